@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+
+namespace Engine {
+
+class Clock;
+class Container;
+class GameObject;
+class InputState;
+class Transform;
+class World;
+
+/// Base of everything that lives on a scene object. The engine calls the
+/// moments below in a fixed order (docs/ARCHITECTURE.md):
+///
+///   Inject        once, before created, when built through a container
+///   OnCreated     once, when the object is built (scene load or clone),
+///                 whether or not it is active
+///   OnEnabled     each time the object becomes active in the hierarchy
+///                 (and once after created if it already is)
+///   OnFirstFrame  once, in the first frame in which it is enabled
+///   OnFrame       every frame while enabled
+///   OnLateFrame   every frame while enabled, after all OnFrame steps and
+///                 the routines
+///   OnDisabled    each time the object stops being active; its routines
+///                 are stopped too
+///   OnDestroyed   once, at the end of the frame its object was destroyed in
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& GetGameObject() const { return *owner_; }
+    Transform& GetTransform() const;
+    World& GetWorld() const;
+    /// Between its enabled and disabled steps.
+    bool IsEnabled() const { return enabled_; }
+
+    /// Starts `routine` on this component. Its first step runs inside this
+    /// call. The routine stops when it finishes, when stopped, or when this
+    /// component's object is deactivated. On an inactive object nothing runs
+    /// and the handle is empty.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle& handle);
+    void StopAllRoutines();
+
+protected:
+    Component() = default;
+
+    Clock& Time() const;
+    InputState& Input() const;
+
+    virtual void Inject(const Container& container);
+    virtual void OnCreated() {}
+    virtual void OnEnabled() {}
+    virtual void OnDisabled() {}
+    virtual void OnFirstFrame() {}
+    virtual void OnFrame() {}
+    virtual void OnLateFrame() {}
+    virtual void OnDestroyed() {}
+
+private:
+    friend class Container;
+    friend class GameObject;
+    friend class World;
+
+    GameObject* owner_ = nullptr;
+    bool created_ = false;
+    bool enabled_ = false;
+    bool started_ = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,40 @@
+#include "platform/engine/GameObject.h"
+
+#include "platform/engine/Component.h"
+#include "platform/engine/World.h"
+
+namespace Engine {
+
+GameObject::GameObject(World& world, std::string name)
+    : world_(world), name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() { MarkDead(); }
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const Transform* node = &transform_; node; node = node->Parent()) {
+        if (!node->GetGameObject().activeSelf_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) {
+        return;
+    }
+    const bool wasActive = ActiveInHierarchy();
+    activeSelf_ = active;
+    if (wasActive != ActiveInHierarchy()) {
+        world_.PropagateActiveChange(*this);
+    }
+}
+
+void GameObject::Adopt(std::unique_ptr<Component> component) {
+    Component& added = *component;
+    added.owner_ = this;
+    components_.push_back(std::move(component));
+    world_.Register(added);
+}
+
+} // namespace Engine

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+class Component;
+class World;
+
+/// A scene object: a name, an active flag, a transform with its place in
+/// the hierarchy, and components. Made and destroyed only through its World.
+class GameObject final : public Object {
+public:
+    GameObject(World& world, std::string name);
+    ~GameObject() override;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    World& GetWorld() const { return world_; }
+    Transform& GetTransform() { return transform_; }
+    const Transform& GetTransform() const { return transform_; }
+
+    bool ActiveSelf() const { return activeSelf_; }
+    /// Active itself and all of its parents.
+    bool ActiveInHierarchy() const;
+    /// Runs the enabled or disabled steps of every component whose object
+    /// this switches on or off (this one and its descendants); switching off
+    /// also stops their routines.
+    void SetActive(bool active);
+
+    /// Destruction was asked for; the object goes at the end of the frame.
+    bool IsDestroying() const { return destroying_; }
+    bool IsKeptAcrossLoads() const { return kept_; }
+
+    /// Adds a component built from `args`. Inside a scene or template build
+    /// its created step runs when the build finishes; otherwise at once.
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *component;
+        Adopt(std::move(component));
+        return added;
+    }
+
+    /// The first component that is (or derives from) T, or nullptr.
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& component : components_) {
+            if (auto* typed = dynamic_cast<T*>(component.get())) {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& component : components_) {
+            if (auto* typed = dynamic_cast<T*>(component.get())) {
+                found.push_back(typed);
+            }
+        }
+        return found;
+    }
+
+    /// Depth-first, this object first; inactive objects only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        T* found = nullptr;
+        VisitTree(includeInactive, [&](const GameObject& object) {
+            found = object.GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        VisitTree(includeInactive, [&](const GameObject& object) {
+            for (T* component : object.GetComponents<T>()) {
+                found.push_back(component);
+            }
+            return true;
+        });
+        return found;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+private:
+    friend class World;
+
+    void Adopt(std::unique_ptr<Component> component);
+
+    // Calls visit(object) depth-first until it answers false.
+    template <class Visit>
+    bool VisitTree(bool includeInactive, Visit&& visit) const {
+        if (!includeInactive && !ActiveInHierarchy()) {
+            return true;
+        }
+        if (!visit(*this)) {
+            return false;
+        }
+        for (const Transform* child : transform_.Children()) {
+            if (!child->GetGameObject().VisitTree(includeInactive, visit)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    World& world_;
+    std::string name_;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool destroying_ = false;
+    bool kept_ = false;
+};
+
+} // namespace Engine

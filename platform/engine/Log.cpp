@@ -1,0 +1,113 @@
+#include "platform/engine/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+
+namespace Engine {
+namespace {
+
+struct LogState {
+    std::recursive_mutex mutex;
+    std::vector<LogSink*> sinks;
+    int consoleMutes = 0;
+    bool consoleEnabled = true;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+void WriteLine(LogLevel level, std::string_view line) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    if (state.consoleEnabled && state.consoleMutes == 0) {
+        std::FILE* stream = level == LogLevel::Error ? stderr : stdout;
+        std::fwrite(line.data(), 1, line.size(), stream);
+        std::fputc('\n', stream);
+        std::fflush(stream);
+    }
+    for (LogSink* sink : state.sinks) {
+        sink->Write(level, line);
+    }
+}
+
+} // namespace
+
+void Log::Info(std::string_view line) { WriteLine(LogLevel::Info, line); }
+void Log::Error(std::string_view line) { WriteLine(LogLevel::Error, line); }
+
+void Log::AddSink(LogSink& sink) {
+    std::lock_guard lock(State().mutex);
+    State().sinks.push_back(&sink);
+}
+
+void Log::RemoveSink(LogSink& sink) {
+    std::lock_guard lock(State().mutex);
+    auto& sinks = State().sinks;
+    sinks.erase(std::remove(sinks.begin(), sinks.end(), &sink), sinks.end());
+}
+
+void Log::SetConsoleEnabled(bool enabled) {
+    std::lock_guard lock(State().mutex);
+    State().consoleEnabled = enabled;
+}
+
+LogCapture::LogCapture(bool echoToConsole) : echo_(echoToConsole) {
+    std::lock_guard lock(State().mutex);
+    if (!echo_) {
+        ++State().consoleMutes;
+    }
+    Log::AddSink(*this);
+}
+
+LogCapture::~LogCapture() {
+    std::lock_guard lock(State().mutex);
+    Log::RemoveSink(*this);
+    if (!echo_) {
+        --State().consoleMutes;
+    }
+}
+
+void LogCapture::Write(LogLevel level, std::string_view line) {
+    lines_.push_back({level, std::string(line)});
+}
+
+std::vector<LogCapture::Line> LogCapture::Lines() const {
+    std::lock_guard lock(State().mutex);
+    return lines_;
+}
+
+std::vector<std::string> LogCapture::Texts() const {
+    std::lock_guard lock(State().mutex);
+    std::vector<std::string> texts;
+    for (const Line& line : lines_) {
+        texts.push_back(line.text);
+    }
+    return texts;
+}
+
+std::vector<std::string> LogCapture::Errors() const {
+    std::lock_guard lock(State().mutex);
+    std::vector<std::string> texts;
+    for (const Line& line : lines_) {
+        if (line.level == LogLevel::Error) {
+            texts.push_back(line.text);
+        }
+    }
+    return texts;
+}
+
+int LogCapture::Count(std::string_view text) const {
+    std::lock_guard lock(State().mutex);
+    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
+                                          [&](const Line& line) { return line.text == text; }));
+}
+
+void LogCapture::Clear() {
+    std::lock_guard lock(State().mutex);
+    lines_.clear();
+}
+
+} // namespace Engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class LogLevel { Info, Error };
+
+/// Receives every log line. Sinks are called under the log's lock, from
+/// whichever thread logged.
+class LogSink {
+public:
+    virtual void Write(LogLevel level, std::string_view line) = 0;
+
+protected:
+    ~LogSink() = default;
+};
+
+/// The engine's log: one line per message, the text exactly as given. Lines
+/// go to the console (information to stdout, errors to stderr) and to every
+/// registered sink. Credentials never belong in here.
+class Log {
+public:
+    static void Info(std::string_view line);
+    static void Error(std::string_view line);
+
+    static void AddSink(LogSink& sink);
+    static void RemoveSink(LogSink& sink);
+    static void SetConsoleEnabled(bool enabled);
+};
+
+/// Collects the lines logged while it lives; the console stays quiet
+/// meanwhile unless asked otherwise. For tests.
+class LogCapture final : public LogSink {
+public:
+    struct Line {
+        LogLevel level;
+        std::string text;
+        bool operator==(const Line&) const = default;
+    };
+
+    explicit LogCapture(bool echoToConsole = false);
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    void Write(LogLevel level, std::string_view line) override;
+
+    std::vector<Line> Lines() const;
+    std::vector<std::string> Texts() const;
+    std::vector<std::string> Errors() const;
+    /// How many lines read exactly `text`.
+    int Count(std::string_view text) const;
+    bool Contains(std::string_view text) const { return Count(text) > 0; }
+    void Clear();
+
+private:
+    std::vector<Line> lines_;
+    bool echo_;
+};
+
+} // namespace Engine

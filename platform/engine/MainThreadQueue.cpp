@@ -1,0 +1,26 @@
+#include "platform/engine/MainThreadQueue.h"
+
+namespace Engine {
+
+void MainThreadQueue::Post(std::function<void()> work) {
+    std::lock_guard lock(mutex_);
+    posted_.push_back(std::move(work));
+}
+
+void MainThreadQueue::RunPosted() {
+    std::vector<std::function<void()>> work;
+    {
+        std::lock_guard lock(mutex_);
+        work.swap(posted_);
+    }
+    for (auto& item : work) {
+        item();
+    }
+}
+
+bool MainThreadQueue::Empty() const {
+    std::lock_guard lock(mutex_);
+    return posted_.empty();
+}
+
+} // namespace Engine

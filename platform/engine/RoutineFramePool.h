@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+
+namespace Engine {
+
+/// Memory for coroutine frames, recycled by size class so that routines
+/// started and ended over and over stop touching the heap once warmed up.
+/// Per thread; routines only run on the main thread. Sanitizer builds use
+/// the plain heap so that use-after-free stays visible.
+class RoutineFramePool {
+public:
+    static void* Allocate(std::size_t size);
+    static void Release(void* frame, std::size_t size) noexcept;
+};
+
+} // namespace Engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/engine/Routine.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+class Clock;
+class Component;
+
+/// Runs the routines of one World. Each running routine sits in a slot;
+/// a slot's generation changes whenever its routine ends, which is how
+/// stale handles read empty.
+class RoutineScheduler {
+public:
+    explicit RoutineScheduler(const Clock& clock);
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    /// Runs the routine's first step at once; the handle is empty if the
+    /// routine ended within that step.
+    RoutineHandle Start(Component& owner, Routine routine);
+    void Stop(const RoutineHandle& handle);
+    void StopAllOwnedBy(const Component& owner);
+
+    /// The frame's routine phase: resumes every routine whose wait is over,
+    /// in the order they were started. Routines started during the phase
+    /// wait for the next frame.
+    void ResumeReady();
+
+    bool IsRunning(const RoutineHandle& handle) const;
+    int RunningCount() const;
+
+    // Used by the awaitables of Routine.h.
+    void BeginWait(RoutineWait& wait, RoutineWait::Kind kind, double seconds) const;
+
+private:
+    struct Slot {
+        Routine::Handle coroutine;
+        const Component* owner = nullptr;
+        std::uint32_t generation = 0;
+        std::uint64_t order = 0;      // start order, for a stable resume order
+        bool running = false;
+        bool stopRequested = false;   // stopped while its own step was running
+    };
+
+    bool IsWaitOver(const RoutineWait& wait) const;
+    void Step(std::uint32_t slot);
+    void Finish(std::uint32_t slot);
+    bool IsExecuting(std::uint32_t slot) const;
+
+    const Clock& clock_;
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<std::uint32_t> resumeOrder_;   // reused each phase
+    std::vector<std::uint32_t> executing_;     // slots whose step is on the call stack
+    std::uint64_t nextOrder_ = 0;
+    int running_ = 0;
+};
+
+} // namespace Engine

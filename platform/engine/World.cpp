@@ -1,0 +1,308 @@
+#include "platform/engine/World.h"
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Container.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Installer.h"
+#include "platform/engine/Log.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Engine {
+
+World::World(ScreenSize screen)
+    : screen_(screen), routines_(clock_), container_(std::make_unique<Container>(*this)) {
+    components_.reserve(512);
+    stepSnapshot_.reserve(512);
+}
+
+World::~World() {
+    inFrame_ = true;
+    for (GameObject* root : RootObjects()) {
+        Destroy(*root);
+    }
+    DestroyPending();
+}
+
+// Objects ---------------------------------------------------------------------
+
+GameObject& World::CreateObject(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& object = *objects_.back();
+    if (parent) {
+        object.GetTransform().Attach(parent);
+    }
+    return object;
+}
+
+void World::Destroy(GameObject& object) {
+    if (object.destroying_) {
+        return;
+    }
+    std::vector<GameObject*> tree;
+    CollectTree(object, tree);
+    for (GameObject* member : tree) {
+        member->destroying_ = true;
+    }
+    pendingDestroy_.push_back(&object);
+}
+
+void World::KeepAcrossLoads(GameObject& object) {
+    object.GetTransform().SetParent(nullptr, true);
+    object.kept_ = true;
+}
+
+std::vector<GameObject*> World::RootObjects() const {
+    std::vector<GameObject*> roots;
+    for (const auto& object : objects_) {
+        if (!object->GetTransform().Parent()) {
+            roots.push_back(object.get());
+        }
+    }
+    return roots;
+}
+
+void World::CollectTree(GameObject& object, std::vector<GameObject*>& into) {
+    into.push_back(&object);
+    for (Transform* child : object.GetTransform().Children()) {
+        CollectTree(child->GetGameObject(), into);
+    }
+}
+
+// Builds and lifecycle ----------------------------------------------------------
+
+World::BuildScope::BuildScope(World& world, const Container* injector, bool runInstallers) : world_(world) {
+    world_.builds_.push_back(Build{injector, runInstallers, {}});
+}
+
+World::BuildScope::~BuildScope() {
+    // Taken off the stack first: the steps it runs may open builds of their own.
+    Build build = std::move(world_.builds_.back());
+    world_.builds_.pop_back();
+    world_.FinishBuild(build);
+}
+
+void World::Register(Component& component) {
+    components_.push_back(&component);
+    if (!builds_.empty()) {
+        builds_.back().components.push_back(&component);
+        return;
+    }
+    Create(component);
+    if (component.owner_->ActiveInHierarchy() && !component.owner_->destroying_) {
+        SetEnabled(component, true);
+    }
+}
+
+void World::FinishBuild(Build& build) {
+    auto skipped = [](const Component* component) { return component->owner_->destroying_; };
+    if (build.runInstallers) {
+        for (Component* component : build.components) {
+            if (auto* installer = dynamic_cast<Installer*>(component); installer && !skipped(component)) {
+                installer->InstallBindings(*container_);
+            }
+        }
+    }
+    if (build.injector) {
+        for (Component* component : build.components) {
+            if (!skipped(component)) {
+                build.injector->Inject(*component);
+            }
+        }
+    }
+    for (Component* component : build.components) {
+        if (!skipped(component)) {
+            Create(*component);
+        }
+    }
+    for (Component* component : build.components) {
+        if (component->created_ && !component->enabled_ && !skipped(component) &&
+            component->owner_->ActiveInHierarchy()) {
+            SetEnabled(*component, true);
+        }
+    }
+}
+
+void World::Create(Component& component) {
+    if (component.created_) {
+        return;
+    }
+    component.created_ = true;
+    component.OnCreated();
+}
+
+void World::SetEnabled(Component& component, bool enabled) {
+    if (component.enabled_ == enabled) {
+        return;
+    }
+    component.enabled_ = enabled;
+    if (enabled) {
+        component.OnEnabled();
+    } else {
+        routines_.StopAllOwnedBy(component);
+        component.OnDisabled();
+    }
+}
+
+void World::PropagateActiveChange(GameObject& object) { PropagateActive(object, object.ActiveInHierarchy()); }
+
+void World::PropagateActive(GameObject& object, bool active) {
+    // Steps may add components or move children: walk by index and copy.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        if (object.ActiveInHierarchy() != active) {
+            return; // a step switched it back; that switch did the rest
+        }
+        Component& component = *object.components_[i];
+        if (!active) {
+            SetEnabled(component, false);
+        } else if (component.created_ && !object.destroying_) {
+            SetEnabled(component, true);
+        }
+    }
+    const std::vector<Transform*> children = object.GetTransform().Children();
+    for (Transform* child : children) {
+        GameObject& childObject = child->GetGameObject();
+        if (childObject.activeSelf_ && childObject.GetTransform().IsChildOf(object.GetTransform())) {
+            PropagateActive(childObject, active);
+        }
+    }
+}
+
+bool World::IsLive(const Component& component) const {
+    return component.enabled_ && !component.owner_->destroying_ && component.owner_->ActiveInHierarchy();
+}
+
+void World::RegisterCamera(Camera& camera) { cameras_.push_back(&camera); }
+
+void World::UnregisterCamera(Camera& camera) {
+    cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), &camera), cameras_.end());
+}
+
+Camera* World::MainCamera() const { return cameras_.empty() ? nullptr : cameras_.front(); }
+
+// Scenes ------------------------------------------------------------------------
+
+int World::AddScene(SceneRecipe recipe) {
+    scenes_.push_back(std::move(recipe));
+    return static_cast<int>(scenes_.size()) - 1;
+}
+
+void World::LoadScene(int index) {
+    if (index < 0 || index >= static_cast<int>(scenes_.size())) {
+        Log::Error("Scene " + std::to_string(index) + " is not in the scene list");
+        return;
+    }
+    if (inFrame_) {
+        requestedScene_ = index;
+    } else {
+        PerformSceneLoad(index);
+    }
+}
+
+void World::PerformSceneLoad(int index) {
+    for (GameObject* root : RootObjects()) {
+        if (!root->kept_) {
+            Destroy(*root);
+        }
+    }
+    DestroyPending();
+    container_ = std::make_unique<Container>(*this);
+    activeScene_ = index;
+    const BuildScope scope(*this, container_.get(), true);
+    scenes_[static_cast<std::size_t>(index)](*this);
+}
+
+// Frame loop ------------------------------------------------------------------
+
+template <class Step>
+void World::RunStep(Step&& step) {
+    stepSnapshot_.assign(components_.begin(), components_.end());
+    for (Component* component : stepSnapshot_) {
+        if (IsLive(*component)) {
+            step(*component);
+        }
+    }
+}
+
+void World::RunFrame(float realDeltaSeconds, FrameInput input) {
+    inFrame_ = true;
+    mainThread_.RunPosted();
+    input_.Apply(std::move(input));
+    clock_.Advance(realDeltaSeconds);
+
+    RunStep([](Component& component) {
+        if (!component.started_) {
+            component.started_ = true;
+            component.OnFirstFrame();
+        }
+    });
+    RunStep([](Component& component) {
+        if (component.started_) {
+            component.OnFrame();
+        }
+    });
+    routines_.ResumeReady();
+    RunStep([](Component& component) {
+        if (component.started_) {
+            component.OnLateFrame();
+        }
+    });
+    if (drawer_) {
+        drawer_->DrawFrame(*this);
+    }
+
+    DestroyPending();
+    if (const std::optional<int> scene = std::exchange(requestedScene_, std::nullopt)) {
+        PerformSceneLoad(*scene);
+    }
+    inFrame_ = false;
+}
+
+// Destruction -------------------------------------------------------------------
+
+void World::DestroyPending() {
+    while (!pendingDestroy_.empty()) {
+        const std::vector<GameObject*> batch = std::exchange(pendingDestroy_, {});
+        for (GameObject* object : batch) {
+            TearDown(*object);
+        }
+    }
+}
+
+void World::TearDown(GameObject& object) {
+    std::vector<GameObject*> tree;
+    CollectTree(object, tree);
+    for (GameObject* member : tree) {
+        for (std::size_t i = 0; i < member->components_.size(); ++i) {
+            SetEnabled(*member->components_[i], false);
+        }
+    }
+    for (GameObject* member : tree) {
+        for (std::size_t i = 0; i < member->components_.size(); ++i) {
+            Component& component = *member->components_[i];
+            routines_.StopAllOwnedBy(component);
+            if (component.created_) {
+                component.OnDestroyed();
+            }
+        }
+    }
+    object.GetTransform().Detach();
+
+    // Collect again: a destroyed step may have added children or components.
+    tree.clear();
+    CollectTree(object, tree);
+    for (GameObject* member : tree) {
+        for (auto& component : member->components_) {
+            routines_.StopAllOwnedBy(*component);
+            component->MarkDead();
+        }
+        member->MarkDead();
+    }
+    std::erase_if(components_, [](const Component* component) { return !component->IsAlive(); });
+    std::erase_if(cameras_, [](const Camera* camera) { return !camera->IsAlive(); });
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& candidate) { return !candidate->IsAlive(); });
+}
+
+} // namespace Engine

@@ -1,0 +1,178 @@
+#pragma once
+
+#include "platform/engine/Clock.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/ScreenSize.h"
+#include "platform/engine/Template.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Camera;
+class Component;
+class Container;
+class GameObject;
+class Transform;
+class World;
+
+/// Draws a finished frame; the backend's part of the frame loop.
+class FrameDrawer {
+public:
+    virtual void DrawFrame(World& world) = 0;
+
+protected:
+    ~FrameDrawer() = default;
+};
+
+/// Builds one scene: makes its objects and components and sets their
+/// authored values. Lifecycle steps run after it returns.
+using SceneRecipe = std::function<void(World& world)>;
+
+/// The engine: owns the scene objects, runs the frame loop and loads scenes.
+///
+/// Frame order (RunFrame), obeyed everywhere:
+///   1. work posted from other threads
+///   2. input snapshot
+///   3. clock advance (scaled and unscaled delta)
+///   4. first-frame steps of enabled components that have not had one
+///   5. per-frame steps
+///   6. routines whose wait is over
+///   7. late per-frame steps
+///   8. draw
+///   9. end of frame: deferred destruction, then a requested scene load
+///
+/// Each step walks a snapshot taken when the step begins: components made
+/// during a step join from the next step that snapshots; components whose
+/// object was switched off or destroyed meanwhile are skipped. Destruction
+/// is deferred, so every pointer met inside a frame stays valid to its end.
+class World {
+public:
+    explicit World(ScreenSize screen = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Objects ----------------------------------------------------------------
+
+    /// A new, active scene object under `parent` (nullptr: a root object).
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    /// Destroys the object and its descendants at the end of the frame.
+    void Destroy(GameObject& object);
+    /// The object (moved to the root) survives scene loads.
+    void KeepAcrossLoads(GameObject& object);
+
+    /// Builds a fresh tree from `recipe` under `parent`; when `injector` is
+    /// given, every new component is injected from it before it is created.
+    template <class T>
+    T& Instantiate(const Template<T>& recipe, Transform* parent, const Container* injector = nullptr) {
+        const BuildScope scope(*this, injector, false);
+        return recipe.Build(*this, parent);
+    }
+
+    std::vector<GameObject*> RootObjects() const;
+    /// The first component of type T in creation order (inactive objects
+    /// included), or nullptr. For the app and tests; game code uses references.
+    template <class T>
+    T* FindComponent() const {
+        for (Component* component : components_) {
+            if (auto* typed = dynamic_cast<T*>(component)) {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
+
+    // Scenes -----------------------------------------------------------------
+
+    /// Registers the recipe of the next scene index (0, 1, ...).
+    int AddScene(SceneRecipe recipe);
+    /// Inside a frame, loads at the end of the frame; otherwise at once.
+    /// Everything not kept across loads is destroyed, the scene is built
+    /// again, its installers bind, then inject, created and enabled steps run.
+    void LoadScene(int index);
+    int ActiveSceneIndex() const { return activeScene_; }
+    /// The container of the loaded scene.
+    const Container& SceneContainer() const { return *container_; }
+
+    // Frame loop -------------------------------------------------------------
+
+    void RunFrame(float realDeltaSeconds, FrameInput input = {});
+    void SetDrawer(FrameDrawer* drawer) { drawer_ = drawer; }
+
+    Clock& Time() { return clock_; }
+    const Clock& Time() const { return clock_; }
+    InputState& Input() { return input_; }
+    ScreenSize Screen() const { return screen_; }
+    void SetScreen(ScreenSize screen) { screen_ = screen; }
+    Camera* MainCamera() const;
+    RoutineScheduler& Routines() { return routines_; }
+    MainThreadQueue& MainThread() { return mainThread_; }
+
+    // Engine internals, called by GameObject, Transform and Camera.
+    void Register(Component& component);
+    void PropagateActiveChange(GameObject& object);
+    void RegisterCamera(Camera& camera);
+    void UnregisterCamera(Camera& camera);
+
+private:
+    // While alive, new components collect in a build and get their
+    // lifecycle steps when it closes. Builds nest (a created step may clone).
+    class BuildScope {
+    public:
+        BuildScope(World& world, const Container* injector, bool runInstallers);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        World& world_;
+    };
+    struct Build {
+        const Container* injector = nullptr;
+        bool runInstallers = false;
+        std::vector<Component*> components;
+    };
+
+    void FinishBuild(Build& build);
+    void Create(Component& component);
+    void SetEnabled(Component& component, bool enabled);
+    void PropagateActive(GameObject& object, bool active);
+    bool IsLive(const Component& component) const;
+
+    template <class Step>
+    void RunStep(Step&& step);
+
+    void DestroyPending();
+    void TearDown(GameObject& object);
+    void CollectTree(GameObject& object, std::vector<GameObject*>& into);
+    void PerformSceneLoad(int index);
+
+    ScreenSize screen_;
+    Clock clock_;
+    InputState input_;
+    RoutineScheduler routines_;
+    MainThreadQueue mainThread_;
+    std::unique_ptr<Container> container_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;    // creation order
+    std::vector<Component*> stepSnapshot_;  // reused by every step
+    std::vector<Camera*> cameras_;
+    std::vector<GameObject*> pendingDestroy_;
+    std::vector<Build> builds_;
+
+    std::vector<SceneRecipe> scenes_;
+    std::optional<int> requestedScene_;
+    int activeScene_ = -1;
+    bool inFrame_ = false;
+    FrameDrawer* drawer_ = nullptr;
+};
+
+} // namespace Engine

@@ -1,0 +1,101 @@
+#include "tests/support/WorldFixture.h"
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Engine::Event;
+using Engine::UiEvent;
+
+struct Listener {
+    std::vector<std::string>* calls;
+    std::string name;
+    void OnValue(int value) { calls->push_back(name + std::to_string(value)); }
+    void OnClick() { calls->push_back(name); }
+};
+
+TEST(EventTest, RaisesHandlersInSubscriptionOrderAndUnsubscribesOneMatch) {
+    std::vector<std::string> calls;
+    Listener a{&calls, "a"};
+    Listener b{&calls, "b"};
+    Event<int> event;
+    event.Raise(0); // nobody listens: nothing happens
+    event.Subscribe<&Listener::OnValue>(&a);
+    event.Subscribe<&Listener::OnValue>(&b);
+    event.Subscribe<&Listener::OnValue>(&a);
+    event.Raise(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "a1"}));
+
+    calls.clear();
+    event.Unsubscribe<&Listener::OnValue>(&a);
+    event.Raise(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a2", "b2"})) << "exactly one matching binding goes";
+    Listener stranger{&calls, "c"};
+    event.Unsubscribe<&Listener::OnValue>(&stranger); // never subscribed: nothing goes
+    EXPECT_EQ(event.HandlerCount(), 2);
+}
+
+TEST(EventTest, ARaiseCallsTheHandlersPresentWhenItBegan) {
+    std::vector<std::string> calls;
+    Event<> event;
+    Engine::HandlerToken second;
+    event.Subscribe([&] {
+        calls.push_back("first");
+        event.Unsubscribe(second);
+        event.Subscribe([&] { calls.push_back("added during the raise"); });
+    });
+    second = event.Subscribe([&] { calls.push_back("second"); });
+    event.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+    calls.clear();
+    event.Raise();
+    EXPECT_EQ(calls.back(), "added during the raise");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "second"), 0);
+}
+
+class Counter : public Engine::Component {
+public:
+    int count = 0;
+    void Bump() { ++count; }
+};
+
+class EventOnObjectsTest : public Testing::WorldFixture {};
+
+TEST_F(EventOnObjectsTest, HandlersOfDestroyedComponentsAreSkipped) {
+    auto& counter = Make("counter").AddComponent<Counter>();
+    Event<> event;
+    event.Subscribe<&Counter::Bump>(&counter);
+    world.Destroy(counter.GetGameObject());
+    Step();
+    event.Raise(); // would touch freed memory if it were called
+    SUCCEED();
+}
+
+TEST(UiEventTest, ClearTakesOffCodeHandlersButLeavesAuthoredOnes) {
+    std::vector<std::string> calls;
+    Listener authored{&calls, "authored"};
+    Listener code{&calls, "code"};
+    UiEvent<> click;
+    click.AttachAuthored<&Listener::OnClick>(&authored);
+    click.Attach<&Listener::OnClick>(&code);
+    click.Attach<&Listener::OnClick>(&code);
+    click.Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"authored", "code", "code"}));
+
+    calls.clear();
+    click.Detach<&Listener::OnClick>(&code);
+    click.Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"authored"})) << "detach takes off every attachment of the binding";
+
+    click.Attach<&Listener::OnClick>(&code);
+    click.Clear();
+    calls.clear();
+    click.Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"authored"}));
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+#include "tests/support/WorldFixture.h"
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Engine::Component;
+using Engine::GameObject;
+using Engine::NextFrame;
+using Engine::Routine;
+
+/// Writes every moment it goes through into a shared journal.
+class Recorder : public Component {
+public:
+    Recorder(std::vector<std::string>& journal, std::string name) : journal_(journal), name_(std::move(name)) {}
+
+    void StartJournalRoutine() { StartRoutine(Journal()); }
+
+protected:
+    void OnCreated() override { Note("created"); }
+    void OnEnabled() override { Note("enabled"); }
+    void OnDisabled() override { Note("disabled"); }
+    void OnFirstFrame() override { Note("first-frame"); }
+    void OnFrame() override { Note("frame"); }
+    void OnLateFrame() override { Note("late"); }
+    void OnDestroyed() override { Note("destroyed"); }
+
+private:
+    Routine Journal() {
+        for (;;) {
+            Note("routine");
+            co_await NextFrame();
+        }
+    }
+    void Note(const char* moment) { journal_.push_back(name_ + ":" + moment); }
+
+    std::vector<std::string>& journal_;
+    std::string name_;
+};
+
+class LifecycleTest : public Testing::WorldFixture {
+protected:
+    std::vector<std::string> journal;
+};
+
+TEST_F(LifecycleTest, FrameRunsTheMomentsInTheirDocumentedOrder) {
+    auto& recorder = Make("a").AddComponent<Recorder>(journal, "a");
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:created", "a:enabled"}));
+
+    recorder.StartJournalRoutine();
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:first-frame", "a:frame", "a:routine", "a:late"}));
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:frame", "a:routine", "a:late"}));
+}
+
+TEST_F(LifecycleTest, DeactivationRunsDisabledForTheWholeSubtreeAndStopsRoutines) {
+    GameObject& parent = Make("parent");
+    auto& child = Make("child", &parent).AddComponent<Recorder>(journal, "child");
+    child.StartJournalRoutine();
+    Step();
+    journal.clear();
+
+    parent.SetActive(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"child:disabled"}));
+    StepFrames(3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"child:disabled"}));
+    EXPECT_EQ(world.Routines().RunningCount(), 0);
+
+    journal.clear();
+    parent.SetActive(true);
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"child:enabled", "child:frame", "child:late"}));
+}
+
+TEST_F(LifecycleTest, AnObjectInsideAnInactiveParentStaysDisabledWhenItselfSwitchedOn) {
+    GameObject& parent = Make("parent");
+    parent.SetActive(false);
+    GameObject& child = Make("child", &parent);
+    auto& recorder = child.AddComponent<Recorder>(journal, "child");
+    child.SetActive(false);
+    child.SetActive(true);
+    EXPECT_FALSE(recorder.IsEnabled());
+    EXPECT_EQ(journal, (std::vector<std::string>{"child:created"}));
+}
+
+TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndEmptiesReferences) {
+    GameObject& doomed = Make("doomed");
+    auto& recorder = doomed.AddComponent<Recorder>(journal, "doomed");
+    const Engine::Ref<Recorder> componentRef(recorder);
+    const Engine::Ref<GameObject> objectRef(doomed);
+    Step();
+    journal.clear();
+
+    world.Destroy(doomed);
+    EXPECT_TRUE(componentRef) << "still there until the frame ends";
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"doomed:disabled", "doomed:destroyed"}));
+    EXPECT_FALSE(componentRef);
+    EXPECT_FALSE(objectRef);
+    EXPECT_EQ(componentRef.Get(), nullptr);
+}
+
+/// Creates a sibling from its per-frame step, destroys another and switches
+/// a third off: the walk in progress must survive all of it.
+class Meddler : public Component {
+public:
+    std::vector<std::string>* journal = nullptr;
+    GameObject* toDestroy = nullptr;
+    GameObject* toSwitchOff = nullptr;
+
+protected:
+    void OnFrame() override {
+        if (done_) {
+            return;
+        }
+        done_ = true;
+        GetWorld().CreateObject("late joiner").AddComponent<Recorder>(*journal, "joiner");
+        GetWorld().Destroy(*toDestroy);
+        toSwitchOff->SetActive(false);
+    }
+
+private:
+    bool done_ = false;
+};
+
+TEST_F(LifecycleTest, ChangingTheTreeDuringAStepKeepsTheWalkSound) {
+    auto& meddler = Make("meddler").AddComponent<Meddler>();
+    GameObject& victim = Make("victim");
+    victim.AddComponent<Recorder>(journal, "victim");
+    GameObject& sleeper = Make("sleeper");
+    sleeper.AddComponent<Recorder>(journal, "sleeper");
+    meddler.journal = &journal;
+    meddler.toDestroy = &victim;
+    meddler.toSwitchOff = &sleeper;
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"victim:first-frame", "sleeper:first-frame", "joiner:created",
+                                                 "joiner:enabled", "sleeper:disabled", "victim:disabled",
+                                                 "victim:destroyed"}));
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"joiner:first-frame", "joiner:frame", "joiner:late"}));
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+#include "tests/support/AllocationCounter.h"
+#include "tests/support/WorldFixture.h"
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Future.h"
+
+#include <vector>
+
+namespace {
+
+using Engine::Component;
+using Engine::Routine;
+using Engine::RoutineHandle;
+
+class Host : public Component {
+public:
+    using Component::StartRoutine;
+};
+
+class RoutineTest : public Testing::WorldFixture {
+protected:
+    Host& host = Make("host").AddComponent<Host>();
+    std::vector<int> steps;
+};
+
+Routine CountFrames(std::vector<int>& steps, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        steps.push_back(i);
+        co_await Engine::NextFrame();
+    }
+}
+
+TEST_F(RoutineTest, FirstStepRunsInsideStartAndTheRestOncePerFrame) {
+    const RoutineHandle handle = host.StartRoutine(CountFrames(steps, 3));
+    EXPECT_EQ(steps, (std::vector<int>{0}));
+    EXPECT_TRUE(handle);
+    Step();
+    Step();
+    EXPECT_EQ(steps, (std::vector<int>{0, 1, 2}));
+    Step();
+    EXPECT_FALSE(handle) << "a finished routine's handle reads empty";
+}
+
+TEST_F(RoutineTest, ARoutineThatEndsInItsFirstStepGivesAnEmptyHandle) {
+    EXPECT_FALSE(host.StartRoutine(CountFrames(steps, 0)));
+}
+
+Routine WaitThenMark(std::vector<int>& steps, Engine::WaitForSeconds wait) {
+    co_await wait;
+    steps.push_back(1);
+}
+Routine WaitUnscaledThenMark(std::vector<int>& steps, double seconds) {
+    co_await Engine::WaitForUnscaledSeconds{seconds};
+    steps.push_back(2);
+}
+
+TEST_F(RoutineTest, ScaledWaitsStandStillAtTimeScaleZeroWhileUnscaledOnesRunOn) {
+    host.StartRoutine(WaitThenMark(steps, {0.5}));
+    host.StartRoutine(WaitUnscaledThenMark(steps, 0.5));
+    world.Time().SetTimeScale(0.0f);
+    StepFrames(60);
+    EXPECT_EQ(steps, (std::vector<int>{2}));
+    world.Time().SetTimeScale(1.0f);
+    StepFrames(29);
+    EXPECT_EQ(steps, (std::vector<int>{2}));
+    StepFrames(2);
+    EXPECT_EQ(steps, (std::vector<int>{2, 1}));
+}
+
+TEST_F(RoutineTest, AZeroSecondWaitStillEndsNoEarlierThanTheNextFrame) {
+    host.StartRoutine(WaitThenMark(steps, {0.0}));
+    EXPECT_TRUE(steps.empty());
+    Step();
+    EXPECT_EQ(steps, (std::vector<int>{1}));
+}
+
+Routine WaitForFlag(std::vector<int>& steps, const bool& flag) {
+    co_await Engine::WaitUntil{[&] { return flag; }};
+    steps.push_back(3);
+}
+
+TEST_F(RoutineTest, ConditionWaitsAreCheckedEveryFrameEvenWhenPaused) {
+    bool flag = false;
+    host.StartRoutine(WaitForFlag(steps, flag));
+    world.Time().SetTimeScale(0.0f);
+    StepFrames(5);
+    flag = true;
+    EXPECT_TRUE(steps.empty());
+    Step();
+    EXPECT_EQ(steps, (std::vector<int>{3}));
+}
+
+Routine AwaitFuture(std::vector<int>& steps, Engine::Future<int> future) {
+    const Engine::Future<int>& done = co_await future;
+    steps.push_back(done.Value());
+}
+
+TEST_F(RoutineTest, AwaitingAFutureResumesAfterItCompletesOrAtOnceWhenDone) {
+    Engine::Promise<int> promise;
+    host.StartRoutine(AwaitFuture(steps, promise.GetFuture()));
+    Step();
+    promise.SetValue(7);
+    Step();
+    EXPECT_EQ(steps, (std::vector<int>{7}));
+
+    host.StartRoutine(AwaitFuture(steps, Engine::Promise<int>::Resolved(9)));
+    EXPECT_EQ(steps, (std::vector<int>{7, 9}));
+}
+
+TEST_F(RoutineTest, StoppingEmptiesTheHandleAndEndsTheRoutine) {
+    RoutineHandle handle = host.StartRoutine(CountFrames(steps, 100));
+    host.StopRoutine(handle);
+    EXPECT_FALSE(handle);
+    StepFrames(3);
+    EXPECT_EQ(steps, (std::vector<int>{0}));
+}
+
+TEST_F(RoutineTest, DeactivationStopsEveryRoutineOfTheObjectAndStartingOnAnInactiveOneDoesNothing) {
+    const RoutineHandle first = host.StartRoutine(CountFrames(steps, 100));
+    const RoutineHandle second = host.StartRoutine(WaitThenMark(steps, {1.0}));
+    host.GetGameObject().SetActive(false);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(host.StartRoutine(CountFrames(steps, 100)));
+    host.GetGameObject().SetActive(true);
+    StepFrames(120);
+    EXPECT_EQ(steps, (std::vector<int>{0}));
+}
+
+/// A routine that switches its own object off in its second step.
+class SelfStopper : public Component {
+public:
+    RoutineHandle handle;
+    void Begin() { handle = StartRoutine(Run()); }
+
+private:
+    Routine Run() {
+        co_await Engine::NextFrame();
+        GetGameObject().SetActive(false);
+        co_await Engine::NextFrame();
+        ADD_FAILURE() << "resumed after its object was switched off";
+    }
+};
+
+TEST_F(RoutineTest, ARoutineMayStopItselfByDeactivatingItsObject) {
+    auto& stopper = Make("stopper").AddComponent<SelfStopper>();
+    stopper.Begin();
+    StepFrames(3);
+    EXPECT_FALSE(stopper.handle);
+    EXPECT_EQ(world.Routines().RunningCount(), 0);
+}
+
+TEST_F(RoutineTest, StartingAndEndingRoutinesInSteadyPlayAllocatesNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "sanitizer builds give coroutine frames the plain heap";
+#endif
+    auto cycle = [&] {
+        for (int i = 0; i < 50; ++i) {
+            host.StartRoutine(CountFrames(steps, 2));
+            host.StartRoutine(WaitThenMark(steps, {0.01}));
+        }
+        StepFrames(3);
+        steps.clear();
+    };
+    cycle(); // warm-up: the frame pool and the slot table grow once
+    const Testing::AllocationCounter counter;
+    cycle();
+    EXPECT_EQ(counter.Count(), 0u);
+}
+
+} // namespace

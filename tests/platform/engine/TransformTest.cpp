@@ -1,0 +1,75 @@
+#include "tests/support/WorldFixture.h"
+
+#include "platform/engine/Camera.h"
+
+namespace {
+
+using Engine::Vector2;
+using Engine::Vector3;
+
+class TransformTest : public Testing::WorldFixture {};
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+TEST_F(TransformTest, PointsPassThroughTheParentsScaleRotationAndPosition) {
+    auto& parent = Make("parent").GetTransform();
+    parent.SetLocalPosition({10, 0, 1});
+    parent.SetLocalRotation(90);
+    parent.SetLocalScale({2, 2, 1});
+    auto& child = Make("child", &parent.GetGameObject()).GetTransform();
+    child.SetLocalPosition({1, 0, 0});
+    child.SetLocalScale({1, 3, 1});
+
+    ExpectNear(child.Position(), {10, 2, 1});
+    // The child's local (0, 0.5) is 1.5 up its own stretched y axis, then
+    // doubled and turned a quarter by the parent: 3 units towards -x.
+    ExpectNear(child.TransformPoint({0, 0.5f, 0}), {7, 2, 1});
+    ExpectNear(child.InverseTransformPoint({7, 2, 1}), {0, 0.5f, 0});
+    EXPECT_FLOAT_EQ(child.Rotation(), 90);
+}
+
+TEST_F(TransformTest, ReparentingKeepsTheWorldPlaceWhenAsked) {
+    auto& parent = Make("parent").GetTransform();
+    parent.SetLocalPosition({5, 5, 0});
+    parent.SetLocalRotation(30);
+    parent.SetLocalScale({2, 2, 2});
+    auto& object = Make("object").GetTransform();
+    object.SetLocalPosition({1, 2, 0});
+    object.SetLocalRotation(10);
+
+    object.SetParent(&parent, true);
+    ExpectNear(object.Position(), {1, 2, 0});
+    EXPECT_NEAR(object.Rotation(), 10, 1e-4f);
+    ExpectNear(object.LossyScale(), {1, 1, 1});
+
+    object.SetParent(nullptr, false);
+    EXPECT_EQ(parent.ChildCount(), 0);
+    EXPECT_NEAR(object.Rotation(), -20, 1e-4f) << "without keeping, the local values stay as they were";
+}
+
+TEST_F(TransformTest, UpIsTheHeadingAndSetUpTurnsTheObjectToIt) {
+    auto& object = Make("runner").GetTransform();
+    EXPECT_NEAR(object.Up().x, 0, 1e-6f);
+    EXPECT_NEAR(object.Up().y, 1, 1e-6f);
+    object.SetUp({1, 0});
+    EXPECT_NEAR(object.Rotation(), -90, 1e-4f);
+    EXPECT_NEAR(object.Up().x, 1, 1e-5f);
+    EXPECT_NEAR(object.Up().y, 0, 1e-5f);
+}
+
+TEST_F(TransformTest, TheCameraMapsScreenPixelsToTheWorldAroundItsPosition) {
+    world.SetScreen({1080, 1920});
+    auto& camera = Make("camera").AddComponent<Engine::Camera>();
+    camera.orthographicSize = 5;
+    camera.GetTransform().SetLocalPosition({1, 2, -10});
+    EXPECT_EQ(world.MainCamera(), &camera);
+    ExpectNear(camera.ScreenToWorldPoint({540, 960, 0}), {1, 2, -10});
+    ExpectNear(camera.ScreenToWorldPoint({0, 0, 0}), {1 - 2.8125f, -3, -10});
+    ExpectNear(camera.WorldToScreenPoint({1 + 2.8125f, 7, 0}), {1080, 1920, 10});
+}
+
+} // namespace
