@@ -22,7 +22,4 @@ Vector3 Camera::WorldToScreenPoint(Vector3 worldPosition) const {
             worldPosition.z - centre.z};
 }
 
-void Camera::OnEnabled() { GetWorld().RegisterCamera(*this); }
-void Camera::OnDisabled() { GetWorld().UnregisterCamera(*this); }
-
 } // namespace Engine

@@ -6,8 +6,9 @@
 namespace Engine {
 
 /// An orthographic camera looking down the z axis at the plane, its view
-/// centred on its object's position. The first enabled camera is the main
-/// camera.
+/// centred on its object's position. The first camera made whose object is
+/// active is the main camera; it is known from the moment it is added, so
+/// components can measure the view in their created steps.
 class Camera final : public Component {
 public:
     /// Half the view's height in world units.
@@ -17,10 +18,6 @@ public:
     /// z is the camera's.
     Vector3 ScreenToWorldPoint(Vector3 screenPosition) const;
     Vector3 WorldToScreenPoint(Vector3 worldPosition) const;
-
-protected:
-    void OnEnabled() override;
-    void OnDisabled() override;
 };
 
 } // namespace Engine

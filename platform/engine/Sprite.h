@@ -1,6 +1,7 @@
 #pragma once
 
-#include <memory>
+#include "platform/engine/Asset.h"
+
 #include <string>
 
 namespace Engine {
@@ -15,6 +16,6 @@ struct Sprite {
     float pixelsPerUnit = 100.0f;
 };
 
-using SpriteAsset = std::shared_ptr<const Sprite>;
+using SpriteAsset = Asset<Sprite>;
 
 } // namespace Engine

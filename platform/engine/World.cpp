@@ -86,6 +86,9 @@ World::BuildScope::~BuildScope() {
 
 void World::Register(Component& component) {
     components_.push_back(&component);
+    if (auto* camera = dynamic_cast<Camera*>(&component)) {
+        cameras_.push_back(camera);
+    }
     if (!builds_.empty()) {
         builds_.back().components.push_back(&component);
         return;
@@ -174,13 +177,14 @@ bool World::IsLive(const Component& component) const {
     return component.enabled_ && !component.owner_->destroying_ && component.owner_->ActiveInHierarchy();
 }
 
-void World::RegisterCamera(Camera& camera) { cameras_.push_back(&camera); }
-
-void World::UnregisterCamera(Camera& camera) {
-    cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), &camera), cameras_.end());
+Camera* World::MainCamera() const {
+    for (Camera* camera : cameras_) {
+        if (camera->GetGameObject().ActiveInHierarchy() && !camera->GetGameObject().IsDestroying()) {
+            return camera;
+        }
+    }
+    return nullptr;
 }
-
-Camera* World::MainCamera() const { return cameras_.empty() ? nullptr : cameras_.front(); }
 
 // Scenes ------------------------------------------------------------------------
 

@@ -115,11 +115,9 @@ public:
     RoutineScheduler& Routines() { return routines_; }
     MainThreadQueue& MainThread() { return mainThread_; }
 
-    // Engine internals, called by GameObject, Transform and Camera.
+    // Engine internals, called by GameObject and Transform.
     void Register(Component& component);
     void PropagateActiveChange(GameObject& object);
-    void RegisterCamera(Camera& camera);
-    void UnregisterCamera(Camera& camera);
 
 private:
     // While alive, new components collect in a build and get their
@@ -164,7 +162,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;    // creation order
     std::vector<Component*> stepSnapshot_;  // reused by every step
-    std::vector<Camera*> cameras_;
+    std::vector<Camera*> cameras_;          // creation order
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Build> builds_;
 

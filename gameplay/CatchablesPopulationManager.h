@@ -1,0 +1,48 @@
+#pragma once
+
+#include "gameplay/CatchableObject.h"
+#include "gameplay/Data/CatchableSettings.h"
+#include "gameplay/Data/MovementSettings.h"
+#include "gameplay/GamePlaceManager.h"
+#include "gameplay/Guid/GuidAsset.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+
+#include <vector>
+
+namespace Game::Mechanics::GamePlay {
+
+/// Keeps a play's number of catchables on the field: spawns them from the
+/// pool of the play's kind into the spawn zones, replaces each caught one at
+/// once, and sends them all back when the play ends.
+class CatchablesPopulationManager final : public Engine::Component {
+public:
+    // Authored.
+    Engine::Ref<GamePlaceManager> placeManager;
+
+    /// Raised for every spawned catchable.
+    Engine::Event<CatchablesPopulationManager&, CatchableObject&> OnCachableSpawned;
+    /// Raised for every catch, before the replacement is spawned.
+    Engine::Event<CatchablesPopulationManager&, CatchableObject&> OnCatchableCaught;
+
+    void Init(const Guid::GuidAssetRef& poolToSpawn, int countToSpawn,
+              const Engine::Asset<Data::MovementSettings>& movementSettings,
+              const Engine::Asset<Data::CatchableSettings>& settings);
+    /// Takes every catchable off the field; raises nothing and spawns nothing.
+    void RemoveAllCatchables();
+    void Disable() { RemoveAllCatchables(); }
+
+    /// The catchables on the field, in the order they were spawned.
+    const std::vector<Engine::Ref<CatchableObject>>& SpawnedList() const { return spawnedList; }
+
+private:
+    void SpawnedCatchable_OnCatched(CatchableObject& sender, CatchableObject& e);
+
+    Guid::GuidAssetRef _poolGuid;
+    Engine::Asset<Data::MovementSettings> _catchableMovementSettings;
+    Engine::Asset<Data::CatchableSettings> _catchableSettings;
+    std::vector<Engine::Ref<CatchableObject>> spawnedList;
+};
+
+} // namespace Game::Mechanics::GamePlay

@@ -1,0 +1,87 @@
+#include "gameplay/Level/LevelManager.h"
+
+#include "platform/engine/Clock.h"
+#include "platform/engine/Container.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+
+#include <memory>
+
+namespace Game::Mechanics::GamePlay::Level {
+
+void LevelManager::Inject(const Engine::Container& container) {
+    placeManager = container.Resolve<GamePlaceManager>();
+    menuManager = container.Resolve<ILevelScreens>();
+}
+
+void LevelManager::Init(const Data::GameLevelSettings& settings) {
+    earnedPoints = 0;
+    SetPlayFieldActive(true);
+    _toSpawn = settings.toSpawn;
+    _levelDuration = settings.levelDuration;
+    if (settings.levelDuration <= 0.0f) {
+        _isLevelEndless = true; // the time left keeps its previous value
+    } else {
+        _isLevelEndless = false;
+        SetTimeLeft(settings.levelDuration);
+    }
+    if (backgroundRenderer) {
+        backgroundRenderer->sprite = settings.backgroundSprite;
+    }
+    const auto movementSettings = std::make_shared<const Data::MovementSettings>(settings.catchablesSpeed);
+    const auto catchableSettings = std::make_shared<const Data::CatchableSettings>(settings.pointsForCatchable);
+    spawner->Init(_toSpawn, settings.countToSpawn, movementSettings, catchableSettings);
+    spawner->OnCatchableCaught.Subscribe<&LevelManager::Spawner_OnCatchableCaught>(this);
+    _isLevelRunning = true;
+    // The timer of an earlier play waits a frame after its end before it
+    // notices; a play started within that frame must not be counted twice.
+    StopRoutine(_levelTimer);
+    _levelTimer = StartRoutine(LevelTimer());
+}
+
+Engine::Routine LevelManager::LevelTimer() {
+    while (_isLevelRunning) {
+        if (!_isLevelEndless) {
+            SetTimeLeft(_timeLeft - Time().DeltaTime());
+        }
+        co_await Engine::NextFrame();
+    }
+}
+
+void LevelManager::Spawner_OnCatchableCaught(CatchablesPopulationManager&, CatchableObject& caught) {
+    earnedPoints += caught.PointsForCatch();
+}
+
+void LevelManager::SetTimeLeft(float seconds) {
+    _timeLeft = seconds;
+    if (seconds <= 0.0f) {
+        EndLevel();
+    }
+}
+
+void LevelManager::EndLevel() {
+    if (!_isLevelRunning) {
+        return;
+    }
+    CleanLevel();
+    menuManager->OpenFinishScreen(earnedPoints);
+}
+
+void LevelManager::CleanLevel() {
+    Engine::Log::Info("EndLEvel");
+    spawner->OnCatchableCaught.Unsubscribe<&LevelManager::Spawner_OnCatchableCaught>(this);
+    _isLevelRunning = false;
+    spawner->RemoveAllCatchables();
+    SetPlayFieldActive(false);
+}
+
+void LevelManager::Pause() { Time().SetTimeScale(0.0f); }
+void LevelManager::UnPause() { Time().SetTimeScale(1.0f); }
+
+void LevelManager::SetPlayFieldActive(bool active) {
+    if (placeManager) {
+        placeManager->GetGameObject().SetActive(active);
+    }
+}
+
+} // namespace Game::Mechanics::GamePlay::Level

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "gameplay/CatchablesPopulationManager.h"
+#include "gameplay/Data/GameLevelSettings.h"
+#include "gameplay/GamePlaceManager.h"
+#include "gameplay/Level/ILevelScreens.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/SpriteRenderer.h"
+
+namespace Game::Mechanics::GamePlay::Level {
+
+/// Runs one play: switches the play field on, shows the background, puts
+/// the catchables on the field, counts a point per catch, counts the time
+/// down every frame and, at the end, clears the field and opens the finish
+/// screen with the points.
+///
+/// Idle (no play, field off) at scene load and after every end; Running
+/// from Init to EndLevel. Pausing is the clock's time scale at 0 while
+/// Running, not a state of its own.
+class LevelManager final : public Engine::Component {
+public:
+    // Authored.
+    Engine::Ref<CatchablesPopulationManager> spawner;
+    Engine::Ref<Engine::SpriteRenderer> backgroundRenderer;
+
+    /// Starts a play; its countdown already takes the current frame's delta.
+    void Init(const Data::GameLevelSettings& gameLevelSettings);
+    /// Ends the running play and opens the finish screen; ignored when idle.
+    void EndLevel();
+    /// Takes the play off the field without opening any screen.
+    void CleanLevel();
+    void Pause();
+    void UnPause();
+
+    int EarnedPoints() const { return earnedPoints; }
+    float LevelDuration() const { return _levelDuration; }
+    /// Seconds left; meaningful only in a timed play, and may end slightly
+    /// below 0 in the frame the play ends.
+    float TimeLeft() const { return _timeLeft; }
+    bool IsLevelEndless() const { return _isLevelEndless; }
+    bool IsLevelRunning() const { return _isLevelRunning; }
+
+protected:
+    void Inject(const Engine::Container& container) override;
+
+private:
+    Engine::Routine LevelTimer();
+    void Spawner_OnCatchableCaught(CatchablesPopulationManager& sender, CatchableObject& caught);
+    /// Writing 0 or less ends the play.
+    void SetTimeLeft(float seconds);
+    void SetPlayFieldActive(bool active);
+
+    Engine::Ref<GamePlaceManager> placeManager;
+    Engine::Ref<ILevelScreens> menuManager;
+    Engine::RoutineHandle _levelTimer;
+
+    int earnedPoints = 0;
+    Guid::GuidAssetRef _toSpawn;
+    float _levelDuration = 0.0f;
+    float _timeLeft = 0.0f;
+    bool _isLevelEndless = false;
+    bool _isLevelRunning = false;
+};
+
+} // namespace Game::Mechanics::GamePlay::Level

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds Pounce and runs every test.
+#   scripts/test.sh          uses the "ci" preset (optimised, warnings are errors)
+#   scripts/test.sh asan     uses the address/undefined-behaviour sanitizer preset
+# Any preset from CMakePresets.json that has configure, build and test presets works.
+set -uo pipefail
+
+preset="${1:-ci}"
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+
+fail() {
+    echo
+    echo "test.sh [$preset]: FAILED: $*"
+    exit 1
+}
+
+bash "$root/scripts/setup.sh" || fail "scripts/setup.sh (installing Debian packages)"
+
+if [[ "$preset" == asan ]]; then
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
+    export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+fi
+
+echo "== configure ($preset)"
+cmake --preset "$preset" || fail "cmake --preset $preset (configure)"
+
+echo "== build ($preset)"
+cmake --build --preset "$preset" -j"$(nproc)" || fail "cmake --build --preset $preset (compile or link error above)"
+
+echo "== test ($preset)"
+marker="$(mktemp)"
+trap 'rm -f "$marker"' EXIT
+if ! ctest --preset "$preset"; then
+    # ctest writes the names of the tests that failed in this run here (binaryDir is build/<preset>).
+    failed_log="$root/build/$preset/Testing/Temporary/LastTestsFailed.log"
+    names=""
+    if [[ -f "$failed_log" && "$failed_log" -nt "$marker" ]]; then
+        names="$(cut -d: -f2- "$failed_log" | paste -sd' ')"
+    fi
+    fail "ctest --preset $preset${names:+ -- failing tests: $names}"
+fi
+
+echo
+echo "test.sh [$preset]: All tests passed"
