@@ -5,7 +5,7 @@
 namespace Game::UI::Menu {
 
 /// The screen after a play: turns the play's points into coins.
-class FinishedMenu final : public Menu {
+class FinishedMenu : public Menu {
 public:
     /// Takes the points of the play that just ended; one coin each.
     void Init(int coinsEarnedCount);

@@ -5,6 +5,6 @@
 namespace Game::UI::Menu {
 
 /// The screen shown during a play: time bar, seconds left, points, pause.
-class GameplayMenu final : public Menu {};
+class GameplayMenu : public Menu {};
 
 } // namespace Game::UI::Menu

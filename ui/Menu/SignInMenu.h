@@ -5,6 +5,6 @@
 namespace Game::UI::Menu {
 
 /// Where the player signs in or out; opens over the level-choice screen.
-class SignInMenu final : public Menu {};
+class SignInMenu : public Menu {};
 
 } // namespace Game::UI::Menu

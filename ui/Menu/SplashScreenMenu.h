@@ -10,7 +10,7 @@ class MenuManager;
 
 /// The first screen: stays `duration` seconds of game time, then opens the
 /// level-choice screen and hides its panel.
-class SplashScreenMenu final : public Menu {
+class SplashScreenMenu : public Menu {
 public:
     // Authored.
     float duration = 2.0f;

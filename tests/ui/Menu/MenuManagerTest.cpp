@@ -1,0 +1,159 @@
+#include "tests/support/WorldFixture.h"
+
+#include "platform/engine/Container.h"
+#include "platform/engine/Installer.h"
+#include "ui/Menu/FinishedMenu.h"
+#include "ui/Menu/GameplayMenu.h"
+#include "ui/Menu/LevelChoose/LevelChooseMenu.h"
+#include "ui/Menu/MenuManager.h"
+#include "ui/Menu/SignInMenu.h"
+#include "ui/Menu/SplashScreenMenu.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Game::UI::Menu;
+using LevelChoose::LevelChooseMenu;
+
+/// Adds a journal of its Open and Close calls to any kind of screen.
+template <class Screen>
+class Journaled : public Screen {
+public:
+    std::vector<std::string>* journal = nullptr;
+    void Open() override {
+        journal->push_back(this->GetGameObject().Name() + " open");
+        Screen::Open();
+    }
+    void Close() override {
+        journal->push_back(this->GetGameObject().Name() + " close");
+        Screen::Close();
+    }
+};
+
+class ScreensInstaller final : public Engine::Installer {
+public:
+    Engine::Ref<MenuManager> manager;
+    void InstallBindings(Engine::Container& container) override { container.BindInstance(*manager); }
+};
+
+class MenuManagerTest : public Testing::WorldFixture {
+protected:
+    MenuManagerTest() {
+        world.AddScene([this](Engine::World& w) { BuildScene(w); });
+        world.LoadScene(0);
+    }
+
+    template <class Screen>
+    Journaled<Screen>& AddScreen(Engine::World& w, const char* name, bool active) {
+        auto& object = w.CreateObject(name, &screensRoot->GetTransform());
+        auto& screen = object.template AddComponent<Journaled<Screen>>();
+        screen.journal = &journal;
+        object.SetActive(active);
+        return screen;
+    }
+
+    void BuildScene(Engine::World& w) {
+        screensRoot = &w.CreateObject("screens");
+        manager = &screensRoot->AddComponent<MenuManager>();
+        splash = &AddScreen<SplashScreenMenu>(w, "splash", false);
+        splash->menuPanel = w.CreateObject("panel", &splash->GetTransform());
+        levelChoice = &AddScreen<LevelChooseMenu>(w, "choice", true);
+        secondLevelChoice = &AddScreen<LevelChooseMenu>(w, "choice 2", false);
+        gameplay = &AddScreen<GameplayMenu>(w, "gameplay", false);
+        finish = &AddScreen<FinishedMenu>(w, "finish", false);
+        signIn = &AddScreen<SignInMenu>(w, "sign-in", false);
+        manager->menus = {*splash, *levelChoice, *secondLevelChoice, *gameplay, *finish, *signIn};
+        w.CreateObject("installer").AddComponent<ScreensInstaller>().manager = *manager;
+    }
+
+    std::vector<std::string> AllClosed() const {
+        return {"splash close", "choice close", "choice 2 close", "gameplay close", "finish close", "sign-in close"};
+    }
+    static std::vector<std::string> Then(std::vector<std::string> first, const std::string& next) {
+        first.push_back(next);
+        return first;
+    }
+    bool IsOpen(const Menu* screen) const { return screen->GetGameObject().ActiveSelf(); }
+
+    std::vector<std::string> journal;
+    Engine::GameObject* screensRoot = nullptr;
+    MenuManager* manager = nullptr;
+    Journaled<SplashScreenMenu>* splash = nullptr;
+    Journaled<LevelChooseMenu>* levelChoice = nullptr;
+    Journaled<LevelChooseMenu>* secondLevelChoice = nullptr;
+    Journaled<GameplayMenu>* gameplay = nullptr;
+    Journaled<FinishedMenu>* finish = nullptr;
+    Journaled<SignInMenu>* signIn = nullptr;
+};
+
+TEST_F(MenuManagerTest, StartUpClosesEveryScreenOnceThenOpensTheSplash) {
+    EXPECT_EQ(world.Time().TargetFrameRate(), 60);
+    EXPECT_TRUE(journal.empty()) << "nothing is switched before the first frame";
+    Step();
+    EXPECT_EQ(journal, Then(AllClosed(), "splash open"));
+    EXPECT_TRUE(IsOpen(splash));
+    EXPECT_FALSE(IsOpen(levelChoice)) << "a screen authored open is closed by the start-up";
+}
+
+TEST_F(MenuManagerTest, TheSplashGivesWayToTheLevelChoiceAfterTwoSecondsOfGameTime) {
+    Step(0.1f);
+    world.Time().SetTimeScale(0.0f);
+    StepFrames(200, 0.1f);
+    EXPECT_TRUE(IsOpen(splash)) << "the wait counts game time, which stands still";
+    world.Time().SetTimeScale(1.0f);
+    StepFrames(19, 0.1f);
+    EXPECT_TRUE(IsOpen(splash)) << "1.9 s after the first frame";
+    journal.clear();
+    log.Clear();
+    Step(0.1f);
+    EXPECT_EQ(journal, Then(AllClosed(), "choice open"));
+    EXPECT_FALSE(IsOpen(splash));
+    EXPECT_FALSE(splash->menuPanel->ActiveSelf());
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"1", "2", "3", "4"}));
+}
+
+TEST_F(MenuManagerTest, OpeningTheSameScreenTwiceClosesAndOpensItEachTime) {
+    manager->OpenGameMenu();
+    journal.clear();
+    EXPECT_EQ(manager->OpenGameMenu(), gameplay);
+    EXPECT_EQ(journal, Then(AllClosed(), "gameplay open"));
+}
+
+TEST_F(MenuManagerTest, TheSignInScreenOpensOverTheCurrentOneUnlessAskedToCloseAll) {
+    manager->OpenLevelChooseMenu();
+    journal.clear();
+    EXPECT_EQ(manager->OpenSignInMenu(), signIn);
+    EXPECT_EQ(journal, (std::vector<std::string>{"sign-in open"}));
+    EXPECT_TRUE(IsOpen(levelChoice));
+    manager->OpenSignInMenu(false);
+    EXPECT_TRUE(IsOpen(levelChoice));
+    manager->OpenSignInMenu(true);
+    EXPECT_FALSE(IsOpen(levelChoice));
+    EXPECT_TRUE(IsOpen(signIn));
+}
+
+TEST_F(MenuManagerTest, TypedOpeningsFindTheFirstListedScreenOfTheirKind) {
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(manager->OpenLevelChooseMenu(), levelChoice);
+    }
+    EXPECT_FALSE(IsOpen(secondLevelChoice));
+    EXPECT_EQ(manager->OpenMenu(*secondLevelChoice), secondLevelChoice) << "by identity it can still be opened";
+    EXPECT_TRUE(IsOpen(secondLevelChoice));
+    EXPECT_FALSE(IsOpen(levelChoice));
+
+    manager->OpenFinishScreen(7);
+    EXPECT_TRUE(IsOpen(finish));
+    EXPECT_EQ(finish->CoinsEarned(), 7);
+}
+
+TEST_F(MenuManagerTest, AKindMissingFromTheListOpensNothing) {
+    manager->menus = {*levelChoice};
+    EXPECT_EQ(manager->OpenGameMenu(), nullptr);
+    EXPECT_EQ(manager->OpenMenu(*finish), nullptr);
+    EXPECT_FALSE(IsOpen(finish));
+    EXPECT_FALSE(IsOpen(levelChoice)) << "closing still happened";
+}
+
+} // namespace
