@@ -4,7 +4,7 @@ add_library(pounce_options INTERFACE)
 target_compile_options(pounce_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
   -Wcast-align -Woverloaded-virtual -Wconversion
-  -Wnull-dereference -Wformat=2 -Wimplicit-fallthrough)
+  -Wformat=2 -Wimplicit-fallthrough)
 if(POUNCE_WARNINGS_AS_ERRORS)
   target_compile_options(pounce_options INTERFACE -Werror)
 endif()

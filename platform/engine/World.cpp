@@ -13,7 +13,8 @@
 namespace Engine {
 
 World::World(ScreenSize screen)
-    : screen_(screen), routines_(clock_), container_(std::make_unique<Container>(*this)) {
+    : screen_(screen), routines_(clock_), container_(std::make_unique<Container>(*this)),
+      silentAudio_(std::make_unique<SilentAudioOutput>(clock_)) {
     components_.reserve(512);
     stepSnapshot_.reserve(512);
 }

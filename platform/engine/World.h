@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/AudioOutput.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/MainThreadQueue.h"
@@ -113,6 +114,9 @@ public:
     void SetScreen(ScreenSize screen) { screen_ = screen; }
     Camera* MainCamera() const;
     RoutineScheduler& Routines() { return routines_; }
+    /// The sound output; silent (but timed) until a backend sets its own.
+    AudioOutput& Audio() const { return audio_ ? *audio_ : *silentAudio_; }
+    void SetAudioOutput(AudioOutput* audio) { audio_ = audio; }
     MainThreadQueue& MainThread() { return mainThread_; }
 
     // Engine internals, called by GameObject and Transform.
@@ -158,6 +162,8 @@ private:
     RoutineScheduler routines_;
     MainThreadQueue mainThread_;
     std::unique_ptr<Container> container_;
+    std::unique_ptr<SilentAudioOutput> silentAudio_;
+    AudioOutput* audio_ = nullptr;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;    // creation order

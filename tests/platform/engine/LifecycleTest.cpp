@@ -42,10 +42,12 @@ private:
     std::string name_;
 };
 
-class LifecycleTest : public Testing::WorldFixture {
-protected:
+/// The journal outlives the world, whose teardown still writes to it.
+struct JournalHolder {
     std::vector<std::string> journal;
 };
+
+class LifecycleTest : public JournalHolder, public Testing::WorldFixture {};
 
 TEST_F(LifecycleTest, FrameRunsTheMomentsInTheirDocumentedOrder) {
     auto& recorder = Make("a").AddComponent<Recorder>(journal, "a");

@@ -1,0 +1,65 @@
+#include "app/Authoring/GameplayAuthoring.h"
+
+#include "app/Authoring/AuthoringTools.h"
+#include "gameplay/CatchablesPopulationManager.h"
+#include "gameplay/GamePlaceManager.h"
+#include "gameplay/Level/GameLevelLoadManager.h"
+#include "gameplay/Level/LevelManager.h"
+#include "gameplay/RectGamePlace.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/SpriteRenderer.h"
+
+namespace Game::Authoring {
+namespace {
+
+using Engine::GameObject;
+using Engine::World;
+using namespace Mechanics::GamePlay;
+
+constexpr float kCameraSize = 5.0f;
+
+/// A spawn zone as tall as the view, one unit wide; the play field moves it
+/// onto the screen edge when it measures the view.
+RectGamePlace& SpawnZone(World& world, GameObject& field, const char* name) {
+    GameObject& zone = Child(world, field, name);
+    zone.GetTransform().SetLocalScale({1.0f, 2.0f * kCameraSize, 1.0f});
+    auto& place = zone.AddComponent<RectGamePlace>();
+    place.box = zone;
+    return place;
+}
+
+GamePlaceManager& PlayField(World& world) {
+    GameObject& field = world.CreateObject("Play Field");
+    auto& manager = field.AddComponent<GamePlaceManager>();
+    manager.leftSpawnZone = SpawnZone(world, field, "Left Spawn Zone");
+    manager.rightSpawnZone = SpawnZone(world, field, "Right Spawn Zone");
+    field.SetActive(false); // on only while a play runs
+    return manager;
+}
+
+} // namespace
+
+GameplayObjects AuthorGameplay(World& world, const LevelCatalogue& catalogue) {
+    GameObject& cameraObject = world.CreateObject("Main Camera");
+    cameraObject.GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
+    cameraObject.AddComponent<Engine::Camera>().orthographicSize = kCameraSize;
+
+    auto& background = world.CreateObject("Background").AddComponent<Engine::SpriteRenderer>();
+    background.sortingOrder = -100;
+
+    GamePlaceManager& playField = PlayField(world);
+
+    GameObject& levelObject = world.CreateObject("Level");
+    auto& spawner = levelObject.AddComponent<CatchablesPopulationManager>();
+    spawner.placeManager = playField;
+    auto& levelManager = levelObject.AddComponent<Level::LevelManager>();
+    levelManager.spawner = spawner;
+    levelManager.backgroundRenderer = background;
+    auto& loader = levelObject.AddComponent<Level::GameLevelLoadManager>();
+    loader.gameLevelDatas = catalogue.levels;
+    loader.levelManager = levelManager;
+
+    return {playField, levelManager, loader};
+}
+
+} // namespace Game::Authoring
