@@ -254,6 +254,7 @@ void World::RunFrame(float realDeltaSeconds, FrameInput input) {
             component.OnLateFrame();
         }
     });
+    tweens_.Advance();
     if (drawer_) {
         drawer_->DrawFrame(*this);
     }

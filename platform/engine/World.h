@@ -7,6 +7,7 @@
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/ScreenSize.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/TweenRunner.h"
 
 #include <functional>
 #include <memory>
@@ -46,8 +47,9 @@ using SceneRecipe = std::function<void(World& world)>;
 ///   5. per-frame steps
 ///   6. routines whose wait is over
 ///   7. late per-frame steps
-///   8. draw
-///   9. end of frame: deferred destruction, then a requested scene load
+///   8. tweens and delayed calls
+///   9. draw
+///  10. end of frame: deferred destruction, then a requested scene load
 ///
 /// Each step walks a snapshot taken when the step begins: components made
 /// during a step join from the next step that snapshots; components whose
@@ -114,6 +116,7 @@ public:
     void SetScreen(ScreenSize screen) { screen_ = screen; }
     Camera* MainCamera() const;
     RoutineScheduler& Routines() { return routines_; }
+    TweenRunner& Tweens() { return tweens_; }
     /// The sound output; silent (but timed) until a backend sets its own.
     AudioOutput& Audio() const { return audio_ ? *audio_ : *silentAudio_; }
     void SetAudioOutput(AudioOutput* audio) { audio_ = audio; }
@@ -160,6 +163,7 @@ private:
     Clock clock_;
     InputState input_;
     RoutineScheduler routines_;
+    TweenRunner tweens_{clock_};
     MainThreadQueue mainThread_;
     std::unique_ptr<Container> container_;
     std::unique_ptr<SilentAudioOutput> silentAudio_;
