@@ -1,6 +1,7 @@
 #include "ads/MainThreadCallback.h"
 #include "tests/ads/support/AdsFixture.h"
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <utility>
@@ -51,16 +52,21 @@ TEST_F(MainThreadCallbackTest, ACallMadeInsideTheAskingCallStillWaitsForTheNextF
     EXPECT_EQ(receiver.calls.size(), 1u);
 }
 
-TEST_F(MainThreadCallbackTest, CallsFromManyThreadsAtOnceAllArriveOnceEach) {
+TEST_F(MainThreadCallbackTest, CallsFromManyThreadsWhileFramesRunAllArriveOnceEach) {
     constexpr int kThreads = 4;
     constexpr int kCallsEach = 250;
+    std::atomic<int> running = kThreads;
     std::vector<std::thread> workers;
     for (int t = 0; t < kThreads; ++t) {
-        workers.emplace_back([this, t] {
+        workers.emplace_back([this, t, &running] {
             for (int i = 0; i < kCallsEach; ++i) {
                 callback("worker", t * kCallsEach + i);
             }
+            --running;
         });
+    }
+    while (running > 0) {
+        Step();
     }
     for (auto& worker : workers) {
         worker.join();
