@@ -8,7 +8,9 @@
 namespace Ads {
 
 namespace {
-Services::ConsentClient& Consent() { return Services::Platform::Get<Services::ConsentClient>(); }
+Services::ConsentClient& Consent() {
+    return Services::Platform::Get<Services::ConsentClient>();
+}
 } // namespace
 
 void UMPRequestManager::OnCreated() {

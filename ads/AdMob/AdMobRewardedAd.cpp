@@ -50,8 +50,12 @@ void AdMobRewardedAd::RewardedAd_OnUserEarnedReward(Services::AdMobClient::Rewar
     Init();
 }
 
-bool AdMobRewardedAd::HoldsShowableAd() const { return _rewardedAd && _rewardedAd->CanShowAd(); }
+bool AdMobRewardedAd::HoldsShowableAd() const {
+    return _rewardedAd && _rewardedAd->CanShowAd();
+}
 
-void AdMobRewardedAd::OnDestroyed() { OnResultAd.Clear(); }
+void AdMobRewardedAd::OnDestroyed() {
+    OnResultAd.Clear();
+}
 
 } // namespace Ads::AdMob

@@ -9,7 +9,9 @@
 namespace Ads::OrbitAds {
 
 namespace {
-Services::OrbitAdsClient& Orbit() { return Services::Platform::Get<Services::OrbitAdsClient>(); }
+Services::OrbitAdsClient& Orbit() {
+    return Services::Platform::Get<Services::OrbitAdsClient>();
+}
 } // namespace
 
 void OrbitAdsRewardedVideo::Init() {

@@ -59,8 +59,7 @@ public:
     /// Starts the SDK; completes once, whether it started well or not.
     virtual void Initialize(InitializationCompletion onComplete) = 0;
     /// Loads one rewarded ad of the ad unit; completes once.
-    virtual void LoadRewardedAd(const std::string& adUnitId, const AdRequest& request,
-                                LoadCompletion onComplete) = 0;
+    virtual void LoadRewardedAd(const std::string& adUnitId, const AdRequest& request, LoadCompletion onComplete) = 0;
 };
 
 } // namespace Services

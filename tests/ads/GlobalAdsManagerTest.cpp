@@ -1,4 +1,5 @@
 #include "ads/GlobalAdsManager.h"
+
 #include "tests/ads/support/MediatorFixture.h"
 
 #include <ostream>
@@ -24,7 +25,9 @@ struct ChoiceCase {
     enum class Chosen { None, First, Second } chosen;
     std::string logged;
 };
-void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MediatorChoiceTest : public Testing::MediatorFixture, public ::testing::WithParamInterface<ChoiceCase> {};
 
@@ -52,6 +55,7 @@ TEST_P(MediatorChoiceTest, ChoosesTheCoinsRewardAd) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, MediatorChoiceTest,
     ::testing::Values(
@@ -68,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"NoNetworkWithAnAdGivesNone", {false, false, Default::Second}, false, false,
                    ChoiceCase::Chosen::None, kHasNoAd}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+// clang-format on
 
 // Showing through a manager ------------------------------------------------------
 

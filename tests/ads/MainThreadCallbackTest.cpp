@@ -1,4 +1,5 @@
 #include "ads/MainThreadCallback.h"
+
 #include "tests/ads/support/AdsFixture.h"
 
 #include <atomic>

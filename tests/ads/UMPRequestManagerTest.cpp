@@ -1,4 +1,5 @@
 #include "ads/UMPRequestManager.h"
+
 #include "tests/ads/support/MediatorFixture.h"
 
 #include <optional>
@@ -17,7 +18,9 @@ struct ConsentCase {
     bool formAsked;
     bool networksStarted;
 };
-void PrintTo(const ConsentCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ConsentCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ConsentFlowTest : public Testing::MediatorFixture, public ::testing::WithParamInterface<ConsentCase> {};
 
@@ -49,6 +52,7 @@ TEST_P(ConsentFlowTest, OutcomeOfTheFlow) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConsentFlowTest,
     ::testing::Values(ConsentCase{"Granted", std::nullopt, std::nullopt, true, {}, true, true},
@@ -58,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   false},
                       ConsentCase{"AdsMayNotBeRequested", std::nullopt, std::nullopt, false, {}, true, false}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+// clang-format on
 
 class ConsentManagerTest : public Testing::MediatorFixture {};
 

@@ -101,7 +101,9 @@ struct LoadCase {
     std::optional<std::string> error;
     std::string logged; // at error level; empty for none
 };
-void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AdMobLoadTest : public AdMobTest, public ::testing::WithParamInterface<LoadCase> {};
 
@@ -128,6 +130,7 @@ TEST_P(AdMobLoadTest, LoadOutcome) {
     EXPECT_EQ(admob.LoadCount(), held ? 1 : 2) << "a readiness query without a showable ad loads again";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, AdMobLoadTest,
     ::testing::Values(
@@ -139,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"AnAdWithAnErrorIsAFailure", true, "Internal error.",
                  "Rewarded ad failed to load an ad with error : Internal error."}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+// clang-format on
 
 TEST_F(AdMobTest, EveryReadinessQueryWithoutAShowableAdStartsALoadAndTheLastToCompleteIsHeld) {
     EXPECT_FALSE(ad.IsAdReady()) << "before the network was started";

@@ -67,7 +67,9 @@ struct PlatformCase {
     std::string gameId;
     std::string placement;
 };
-void PrintTo(const PlatformCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PlatformCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OrbitStartTest : public OrbitAdsTest, public ::testing::WithParamInterface<PlatformCase> {};
 
@@ -95,6 +97,7 @@ TEST_P(OrbitStartTest, InitialisesWithThePlatformsGameAndTwoRealSecondsLaterStar
     EXPECT_EQ(offAd.inits, 0) << "not active when the manager was created";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Platforms, OrbitStartTest,
     ::testing::Values(PlatformCase{"Android", RuntimePlatform::Android, "android-game", "Rewarded_Android"},
@@ -103,6 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlatformCase{"OSXPlayer", RuntimePlatform::OSXPlayer, "android-game", "Rewarded_Android"},
                       PlatformCase{"WebGLPlayer", RuntimePlatform::WebGLPlayer, "android-game", "Rewarded_Android"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+// clang-format on
 
 TEST_F(OrbitAdsTest, AFailedInitialisationLeavesTheAdsUnstartedWithoutALog) {
     manager->Init();
@@ -143,7 +147,9 @@ struct ShowCase {
     bool reloads;
     bool stillPending;
 };
-void PrintTo(const ShowCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ShowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OrbitShowTest : public OrbitAdsTest, public ::testing::WithParamInterface<ShowCase> {};
 
@@ -172,6 +178,7 @@ TEST_P(OrbitShowTest, MapsTheOutcomeOfAShow) {
     EXPECT_EQ(results, c.stillPending ? std::vector<AdsResultData>{kSuperseded} : std::vector<AdsResultData>{});
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, OrbitShowTest,
     ::testing::Values(
@@ -185,6 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{AdsResult::Completed, "ad show completed"}}, true, false},
         ShowCase{"CompletedUnknown", [](auto& sdk) { sdk.CompleteShow(0, State::Unknown); }, {}, true, true}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+// clang-format on
 
 TEST_F(OrbitAdsTest, ASecondShowFailsTheFirstHandlerAtOnceBeforeItStartsAndThenProceeds) {
     StartedAndLoaded();

@@ -49,7 +49,7 @@ protected:
         return live;
     }
 
-    std::vector<std::string> journal; // "<network> Init", in order
+    std::vector<std::string> journal;                      // "<network> Init", in order
     std::vector<Engine::Ref<Ads::GlobalAdsManager>> built; // the mediator of every build
     // Of the latest build:
     StubAdsManager* first = nullptr;
