@@ -5,7 +5,7 @@
 
 namespace Ads::OrbitAds {
 
-const std::string& ForRunningPlatform(const std::string& androidValue, const std::string& iosValue) {
+std::string ForRunningPlatform(const std::string& androidValue, const std::string& iosValue) {
     const auto platform = Services::Platform::Get<Services::DeviceInfo>().Platform();
     return platform == Services::RuntimePlatform::IPhonePlayer ? iosValue : androidValue;
 }
