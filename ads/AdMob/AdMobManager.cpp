@@ -1,0 +1,27 @@
+#include "ads/AdMob/AdMobManager.h"
+
+#include "ads/MainThreadCallback.h"
+#include "platform/engine/Log.h"
+#include "platform/services/Platform.h"
+
+namespace Ads::AdMob {
+
+void AdMobManager::Init() {
+    Engine::Log::Info("AdmobManager Init");
+    Services::Platform::Get<Services::AdMobClient>().Initialize(
+        OnMainThread<&AdMobManager::MobileAds_OnInitialized>(*this));
+}
+
+void AdMobManager::MobileAds_OnInitialized(Services::AdMobClient::InitializationStatus) {
+    Engine::Log::Info("AdmobManager Init complete");
+    InitAdsAfterDelay([this] { InitAds(); });
+}
+
+void AdMobManager::InitAds() {
+    Engine::Log::Info("InitAds AdMob");
+    if (coinsRewardAd) {
+        coinsRewardAd->Init();
+    }
+}
+
+} // namespace Ads::AdMob

@@ -1,0 +1,61 @@
+#include "ads/AdMob/AdMobRewardedAd.h"
+
+#include "ads/MainThreadCallback.h"
+#include "platform/engine/Log.h"
+#include "platform/services/Platform.h"
+
+#include <utility>
+
+namespace Ads::AdMob {
+
+void AdMobRewardedAd::Init() {
+    if (_rewardedAd) {
+        _rewardedAd->Destroy();
+        _rewardedAd.reset();
+    }
+    Services::Platform::Get<Services::AdMobClient>().LoadRewardedAd(
+        _adUnitId, Services::AdMobClient::AdRequest{}, OnMainThread<&AdMobRewardedAd::RewardedAd_OnLoaded>(*this));
+}
+
+void AdMobRewardedAd::RewardedAd_OnLoaded(std::shared_ptr<SdkRewardedAd> ad, std::optional<std::string> loadError) {
+    if (!ad || loadError) {
+        Engine::Log::Error("Rewarded ad failed to load an ad with error : " + loadError.value_or(""));
+        if (ad) {
+            ad->Destroy(); // an ad that came with an error is never held
+        }
+        return;
+    }
+    // With two loads under way, the last to complete stays held.
+    _rewardedAd = std::move(ad);
+    onAdLoaded.Raise(*this, AdLoadedEventArgs{});
+}
+
+bool AdMobRewardedAd::IsAdReady() {
+    if (HoldsShowableAd()) {
+        return true;
+    }
+    Init();
+    return false;
+}
+
+void AdMobRewardedAd::ShowAd(AdsResultHandler onResultAd) {
+    OnResultAd.Set(std::move(onResultAd));
+    if (HoldsShowableAd()) {
+        _rewardedAd->Show(OnMainThread<&AdMobRewardedAd::RewardedAd_OnUserEarnedReward>(*this));
+    }
+}
+
+void AdMobRewardedAd::RewardedAd_OnUserEarnedReward(Services::AdMobClient::Reward) {
+    OnResultAd.Send(AdsResultData(AdsResult::Completed, "Rewarded ad show complete"));
+    Init();
+}
+
+bool AdMobRewardedAd::HoldsShowableAd() const {
+    return _rewardedAd && _rewardedAd->CanShowAd();
+}
+
+void AdMobRewardedAd::OnDestroyed() {
+    OnResultAd.Clear();
+}
+
+} // namespace Ads::AdMob

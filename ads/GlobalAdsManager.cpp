@@ -1,0 +1,49 @@
+#include "ads/GlobalAdsManager.h"
+
+#include "platform/engine/Log.h"
+
+namespace Ads {
+
+void GlobalAdsManager::OnCreated() {
+    if (!PublishInstance(*this, Lifetime::KeptAcrossLoads)) {
+        return;
+    }
+    // The grant comes through the main-thread queue, at the earliest in the
+    // next frame, so subscribing in the created step is always in time.
+    if (uMPRequestManager) {
+        uMPRequestManager->OnConsentGranted.Subscribe<&GlobalAdsManager::Init>(this);
+    }
+}
+
+void GlobalAdsManager::Init() {
+    if (uMPRequestManager) {
+        uMPRequestManager->OnConsentGranted.Unsubscribe<&GlobalAdsManager::Init>(this);
+    }
+    for (const Engine::Ref<BaseAdsManager>& manager : allAdsManagers) {
+        if (manager) {
+            manager->Init();
+        }
+    }
+}
+
+Engine::Ref<IRewardAd> GlobalAdsManager::GetGameCoinsRewardAd() {
+    OnAnyAdShown.Raise();
+    if (defaultAdsManager) {
+        if (Engine::Ref<IRewardAd> ad = defaultAdsManager->GetGameCoinsRewardAd()) {
+            Engine::Log::Info("Default AdsManager has Rewarded Ad");
+            return ad;
+        }
+    }
+    Engine::Log::Info("Default AdsManager has no Rewarded Ad");
+    for (const Engine::Ref<BaseAdsManager>& manager : allAdsManagers) {
+        if (!manager) {
+            continue;
+        }
+        if (Engine::Ref<IRewardAd> ad = manager->GetGameCoinsRewardAd()) {
+            return ad;
+        }
+    }
+    return {};
+}
+
+} // namespace Ads

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/World.h"
+
+#include <functional>
+#include <memory>
+#include <tuple>
+#include <type_traits>
+
+namespace Ads {
+
+namespace Detail {
+
+template <class Method>
+struct MainThreadBinding;
+
+template <class Receiver, class... Args>
+struct MainThreadBinding<void (Receiver::*)(Args...)> {
+    template <auto Method>
+    static std::function<void(Args...)> Bind(Receiver& receiver) {
+        Engine::MainThreadQueue* queue = &receiver.GetWorld().MainThread();
+        std::shared_ptr<const bool> alive = receiver.AliveFlag();
+        Receiver* target = &receiver;
+        return [queue, alive = std::move(alive), target](Args... args) {
+            // Off the main thread: only copy the arguments and post them.
+            queue->Post([alive, target, arguments = std::tuple<std::decay_t<Args>...>(args...)] {
+                // On the main thread, at the start of a frame.
+                if (*alive) {
+                    std::apply([target](const auto&... values) { (target->*Method)(values...); }, arguments);
+                }
+            });
+        };
+    }
+};
+
+} // namespace Detail
+
+/// The one way the ads code hands a callback to an SDK, whose completions
+/// and listener calls arrive on whatever thread the SDK likes.
+///
+///     client.LoadRewardedAd(id, {}, OnMainThread<&AdMobRewardedAd::RewardedAd_OnLoaded>(*this));
+///
+/// Calling the returned callback, on any thread, touches nothing of the
+/// receiver: it copies the arguments and posts them to the World's
+/// main-thread queue. At the start of the next frame, on the main thread,
+/// `Method` runs with them if the receiver still lives; the call is dropped
+/// if it was destroyed meanwhile. So every SDK callback reaches the adapters
+/// on the main thread, in the order the SDK made them, never inside the call
+/// that asked for it, and never on a destroyed component.
+///
+/// The World must outlive the SDK's use of the callback (both live for the
+/// whole run of the game).
+template <auto Method, class Receiver>
+auto OnMainThread(Receiver& receiver) {
+    static_assert(std::is_base_of_v<Engine::Component, Receiver>, "callbacks are delivered to components");
+    return Detail::MainThreadBinding<decltype(Method)>::template Bind<Method>(receiver);
+}
+
+} // namespace Ads

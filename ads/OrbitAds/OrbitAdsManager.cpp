@@ -1,0 +1,48 @@
+#include "ads/OrbitAds/OrbitAdsManager.h"
+
+#include "ads/MainThreadCallback.h"
+#include "ads/OrbitAds/ForRunningPlatform.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/services/Platform.h"
+
+#include <utility>
+
+namespace Ads::OrbitAds {
+
+void OrbitAdsManager::OnCreated() {
+    for (BaseAppearingAd* ad : GetGameObject().GetComponentsInChildren<BaseAppearingAd>(false)) {
+        allAds.emplace_back(ad);
+    }
+}
+
+void OrbitAdsManager::Init() {
+    Engine::Log::Info("OrbitManager Init");
+    InitializeAds();
+}
+
+void OrbitAdsManager::InitializeAds() {
+    gameId = ForRunningPlatform(androidGameId, iosGameId);
+    Services::OrbitAdsClient::InitializationListener listener;
+    listener.OnInitializationComplete = OnMainThread<&OrbitAdsManager::OnInitializationComplete>(*this);
+    listener.OnInitializationFailed = OnMainThread<&OrbitAdsManager::OnInitializationFailed>(*this);
+    Services::Platform::Get<Services::OrbitAdsClient>().Initialize(gameId, testMode, std::move(listener));
+}
+
+void OrbitAdsManager::OnInitializationComplete() {
+    Engine::Log::Info("OrbitManager Init complete");
+    InitAdsAfterDelay([this] { InitAds(); });
+}
+
+void OrbitAdsManager::OnInitializationFailed(Services::OrbitAdsClient::InitializationError, const std::string&) {}
+
+void OrbitAdsManager::InitAds() {
+    Engine::Log::Info("InitAds Orbit");
+    for (const Engine::Ref<BaseAppearingAd>& ad : allAds) {
+        if (ad) {
+            ad->Init();
+        }
+    }
+}
+
+} // namespace Ads::OrbitAds

@@ -1,0 +1,76 @@
+#include "ads/OrbitAds/OrbitAdsRewardedVideo.h"
+
+#include "ads/MainThreadCallback.h"
+#include "ads/OrbitAds/ForRunningPlatform.h"
+#include "platform/services/Platform.h"
+
+#include <utility>
+
+namespace Ads::OrbitAds {
+
+namespace {
+Services::OrbitAdsClient& Orbit() {
+    return Services::Platform::Get<Services::OrbitAdsClient>();
+}
+} // namespace
+
+void OrbitAdsRewardedVideo::Init() {
+    adUnitId = ForRunningPlatform(androidAdUnitId, iosAdUnitId);
+    LoadAd();
+}
+
+void OrbitAdsRewardedVideo::LoadAd() {
+    Services::OrbitAdsClient::LoadListener listener;
+    listener.OnLoadCompleted = OnMainThread<&OrbitAdsRewardedVideo::OnLoadCompleted>(*this);
+    listener.OnLoadFailed = OnMainThread<&OrbitAdsRewardedVideo::OnLoadFailed>(*this);
+    Orbit().Load(adUnitId, std::move(listener));
+}
+
+void OrbitAdsRewardedVideo::ShowAd(AdsResultHandler onResultAd) {
+    // The earlier handler hears of it before this show starts.
+    OnResultShowedAd.Send(AdsResultData(AdsResult::Failed, "OnResultShowedAd != null"));
+    OnResultShowedAd.Set(std::move(onResultAd));
+    isAdReady = false;
+    LoadAd();
+
+    Services::OrbitAdsClient::ShowListener listener;
+    listener.OnShowFailed = OnMainThread<&OrbitAdsRewardedVideo::OnShowFailed>(*this);
+    listener.OnShowStart = OnMainThread<&OrbitAdsRewardedVideo::OnShowStart>(*this);
+    listener.OnShowClick = OnMainThread<&OrbitAdsRewardedVideo::OnShowClick>(*this);
+    listener.OnShowComplete = OnMainThread<&OrbitAdsRewardedVideo::OnShowComplete>(*this);
+    Orbit().Show(adUnitId, std::move(listener));
+}
+
+void OrbitAdsRewardedVideo::OnLoadCompleted(const std::string&) {
+    isAdReady = true;
+    onAdLoaded.Raise(*this, AdLoadedEventArgs{});
+}
+
+void OrbitAdsRewardedVideo::OnLoadFailed(const std::string&, Services::OrbitAdsClient::LoadError, const std::string&) {
+    isAdReady = false;
+}
+
+void OrbitAdsRewardedVideo::OnShowFailed(const std::string&, Services::OrbitAdsClient::ShowError, const std::string&) {
+    OnResultShowedAd.Send(AdsResultData(AdsResult::Failed, "ad show failed"));
+}
+
+void OrbitAdsRewardedVideo::OnShowStart(const std::string&) {}
+
+void OrbitAdsRewardedVideo::OnShowClick(const std::string&) {}
+
+void OrbitAdsRewardedVideo::OnShowComplete(const std::string&, Services::OrbitAdsClient::ShowCompletionState state) {
+    using State = Services::OrbitAdsClient::ShowCompletionState;
+    switch (state) {
+    case State::Skipped:
+        OnResultShowedAd.Send(AdsResultData(AdsResult::Skiped, "ad show skiped"));
+        break;
+    case State::Completed:
+        OnResultShowedAd.Send(AdsResultData(AdsResult::Completed, "ad show completed"));
+        break;
+    case State::Unknown:
+        break; // the handler stays pending until the next show replaces it
+    }
+    LoadAd();
+}
+
+} // namespace Ads::OrbitAds

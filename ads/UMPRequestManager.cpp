@@ -1,0 +1,39 @@
+#include "ads/UMPRequestManager.h"
+
+#include "ads/MainThreadCallback.h"
+#include "platform/engine/Log.h"
+#include "platform/services/ConsentClient.h"
+#include "platform/services/Platform.h"
+
+namespace Ads {
+
+namespace {
+Services::ConsentClient& Consent() {
+    return Services::Platform::Get<Services::ConsentClient>();
+}
+} // namespace
+
+void UMPRequestManager::OnCreated() {
+    const Services::ConsentClient::RequestParameters parameters; // the platform's defaults
+    Consent().RequestConsentInfoUpdate(parameters, OnMainThread<&UMPRequestManager::ConsentInfo_OnUpdated>(*this));
+}
+
+void UMPRequestManager::ConsentInfo_OnUpdated(std::optional<std::string> error) {
+    if (error) {
+        Engine::Log::Error(*error);
+        return;
+    }
+    Consent().LoadAndShowConsentFormIfRequired(OnMainThread<&UMPRequestManager::ConsentForm_OnDismissed>(*this));
+}
+
+void UMPRequestManager::ConsentForm_OnDismissed(std::optional<std::string> formError) {
+    if (formError) {
+        Engine::Log::Error(*formError);
+        return;
+    }
+    if (Consent().CanRequestAds()) {
+        OnConsentGranted.Raise();
+    }
+}
+
+} // namespace Ads
