@@ -89,26 +89,33 @@ class Checker:
         if self.number(where, value[0], positive) and self.number(where, value[1], positive) and value[0] > value[1]:
             self.problem(where, "min %r is above max %r" % (value[0], value[1]))
 
-    def levels(self, kinds):
-        document = self.load_json("levels.json")
-        if document is None:
-            return
-        levels = document.get("levels") if isinstance(document, dict) else None
-        if not isinstance(levels, list) or not levels:
-            self.problem("levels.json", 'needs a non-empty "levels" list')
+    def named_entries(self, file_name, list_name, key):
+        """Yields (where, entry, name) for each object in the file's list, reporting a
+        missing list, entries that are not objects and missing or repeated names."""
+        document = self.load_json(file_name)
+        entries = document.get(list_name) if isinstance(document, dict) else None
+        if document is not None and (not isinstance(entries, list) or not entries):
+            self.problem(file_name, 'needs a non-empty "%s" list' % list_name)
+        if not isinstance(entries, list):
             return
         names = set()
-        for index, level in enumerate(levels):
-            where = "levels.json: levels[%d]" % index
-            if not isinstance(level, dict):
+        for index, entry in enumerate(entries):
+            where = "%s: %s[%d]" % (file_name, list_name, index)
+            if not isinstance(entry, dict):
                 self.problem(where, "is not an object")
                 continue
-            name = level.get("levelName")
+            name = entry.get(key)
             if not isinstance(name, str) or not name:
-                self.problem(where, 'needs a "levelName"')
+                self.problem(where, 'needs a "%s"' % key)
             elif name in names:
-                self.problem(where, 'levelName "%s" is used twice' % name)
+                self.problem(where, '%s "%s" is used twice' % (key, name))
+            else:
+                where = '%s: "%s"' % (file_name, name)
             names.add(name)
+            yield where, entry, name
+
+    def levels(self, kinds):
+        for where, level, _ in self.named_entries("levels.json", "levels", "levelName"):
             kind = level.get("catchable")
             if kinds is not None and kind not in kinds:
                 self.problem(where, 'catchable "%s" is not described in catchables.json' % (kind,))
@@ -117,26 +124,11 @@ class Checker:
 
     def catchables(self):
         """Checks catchables.json; returns the kinds it describes (None if unreadable)."""
-        document = self.load_json("catchables.json")
-        if document is None:
-            return None
-        entries = document.get("catchables") if isinstance(document, dict) else None
-        if not isinstance(entries, list) or not entries:
-            self.problem("catchables.json", 'needs a non-empty "catchables" list')
+        if not os.path.isfile(os.path.join(self.assets, "catchables.json")):
+            self.problem("catchables.json", "is missing")
             return None
         kinds = set()
-        for index, entry in enumerate(entries):
-            where = "catchables.json: catchables[%d]" % index
-            if not isinstance(entry, dict):
-                self.problem(where, "is not an object")
-                continue
-            kind = entry.get("kind")
-            if not isinstance(kind, str) or not kind:
-                self.problem(where, 'needs a "kind"')
-            elif kind in kinds:
-                self.problem(where, 'kind "%s" is described twice' % kind)
-            else:
-                where = 'catchables.json: "%s"' % kind
+        for where, entry, kind in self.named_entries("catchables.json", "catchables", "kind"):
             kinds.add(kind)
             self.catchable(where, entry)
         return kinds
