@@ -27,6 +27,7 @@ fonts-noto-cjk       # UI font for Chinese/Japanese/Korean text
 xvfb                 # virtual X display for windowed tests
 xauth                # needed by xvfb-run
 imagemagick          # image tools for assets
+librsvg2-bin         # rsvg-convert renders the app icon PNG (tools/make_icon.sh)
 sox                  # sound tools for assets
 python3              # helper scripts
 "

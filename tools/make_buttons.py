@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Writes the round buttons of the interface into assets/ui/, all from one shape so
+they look like one family: a glossy coloured face on a darker rim, a white (or gold)
+picture on it, no text.
+
+    python3 tools/make_buttons.py [ASSETS_FOLDER]
+
+Each picture is a 256 x 256 viewBox with a transparent background. To change a
+button, change its glyph or colours below and run the script again. Standard
+library only.
+"""
+import os
+import sys
+
+# name: (light top colour, base colour, rim colour, glyph markup in white)
+# The glyph is drawn twice: once as a soft shadow in the rim colour, once in front.
+WHITE = "#ffffff"
+GOLD = "#ffe066"
+
+BUTTONS = {
+    "play": ("#7be37a", "#2fbf4f", "#177a33", """
+    <path d="M102 78 L 182 126 L 102 174 Z" fill="{ink}" stroke="{ink}" stroke-width="18" stroke-linejoin="round"/>"""),
+    "resume": ("#7be37a", "#2fbf4f", "#177a33", """
+    <rect x="70" y="82" width="26" height="88" rx="10" fill="{ink}"/>
+    <path d="M124 82 L 190 126 L 124 170 Z" fill="{ink}" stroke="{ink}" stroke-width="16" stroke-linejoin="round"/>"""),
+    "pause": ("#ffd866", "#f5a30b", "#a86200", """
+    <rect x="88" y="78" width="30" height="96" rx="11" fill="{ink}"/>
+    <rect x="138" y="78" width="30" height="96" rx="11" fill="{ink}"/>"""),
+    "home": ("#ff9a8a", "#f0524f", "#a32828", """
+    <path d="M128 62 L 200 126 L 178 126 L 178 186 L 78 186 L 78 126 L 56 126 Z
+             M112 186 L 112 146 C 112 136, 144 136, 144 146 L 144 186 Z"
+          fill="{ink}" fill-rule="evenodd" stroke="{ink}" stroke-width="8" stroke-linejoin="round"/>"""),
+    "replay": ("#8fd0ff", "#2b8ef0", "#17589f", """
+    <path d="M153 82.7 A 50 50 0 1 1 95.9 87.7" fill="none" stroke="{ink}" stroke-width="22" stroke-linecap="round"/>
+    <path d="M118 66 L 70 68 L 106 112 Z" fill="{ink}" stroke="{ink}" stroke-width="10" stroke-linejoin="round"/>"""),
+    "x2": ("#c9a2ff", "#8a4ff0", "#4f22a0", """
+    <path d="M62 102 L 108 150 M108 102 L 62 150" fill="none" stroke="{ink}" stroke-width="20" stroke-linecap="round"/>
+    <path d="M136 100 C 138 72, 192 70, 194 100 C 196 122, 164 138, 138 170 L 198 170" fill="none"
+          stroke="{ink}" stroke-width="22" stroke-linecap="round" stroke-linejoin="round"/>""", GOLD),
+    "share": ("#7ff0d8", "#16b59a", "#0b6f5f", """
+    <path d="M88 126 L 166 80 M88 126 L 166 172" fill="none" stroke="{ink}" stroke-width="14"/>
+    <circle cx="86" cy="126" r="24" fill="{ink}"/>
+    <circle cx="168" cy="80" r="24" fill="{ink}"/>
+    <circle cx="168" cy="172" r="24" fill="{ink}"/>"""),
+    "signin": ("#9cb8ff", "#4a74f0", "#263f9c", """
+    <circle cx="128" cy="94" r="32" fill="{ink}"/>
+    <path d="M70 184 C 70 146, 100 134, 128 134 C 156 134, 186 146, 186 184 C 186 190, 182 192, 176 192
+             L 80 192 C 74 192, 70 190, 70 184 Z" fill="{ink}"/>"""),
+    "close": ("#ff9a8a", "#f0524f", "#a32828", """
+    <path d="M90 88 L 166 164 M166 88 L 90 164" fill="none" stroke="{ink}" stroke-width="28" stroke-linecap="round"/>"""),
+}
+
+TEMPLATE = """<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 256 256">
+  <!-- The "{name}" button. Made by tools/make_buttons.py: edit it there. -->
+  <defs>
+    <linearGradient id="face" x1="0%" y1="0%" x2="0%" y2="100%">
+      <stop offset="0" stop-color="{light}"/>
+      <stop offset="1" stop-color="{base}"/>
+    </linearGradient>
+    <radialGradient id="shadow" cx="50%" cy="50%" r="50%">
+      <stop offset="0.8" stop-color="#000000" stop-opacity="0.25"/>
+      <stop offset="1" stop-color="#000000" stop-opacity="0"/>
+    </radialGradient>
+  </defs>
+  <ellipse cx="128" cy="142" rx="124" ry="112" fill="url(#shadow)"/>
+  <circle cx="128" cy="136" r="110" fill="{rim}"/>
+  <circle cx="128" cy="124" r="110" fill="url(#face)"/>
+  <circle cx="128" cy="124" r="100" fill="none" stroke="#ffffff" stroke-width="4" opacity="0.35"/>
+  <ellipse cx="128" cy="70" rx="70" ry="32" fill="#ffffff" opacity="0.28"/>
+  <g opacity="0.45" transform="translate(0 6)">{shadow_glyph}
+  </g>
+  <g>{glyph}
+  </g>
+</svg>
+"""
+
+
+def main():
+    assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+    folder = os.path.join(assets, "ui")
+    os.makedirs(folder, exist_ok=True)
+    for name, spec in BUTTONS.items():
+        light, base, rim, glyph = spec[:4]
+        ink = spec[4] if len(spec) > 4 else WHITE
+        text = TEMPLATE.format(name=name, light=light, base=base, rim=rim,
+                               shadow_glyph=glyph.replace("{ink}", rim), glyph=glyph.replace("{ink}", ink))
+        with open(os.path.join(folder, "button_%s.svg" % name), "w", encoding="utf-8") as handle:
+            handle.write(text)
+        print("wrote ui/button_%s.svg" % name)
+
+
+if __name__ == "__main__":
+    main()

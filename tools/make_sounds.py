@@ -1,0 +1,380 @@
+#!/usr/bin/env python3
+"""Synthesises every sound of the game: the squeaks of each kind of catchable, the
+coin clink and the button tap.
+
+    python3 tools/make_sounds.py [ASSETS_FOLDER]
+
+Writes 16-bit mono 44.1 kHz WAV files into ASSETS_FOLDER/sounds/ and puts each
+catchable's sound list, with every file's real length in seconds, into
+ASSETS_FOLDER/catchables.json (the other fields there are left as they are).
+Standard library only; every random draw comes from a generator with a fixed seed,
+so running it again gives the same bytes.
+
+The sounds are short and high: cats hear up to about 64 kHz and prick up their ears
+at the chirps and squeaks of small animals. Everything stays well below the 22 kHz
+that 44.1 kHz can carry.
+"""
+import array
+import json
+import math
+import os
+import random
+import sys
+import wave
+
+RATE = 44100
+PEAK = 0.8  # about -2 dBFS, leaves headroom for the mixer
+TAU = 2.0 * math.pi
+
+
+# --- building blocks -------------------------------------------------------------
+
+def silence(seconds):
+    return [0.0] * int(round(seconds * RATE))
+
+
+def tone(seconds, frequency, harmonics=((1, 1.0),), vibrato=(0.0, 0.0), phase=0.0):
+    """A tone whose frequency follows frequency(t) (t from 0 to 1 over the tone),
+    with a vibrato of (rate Hz, depth as a fraction of the frequency). The phase is
+    integrated sample by sample, so sweeps are smooth."""
+    count = int(round(seconds * RATE))
+    rate, depth = vibrato
+    out = []
+    for i in range(count):
+        t = i / max(1, count - 1)
+        f = frequency(t) * (1.0 + depth * math.sin(TAU * rate * i / RATE))
+        phase += TAU * f / RATE
+        out.append(sum(weight * math.sin(n * phase) for n, weight in harmonics))
+    return out
+
+
+def noise(seconds, rng):
+    return [rng.uniform(-1.0, 1.0) for _ in range(int(round(seconds * RATE)))]
+
+
+def envelope(samples, attack, release, shape=1.0):
+    """Linear attack over `attack` seconds, then a curved fall to zero over the last
+    `release` seconds (shape > 1 falls faster at first)."""
+    count = len(samples)
+    a = max(1, int(attack * RATE))
+    r = max(1, int(release * RATE))
+    out = []
+    for i, s in enumerate(samples):
+        gain = 1.0
+        if i < a:
+            gain = i / a
+        left = count - 1 - i
+        if left < r:
+            gain *= (left / r) ** shape
+        out.append(s * gain)
+    return out
+
+
+def decay(samples, time_constant):
+    return [s * math.exp(-i / (time_constant * RATE)) for i, s in enumerate(samples)]
+
+
+def lowpass(samples, cutoff):
+    k = 1.0 - math.exp(-TAU * cutoff / RATE)
+    y = 0.0
+    out = []
+    for s in samples:
+        y += k * (s - y)
+        out.append(y)
+    return out
+
+
+def highpass(samples, cutoff):
+    low = lowpass(samples, cutoff)
+    return [s - l for s, l in zip(samples, low)]
+
+
+def bandpass(samples, low, high, stages=3):
+    """A soft band: a few one-pole stages on each side, enough to take the hiss off noise."""
+    for _ in range(stages):
+        samples = lowpass(highpass(samples, low), high)
+    return samples
+
+
+def mix(*tracks):
+    """Adds (start seconds, samples, gain) tracks into one."""
+    length = max(int(round(start * RATE)) + len(samples) for start, samples, _ in tracks)
+    out = [0.0] * length
+    for start, samples, gain in tracks:
+        offset = int(round(start * RATE))
+        for i, s in enumerate(samples):
+            out[offset + i] += s * gain
+    return out
+
+
+def then(*parts):
+    out = []
+    for part in parts:
+        out.extend(part)
+    return out
+
+
+def finish(samples, peak=PEAK):
+    """Scales to the peak and fades the last few milliseconds so no file ends on a click."""
+    top = max(abs(s) for s in samples) or 1.0
+    fade = int(0.004 * RATE)
+    out = []
+    for i, s in enumerate(samples):
+        gain = peak / top
+        if i < fade:
+            gain *= i / fade
+        if len(samples) - 1 - i < fade:
+            gain *= (len(samples) - 1 - i) / fade
+        out.append(s * gain)
+    return out
+
+
+def glide(start, end, curve=1.0):
+    """A frequency moving from start to end along t**curve."""
+    return lambda t: start + (end - start) * (t ** curve)
+
+
+def exponential_glide(start, end):
+    return lambda t: start * (end / start) ** t
+
+
+# --- the animals -----------------------------------------------------------------
+
+SQUEAK = ((1, 1.0), (2, 0.25), (3, 0.08))
+
+
+def squeak(seconds, low, high, vibrato_rate=28.0):
+    """One mouse squeak: a quick rise, a held peak and a small fall, with a trill."""
+    rise = lambda t: low + (high - low) * math.sin(math.pi * min(1.0, t * 1.6) / 2.0) - (high - low) * 0.25 * max(0.0, t - 0.6)
+    return envelope(tone(seconds, rise, SQUEAK, (vibrato_rate, 0.025)), 0.012, seconds * 0.45, 1.6)
+
+
+def mouse_squeak_1(rng):
+    return finish(squeak(0.18, 2900.0, 3700.0))
+
+
+def mouse_squeak_2(rng):
+    return finish(then(squeak(0.11, 3100.0, 3900.0, 32.0), silence(0.05), squeak(0.13, 2900.0, 3600.0, 30.0)))
+
+
+def mouse_squeak_3(rng):
+    fall = tone(0.26, glide(4100.0, 2700.0, 0.7), SQUEAK, (22.0, 0.04))
+    return finish(envelope(fall, 0.01, 0.12, 1.5))
+
+
+def bubble(seconds, low, high):
+    """A bubble: a sine whose pitch jumps up as it leaves the water, dying fast."""
+    sweep = tone(seconds, exponential_glide(low, high), ((1, 1.0), (2, 0.1)))
+    return envelope(decay(sweep, seconds / 3.5), 0.003, seconds * 0.3)
+
+
+def fish_blip_1(rng):
+    return finish(then(bubble(0.09, 520.0, 1500.0), silence(0.03)))
+
+
+def fish_blip_2(rng):
+    return finish(mix((0.0, bubble(0.07, 700.0, 1900.0), 1.0),
+                      (0.1, bubble(0.08, 480.0, 1400.0), 0.8),
+                      (0.22, bubble(0.09, 620.0, 1700.0), 0.9)))
+
+
+def fish_blip_3(rng):
+    bloop = tone(0.2, lambda t: 900.0 - 450.0 * math.sin(math.pi * t) + 900.0 * t * t, ((1, 1.0), (2, 0.15)))
+    return finish(envelope(bloop, 0.006, 0.09, 1.4))
+
+
+def buzz(seconds, pitch, rng, flutter=34.0):
+    """Wings buzzing: a bright, square-ish hum beating at `flutter` Hz, with a little air."""
+    hum = tone(seconds, lambda t: pitch * (1.0 + 0.06 * t), tuple((n, 1.0 / n) for n in range(1, 12)))
+    beat = [0.55 + 0.45 * math.sin(TAU * flutter * i / RATE) for i in range(len(hum))]
+    air = bandpass(noise(seconds, rng), 1500.0, 5000.0)
+    return envelope([h * b + 0.6 * a for h, b, a in zip(hum, beat, air)], 0.02, seconds * 0.4)
+
+
+def chirp(seconds, low, high, harmonics=((1, 1.0), (2, 0.2))):
+    return envelope(tone(seconds, glide(low, high, 0.8), harmonics), 0.004, seconds * 0.5, 1.4)
+
+
+def ladybug_buzz_1(rng):
+    return finish(mix((0.0, buzz(0.2, 210.0, rng), 0.8), (0.19, chirp(0.07, 2600.0, 3400.0), 0.9)))
+
+
+def ladybug_buzz_2(rng):
+    return finish(mix((0.0, buzz(0.28, 240.0, rng, 40.0), 0.8), (0.1, chirp(0.05, 3000.0, 3500.0), 0.6),
+                      (0.26, chirp(0.06, 2800.0, 3600.0), 0.9)))
+
+
+def ladybug_buzz_3(rng):
+    return finish(mix((0.0, chirp(0.06, 2500.0, 3200.0), 0.9), (0.05, buzz(0.17, 190.0, rng, 30.0), 0.8)))
+
+
+def flutter(seconds, beats, rng):
+    """Soft puffs of air at a wing-beat rate."""
+    air = bandpass(noise(seconds, rng), 500.0, 3000.0)
+    out = []
+    for i, a in enumerate(air):
+        beat = 0.5 - 0.5 * math.cos(TAU * beats * i / RATE)
+        out.append(a * beat ** 3)
+    return envelope(out, 0.02, seconds * 0.3)
+
+
+def butterfly_flutter_1(rng):
+    return finish(mix((0.0, flutter(0.32, 14.0, rng), 0.9), (0.12, chirp(0.08, 3600.0, 4600.0), 0.5)))
+
+
+def butterfly_flutter_2(rng):
+    return finish(mix((0.0, flutter(0.4, 11.0, rng), 0.9), (0.04, chirp(0.06, 4200.0, 4800.0), 0.4),
+                      (0.26, chirp(0.08, 3800.0, 4700.0), 0.45)))
+
+
+def butterfly_flutter_3(rng):
+    return finish(mix((0.0, flutter(0.24, 16.0, rng), 0.9), (0.14, chirp(0.09, 4500.0, 3700.0), 0.5)))
+
+
+PEW = ((1, 1.0), (2, 0.35), (3, 0.2))
+
+
+def pew(seconds, start, end):
+    return envelope(tone(seconds, exponential_glide(start, end), PEW), 0.003, seconds * 0.6, 1.3)
+
+
+def laser_pew_1(rng):
+    return finish(pew(0.16, 2400.0, 420.0))
+
+
+def laser_pew_2(rng):
+    return finish(envelope(tone(0.12, exponential_glide(900.0, 3400.0), PEW, (60.0, 0.03)), 0.003, 0.05, 1.2))
+
+
+def laser_pew_3(rng):
+    return finish(mix((0.0, pew(0.11, 2800.0, 600.0), 1.0), (0.13, pew(0.12, 2400.0, 520.0), 0.8)))
+
+
+def click_chirp(seconds, pitch, rng):
+    """One gecko-like click: a very short chirp with a bit of grit."""
+    body = tone(seconds, glide(pitch * 1.25, pitch, 0.5), ((1, 1.0), (2, 0.3)))
+    grit = highpass(noise(seconds, rng), 3000.0)
+    return decay([b + 0.3 * g for b, g in zip(body, grit)], seconds / 3.0)
+
+
+def chirp_train(pitches, gap, rng, length=0.022):
+    tracks = []
+    for n, pitch in enumerate(pitches):
+        tracks.append((n * gap, click_chirp(length, pitch, rng), 1.0 - 0.08 * n))
+    return mix(*tracks)
+
+
+def lizard_chirp_1(rng):
+    return finish(then(chirp_train([2200.0, 2300.0, 2250.0, 2150.0], 0.055, rng), silence(0.03)))
+
+
+def lizard_chirp_2(rng):
+    return finish(then(chirp_train([1900.0, 2000.0, 2050.0, 2000.0, 1900.0, 1800.0], 0.045, rng), silence(0.02)))
+
+
+def lizard_chirp_3(rng):
+    return finish(then(chirp_train([2500.0, 2350.0, 2200.0], 0.07, rng, 0.028), silence(0.03)))
+
+
+# --- the interface ---------------------------------------------------------------
+
+def bell(seconds, fundamental, partials):
+    count = int(round(seconds * RATE))
+    out = [0.0] * count
+    for ratio, weight, time_constant in partials:
+        f = fundamental * ratio
+        for i in range(count):
+            out[i] += weight * math.sin(TAU * f * i / RATE) * math.exp(-i / (time_constant * RATE))
+    return envelope(out, 0.002, seconds * 0.3)
+
+
+def coin_clink(rng):
+    # A small metal coin: a few inharmonic partials that ring and fade, struck twice.
+    partials = ((1.0, 1.0, 0.12), (2.76, 0.45, 0.07), (5.40, 0.2, 0.04), (8.93, 0.08, 0.02))
+    strike = lowpass(bell(0.3, 2100.0, partials), 9000.0)
+    return finish(mix((0.0, strike, 1.0), (0.07, lowpass(bell(0.23, 2640.0, partials), 9000.0), 0.55)), 0.6)
+
+
+def button_tap(rng):
+    knock = tone(0.08, exponential_glide(1100.0, 520.0), ((1, 1.0), (2, 0.2)))
+    click = lowpass(noise(0.08, rng), 4000.0)
+    tap = decay([k + 0.35 * c * math.exp(-i / (0.004 * RATE)) for i, (k, c) in enumerate(zip(knock, click))], 0.02)
+    return finish(then(tap, silence(0.02)), 0.55)
+
+
+# Kind of catchable -> its sounds, in the order they are listed in catchables.json.
+CATCHABLE_SOUNDS = {
+    "mouse": [mouse_squeak_1, mouse_squeak_2, mouse_squeak_3],
+    "fish": [fish_blip_1, fish_blip_2, fish_blip_3],
+    "ladybug": [ladybug_buzz_1, ladybug_buzz_2, ladybug_buzz_3],
+    "butterfly": [butterfly_flutter_1, butterfly_flutter_2, butterfly_flutter_3],
+    "laser": [laser_pew_1, laser_pew_2, laser_pew_3],
+    "lizard": [lizard_chirp_1, lizard_chirp_2, lizard_chirp_3],
+}
+INTERFACE_SOUNDS = [coin_clink, button_tap]
+
+
+def write_wav(path, samples):
+    pcm = array.array("h", (max(-32767, min(32767, int(round(s * 32767)))) for s in samples))
+    if sys.byteorder != "little":
+        pcm.byteswap()
+    with wave.open(path, "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(2)
+        out.setframerate(RATE)
+        out.writeframes(pcm.tobytes())
+    return len(pcm) / RATE
+
+
+def make(function, folder, seed):
+    samples = function(random.Random(seed))
+    name = function.__name__ + ".wav"
+    length = write_wav(os.path.join(folder, name), samples)
+    return "sounds/" + name, length
+
+
+def dump_json(value, indent=0):
+    """JSON with objects broken over lines and short lists of numbers kept on one line."""
+    pad = "  " * indent
+    if isinstance(value, dict):
+        items = ['%s  %s: %s' % (pad, json.dumps(k), dump_json(v, indent + 1)) for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    if isinstance(value, list):
+        if all(isinstance(v, (int, float)) for v in value) or all(isinstance(v, list) for v in value):
+            return "[" + ", ".join(dump_json(v, indent + 1) for v in value) + "]"
+        return "[\n" + ",\n".join(pad + "  " + dump_json(v, indent + 1) for v in value) + "\n" + pad + "]"
+    return json.dumps(value)
+
+
+def main():
+    assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+    folder = os.path.join(assets, "sounds")
+    os.makedirs(folder, exist_ok=True)
+
+    seed = 20240601
+    lists = {}
+    for kind, functions in CATCHABLE_SOUNDS.items():
+        lists[kind] = []
+        for function in functions:
+            seed += 1
+            path, length = make(function, folder, seed)
+            lists[kind].append({"path": path, "length": round(length, 4)})
+            print("%-32s %.3f s" % (path, length))
+    for function in INTERFACE_SOUNDS:
+        seed += 1
+        path, length = make(function, folder, seed)
+        print("%-32s %.3f s" % (path, length))
+
+    catalogue_path = os.path.join(assets, "catchables.json")
+    with open(catalogue_path, encoding="utf-8") as handle:
+        catalogue = json.load(handle)
+    for entry in catalogue["catchables"]:
+        if entry["kind"] in lists:
+            entry["sounds"] = lists[entry["kind"]]
+    with open(catalogue_path, "w", encoding="utf-8") as handle:
+        handle.write(dump_json(catalogue) + "\n")
+    print("updated", os.path.relpath(catalogue_path, assets))
+
+
+if __name__ == "__main__":
+    main()
