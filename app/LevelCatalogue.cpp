@@ -40,6 +40,12 @@ LevelCatalogue LevelCatalogue::Load(const std::filesystem::path& assetsFolder) {
         Engine::Log::Error("Level catalogue " + file.string() + " could not be read: " + error.what());
         catalogue = {};
     }
+    catalogue.catchables = CatchableCatalogue::Load(assetsFolder, catalogue.catchableKinds);
+    for (const auto& [kind, guid] : catalogue.catchableKinds) {
+        if (!catalogue.catchables.Find(kind)) {
+            Engine::Log::Error("Level catalogue: no catchable of kind '" + kind + "' is described, so its levels stay empty");
+        }
+    }
     return catalogue;
 }
 

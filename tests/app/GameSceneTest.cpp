@@ -1,3 +1,4 @@
+#include "tests/support/ProvidedPreferences.h"
 #include "tests/support/WorldFixture.h"
 
 #include "app/GameScene.h"
@@ -27,6 +28,7 @@ protected:
         return screen && screen->GetGameObject().ActiveSelf();
     }
 
+    Testing::ProvidedPreferences preferences;
     GameScene scene;
 };
 

@@ -1,0 +1,73 @@
+#include "tests/support/TempFolder.h"
+
+#include "app/DesktopServices.h"
+#include "economy/DataStorage.h"
+#include "platform/engine/Log.h"
+#include "platform/services/JsonFilePreferencesStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+using Game::DesktopServices;
+
+/// Sets an environment variable for one test and puts the old value back.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        if (value) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnvironment() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DesktopServicesTest, ThePreferencesFileFollowsTheDesktopsDataFolderConvention) {
+    const ScopedEnvironment home("HOME", "/home/cat");
+    {
+        const ScopedEnvironment data("XDG_DATA_HOME", "/data/cat");
+        EXPECT_EQ(DesktopServices::PreferencesPath(), "/data/cat/Pounce/preferences.json");
+    }
+    {
+        const ScopedEnvironment data("XDG_DATA_HOME", "relative/data");
+        EXPECT_EQ(DesktopServices::PreferencesPath(), "/home/cat/.local/share/Pounce/preferences.json")
+            << "a relative data folder is ignored";
+    }
+    const ScopedEnvironment data("XDG_DATA_HOME", nullptr);
+    EXPECT_EQ(DesktopServices::PreferencesPath(), "/home/cat/.local/share/Pounce/preferences.json");
+}
+
+TEST(DesktopServicesTest, TheGameKeepsItsValuesInTheFileWhileTheServicesLive) {
+    const Testing::TempFolder folder;
+    const ScopedEnvironment data("XDG_DATA_HOME", folder.Path().c_str());
+    {
+        const DesktopServices services;
+        EXPECT_EQ(Services::Platform::Get<Services::DeviceInfo>().Platform(), Services::RuntimePlatform::LinuxPlayer);
+        Game::Mechanics::DataStorage::SetFloat("coins", 12.0f);
+    }
+    EXPECT_FALSE(Services::Platform::Has<Services::PreferencesStore>()) << "withdrawn with the services";
+    EXPECT_EQ(Services::JsonFilePreferencesStore(folder / "Pounce" / "preferences.json").GetFloat("coins"), 12.0f);
+}
+
+} // namespace
