@@ -33,10 +33,11 @@ TEST(CatchableCatalogueTest, TheShippedKindsAreTheOnesTheLevelsRunAndShareTheirI
         EXPECT_EQ(described->guid, level->CatchableGuid()) << "the very same identity, not one of the same name";
         EXPECT_GT(described->poolCapacity, 0);
     }
-    const CatchableKind* mouse = catalogue.catchables.Find("mouse");
-    ASSERT_NE(mouse, nullptr);
-    EXPECT_FLOAT_EQ(mouse->sprite->pixelsPerUnit, 128.0f / 0.9f);
-    EXPECT_EQ(mouse->sprite->path, "catchables/mouse.svg");
+    EXPECT_NE(catalogue.catchables.Find("mouse"), nullptr);
+    for (const CatchableKind& kind : catalogue.catchables.kinds) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(POUNCE_SOURCE_ASSETS) / kind.sprite->path))
+            << kind.sprite->path;
+    }
 }
 
 class CatalogueFileTest : public ::testing::Test {

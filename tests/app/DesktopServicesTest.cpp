@@ -1,6 +1,9 @@
 #include "tests/support/TempFolder.h"
 
 #include "app/DesktopServices.h"
+#include "app/GameScene.h"
+#include "app/LevelCatalogue.h"
+#include "economy/Economics/CurrencyManager.h"
 #include "economy/DataStorage.h"
 #include "platform/engine/Log.h"
 #include "platform/services/JsonFilePreferencesStore.h"
@@ -8,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -68,6 +72,27 @@ TEST(DesktopServicesTest, TheGameKeepsItsValuesInTheFileWhileTheServicesLive) {
     }
     EXPECT_FALSE(Services::Platform::Has<Services::PreferencesStore>()) << "withdrawn with the services";
     EXPECT_EQ(Services::JsonFilePreferencesStore(folder / "Pounce" / "preferences.json").GetFloat("coins"), 12.0f);
+}
+
+TEST(DesktopServicesTest, ADamagedPreferencesFileStartsTheGameWithTheLastGoodBalanceAndOneErrorLine) {
+    using namespace Game::Mechanics::Economics;
+    const Testing::TempFolder folder;
+    const std::filesystem::path file = folder / "Pounce" / "preferences.json";
+    {
+        Services::JsonFilePreferencesStore store(file);
+        store.SetFloat("coins", 41.0f);
+        store.SetFloat("coins", 42.0f);
+    }
+    std::ofstream(file, std::ios::trunc) << "{\"coins\": 4";
+
+    Engine::LogCapture log;
+    const DesktopServices services(file);
+    const Game::GameScene scene(Game::LevelCatalogue::Load(POUNCE_SOURCE_ASSETS));
+    Engine::World world;
+    world.AddScene([&scene](Engine::World& w) { scene.Build(w); });
+    world.LoadScene(0);
+    EXPECT_EQ((*CurrencyManager::Instance())[CurrencyTag::Coin]->CurrencyValue(), 42.0f);
+    EXPECT_EQ(log.Errors().size(), 1u);
 }
 
 } // namespace
