@@ -2,10 +2,9 @@
 
 #include "platform/engine/Log.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace Game {
@@ -58,7 +57,8 @@ CatchableKind::Movement ReadMovement(const Json& json) {
     movement.baseMoveSpeed = json.value("baseMoveSpeed", movement.baseMoveSpeed);
     movement.baseRotationSpeed = json.value("baseRotationSpeed", movement.baseRotationSpeed);
     if (json.contains("rangeOfMoveTargetsUpdates")) {
-        movement.rangeOfMoveTargetsUpdates = Range(json["rangeOfMoveTargetsUpdates"], "rangeOfMoveTargetsUpdates is [min, max]");
+        movement.rangeOfMoveTargetsUpdates =
+            Range(json["rangeOfMoveTargetsUpdates"], "rangeOfMoveTargetsUpdates is [min, max]");
     }
     movement.turnAngleLimit = json.value("turnAngleLimit", movement.turnAngleLimit);
     movement.delayAfterZoneLeave = json.value("delayAfterZoneLeave", movement.delayAfterZoneLeave);

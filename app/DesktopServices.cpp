@@ -5,7 +5,6 @@
 #include "platform/services/MemoryPreferencesStore.h"
 
 #include <cstdlib>
-
 #include <pwd.h>
 #include <unistd.h>
 
@@ -34,7 +33,8 @@ std::filesystem::path HomeFolder() {
 
 DesktopServices::DesktopServices() : DesktopServices(PreferencesPath()) {}
 
-DesktopServices::DesktopServices(const std::filesystem::path& preferencesFile) : preferences_(StoreAt(preferencesFile)) {}
+DesktopServices::DesktopServices(const std::filesystem::path& preferencesFile)
+    : preferences_(StoreAt(preferencesFile)) {}
 
 std::filesystem::path DesktopServices::PreferencesPath() {
     std::filesystem::path data;

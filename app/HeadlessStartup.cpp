@@ -47,9 +47,9 @@ int RunHeadlessStartup(Engine::World& world) {
     const bool finished = finish && finish->GetGameObject().ActiveSelf();
     Engine::Log::Info(std::string("Scripted start-up ") + (finished ? "reached the finish screen" : "did not finish"));
     if (finished && wallet) {
-        Engine::Log::Info(Engine::Format("The paw tapped %d times: %d coins earned; the wallet went from %.0f to %.0f coins",
-                                         paw.Taps(), finish->CoinsEarned(), static_cast<double>(balanceBefore),
-                                         static_cast<double>(wallet->CurrencyValue())));
+        Engine::Log::Info(Engine::Format(
+            "The paw tapped %d times: %d coins earned; the wallet went from %.0f to %.0f coins", paw.Taps(),
+            finish->CoinsEarned(), static_cast<double>(balanceBefore), static_cast<double>(wallet->CurrencyValue())));
     }
     return finished ? 0 : 1;
 }

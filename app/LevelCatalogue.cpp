@@ -2,10 +2,9 @@
 
 #include "platform/engine/Log.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 namespace Game {
 namespace {
@@ -43,7 +42,8 @@ LevelCatalogue LevelCatalogue::Load(const std::filesystem::path& assetsFolder) {
     catalogue.catchables = CatchableCatalogue::Load(assetsFolder, catalogue.catchableKinds);
     for (const auto& [kind, guid] : catalogue.catchableKinds) {
         if (!catalogue.catchables.Find(kind)) {
-            Engine::Log::Error("Level catalogue: no catchable of kind '" + kind + "' is described, so its levels stay empty");
+            Engine::Log::Error("Level catalogue: no catchable of kind '" + kind +
+                               "' is described, so its levels stay empty");
         }
     }
     return catalogue;

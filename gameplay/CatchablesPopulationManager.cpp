@@ -30,8 +30,8 @@ void CatchablesPopulationManager::Spawn(const Guid::GuidAssetRef& poolToSpawn) {
         return;
     }
     const bool right = Engine::Random::Range(0, 2) == 1;
-    RectGamePlace* zone = placeManager ? (right ? placeManager->RightSpawnZone() : placeManager->LeftSpawnZone())
-                                       : nullptr;
+    RectGamePlace* zone =
+        placeManager ? (right ? placeManager->RightSpawnZone() : placeManager->LeftSpawnZone()) : nullptr;
     if (zone) {
         const Engine::Vector2 p = zone->GetRandomPointInPlace();
         obj->GetTransform().SetPosition({p.x, p.y, 0.0f});
@@ -39,9 +39,8 @@ void CatchablesPopulationManager::Spawn(const Guid::GuidAssetRef& poolToSpawn) {
         Engine::Log::Error("Spawn: the play field has no spawn zone on that side");
     }
     const Engine::Vector3 position = obj->GetTransform().Position();
-    Engine::Log::Info(
-        Engine::Format("spawned.transform.position = (%.2f, %.2f, %.2f)", static_cast<double>(position.x),
-                       static_cast<double>(position.y), static_cast<double>(position.z)));
+    Engine::Log::Info(Engine::Format("spawned.transform.position = (%.2f, %.2f, %.2f)", static_cast<double>(position.x),
+                                     static_cast<double>(position.y), static_cast<double>(position.z)));
 
     auto* catchable = obj->GetGameObject().GetComponent<CatchableObject>();
     if (!catchable) {

@@ -18,7 +18,9 @@ constexpr float kRadiansToDegrees = 57.29578f;
 constexpr double kTinyLengths = 1e-15;
 } // namespace
 
-void MovementSystem::Inject(const Engine::Container& container) { placeManager = container.Resolve<GamePlaceManager>(); }
+void MovementSystem::Inject(const Engine::Container& container) {
+    placeManager = container.Resolve<GamePlaceManager>();
+}
 
 void MovementSystem::Init(const Data::MovementSettings& settings) {
     if (!placeManager) {
@@ -34,7 +36,9 @@ void MovementSystem::Init(const Data::MovementSettings& settings) {
     _autoTargetUpdateRoutine = StartRoutine(AutoChangeTarget());
 }
 
-Engine::Rect MovementSystem::MoveZone() const { return placeManager ? placeManager->MoveZone() : Engine::Rect{}; }
+Engine::Rect MovementSystem::MoveZone() const {
+    return placeManager ? placeManager->MoveZone() : Engine::Rect{};
+}
 
 void MovementSystem::UpdateTarget() {
     const Engine::Rect zone = MoveZone();
@@ -84,14 +88,15 @@ void MovementSystem::SetNewRotate(bool fasterTurn) {
     const double lengths = std::sqrt((hx * hx + hy * hy) * (dx * dx + dy * dy));
     double angle = 0.0;
     if (lengths >= kTinyLengths) {
-        angle = std::acos(std::clamp((hx * dx + hy * dy) / lengths, -1.0, 1.0)) * static_cast<double>(kRadiansToDegrees);
+        angle =
+            std::acos(std::clamp((hx * dx + hy * dy) / lengths, -1.0, 1.0)) * static_cast<double>(kRadiansToDegrees);
     }
     if (angle < static_cast<double>(turnAngleLimit)) {
         return;
     }
     const float delta = Time().DeltaTime();
-    const float maxStep = fasterTurn ? delta * (_realTurnSpeed * 3.0f * kDegreesToRadians)
-                                     : _realTurnSpeed * kDegreesToRadians * delta;
+    const float maxStep =
+        fasterTurn ? delta * (_realTurnSpeed * 3.0f * kDegreesToRadians) : _realTurnSpeed * kDegreesToRadians * delta;
     const double angleRadians = angle * static_cast<double>(kDegreesToRadians);
     if (lengths < kTinyLengths || maxStep <= 0.0f) {
         return; // nowhere to turn to, or no time to turn in

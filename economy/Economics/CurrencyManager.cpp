@@ -2,7 +2,9 @@
 
 namespace Game::Mechanics::Economics {
 
-void CurrencyManager::OnCreated() { PublishInstance(*this, Lifetime::KeptAcrossLoads); }
+void CurrencyManager::OnCreated() {
+    PublishInstance(*this, Lifetime::KeptAcrossLoads);
+}
 
 CurrencyWallet* CurrencyManager::operator[](Game::Mechanics::Economics::CurrencyTag tag) const {
     for (const Engine::Ref<CurrencyWallet>& wallet : currencyWallets) {

@@ -64,11 +64,17 @@ void CustomVibration::Init() {
     initialized = true;
 }
 
-void CustomVibration::VibratePop() { Vibrate(kPopMilliseconds); }
+void CustomVibration::VibratePop() {
+    Vibrate(kPopMilliseconds);
+}
 
-void CustomVibration::VibratePeek() { Vibrate(kPeekMilliseconds); }
+void CustomVibration::VibratePeek() {
+    Vibrate(kPeekMilliseconds);
+}
 
-void CustomVibration::VibrateNope() { Vibrate({0, 50, 50, 50}, -1); }
+void CustomVibration::VibrateNope() {
+    Vibrate({0, 50, 50, 50}, -1);
+}
 
 // Without the vibrator (before Init) there is nothing to call on.
 void CustomVibration::Vibrate(std::int64_t milliseconds) {

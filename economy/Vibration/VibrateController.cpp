@@ -34,8 +34,12 @@ void VibrateController::SaveVibrationState(bool state) {
     UpdateVibrationState();
 }
 
-void VibrateController::SwitchVibrationState() { SaveVibrationState(!GetStateVibration()); }
+void VibrateController::SwitchVibrationState() {
+    SaveVibrationState(!GetStateVibration());
+}
 
-void VibrateController::UpdateVibrationState() { OnUpdateVibrationState.Raise(GetStateVibration()); }
+void VibrateController::UpdateVibrationState() {
+    OnUpdateVibrationState.Raise(GetStateVibration());
+}
 
 } // namespace Game::Mechanics::Vibration

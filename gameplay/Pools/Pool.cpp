@@ -10,11 +10,17 @@
 
 namespace Game::Mechanics::Pools {
 
-void Pool::Inject(const Engine::Container& injector) { Construct(injector); }
+void Pool::Inject(const Engine::Container& injector) {
+    Construct(injector);
+}
 
-void Pool::Construct(const Engine::Container& injected) { diContainer = Engine::Ref<const Engine::Container>(&injected); }
+void Pool::Construct(const Engine::Container& injected) {
+    diContainer = Engine::Ref<const Engine::Container>(&injected);
+}
 
-void Pool::OnCreated() { Initialize(); }
+void Pool::OnCreated() {
+    Initialize();
+}
 
 void Pool::Initialize() {
     for (int i = 0; i < capacity; ++i) {
@@ -22,7 +28,9 @@ void Pool::Initialize() {
     }
 }
 
-Engine::GameObject& Pool::ContainerObject() const { return container ? *container : GetGameObject(); }
+Engine::GameObject& Pool::ContainerObject() const {
+    return container ? *container : GetGameObject();
+}
 
 PoolObject* Pool::CreatePoolObject() {
     if (originalObjects.empty()) {
@@ -30,11 +38,13 @@ PoolObject* Pool::CreatePoolObject() {
         return nullptr;
     }
     const std::size_t pick =
-        originalObjects.size() >= 2 ? static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(originalObjects.size()))) : 0;
+        originalObjects.size() >= 2
+            ? static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(originalObjects.size())))
+            : 0;
     const Engine::Template<PoolObject>& original = originalObjects[pick];
     Engine::Transform* parent = &ContainerObject().GetTransform();
-    PoolObject& clone = diContainer ? diContainer->Instantiate(original, parent)
-                                    : GetWorld().Instantiate(original, parent);
+    PoolObject& clone =
+        diContainer ? diContainer->Instantiate(original, parent) : GetWorld().Instantiate(original, parent);
     clone.Initialize(*this);
     clone.Push();
     return &clone;

@@ -2,7 +2,9 @@
 
 namespace Game::Mechanics::Pools {
 
-void PoolManager::OnCreated() { PublishInstance(*this, Lifetime::Scene); }
+void PoolManager::OnCreated() {
+    PublishInstance(*this, Lifetime::Scene);
+}
 
 const PoolInstance* PoolManager::Find(const Guid::GuidAssetRef& guidAsset) const {
     if (!guidAsset) {
@@ -24,6 +26,8 @@ PoolObject* PoolManager::GetPoolObject(const Guid::GuidAssetRef& poolGuidAsset) 
     return entry->Pool()->Pull();
 }
 
-bool PoolManager::CheckPool(const Guid::GuidAssetRef& guidAsset) const { return Find(guidAsset) != nullptr; }
+bool PoolManager::CheckPool(const Guid::GuidAssetRef& guidAsset) const {
+    return Find(guidAsset) != nullptr;
+}
 
 } // namespace Game::Mechanics::Pools

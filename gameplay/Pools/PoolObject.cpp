@@ -15,10 +15,16 @@ void PoolObject::Push() {
     Deactivate();
 }
 
-void PoolObject::Activate() { GetGameObject().SetActive(true); }
+void PoolObject::Activate() {
+    GetGameObject().SetActive(true);
+}
 
-void PoolObject::Deactivate() { GetGameObject().SetActive(false); }
+void PoolObject::Deactivate() {
+    GetGameObject().SetActive(false);
+}
 
-void PoolObject::Initialize(Game::Mechanics::Pools::Pool& owner) { pool = owner; }
+void PoolObject::Initialize(Game::Mechanics::Pools::Pool& owner) {
+    pool = owner;
+}
 
 } // namespace Game::Mechanics::Pools

@@ -2,11 +2,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <vector>
-
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
+#include <vector>
 
 namespace Services {
 namespace {
@@ -70,7 +69,9 @@ FileRead ReadWholeFile(const std::filesystem::path& file) {
     return read;
 }
 
-std::string TemporaryFilePrefix(const std::filesystem::path& file) { return file.filename().string() + ".tmp-"; }
+std::string TemporaryFilePrefix(const std::filesystem::path& file) {
+    return file.filename().string() + ".tmp-";
+}
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents, std::string& error) {
     const std::filesystem::path folder = FolderOf(file);

@@ -3,11 +3,10 @@
 #include "platform/engine/Log.h"
 #include "platform/services/AtomicFile.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <ctime>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
 
@@ -86,7 +85,7 @@ struct Copy {
     State state = State::Missing;
     Values values;
     std::string text;
-    std::string problem;            // why it is damaged
+    std::string problem;              // why it is damaged
     std::vector<std::string> skipped; // keys whose values are of no known kind
 };
 
@@ -175,7 +174,8 @@ void JsonFilePreferencesStore::Open() {
             for (const std::string& key : main.skipped) {
                 keys += (keys.empty() ? "" : ", ") + key;
             }
-            Engine::Log::Error("Preferences file " + file_.string() + ": ignored values of no known kind under " + keys);
+            Engine::Log::Error("Preferences file " + file_.string() + ": ignored values of no known kind under " +
+                               keys);
         }
         // Keep the backup in step with the file that was just found good.
         if (ReadWholeFile(backup_).contents != main.text) {
@@ -202,8 +202,8 @@ void JsonFilePreferencesStore::Open() {
         return;
     }
     if (backup.state == Copy::State::Damaged) {
-        mainStory += "; its backup " + backup_.string() + " is damaged too (" + backup.problem + ") and " +
-                     KeepAside(backup_);
+        mainStory +=
+            "; its backup " + backup_.string() + " is damaged too (" + backup.problem + ") and " + KeepAside(backup_);
     }
     if (!mainStory.empty()) {
         Engine::Log::Error(mainStory + "; no good copy is left, so the preferences start empty");

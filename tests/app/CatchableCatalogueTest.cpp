@@ -1,9 +1,6 @@
-#include "tests/support/ProvidedPreferences.h"
-#include "tests/support/TempFolder.h"
-#include "tests/support/WorldFixture.h"
+#include "app/CatchableCatalogue.h"
 
 #include "app/Authoring/CatchableTemplate.h"
-#include "app/CatchableCatalogue.h"
 #include "app/GameScene.h"
 #include "app/LevelCatalogue.h"
 #include "gameplay/CatchableObject.h"
@@ -15,6 +12,9 @@
 #include "platform/engine/Container.h"
 #include "platform/engine/PolygonCollider2D.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "tests/support/ProvidedPreferences.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WorldFixture.h"
 
 #include <fstream>
 

@@ -1,17 +1,16 @@
-#include "tests/support/TempFolder.h"
-
 #include "app/DesktopServices.h"
+
 #include "app/GameScene.h"
 #include "app/LevelCatalogue.h"
-#include "economy/Economics/CurrencyManager.h"
 #include "economy/DataStorage.h"
+#include "economy/Economics/CurrencyManager.h"
 #include "platform/engine/Log.h"
 #include "platform/services/JsonFilePreferencesStore.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/TempFolder.h"
 
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 

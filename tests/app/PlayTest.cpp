@@ -1,6 +1,3 @@
-#include "tests/support/TempFolder.h"
-#include "tests/support/WorldFixture.h"
-
 #include "app/Authoring/EconomyAuthoring.h"
 #include "app/DesktopServices.h"
 #include "app/GameScene.h"
@@ -18,6 +15,8 @@
 #include "gameplay/Pools/PoolManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/services/JsonFilePreferencesStore.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WorldFixture.h"
 #include "ui/Menu/FinishedMenu.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "tests/support/ProvidedPreferences.h"
-
 #include "economy/DataStorage.h"
+
 #include "platform/engine/Log.h"
+#include "tests/support/ProvidedPreferences.h"
 
 #include <gtest/gtest.h>
 

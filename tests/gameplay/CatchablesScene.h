@@ -1,8 +1,5 @@
 #pragma once
 
-#include "tests/support/ProvidedPreferences.h"
-#include "tests/support/WorldFixture.h"
-
 #include "economy/Vibration/CustomVibration.h"
 #include "economy/Vibration/VibrateController.h"
 #include "gameplay/CatchableObject.h"
@@ -18,6 +15,8 @@
 #include "platform/engine/CircleCollider2D.h"
 #include "platform/engine/Container.h"
 #include "platform/engine/Installer.h"
+#include "tests/support/ProvidedPreferences.h"
+#include "tests/support/WorldFixture.h"
 
 #include <memory>
 #include <vector>
@@ -84,7 +83,8 @@ struct CatchablesRecipe {
                      std::make_shared<Game::Mechanics::Data::CatchableSettings>(1));
     }
 
-    static Game::Mechanics::GamePlay::RectGamePlace& Zone(Engine::World& w, Engine::GameObject& parent, const char* name) {
+    static Game::Mechanics::GamePlay::RectGamePlace& Zone(Engine::World& w, Engine::GameObject& parent,
+                                                          const char* name) {
         auto& zone = w.CreateObject(name, &parent.GetTransform());
         zone.GetTransform().SetLocalScale({1.0f, 10.0f, 1.0f});
         auto& place = zone.AddComponent<Game::Mechanics::GamePlay::RectGamePlace>();
@@ -153,7 +153,9 @@ protected:
         return camera->WorldToScreenPoint(catchable.GetTransform().Position()).XY();
     }
     /// Puts finger `finger` down on (or moves it to) the catchable.
-    void PressOn(const CatchableObject& catchable, int finger = 0) { runner.Touches().Press(finger, ScreenOf(catchable)); }
+    void PressOn(const CatchableObject& catchable, int finger = 0) {
+        runner.Touches().Press(finger, ScreenOf(catchable));
+    }
 
     bool InPool(const CatchableObject& catchable) const {
         for (const auto& queued : pool->ObjectQueue()) {

@@ -1,7 +1,6 @@
-#include "tests/gameplay/CatchablesScene.h"
-
 #include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
+#include "tests/gameplay/CatchablesScene.h"
 
 #include <cmath>
 #include <regex>
@@ -28,21 +27,24 @@ private:
     std::vector<std::string>& journal_;
 };
 
-bool InSpawnZoneX(float x) { return std::fabs(std::fabs(x) - 2.8125f) <= 0.5f; }
+bool InSpawnZoneX(float x) {
+    return std::fabs(std::fabs(x) - 2.8125f) <= 0.5f;
+}
 
 class CatchablesTest : public Testing::CatchablesScene {
 protected:
     void CountEvents() {
-        spawner->OnCatchableCaught.Subscribe([this](Population&, Catchable& caught) {
-            points += caught.PointsForCatch();
-        });
+        spawner->OnCatchableCaught.Subscribe(
+            [this](Population&, Catchable& caught) { points += caught.PointsForCatch(); });
         spawner->OnCachableSpawned.Subscribe([this](Population&, Catchable& spawned) {
             spawns.push_back(&spawned);
             spawnedAt.push_back(spawned.GetTransform().Position());
         });
     }
     /// Puts a still catchable where the test wants it.
-    static void Place(Catchable& catchable, Engine::Vector2 at) { catchable.GetTransform().SetPosition({at.x, at.y, 0.0f}); }
+    static void Place(Catchable& catchable, Engine::Vector2 at) {
+        catchable.GetTransform().SetPosition({at.x, at.y, 0.0f});
+    }
 
     int points = 0;
     std::vector<Catchable*> spawns;
@@ -81,9 +83,10 @@ TEST_F(CatchablesTest, APlayOfThreeKeepsThreeOnTheFieldThroughEveryCatchEachRepl
         const Engine::Vector3 now = spawnedAt.front();
         EXPECT_TRUE(InSpawnZoneX(now.x)) << now.x;
         EXPECT_NE(now.XY(), caughtAt.XY());
-        EXPECT_EQ(log.Count(Engine::Format("spawned.transform.position = (%.2f, %.2f, %.2f)", static_cast<double>(now.x),
-                                           static_cast<double>(now.y), static_cast<double>(now.z))),
-                  1);
+        EXPECT_EQ(
+            log.Count(Engine::Format("spawned.transform.position = (%.2f, %.2f, %.2f)", static_cast<double>(now.x),
+                                     static_cast<double>(now.y), static_cast<double>(now.z))),
+            1);
         Step();
         log.Clear();
     }
@@ -109,11 +112,10 @@ TEST_F(CatchablesTest, TheCatchRunsPushThenEventThenPointAndReplacementThenTheBu
     PressOn(*caught);
     Step();
 
-    EXPECT_EQ(journal, (std::vector<std::string>{"Clicked on catchable !!",
-                                                  "point for the caught one, already back in its pool",
-                                                  "CATCHABLE CAUGHT !!!!", "spawned at ...",
-                                                  "replacement: the one that waited longest",
-                                                  "[VibrateController] Vibrate"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"Clicked on catchable !!", "point for the caught one, already back in its pool",
+                                        "CATCHABLE CAUGHT !!!!", "spawned at ...",
+                                        "replacement: the one that waited longest", "[VibrateController] Vibrate"}));
     EXPECT_EQ(caught->OnCatched.HandlerCount(), 0) << "the population no longer listens to the caught one";
 }
 
@@ -212,8 +214,9 @@ TEST_F(CatchablesTest, TheEndOfAPlaySendsEveryCatchableBackWithoutEventsOrReplac
         EXPECT_EQ(catchable->OnCatched.HandlerCount(), 0);
         EXPECT_FALSE(catchable->SoundRoutineHandle());
     }
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Delete Catchable !!! ", "Push Catchable !! ", "Delete Catchable !!! ",
-                                                     "Push Catchable !! ", "Delete Catchable !!! ", "Push Catchable !! "}));
+    EXPECT_EQ(log.Texts(),
+              (std::vector<std::string>{"Delete Catchable !!! ", "Push Catchable !! ", "Delete Catchable !!! ",
+                                        "Push Catchable !! ", "Delete Catchable !!! ", "Push Catchable !! "}));
     EXPECT_EQ(pool->ObjectQueue().size(), 3u);
 }
 

@@ -1,6 +1,5 @@
-#include "tests/gameplay/CatchablesScene.h"
-
 #include "platform/engine/StringFormat.h"
+#include "tests/gameplay/CatchablesScene.h"
 
 #include <string>
 #include <vector>
@@ -44,10 +43,10 @@ std::vector<std::string> PlaySeeded(std::uint64_t seed) {
     for (const auto* catchable : world.FindComponent<Game::Mechanics::Pools::Pool>()->GetTransform().Children()) {
         const Engine::GameObject& object = catchable->GetGameObject();
         const Engine::Vector3 p = catchable->Position();
-        state.push_back(Engine::Format("%s %s (%.5f, %.5f) %.4f deg, %s", object.Name().c_str(),
-                                       object.ActiveSelf() ? "out" : "in pool", static_cast<double>(p.x),
-                                       static_cast<double>(p.y), static_cast<double>(catchable->Rotation()),
-                                       object.GetComponent<Engine::AudioSource>()->IsPlaying() ? "squeaking" : "quiet"));
+        state.push_back(Engine::Format(
+            "%s %s (%.5f, %.5f) %.4f deg, %s", object.Name().c_str(), object.ActiveSelf() ? "out" : "in pool",
+            static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(catchable->Rotation()),
+            object.GetComponent<Engine::AudioSource>()->IsPlaying() ? "squeaking" : "quiet"));
     }
     return state;
 }

@@ -1,10 +1,10 @@
-#include "tests/support/WorldFixture.h"
+#include "gameplay/MovementSystem.h"
 
 #include "gameplay/GamePlaceManager.h"
-#include "gameplay/MovementSystem.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Container.h"
 #include "platform/engine/Installer.h"
+#include "tests/support/WorldFixture.h"
 
 #include <cmath>
 #include <vector>
@@ -46,14 +46,15 @@ protected:
     /// A catchable's movement, cloned through the container like the pool
     /// does, placed and started at `multiplier`.
     MovementSystem& Mover(const Settings& settings, Engine::Vector2 at, float multiplier = 1.0f) {
-        const Engine::Template<MovementSystem> recipe("mover", [settings](Engine::World& w, Engine::Transform* parent) -> MovementSystem& {
-            auto& movement = w.CreateObject("mover", parent).AddComponent<MovementSystem>();
-            movement.baseMoveSpeed = settings.moveSpeed;
-            movement.baseRotationSpeed = settings.rotationSpeed;
-            movement.rangeOfMoveTargetsUpdates = settings.targetUpdates;
-            movement.turnAngleLimit = settings.turnAngleLimit;
-            return movement;
-        });
+        const Engine::Template<MovementSystem> recipe(
+            "mover", [settings](Engine::World& w, Engine::Transform* parent) -> MovementSystem& {
+                auto& movement = w.CreateObject("mover", parent).AddComponent<MovementSystem>();
+                movement.baseMoveSpeed = settings.moveSpeed;
+                movement.baseRotationSpeed = settings.rotationSpeed;
+                movement.rangeOfMoveTargetsUpdates = settings.targetUpdates;
+                movement.turnAngleLimit = settings.turnAngleLimit;
+                return movement;
+            });
         MovementSystem& movement = world.SceneContainer().Instantiate(recipe, nullptr);
         movement.GetTransform().SetPosition({at.x, at.y, 0.0f});
         movement.Init(MovementSettings(multiplier));
@@ -98,8 +99,8 @@ class TurnTest : public MovementSystemTest, public ::testing::WithParamInterface
 
 TEST_P(TurnTest, TurnsTheShorterWayByOneFramesRateWithoutOvershootingAndNotInsideTheDeadBand) {
     const Turn& turn = GetParam();
-    MovementSystem& movement =
-        Mover({.rotationSpeed = turn.turnSpeed}, turn.outside ? Engine::Vector2{4.0f, 0.0f} : Engine::Vector2{0.0f, 0.0f});
+    MovementSystem& movement = Mover({.rotationSpeed = turn.turnSpeed},
+                                     turn.outside ? Engine::Vector2{4.0f, 0.0f} : Engine::Vector2{0.0f, 0.0f});
     movement.GetTransform().SetRotation(0.0f); // facing +y exactly
     movement._currentDir = Engine::Vector3(turn.steering);
     Step();
@@ -134,14 +135,13 @@ TEST_P(ZoneEdgeTest, LeftAndBottomEdgesAreInsideRightAndTopOutside) {
         << "leaving the zone starts the wait";
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, ZoneEdgeTest,
-                         ::testing::Values(Place{"Middle", {0.0f, 0.0f}, true}, Place{"LeftEdge", {-2.8125f, 0.0f}, true},
-                                           Place{"BottomEdge", {0.0f, -5.0f}, true},
-                                           Place{"BottomLeftCorner", {-2.8125f, -5.0f}, true},
-                                           Place{"RightEdge", {2.8125f, 0.0f}, false},
-                                           Place{"TopEdge", {0.0f, 5.0f}, false},
-                                           Place{"JustLeftOfTheZone", {-2.8126f, 0.0f}, false}),
-                         [](const auto& entry) { return std::string(entry.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Edges, ZoneEdgeTest,
+    ::testing::Values(Place{"Middle", {0.0f, 0.0f}, true}, Place{"LeftEdge", {-2.8125f, 0.0f}, true},
+                      Place{"BottomEdge", {0.0f, -5.0f}, true}, Place{"BottomLeftCorner", {-2.8125f, -5.0f}, true},
+                      Place{"RightEdge", {2.8125f, 0.0f}, false}, Place{"TopEdge", {0.0f, 5.0f}, false},
+                      Place{"JustLeftOfTheZone", {-2.8126f, 0.0f}, false}),
+    [](const auto& entry) { return std::string(entry.param.name); });
 
 TEST_F(MovementSystemTest, NewTargetsComeAtRandomIntervalsShortenedByTheMultiplier) {
     MovementSystem& movement = Mover({.targetUpdates = {2.0f, 4.0f}}, {0.0f, 0.0f}, 2.0f);
@@ -214,8 +214,8 @@ TEST_F(MovementSystemTest, BackInThePoolNoRoutineIsLeftAndTheNextSpawnStartsAfre
 }
 
 TEST_F(MovementSystemTest, WhilePausedItStandsStillAndThenGoesOnTheSameWay) {
-    MovementSystem& movement = Mover({.moveSpeed = 3.0f, .rotationSpeed = 90.0f, .targetUpdates = {0.5f, 0.5f}},
-                                     {0.0f, 0.0f});
+    MovementSystem& movement =
+        Mover({.moveSpeed = 3.0f, .rotationSpeed = 90.0f, .targetUpdates = {0.5f, 0.5f}}, {0.0f, 0.0f});
     StepFrames(10);
     const Engine::Vector3 before = movement.GetTransform().Position();
     Step();

@@ -1,8 +1,7 @@
-#include "tests/support/WorldFixture.h"
-
 #include "gameplay/GamePlaceManager.h"
 #include "gameplay/RectGamePlace.h"
 #include "platform/engine/Camera.h"
+#include "tests/support/WorldFixture.h"
 
 #include <algorithm>
 
@@ -40,12 +39,13 @@ TEST_P(PlayFieldTest, TheMoveZoneIsTheCamerasViewAndTheSpawnZonesSitOnItsEdges) 
     RectGamePlace& left = Zone(field, "left", {0.0f, 1.5f, 2.0f}, 10.0f);
     RectGamePlace& right = Zone(field, "right", {0.0f, -1.0f, 0.0f}, 0.0f);
     // Authored like a scene: the references are set before the field is created.
-    const Engine::Template<GamePlaceManager> recipe("field", [&](Engine::World&, Engine::Transform*) -> GamePlaceManager& {
-        auto& manager = field.AddComponent<GamePlaceManager>();
-        manager.leftSpawnZone = left;
-        manager.rightSpawnZone = right;
-        return manager;
-    });
+    const Engine::Template<GamePlaceManager> recipe("field",
+                                                    [&](Engine::World&, Engine::Transform*) -> GamePlaceManager& {
+                                                        auto& manager = field.AddComponent<GamePlaceManager>();
+                                                        manager.leftSpawnZone = left;
+                                                        manager.rightSpawnZone = right;
+                                                        return manager;
+                                                    });
     const GamePlaceManager& manager = world.Instantiate(recipe, nullptr);
 
     const Engine::Rect zone = manager.MoveZone();
@@ -111,10 +111,14 @@ TEST_P(SpawnZoneTest, RandomPointsFillTheBoxThroughItsWholeTransform) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, SpawnZoneTest,
-    ::testing::Values(Box{"OnTheLeftEdge", {}, {-2.8125f, 0.0f, 0.0f}, 0.0f, {1.0f, 3.0f, 1.0f},
-                          {-3.3125f, -1.5f, 1.0f, 3.0f}},
-                      Box{"TurnedUnderAMovedParent", {1.0f, 0.0f, 0.0f}, {0.0f, 2.0f, 0.0f}, 90.0f, {1.0f, 3.0f, 1.0f},
-                          {-0.5f, 1.5f, 3.0f, 1.0f}}),
+    ::testing::Values(
+        Box{"OnTheLeftEdge", {}, {-2.8125f, 0.0f, 0.0f}, 0.0f, {1.0f, 3.0f, 1.0f}, {-3.3125f, -1.5f, 1.0f, 3.0f}},
+        Box{"TurnedUnderAMovedParent",
+            {1.0f, 0.0f, 0.0f},
+            {0.0f, 2.0f, 0.0f},
+            90.0f,
+            {1.0f, 3.0f, 1.0f},
+            {-0.5f, 1.5f, 3.0f, 1.0f}}),
     [](const auto& entry) { return std::string(entry.param.name); });
 
 } // namespace

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdlib.h>
 #include <string>
 #include <system_error>
 #include <vector>
-
-#include <stdlib.h>
 
 namespace Testing {
 

@@ -1,8 +1,7 @@
-#include "tests/support/ProvidedPreferences.h"
-#include "tests/support/WorldFixture.h"
-
 #include "economy/Economics/CurrencyManager.h"
 #include "economy/Economics/CurrencyWallet.h"
+#include "tests/support/ProvidedPreferences.h"
+#include "tests/support/WorldFixture.h"
 
 #include <limits>
 #include <string>
@@ -17,23 +16,25 @@ protected:
     /// A manager with its coin wallet as a child, as the game authors it:
     /// built as one piece, so the wallet loads with its key already set.
     CurrencyManager& MakeManager(Engine::World& w) {
-        const Engine::Template<CurrencyManager> recipe("currency", [](Engine::World& in, Engine::Transform* parent) -> CurrencyManager& {
-            auto& object = in.CreateObject("Currency Manager", parent);
-            auto& wallet = in.CreateObject("Coin Wallet", &object.GetTransform()).AddComponent<CurrencyWallet>();
-            wallet.key = "coins";
-            wallet.currencyTag = CurrencyTag::Coin;
-            auto& manager = object.AddComponent<CurrencyManager>();
-            manager.currencyWallets = {wallet};
-            return manager;
-        });
+        const Engine::Template<CurrencyManager> recipe(
+            "currency", [](Engine::World& in, Engine::Transform* parent) -> CurrencyManager& {
+                auto& object = in.CreateObject("Currency Manager", parent);
+                auto& wallet = in.CreateObject("Coin Wallet", &object.GetTransform()).AddComponent<CurrencyWallet>();
+                wallet.key = "coins";
+                wallet.currencyTag = CurrencyTag::Coin;
+                auto& manager = object.AddComponent<CurrencyManager>();
+                manager.currencyWallets = {wallet};
+                return manager;
+            });
         return w.Instantiate(recipe, nullptr);
     }
     CurrencyWallet& Wallet(const std::string& key = "coins") {
-        const Engine::Template<CurrencyWallet> recipe("wallet", [key](Engine::World& in, Engine::Transform* parent) -> CurrencyWallet& {
-            auto& wallet = in.CreateObject("wallet", parent).AddComponent<CurrencyWallet>();
-            wallet.key = key;
-            return wallet;
-        });
+        const Engine::Template<CurrencyWallet> recipe(
+            "wallet", [key](Engine::World& in, Engine::Transform* parent) -> CurrencyWallet& {
+                auto& wallet = in.CreateObject("wallet", parent).AddComponent<CurrencyWallet>();
+                wallet.key = key;
+                return wallet;
+            });
         return world.Instantiate(recipe, nullptr);
     }
 

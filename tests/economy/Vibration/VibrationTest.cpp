@@ -1,14 +1,12 @@
-#include "tests/support/FakeDeviceInfo.h"
-#include "tests/support/ProvidedPreferences.h"
-#include "tests/support/RecordingAndroidBridge.h"
-
 #include "economy/Vibration/CustomVibration.h"
 #include "economy/Vibration/VibrateController.h"
 #include "platform/engine/Log.h"
 #include "platform/services/Handheld.h"
+#include "tests/support/FakeDeviceInfo.h"
+#include "tests/support/ProvidedPreferences.h"
+#include "tests/support/RecordingAndroidBridge.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -72,7 +70,8 @@ TEST_F(VibrationTest, WithVibrationSwitchedOffACatchNeitherBuzzesNorLogs) {
 
 TEST_F(VibrationTest, SwitchingTwiceComesBackAndAnnouncesEachStoredSetting) {
     std::vector<bool> announced;
-    const auto token = VibrateController::OnUpdateVibrationState.Subscribe([&](bool state) { announced.push_back(state); });
+    const auto token =
+        VibrateController::OnUpdateVibrationState.Subscribe([&](bool state) { announced.push_back(state); });
     EXPECT_TRUE(VibrateController::GetStateVibration());
     VibrateController::SwitchVibrationState();
     EXPECT_EQ(preferences.store.GetString("vibrationState"), "false");
@@ -105,10 +104,9 @@ TEST_P(ApiLevelTest, IsTheTwoDigitsAfterTheFirstApiMarker) {
 
 INSTANTIATE_TEST_SUITE_P(Descriptions, ApiLevelTest,
                          ::testing::Values(Level{"Android OS 13 / API-33 (TQ3A/9)", 33}, Level{"API-26", 26},
-                                           Level{"Android OS 7.1.1 / API-25 (NMF26F)", 25},
-                                           Level{"API-2", 0}, Level{"API-x9 / API-30", 0},
-                                           Level{"Android OS 99 / API-104", 10}, Level{"Android", 0},
-                                           Level{"", 0}));
+                                           Level{"Android OS 7.1.1 / API-25 (NMF26F)", 25}, Level{"API-2", 0},
+                                           Level{"API-x9 / API-30", 0}, Level{"Android OS 99 / API-104", 10},
+                                           Level{"Android", 0}, Level{"", 0}));
 
 TEST_F(VibrationTest, OffAndroidTheLevelIsZeroWhateverTheDescriptionSays) {
     RunOn(RuntimePlatform::LinuxPlayer, "API-33");
@@ -134,16 +132,22 @@ TEST_P(BuzzTest, UsesTheEffectsFromLevel26AndTheOldCallsBelow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, BuzzTest,
-    ::testing::Values(
-        Buzz{"PopAt26", 26, CustomVibration::VibratePop,
-             {"android.os.VibrationEffect.createOneShot(50L, -1)", "vibrator.vibrate(createOneShot)"}},
-        Buzz{"PopAt25", 25, CustomVibration::VibratePop, {"vibrator.vibrate(50L)"}},
-        Buzz{"PeekAt34", 34, CustomVibration::VibratePeek,
-             {"android.os.VibrationEffect.createOneShot(100L, -1)", "vibrator.vibrate(createOneShot)"}},
-        Buzz{"NopeAt26", 26, CustomVibration::VibrateNope,
-             {"android.os.VibrationEffect.createWaveform([0L, 50L, 50L, 50L], -1)", "vibrator.vibrate(createWaveform)"}},
-        Buzz{"NopeAt21", 21, CustomVibration::VibrateNope, {"vibrator.vibrate([0L, 50L, 50L, 50L], -1)"}},
-        Buzz{"CancelAt30", 30, CustomVibration::Cancel, {"vibrator.cancel()"}}),
+    ::testing::Values(Buzz{"PopAt26",
+                           26,
+                           CustomVibration::VibratePop,
+                           {"android.os.VibrationEffect.createOneShot(50L, -1)", "vibrator.vibrate(createOneShot)"}},
+                      Buzz{"PopAt25", 25, CustomVibration::VibratePop, {"vibrator.vibrate(50L)"}},
+                      Buzz{"PeekAt34",
+                           34,
+                           CustomVibration::VibratePeek,
+                           {"android.os.VibrationEffect.createOneShot(100L, -1)", "vibrator.vibrate(createOneShot)"}},
+                      Buzz{"NopeAt26",
+                           26,
+                           CustomVibration::VibrateNope,
+                           {"android.os.VibrationEffect.createWaveform([0L, 50L, 50L, 50L], -1)",
+                            "vibrator.vibrate(createWaveform)"}},
+                      Buzz{"NopeAt21", 21, CustomVibration::VibrateNope, {"vibrator.vibrate([0L, 50L, 50L, 50L], -1)"}},
+                      Buzz{"CancelAt30", 30, CustomVibration::Cancel, {"vibrator.cancel()"}}),
     [](const auto& entry) { return std::string(entry.param.name); });
 
 TEST_F(VibrationTest, HasVibratorAsksTheContextsVibratorServiceOnlyAfterInit) {
@@ -155,9 +159,9 @@ TEST_F(VibrationTest, HasVibratorAsksTheContextsVibratorServiceOnlyAfterInit) {
     android.calls.clear();
     android.hasVibrator = true;
     EXPECT_TRUE(CustomVibration::HasVibrator());
-    EXPECT_EQ(android.calls, (Strings{"FindClass(android.content.Context)", "android.content.Context.VIBRATOR_SERVICE",
-                                      "getApplicationContext.getSystemService(\"vibrator\")",
-                                      "vibrator.hasVibrator()"}));
+    EXPECT_EQ(android.calls,
+              (Strings{"FindClass(android.content.Context)", "android.content.Context.VIBRATOR_SERVICE",
+                       "getApplicationContext.getSystemService(\"vibrator\")", "vibrator.hasVibrator()"}));
 }
 
 TEST_F(VibrationTest, OnADesktopNothingVibratesAndThereIsNoVibrator) {

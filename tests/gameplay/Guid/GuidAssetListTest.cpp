@@ -1,14 +1,15 @@
 #include "gameplay/Guid/GuidAssetList.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace {
 
 using namespace Game::Mechanics::Guid;
 
-GuidAssetRef Asset(const char* name) { return std::make_shared<GuidAsset>(name); }
+GuidAssetRef Asset(const char* name) {
+    return std::make_shared<GuidAsset>(name);
+}
 
 TEST(GuidAssetListTest, TheSetIsBuiltOnTheFirstReadAndKeptAfterwards) {
     const GuidAssetRef mouse = Asset("mouse");

@@ -1,10 +1,10 @@
-#include "tests/support/WorldFixture.h"
-
 #include "gameplay/Pools/Pool.h"
+
 #include "gameplay/Pools/PoolManager.h"
 #include "gameplay/Pools/PoolObject.h"
 #include "platform/engine/Container.h"
 #include "platform/engine/Installer.h"
+#include "tests/support/WorldFixture.h"
 
 #include <memory>
 #include <set>
@@ -29,7 +29,9 @@ public:
     bool injected = false;
 
 protected:
-    void Inject(const Engine::Container& container) override { injected = static_cast<bool>(container.Resolve<Marker>()); }
+    void Inject(const Engine::Container& container) override {
+        injected = static_cast<bool>(container.Resolve<Marker>());
+    }
     void OnCreated() override { moments.push_back("created"); }
     void OnEnabled() override { moments.push_back("enabled"); }
     void OnDisabled() override { moments.push_back("disabled"); }

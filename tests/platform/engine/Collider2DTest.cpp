@@ -1,8 +1,7 @@
-#include "tests/support/WorldFixture.h"
-
 #include "platform/engine/BoxCollider2D.h"
 #include "platform/engine/CircleCollider2D.h"
 #include "platform/engine/PolygonCollider2D.h"
+#include "tests/support/WorldFixture.h"
 
 #include <vector>
 

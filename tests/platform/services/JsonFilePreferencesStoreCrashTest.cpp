@@ -1,17 +1,14 @@
-#include "tests/support/TempFolder.h"
-
 #include "platform/engine/Log.h"
 #include "platform/services/JsonFilePreferencesStore.h"
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <random>
-#include <sstream>
+#include "tests/support/TempFolder.h"
 
 #include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <random>
 #include <signal.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 

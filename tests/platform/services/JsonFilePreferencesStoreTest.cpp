@@ -1,16 +1,15 @@
-#include "tests/support/TempFolder.h"
-
-#include "platform/engine/Log.h"
 #include "platform/services/JsonFilePreferencesStore.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include "platform/engine/Log.h"
+#include "tests/support/TempFolder.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -156,20 +155,22 @@ TEST_P(DamagedFileTest, StartsFromTheLastGoodBalanceSaysSoOnceAndKeepsTheDamaged
 
 INSTANTIATE_TEST_SUITE_P(
     Damages, DamagedFileTest,
-    ::testing::Values(
-        Damage{"CutShort",
-               [](const std::filesystem::path& file) {
-                   const std::string text = ReadText(file);
-                   WriteText(file, text.substr(0, text.size() / 2));
-               }},
-        Damage{"Garbage", [](const std::filesystem::path& file) { WriteText(file, std::string("\x8b\x00\xff{{\"", 6)); }},
-        Damage{"Empty", [](const std::filesystem::path& file) { WriteText(file, ""); }},
-        Damage{"NotAnObject", [](const std::filesystem::path& file) { WriteText(file, "[42.0]"); }},
-        Damage{"AFolderInItsPlace",
-               [](const std::filesystem::path& file) {
-                   std::filesystem::remove(file);
-                   std::filesystem::create_directory(file);
-               }}),
+    ::testing::Values(Damage{"CutShort",
+                             [](const std::filesystem::path& file) {
+                                 const std::string text = ReadText(file);
+                                 WriteText(file, text.substr(0, text.size() / 2));
+                             }},
+                      Damage{"Garbage",
+                             [](const std::filesystem::path& file) {
+                                 WriteText(file, std::string("\x8b\x00\xff{{\"", 6));
+                             }},
+                      Damage{"Empty", [](const std::filesystem::path& file) { WriteText(file, ""); }},
+                      Damage{"NotAnObject", [](const std::filesystem::path& file) { WriteText(file, "[42.0]"); }},
+                      Damage{"AFolderInItsPlace",
+                             [](const std::filesystem::path& file) {
+                                 std::filesystem::remove(file);
+                                 std::filesystem::create_directory(file);
+                             }}),
     [](const auto& entry) { return std::string(entry.param.name); });
 
 TEST_F(JsonFilePreferencesStoreTest, AMissingFileWithAGoodBackupIsRestoredFromIt) {

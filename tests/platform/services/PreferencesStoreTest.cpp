@@ -1,10 +1,8 @@
-#include "tests/support/TempFolder.h"
-
 #include "platform/services/JsonFilePreferencesStore.h"
 #include "platform/services/MemoryPreferencesStore.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
