@@ -1,5 +1,6 @@
 #include "app/GameScene.h"
 
+#include "app/Authoring/EconomyAuthoring.h"
 #include "app/Authoring/GameplayAuthoring.h"
 #include "app/Authoring/ScreensAuthoring.h"
 #include "app/MainInstaller.h"
@@ -12,6 +13,7 @@
 namespace Game {
 
 void GameScene::Build(Engine::World& world) const {
+    Authoring::AuthorEconomy(world);
     const Authoring::GameplayObjects gameplay = Authoring::AuthorGameplay(world, catalogue_);
     UI::Menu::MenuManager& menuManager = Authoring::AuthorScreens(world, gameplay);
 

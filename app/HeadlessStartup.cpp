@@ -1,10 +1,13 @@
 #include "app/HeadlessStartup.h"
 
+#include "app/ScriptedPaw.h"
+#include "economy/Economics/CurrencyManager.h"
 #include "gameplay/Data/StartLevelSettings.h"
 #include "gameplay/Level/GameLevelLoadManager.h"
 #include "gameplay/Level/LevelManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/StringFormat.h"
 #include "platform/engine/World.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "ui/Menu/FinishedMenu.h"
@@ -19,6 +22,8 @@ constexpr int kTargets = 3;
 } // namespace
 
 int RunHeadlessStartup(Engine::World& world) {
+    using Mechanics::Economics::CurrencyManager;
+    using Mechanics::Economics::CurrencyTag;
     using Mechanics::GamePlay::Level::GameLevelLoadManager;
     Engine::Headless::HeadlessRunner runner(world);
 
@@ -28,12 +33,24 @@ int RunHeadlessStartup(Engine::World& world) {
         Engine::Log::Error("No level to play");
         return 1;
     }
+    const auto* wallet = CurrencyManager::Instance() ? (*CurrencyManager::Instance())[CurrencyTag::Coin] : nullptr;
+    const float balanceBefore = wallet ? wallet->CurrencyValue() : 0.0f;
+
     loader->LoadLevel(loader->GameLevelDatas().front(), {kTargets, 1.0f, kPlaySeconds});
-    runner.StepSeconds(kPlaySeconds + 0.5, kFrame);
+    ScriptedPaw paw(runner);
+    const double end = world.Time().UnscaledTime() + kPlaySeconds + 0.5;
+    while (world.Time().UnscaledTime() < end) {
+        paw.Step(kFrame);
+    }
 
     const auto* finish = world.FindComponent<UI::Menu::FinishedMenu>();
     const bool finished = finish && finish->GetGameObject().ActiveSelf();
     Engine::Log::Info(std::string("Scripted start-up ") + (finished ? "reached the finish screen" : "did not finish"));
+    if (finished && wallet) {
+        Engine::Log::Info(Engine::Format(
+            "The paw tapped %d times: %d coins earned; the wallet went from %.0f to %.0f coins", paw.Taps(),
+            finish->CoinsEarned(), static_cast<double>(balanceBefore), static_cast<double>(wallet->CurrencyValue())));
+    }
     return finished ? 0 : 1;
 }
 

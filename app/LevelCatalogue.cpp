@@ -2,10 +2,9 @@
 
 #include "platform/engine/Log.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 namespace Game {
 namespace {
@@ -39,6 +38,13 @@ LevelCatalogue LevelCatalogue::Load(const std::filesystem::path& assetsFolder) {
     } catch (const std::exception& error) {
         Engine::Log::Error("Level catalogue " + file.string() + " could not be read: " + error.what());
         catalogue = {};
+    }
+    catalogue.catchables = CatchableCatalogue::Load(assetsFolder, catalogue.catchableKinds);
+    for (const auto& [kind, guid] : catalogue.catchableKinds) {
+        if (!catalogue.catchables.Find(kind)) {
+            Engine::Log::Error("Level catalogue: no catchable of kind '" + kind +
+                               "' is described, so its levels stay empty");
+        }
     }
     return catalogue;
 }

@@ -1,4 +1,5 @@
 #include "app/AssetsFolder.h"
+#include "app/DesktopServices.h"
 #include "app/GameScene.h"
 #include "app/HeadlessStartup.h"
 #include "app/LevelCatalogue.h"
@@ -6,6 +7,7 @@
 #include "platform/engine/World.h"
 
 int main(int, char** argv) {
+    const Game::DesktopServices services;
     const auto assets = Game::FindAssetsFolder(argv[0]);
     Game::GameScene scene(Game::LevelCatalogue::Load(assets));
 

@@ -2,28 +2,64 @@
 
 #include "gameplay/Data/CatchableSettings.h"
 #include "gameplay/Data/MovementSettings.h"
+#include "gameplay/MovementSystem.h"
 #include "platform/engine/Asset.h"
+#include "platform/engine/AudioClip.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/Collider2D.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Vector2.h"
+
+#include <vector>
 
 namespace Game::Mechanics::GamePlay {
 
-/// One catchable on the field.
+/// One catchable on the field. Every frame it tests every touch on the
+/// screen against its collider (where the previous frame's movement left
+/// it); a touch on it catches it: back to its pool, its catch event, then
+/// the buzz. While on the field it squeaks now and then.
+///
+/// Touches have no phase here: a finger put down on it, or resting where it
+/// runs by, catches it in the first frame of overlap; one touch over two
+/// catchables catches both. Nothing is caught while the game is paused.
 class CatchableObject final : public Engine::Component {
 public:
+    // Authored.
+    Engine::Ref<MovementSystem> movement;
+    Engine::Ref<Engine::Collider2D> objCollider;
+    Engine::Ref<Engine::AudioSource> audioSource;
+    /// Seconds (min, max) of quiet before each sound.
+    Engine::Vector2 soundDelayRange;
+    /// One is picked at random for each sound; none means a quiet catchable.
+    std::vector<Engine::AudioClipAsset> soundClips;
+
     /// Raised when the catchable is caught; sender and argument are itself.
     Engine::Event<CatchableObject&, CatchableObject&> OnCatched;
 
     /// Starts a freshly spawned catchable with the play's settings.
     void Init(const Engine::Asset<Data::MovementSettings>& movementSettings,
               const Engine::Asset<Data::CatchableSettings>& catchableSettings);
-    /// Takes the catchable off the field without a catch.
+    /// Takes the catchable off the field without a catch: back to its pool
+    /// when it has one, otherwise destroyed.
     void Delete();
 
     int PointsForCatch() const { return _pointsForCatch; }
+    /// The running sound routine; empty whenever it is not running.
+    const Engine::RoutineHandle& SoundRoutineHandle() const { return soundRoutine; }
+
+protected:
+    void OnFrame() override;
 
 private:
+    void CheckClickOnCollider();
+    void ColliderClick();
+    Engine::Routine SoundRoutine();
+
     int _pointsForCatch = 0;
+    Engine::RoutineHandle soundRoutine;
 };
 
 } // namespace Game::Mechanics::GamePlay

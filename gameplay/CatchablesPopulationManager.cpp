@@ -1,17 +1,55 @@
 #include "gameplay/CatchablesPopulationManager.h"
 
+#include "gameplay/Pools/PoolManager.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/StringFormat.h"
 
 #include <algorithm>
 
 namespace Game::Mechanics::GamePlay {
 
-void CatchablesPopulationManager::Init(const Guid::GuidAssetRef& poolToSpawn, int,
+void CatchablesPopulationManager::Init(const Guid::GuidAssetRef& poolToSpawn, int countToSpawn,
                                        const Engine::Asset<Data::MovementSettings>& movementSettings,
                                        const Engine::Asset<Data::CatchableSettings>& settings) {
     _catchableMovementSettings = movementSettings;
     _catchableSettings = settings;
     _poolGuid = poolToSpawn;
+    for (int i = 0; i < countToSpawn; ++i) {
+        Spawn(_poolGuid);
+    }
+}
+
+void CatchablesPopulationManager::Spawn(const Guid::GuidAssetRef& poolToSpawn) {
+    Pools::PoolManager* pools = Pools::PoolManager::Instance();
+    Pools::PoolObject* obj = pools ? pools->GetPoolObject(poolToSpawn) : nullptr;
+    if (!obj) {
+        Engine::Log::Error("Spawn: no pool holds catchables of kind '" +
+                           (poolToSpawn ? poolToSpawn->Name() : std::string("(none)")) + "'");
+        return;
+    }
+    const bool right = Engine::Random::Range(0, 2) == 1;
+    RectGamePlace* zone =
+        placeManager ? (right ? placeManager->RightSpawnZone() : placeManager->LeftSpawnZone()) : nullptr;
+    if (zone) {
+        const Engine::Vector2 p = zone->GetRandomPointInPlace();
+        obj->GetTransform().SetPosition({p.x, p.y, 0.0f});
+    } else {
+        Engine::Log::Error("Spawn: the play field has no spawn zone on that side");
+    }
+    const Engine::Vector3 position = obj->GetTransform().Position();
+    Engine::Log::Info(Engine::Format("spawned.transform.position = (%.2f, %.2f, %.2f)", static_cast<double>(position.x),
+                                     static_cast<double>(position.y), static_cast<double>(position.z)));
+
+    auto* catchable = obj->GetGameObject().GetComponent<CatchableObject>();
+    if (!catchable) {
+        return; // placed and left there, untracked
+    }
+    catchable->Init(_catchableMovementSettings, _catchableSettings);
+    catchable->OnCatched.Subscribe<&CatchablesPopulationManager::SpawnedCatchable_OnCatched>(this);
+    OnCachableSpawned.Raise(*this, *catchable);
+    spawnedList.emplace_back(catchable);
 }
 
 void CatchablesPopulationManager::RemoveAllCatchables() {
@@ -32,7 +70,12 @@ void CatchablesPopulationManager::SpawnedCatchable_OnCatched(CatchableObject&, C
     OnCatchableCaught.Raise(*this, e);
     Engine::Log::Info("CATCHABLE CAUGHT !!!!");
     e.OnCatched.Unsubscribe<&CatchablesPopulationManager::SpawnedCatchable_OnCatched>(this);
-    std::erase_if(spawnedList, [&](const Engine::Ref<CatchableObject>& listed) { return listed.Get() == &e; });
+    const auto listed = std::find_if(spawnedList.begin(), spawnedList.end(),
+                                     [&](const Engine::Ref<CatchableObject>& entry) { return entry.Get() == &e; });
+    if (listed != spawnedList.end()) {
+        spawnedList.erase(listed);
+    }
+    Spawn(_poolGuid);
 }
 
 } // namespace Game::Mechanics::GamePlay

@@ -14,8 +14,11 @@
 namespace Game::Mechanics::GamePlay {
 
 /// Keeps a play's number of catchables on the field: spawns them from the
-/// pool of the play's kind into the spawn zones, replaces each caught one at
-/// once, and sends them all back when the play ends.
+/// pool of the play's kind into a random one of the two spawn zones,
+/// replaces each caught one at once (inside the catch, so the count never
+/// drops), and sends them all back to the pool when the play ends.
+///
+/// A kind without a pool spawns nothing (an error line per attempt).
 class CatchablesPopulationManager final : public Engine::Component {
 public:
     // Authored.
@@ -37,6 +40,7 @@ public:
     const std::vector<Engine::Ref<CatchableObject>>& SpawnedList() const { return spawnedList; }
 
 private:
+    void Spawn(const Guid::GuidAssetRef& poolToSpawn);
     void SpawnedCatchable_OnCatched(CatchableObject& sender, CatchableObject& e);
 
     Guid::GuidAssetRef _poolGuid;

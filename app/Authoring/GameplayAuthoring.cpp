@@ -1,10 +1,13 @@
 #include "app/Authoring/GameplayAuthoring.h"
 
 #include "app/Authoring/AuthoringTools.h"
+#include "app/Authoring/CatchableTemplate.h"
 #include "gameplay/CatchablesPopulationManager.h"
 #include "gameplay/GamePlaceManager.h"
 #include "gameplay/Level/GameLevelLoadManager.h"
 #include "gameplay/Level/LevelManager.h"
+#include "gameplay/Pools/Pool.h"
+#include "gameplay/Pools/PoolManager.h"
 #include "gameplay/RectGamePlace.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -37,6 +40,21 @@ GamePlaceManager& PlayField(World& world) {
     return manager;
 }
 
+/// One pool per kind of catchable, each registered under the kind's
+/// identity; a pool's objects wait under the pool's own object.
+void Pools(World& world, const CatchableCatalogue& catchables) {
+    GameObject& root = world.CreateObject("Pools");
+    auto& registry = root.AddComponent<Mechanics::Pools::PoolManager>();
+    for (const CatchableKind& kind : catchables.kinds) {
+        GameObject& poolObject = Child(world, root, ("Pool " + kind.kind).c_str());
+        auto& pool = poolObject.AddComponent<Mechanics::Pools::Pool>();
+        pool.originalObjects = {CatchableTemplate(kind)};
+        pool.capacity = kind.poolCapacity;
+        pool.container = poolObject;
+        registry.poolInstances.push_back({kind.guid, pool});
+    }
+}
+
 } // namespace
 
 GameplayObjects AuthorGameplay(World& world, const LevelCatalogue& catalogue) {
@@ -48,6 +66,7 @@ GameplayObjects AuthorGameplay(World& world, const LevelCatalogue& catalogue) {
     background.sortingOrder = -100;
 
     GamePlaceManager& playField = PlayField(world);
+    Pools(world, catalogue.catchables);
 
     GameObject& levelObject = world.CreateObject("Level");
     auto& spawner = levelObject.AddComponent<CatchablesPopulationManager>();

@@ -22,7 +22,8 @@ struct GameplayObjects {
     Mechanics::GamePlay::Level::GameLevelLoadManager& levelLoader;
 };
 
-/// The camera, background, play field and level play of the game scene.
+/// The camera, background, play field, catchable pools and level play of
+/// the game scene.
 GameplayObjects AuthorGameplay(Engine::World& world, const LevelCatalogue& catalogue);
 
 } // namespace Game::Authoring

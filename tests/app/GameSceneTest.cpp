@@ -1,10 +1,11 @@
-#include "tests/support/WorldFixture.h"
-
 #include "app/GameScene.h"
+
 #include "app/LevelCatalogue.h"
 #include "gameplay/GamePlaceManager.h"
 #include "gameplay/Level/GameLevelLoadManager.h"
 #include "gameplay/Level/LevelManager.h"
+#include "tests/support/ProvidedPreferences.h"
+#include "tests/support/WorldFixture.h"
 #include "ui/Menu/FinishedMenu.h"
 #include "ui/Menu/GameplayMenu.h"
 #include "ui/Menu/LevelChoose/LevelChooseMenu.h"
@@ -27,6 +28,7 @@ protected:
         return screen && screen->GetGameObject().ActiveSelf();
     }
 
+    Testing::ProvidedPreferences preferences;
     GameScene scene;
 };
 

@@ -1,0 +1,52 @@
+#include "app/DesktopServices.h"
+
+#include "platform/engine/Log.h"
+#include "platform/services/JsonFilePreferencesStore.h"
+#include "platform/services/MemoryPreferencesStore.h"
+
+#include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace Game {
+namespace {
+
+std::unique_ptr<Services::PreferencesStore> StoreAt(const std::filesystem::path& file) {
+    if (file.empty()) {
+        Engine::Log::Error("No home folder to keep the preferences in: they last for this run only");
+        return std::make_unique<Services::MemoryPreferencesStore>();
+    }
+    return std::make_unique<Services::JsonFilePreferencesStore>(file);
+}
+
+std::filesystem::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return home;
+    }
+    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir && *user->pw_dir) {
+        return user->pw_dir;
+    }
+    return {};
+}
+
+} // namespace
+
+DesktopServices::DesktopServices() : DesktopServices(PreferencesPath()) {}
+
+DesktopServices::DesktopServices(const std::filesystem::path& preferencesFile)
+    : preferences_(StoreAt(preferencesFile)) {}
+
+std::filesystem::path DesktopServices::PreferencesPath() {
+    std::filesystem::path data;
+    // The XDG rules ignore a relative XDG_DATA_HOME.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
+        data = xdg;
+    } else if (const std::filesystem::path home = HomeFolder(); !home.empty()) {
+        data = home / ".local" / "share";
+    } else {
+        return {};
+    }
+    return data / "Pounce" / "preferences.json";
+}
+
+} // namespace Game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/services/DeviceInfo.h"
+#include "platform/services/Platform.h"
+#include "platform/services/PreferencesStore.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace Game {
+
+/// The device services of a desktop player, provided to the game for as
+/// long as this lives: the machine's description and the user's
+/// preferences file. A desktop has no Android bridge and no handheld, so
+/// nothing vibrates.
+class DesktopServices {
+public:
+    /// Keeps the preferences at PreferencesPath().
+    DesktopServices();
+    explicit DesktopServices(const std::filesystem::path& preferencesFile);
+    DesktopServices(const DesktopServices&) = delete;
+    DesktopServices& operator=(const DesktopServices&) = delete;
+
+    /// The desktop convention: $XDG_DATA_HOME/Pounce/preferences.json, else
+    /// ~/.local/share/Pounce/preferences.json; empty without a home folder.
+    static std::filesystem::path PreferencesPath();
+
+    Services::PreferencesStore& Preferences() const { return *preferences_; }
+
+private:
+    Services::DesktopDeviceInfo deviceInfo_;
+    std::unique_ptr<Services::PreferencesStore> preferences_;
+    Services::ProvidedService<Services::DeviceInfo> providedDeviceInfo_{deviceInfo_};
+    Services::ProvidedService<Services::PreferencesStore> providedPreferences_{*preferences_};
+};
+
+} // namespace Game

@@ -1,0 +1,76 @@
+#include "economy/DataStorage.h"
+
+#include "platform/engine/Log.h"
+#include "platform/services/Platform.h"
+#include "platform/services/PreferencesStore.h"
+
+namespace Game::Mechanics {
+namespace {
+
+Services::PreferencesStore* Store() {
+    if (!Services::Platform::Has<Services::PreferencesStore>()) {
+        Engine::Log::Error("DataStorage: no preferences store was provided; nothing is kept");
+        return nullptr;
+    }
+    return &Services::Platform::Get<Services::PreferencesStore>();
+}
+
+} // namespace
+
+void DataStorage::SetString(const std::string& key, const std::string& value) {
+    if (auto* store = Store()) {
+        store->SetString(key, value);
+    }
+}
+
+void DataStorage::SetFloat(const std::string& key, float value) {
+    if (auto* store = Store()) {
+        store->SetFloat(key, value);
+    }
+}
+
+void DataStorage::SetInt(const std::string& key, std::int32_t value) {
+    if (auto* store = Store()) {
+        store->SetInt(key, value);
+    }
+}
+
+std::string DataStorage::GetString(const std::string& key) {
+    auto* store = Store();
+    return store ? store->GetString(key) : std::string();
+}
+
+float DataStorage::GetFloat(const std::string& key) {
+    auto* store = Store();
+    return store ? store->GetFloat(key) : 0.0f;
+}
+
+std::int32_t DataStorage::GetInt(const std::string& key) {
+    auto* store = Store();
+    return store ? store->GetInt(key) : 0;
+}
+
+void DataStorage::DeleteKey(const std::string& key) {
+    if (auto* store = Store()) {
+        store->DeleteKey(key);
+    }
+}
+
+bool DataStorage::HasKey(const std::string& key) {
+    auto* store = Store();
+    return store && store->HasKey(key);
+}
+
+void DataStorage::Save() {
+    if (auto* store = Store()) {
+        store->Save();
+    }
+}
+
+void DataStorage::DeleteAll() {
+    if (auto* store = Store()) {
+        store->DeleteAll();
+    }
+}
+
+} // namespace Game::Mechanics

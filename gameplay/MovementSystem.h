@@ -1,0 +1,73 @@
+#pragma once
+
+#include "gameplay/Data/MovementSettings.h"
+#include "gameplay/GamePlaceManager.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
+
+namespace Game::Mechanics::GamePlay {
+
+/// Makes a catchable run about the play field like a small animal: always
+/// forward along its heading (its up axis) at a fixed speed, turning
+/// gradually toward a steering direction, picking a new random target in
+/// the move zone from time to time, and, once outside the zone, turning
+/// three times harder and soon picking a target that brings it back. It
+/// never stops at a target; it runs on past it until the next one.
+///
+/// Moves in the late per-frame step, so a touch test in the per-frame step
+/// sees where the previous frame left it. Everything counts scaled time:
+/// while the game is paused it stands still, routines included.
+class MovementSystem final : public Engine::Component {
+public:
+    // Authored.
+    /// Degrees per second at speed multiplier 1.
+    float baseRotationSpeed = 0.0f;
+    /// World units per second at speed multiplier 1.
+    float baseMoveSpeed = 10.0f;
+    /// Seconds (min, max) between two automatic new targets at multiplier 1.
+    Engine::Vector2 rangeOfMoveTargetsUpdates{0.0f, 0.0f};
+    /// Degrees: below this angle to the steering direction there is no turn.
+    float turnAngleLimit = 1.0f;
+    /// Seconds outside the move zone before a new target is picked.
+    float delayAfterZoneLeave = 0.5f;
+
+    /// The steering direction: from where the catchable was when its target
+    /// was picked to that target; not normalised, not updated as it moves.
+    Engine::Vector3 _currentDir;
+
+    /// Starts moving with the play's speed multiplier (at every spawn); the
+    /// position and heading are left as they are.
+    void Init(const Data::MovementSettings& settings);
+
+    Engine::Vector3 CurrentTarget() const { return {_currentTarget.x, _currentTarget.y, 0.0f}; }
+    /// The running routines; each reads empty whenever its routine is not running.
+    const Engine::RoutineHandle& AutoTargetUpdateRoutine() const { return _autoTargetUpdateRoutine; }
+    const Engine::RoutineHandle& WaitAfterZoneLeaveRoutine() const { return waitAfterZoneLeave; }
+
+protected:
+    void Inject(const Engine::Container& container) override;
+    void OnLateFrame() override;
+
+private:
+    Engine::Routine AutoChangeTarget();
+    Engine::Routine WaitAfterZoneLeave();
+    void UpdateTarget();
+    void Move(bool fasterTurn);
+    void SetNewRotate(bool fasterTurn);
+    bool CheckIfInTheTargetZone() const;
+    Engine::Rect MoveZone() const;
+
+    Engine::Ref<GamePlaceManager> placeManager;
+    Engine::Vector2 _currentTarget;
+    float _realTurnSpeed = 0.0f;
+    float _realMoveSpeed = 0.0f;
+    float _speedSetting = 0.0f;
+    bool _isMoving = false;
+    Engine::RoutineHandle _autoTargetUpdateRoutine;
+    Engine::RoutineHandle waitAfterZoneLeave;
+};
+
+} // namespace Game::Mechanics::GamePlay

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Vector2.h"
+
+namespace Engine {
+
+/// The base of 2-D collision shapes: an area of the plane carried by its
+/// object's transform. The shape is given in the object's local space
+/// (centred on `offset`), so the object's position, rotation and scale, and
+/// those of its parents, all act on it; a circle on a stretched object is
+/// an ellipse.
+class Collider2D : public Component {
+public:
+    // Authored: where the shape's centre is, in the object's local space.
+    Vector2 offset;
+
+    /// Whether the world point lies inside the shape (edges included). A
+    /// collider whose object is inactive, or whose transform squashes the
+    /// plane flat (a scale of 0), contains nothing.
+    bool OverlapPoint(Vector2 worldPoint) const;
+
+protected:
+    /// The test itself, for a point in the shape's own frame (offset taken off).
+    virtual bool ContainsLocalPoint(Vector2 point) const = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,126 @@
+#include "platform/services/AtomicFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+#include <vector>
+
+namespace Services {
+namespace {
+
+std::string Describe(const char* what, const std::filesystem::path& path, int error) {
+    return std::string(what) + " " + path.string() + ": " + std::strerror(error);
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+bool WriteAll(int descriptor, std::string_view contents) {
+    const char* next = contents.data();
+    std::size_t left = contents.size();
+    while (left > 0) {
+        const ssize_t written = ::write(descriptor, next, left);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        next += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+} // namespace
+
+FileRead ReadWholeFile(const std::filesystem::path& file) {
+    FileRead read;
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        const int error = errno;
+        read.result = error == ENOENT ? FileRead::Result::Missing : FileRead::Result::Unreadable;
+        read.problem = std::strerror(error);
+        return read;
+    }
+    char buffer[8192];
+    for (;;) {
+        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            read.result = FileRead::Result::Unreadable;
+            read.problem = std::strerror(errno);
+            read.contents.clear();
+            ::close(descriptor);
+            return read;
+        }
+        if (got == 0) {
+            break;
+        }
+        read.contents.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(descriptor);
+    read.result = FileRead::Result::Read;
+    return read;
+}
+
+std::string TemporaryFilePrefix(const std::filesystem::path& file) {
+    return file.filename().string() + ".tmp-";
+}
+
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents, std::string& error) {
+    const std::filesystem::path folder = FolderOf(file);
+    std::string pattern = (folder / (TemporaryFilePrefix(file) + "XXXXXX")).string();
+    std::vector<char> temporary(pattern.begin(), pattern.end());
+    temporary.push_back('\0');
+
+    // mkstemp makes the file readable by its owner only: preferences are private.
+    const int descriptor = ::mkstemp(temporary.data());
+    if (descriptor < 0) {
+        error = Describe("cannot create a temporary file in", folder, errno);
+        return false;
+    }
+    auto fail = [&](const char* what, int code, bool open) {
+        if (open) {
+            ::close(descriptor);
+        }
+        ::unlink(temporary.data());
+        error = Describe(what, temporary.data(), code);
+        return false;
+    };
+    if (!WriteAll(descriptor, contents)) {
+        return fail("cannot write", errno, true);
+    }
+    if (::fsync(descriptor) != 0) {
+        return fail("cannot flush", errno, true);
+    }
+    if (::close(descriptor) != 0) {
+        return fail("cannot close", errno, false);
+    }
+    if (::rename(temporary.data(), file.c_str()) != 0) {
+        const int code = errno;
+        ::unlink(temporary.data());
+        error = Describe("cannot replace", file, code);
+        return false;
+    }
+    const int folderDescriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderDescriptor < 0) {
+        error = Describe("cannot open the folder", folder, errno);
+        return false;
+    }
+    const bool flushed = ::fsync(folderDescriptor) == 0;
+    const int code = errno;
+    ::close(folderDescriptor);
+    if (!flushed) {
+        error = Describe("cannot flush the folder", folder, code);
+        return false;
+    }
+    return true;
+}
+
+} // namespace Services

@@ -1,0 +1,97 @@
+#include "app/DesktopServices.h"
+
+#include "app/GameScene.h"
+#include "app/LevelCatalogue.h"
+#include "economy/DataStorage.h"
+#include "economy/Economics/CurrencyManager.h"
+#include "platform/engine/Log.h"
+#include "platform/services/JsonFilePreferencesStore.h"
+#include "tests/support/TempFolder.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+namespace {
+
+using Game::DesktopServices;
+
+/// Sets an environment variable for one test and puts the old value back.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        if (value) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnvironment() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DesktopServicesTest, ThePreferencesFileFollowsTheDesktopsDataFolderConvention) {
+    const ScopedEnvironment home("HOME", "/home/cat");
+    {
+        const ScopedEnvironment data("XDG_DATA_HOME", "/data/cat");
+        EXPECT_EQ(DesktopServices::PreferencesPath(), "/data/cat/Pounce/preferences.json");
+    }
+    {
+        const ScopedEnvironment data("XDG_DATA_HOME", "relative/data");
+        EXPECT_EQ(DesktopServices::PreferencesPath(), "/home/cat/.local/share/Pounce/preferences.json")
+            << "a relative data folder is ignored";
+    }
+    const ScopedEnvironment data("XDG_DATA_HOME", nullptr);
+    EXPECT_EQ(DesktopServices::PreferencesPath(), "/home/cat/.local/share/Pounce/preferences.json");
+}
+
+TEST(DesktopServicesTest, TheGameKeepsItsValuesInTheFileWhileTheServicesLive) {
+    const Testing::TempFolder folder;
+    const ScopedEnvironment data("XDG_DATA_HOME", folder.Path().c_str());
+    {
+        const DesktopServices services;
+        EXPECT_EQ(Services::Platform::Get<Services::DeviceInfo>().Platform(), Services::RuntimePlatform::LinuxPlayer);
+        Game::Mechanics::DataStorage::SetFloat("coins", 12.0f);
+    }
+    EXPECT_FALSE(Services::Platform::Has<Services::PreferencesStore>()) << "withdrawn with the services";
+    EXPECT_EQ(Services::JsonFilePreferencesStore(folder / "Pounce" / "preferences.json").GetFloat("coins"), 12.0f);
+}
+
+TEST(DesktopServicesTest, ADamagedPreferencesFileStartsTheGameWithTheLastGoodBalanceAndOneErrorLine) {
+    using namespace Game::Mechanics::Economics;
+    const Testing::TempFolder folder;
+    const std::filesystem::path file = folder / "Pounce" / "preferences.json";
+    {
+        Services::JsonFilePreferencesStore store(file);
+        store.SetFloat("coins", 41.0f);
+        store.SetFloat("coins", 42.0f);
+    }
+    std::ofstream(file, std::ios::trunc) << "{\"coins\": 4";
+
+    Engine::LogCapture log;
+    const DesktopServices services(file);
+    const Game::GameScene scene(Game::LevelCatalogue::Load(POUNCE_SOURCE_ASSETS));
+    Engine::World world;
+    world.AddScene([&scene](Engine::World& w) { scene.Build(w); });
+    world.LoadScene(0);
+    EXPECT_EQ((*CurrencyManager::Instance())[CurrencyTag::Coin]->CurrencyValue(), 42.0f);
+    EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+} // namespace

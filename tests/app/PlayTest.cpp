@@ -1,0 +1,228 @@
+#include "app/Authoring/EconomyAuthoring.h"
+#include "app/DesktopServices.h"
+#include "app/GameScene.h"
+#include "app/HeadlessStartup.h"
+#include "app/LevelCatalogue.h"
+#include "economy/Economics/CurrencyManager.h"
+#include "economy/Vibration/CustomVibration.h"
+#include "economy/Vibration/VibrateController.h"
+#include "gameplay/CatchablesPopulationManager.h"
+#include "gameplay/GamePlaceManager.h"
+#include "gameplay/Level/GameLevelLoadManager.h"
+#include "gameplay/Level/LevelManager.h"
+#include "gameplay/MovementSystem.h"
+#include "gameplay/Pools/Pool.h"
+#include "gameplay/Pools/PoolManager.h"
+#include "platform/engine/Camera.h"
+#include "platform/services/JsonFilePreferencesStore.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WorldFixture.h"
+#include "ui/Menu/FinishedMenu.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace Game;
+using Mechanics::Economics::CurrencyManager;
+using Mechanics::Economics::CurrencyTag;
+using Mechanics::GamePlay::CatchableObject;
+using Mechanics::GamePlay::CatchablesPopulationManager;
+
+/// The whole authored game, headless, keeping its preferences in a file of
+/// its own, with the level-choice screen open.
+class PlayTest : public Testing::WorldFixture {
+protected:
+    PlayTest() : scene(LevelCatalogue::Load(POUNCE_SOURCE_ASSETS)) {
+        Mechanics::Vibration::VibrateController::ResetForTests();
+        CustomVibration::ResetForTests();
+        world.AddScene([this](Engine::World& w) { scene.Build(w); });
+        world.LoadScene(0);
+        runner.StepSeconds(2.1, kFrame);
+        loader = world.FindComponent<Mechanics::GamePlay::Level::GameLevelLoadManager>();
+        level = world.FindComponent<Mechanics::GamePlay::Level::LevelManager>();
+        spawner = world.FindComponent<CatchablesPopulationManager>();
+        camera = world.MainCamera();
+        spawner->OnCatchableCaught.Subscribe([this](CatchablesPopulationManager&, CatchableObject&) { ++caught; });
+        spawner->OnCachableSpawned.Subscribe([this](CatchablesPopulationManager&, CatchableObject& spawned) {
+            spawnedAt.push_back(spawned.GetTransform().Position());
+        });
+    }
+
+    Mechanics::Economics::CurrencyWallet& Coins() const { return *(*CurrencyManager::Instance())[CurrencyTag::Coin]; }
+    std::vector<CatchableObject*> OnField() const {
+        std::vector<CatchableObject*> listed;
+        for (const auto& catchable : spawner->SpawnedList()) {
+            listed.push_back(catchable.Get());
+        }
+        return listed;
+    }
+    /// The first catchable drawn on the screen, or nullptr.
+    CatchableObject* Visible() const {
+        for (CatchableObject* catchable : OnField()) {
+            const Engine::Vector2 at = camera->WorldToScreenPoint(catchable->GetTransform().Position()).XY();
+            if (at.x >= 0.0f && at.x < 1080.0f && at.y >= 0.0f && at.y < 1920.0f) {
+                return catchable;
+            }
+        }
+        return nullptr;
+    }
+    void PressOn(const CatchableObject& catchable) {
+        runner.Touches().Press(0, camera->WorldToScreenPoint(catchable.GetTransform().Position()).XY());
+    }
+
+    Testing::TempFolder folder;
+    std::filesystem::path preferencesFile = folder / "Pounce" / "preferences.json";
+    std::unique_ptr<DesktopServices> services = std::make_unique<DesktopServices>(preferencesFile);
+    GameScene scene;
+    Mechanics::GamePlay::Level::GameLevelLoadManager* loader = nullptr;
+    Mechanics::GamePlay::Level::LevelManager* level = nullptr;
+    CatchablesPopulationManager* spawner = nullptr;
+    Engine::Camera* camera = nullptr;
+    int caught = 0;
+    std::vector<Engine::Vector3> spawnedAt;
+};
+
+TEST_F(PlayTest, APlayOfThreeCountsEveryCatchFreezesWhenPausedAndPutsTheCoinsInTheWalletAndOnTheDisk) {
+    ASSERT_TRUE(log.Errors().empty()) << log.Errors().front();
+    loader->LoadLevel(loader->GameLevelDatas().front(), {3, 1.0f, 20.0f});
+    ASSERT_EQ(OnField().size(), 3u);
+
+    // Catch six, one at a time, wherever they run.
+    while (caught < 6 && level->IsLevelRunning()) {
+        CatchableObject* target = Visible();
+        if (!target) {
+            Step();
+            continue;
+        }
+        const Engine::Vector3 wasAt = target->GetTransform().Position();
+        const int before = caught;
+        spawnedAt.clear();
+        PressOn(*target);
+        Step();
+        runner.Touches().Release(0);
+        EXPECT_EQ(OnField().size(), 3u) << "as many on the field through every catch";
+        ASSERT_GE(caught, before + 1);
+        ASSERT_EQ(spawnedAt.size(), static_cast<std::size_t>(caught - before)) << "one replacement per catch";
+        for (const Engine::Vector3& at : spawnedAt) {
+            EXPECT_NEAR(std::fabs(at.x), 2.8125f, 0.5f) << "replacements run in from a screen edge";
+            EXPECT_NE(at.XY(), wasAt.XY());
+        }
+        EXPECT_EQ(level->EarnedPoints(), caught);
+        Step();
+    }
+    ASSERT_GE(caught, 6);
+
+    // A pause freezes the field: no movement, no countdown, no catch.
+    level->Pause();
+    Step();
+    CatchableObject* target = OnField().front();
+    PressOn(*target);
+    struct Still {
+        Engine::Vector3 position;
+        float rotation;
+        Engine::Vector3 target;
+    };
+    std::vector<Still> before;
+    for (const CatchableObject* catchable : OnField()) {
+        before.push_back({catchable->GetTransform().Position(), catchable->GetTransform().Rotation(),
+                          catchable->movement->CurrentTarget()});
+    }
+    const float timeLeft = level->TimeLeft();
+    const int points = level->EarnedPoints();
+    StepFrames(180);
+    EXPECT_EQ(level->TimeLeft(), timeLeft);
+    EXPECT_EQ(level->EarnedPoints(), points);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(OnField()[i]->GetTransform().Position(), before[i].position);
+        EXPECT_EQ(OnField()[i]->GetTransform().Rotation(), before[i].rotation);
+        EXPECT_EQ(OnField()[i]->movement->CurrentTarget(), before[i].target) << "no timed wait ran out";
+    }
+    level->UnPause();
+    Step();
+    EXPECT_GE(level->EarnedPoints(), points + 1) << "the finger still there catches once the game runs";
+    runner.Touches().Release(0);
+
+    // The end: all back in the pools, the finish screen, the coins credited and kept.
+    const float balanceBefore = Coins().CurrencyValue();
+    while (level->IsLevelRunning()) {
+        Step();
+    }
+    const int earned = level->EarnedPoints();
+    EXPECT_TRUE(OnField().empty());
+    for (const auto& entry : Mechanics::Pools::PoolManager::Instance()->poolInstances) {
+        const Mechanics::Pools::Pool* pool = entry.Pool();
+        for (const auto* child : pool->GetTransform().Children()) {
+            EXPECT_FALSE(child->GetGameObject().ActiveSelf()) << "every catchable is back in its pool";
+        }
+        EXPECT_EQ(pool->ObjectQueue().size(), static_cast<std::size_t>(pool->Capacity()));
+    }
+    const auto* finish = world.FindComponent<UI::Menu::FinishedMenu>();
+    EXPECT_TRUE(finish->GetGameObject().ActiveSelf());
+    EXPECT_EQ(finish->CoinsEarned(), earned);
+    EXPECT_EQ(Coins().CurrencyValue(), balanceBefore + static_cast<float>(earned));
+    EXPECT_EQ(Services::JsonFilePreferencesStore(preferencesFile).GetFloat(Authoring::kCoinWalletKey),
+              static_cast<float>(earned));
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(PlayTest, TheCoinsOfEveryPlayAddUp) {
+    const auto* finish = world.FindComponent<UI::Menu::FinishedMenu>();
+    int credited = 0;
+    for (int play = 0; play < 2; ++play) {
+        loader->LoadLevel(loader->GameLevelDatas().back(), {3, 1.5f, 4.0f});
+        while (level->IsLevelRunning()) {
+            if (CatchableObject* target = Visible()) {
+                PressOn(*target);
+            }
+            Step();
+            runner.Touches().Release(0);
+        }
+        credited += finish->CoinsEarned();
+    }
+    EXPECT_GT(credited, 0);
+    EXPECT_EQ(Coins().CurrencyValue(), static_cast<float>(credited));
+    EXPECT_EQ(Services::JsonFilePreferencesStore(preferencesFile).GetFloat(Authoring::kCoinWalletKey),
+              static_cast<float>(credited));
+}
+
+TEST_F(PlayTest, TheScriptedStartUpCatchesTargetsAndCreditsTheirCoins) {
+    const float before = Coins().CurrencyValue();
+    EXPECT_EQ(RunHeadlessStartup(world), 0);
+    const auto* finish = world.FindComponent<UI::Menu::FinishedMenu>();
+    EXPECT_GT(finish->CoinsEarned(), 0) << "the paw caught something";
+    EXPECT_EQ(Coins().CurrencyValue(), before + static_cast<float>(finish->CoinsEarned()));
+    bool told = false;
+    for (const std::string& line : log.Texts()) {
+        told = told || line.find("coins earned; the wallet went from") != std::string::npos;
+    }
+    EXPECT_TRUE(told);
+}
+
+/// Two runs of the game, one after the other, on the same preferences file.
+TEST(RestartTest, TheCoinsOfARunAreInTheWalletOfTheNext) {
+    const Engine::LogCapture quiet;
+    const Testing::TempFolder folder;
+    const std::filesystem::path file = folder / "Pounce" / "preferences.json";
+    const GameScene scene(LevelCatalogue::Load(POUNCE_SOURCE_ASSETS));
+    auto walletIn = [](const Engine::World& world) {
+        return (*world.FindComponent<CurrencyManager>())[CurrencyTag::Coin]->CurrencyValue();
+    };
+    float afterFirstRun = 0.0f;
+    for (int run = 0; run < 2; ++run) {
+        const DesktopServices services(file);
+        Engine::World world;
+        world.AddScene([&scene](Engine::World& w) { scene.Build(w); });
+        world.LoadScene(0);
+        EXPECT_EQ(walletIn(world), afterFirstRun) << "run " << run;
+        if (run == 0) {
+            ASSERT_EQ(RunHeadlessStartup(world), 0);
+            afterFirstRun = walletIn(world);
+            EXPECT_GT(afterFirstRun, 0.0f);
+        }
+    }
+}
+
+} // namespace

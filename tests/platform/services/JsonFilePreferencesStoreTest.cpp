@@ -1,0 +1,232 @@
+#include "platform/services/JsonFilePreferencesStore.h"
+
+#include "platform/engine/Log.h"
+#include "tests/support/TempFolder.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Services::JsonFilePreferencesStore;
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::stringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+std::uint32_t Bits(float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+class JsonFilePreferencesStoreTest : public ::testing::Test {
+protected:
+    std::filesystem::path File() const { return folder / "preferences.json"; }
+    std::filesystem::path Backup() const { return folder / "preferences.json.bak"; }
+    std::vector<std::string> DamagedCopies() const {
+        std::vector<std::string> found;
+        for (const std::string& name : folder.Names()) {
+            if (name.find(".damaged-") != std::string::npos) {
+                found.push_back(name);
+            }
+        }
+        return found;
+    }
+
+    Testing::TempFolder folder;
+};
+
+TEST_F(JsonFilePreferencesStoreTest, FloatsIntegersAndStringsComeBackExactlyAfterReopening) {
+    const std::vector<float> floats = {16777216.0f,
+                                       16777215.0f,
+                                       0.1f,
+                                       -2.75f,
+                                       1.0f / 3.0f,
+                                       -0.0f,
+                                       std::numeric_limits<float>::denorm_min(),
+                                       std::numeric_limits<float>::max(),
+                                       std::numeric_limits<float>::lowest(),
+                                       std::numeric_limits<float>::infinity(),
+                                       -std::numeric_limits<float>::infinity()};
+    const std::vector<std::int32_t> integers = {0, 1, -1, std::numeric_limits<std::int32_t>::max(),
+                                                std::numeric_limits<std::int32_t>::min()};
+    const std::vector<std::string> strings = {"", "true", "quote \" backslash \\ newline \n tab \t", "Ünïcødé 猫 🐭"};
+    {
+        JsonFilePreferencesStore store(File());
+        for (std::size_t i = 0; i < floats.size(); ++i) {
+            store.SetFloat("f" + std::to_string(i), floats[i]);
+        }
+        store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+        for (std::size_t i = 0; i < integers.size(); ++i) {
+            store.SetInt("i" + std::to_string(i), integers[i]);
+        }
+        for (std::size_t i = 0; i < strings.size(); ++i) {
+            store.SetString("s" + std::to_string(i), strings[i]);
+        }
+    }
+    Engine::LogCapture log;
+    const JsonFilePreferencesStore reopened(File());
+    for (std::size_t i = 0; i < floats.size(); ++i) {
+        EXPECT_EQ(Bits(reopened.GetFloat("f" + std::to_string(i))), Bits(floats[i])) << "float " << floats[i];
+    }
+    EXPECT_TRUE(std::isnan(reopened.GetFloat("nan")));
+    for (std::size_t i = 0; i < integers.size(); ++i) {
+        EXPECT_EQ(reopened.GetInt("i" + std::to_string(i)), integers[i]);
+    }
+    for (std::size_t i = 0; i < strings.size(); ++i) {
+        EXPECT_EQ(reopened.GetString("s" + std::to_string(i)), strings[i]);
+    }
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(JsonFilePreferencesStoreTest, EveryChangeIsOnTheDiskAtOnceAsPlainJsonWithItsBackup) {
+    JsonFilePreferencesStore store(File());
+    EXPECT_TRUE(folder.Names().empty()) << "a first start writes nothing";
+
+    store.SetFloat("coins", 16777216.0f);
+    store.SetString("vibrationState", "false");
+    const nlohmann::json onDisk = nlohmann::json::parse(ReadText(File()));
+    EXPECT_TRUE(onDisk["coins"].is_number_float());
+    EXPECT_EQ(onDisk["coins"].get<double>(), 16777216.0);
+    EXPECT_EQ(onDisk["vibrationState"], "false");
+    EXPECT_EQ(ReadText(Backup()), ReadText(File()));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"preferences.json", "preferences.json.bak"}))
+        << "no temporary file is left behind";
+
+    store.DeleteKey("coins");
+    EXPECT_FALSE(nlohmann::json::parse(ReadText(File())).contains("coins"));
+}
+
+TEST_F(JsonFilePreferencesStoreTest, OpeningRemovesTemporaryFilesThatACrashLeftBehind) {
+    JsonFilePreferencesStore(File()).SetFloat("coins", 5.0f);
+    WriteText(folder / "preferences.json.tmp-a1B2c3", "{\"coins\": 99.0");
+    WriteText(folder / "preferences.json.bak.tmp-zzzzzz", "");
+    WriteText(folder / "notes.txt", "mine");
+
+    const JsonFilePreferencesStore store(File());
+    EXPECT_EQ(store.GetFloat("coins"), 5.0f);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"notes.txt", "preferences.json", "preferences.json.bak"}));
+}
+
+struct Damage {
+    const char* name;
+    void (*apply)(const std::filesystem::path& file);
+};
+
+class DamagedFileTest : public JsonFilePreferencesStoreTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedFileTest, StartsFromTheLastGoodBalanceSaysSoOnceAndKeepsTheDamagedFileAside) {
+    {
+        JsonFilePreferencesStore store(File());
+        store.SetFloat("coins", 41.0f);
+        store.SetFloat("coins", 42.0f);
+    }
+    GetParam().apply(File());
+
+    Engine::LogCapture log;
+    {
+        const JsonFilePreferencesStore store(File());
+        EXPECT_EQ(store.GetFloat("coins"), 42.0f);
+    }
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(DamagedCopies().size(), 1u) << "the damaged file is kept for inspection";
+
+    log.Clear();
+    const JsonFilePreferencesStore again(File());
+    EXPECT_EQ(again.GetFloat("coins"), 42.0f);
+    EXPECT_TRUE(log.Errors().empty()) << "the file was written back from the good copy";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedFileTest,
+    ::testing::Values(Damage{"CutShort",
+                             [](const std::filesystem::path& file) {
+                                 const std::string text = ReadText(file);
+                                 WriteText(file, text.substr(0, text.size() / 2));
+                             }},
+                      Damage{"Garbage",
+                             [](const std::filesystem::path& file) {
+                                 WriteText(file, std::string("\x8b\x00\xff{{\"", 6));
+                             }},
+                      Damage{"Empty", [](const std::filesystem::path& file) { WriteText(file, ""); }},
+                      Damage{"NotAnObject", [](const std::filesystem::path& file) { WriteText(file, "[42.0]"); }},
+                      Damage{"AFolderInItsPlace",
+                             [](const std::filesystem::path& file) {
+                                 std::filesystem::remove(file);
+                                 std::filesystem::create_directory(file);
+                             }}),
+    [](const auto& entry) { return std::string(entry.param.name); });
+
+TEST_F(JsonFilePreferencesStoreTest, AMissingFileWithAGoodBackupIsRestoredFromIt) {
+    JsonFilePreferencesStore(File()).SetFloat("coins", 7.0f);
+    std::filesystem::remove(File());
+    Engine::LogCapture log;
+    const JsonFilePreferencesStore store(File());
+    EXPECT_EQ(store.GetFloat("coins"), 7.0f);
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_TRUE(DamagedCopies().empty());
+    EXPECT_TRUE(std::filesystem::is_regular_file(File()));
+}
+
+TEST_F(JsonFilePreferencesStoreTest, WithBothCopiesDamagedItStartsEmptyWithOneErrorLine) {
+    JsonFilePreferencesStore(File()).SetFloat("coins", 7.0f);
+    WriteText(File(), "{\"coins\": 7");
+    WriteText(Backup(), "garbage");
+    Engine::LogCapture log;
+    JsonFilePreferencesStore store(File());
+    EXPECT_FALSE(store.HasKey("coins"));
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(DamagedCopies().size(), 2u);
+
+    store.SetFloat("coins", 1.0f);
+    EXPECT_EQ(JsonFilePreferencesStore(File()).GetFloat("coins"), 1.0f);
+}
+
+TEST_F(JsonFilePreferencesStoreTest, AFailedWriteKeepsTheValueAndTheOldFileAndIsRetriedBySave) {
+    const std::filesystem::path inner = folder / "user";
+    JsonFilePreferencesStore store(inner / "preferences.json");
+    store.SetFloat("coins", 3.0f);
+    const std::string before = ReadText(inner / "preferences.json");
+
+    std::filesystem::rename(inner, folder / "user-away");
+    WriteText(inner, "a file where the folder was");
+    Engine::LogCapture log;
+    store.SetFloat("coins", 4.0f);
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(store.GetFloat("coins"), 4.0f) << "the game goes on with the value";
+
+    std::filesystem::remove(inner);
+    std::filesystem::rename(folder / "user-away", inner);
+    EXPECT_EQ(ReadText(inner / "preferences.json"), before) << "the old file is whole";
+    store.Save();
+    EXPECT_EQ(JsonFilePreferencesStore(inner / "preferences.json").GetFloat("coins"), 4.0f);
+}
+
+TEST_F(JsonFilePreferencesStoreTest, ValuesOfNoKnownKindAreSkippedAndTheRestKept) {
+    WriteText(File(), R"({"coins": 9.0, "odd": [1, 2], "big": 9999999999, "flag": true})");
+    Engine::LogCapture log;
+    const JsonFilePreferencesStore store(File());
+    EXPECT_EQ(store.GetFloat("coins"), 9.0f);
+    EXPECT_FALSE(store.HasKey("odd"));
+    EXPECT_FALSE(store.HasKey("big"));
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_TRUE(DamagedCopies().empty());
+}
+
+} // namespace
