@@ -15,7 +15,7 @@ git                  # source control
 libgtest-dev         # unit tests (tests/)
 libgmock-dev         # mocks in the unit tests
 googletest           # GoogleTest/GoogleMock sources and CMake support
-libbenchmark-dev     # benchmarks (bench/)
+libbenchmark-dev     # micro-benchmarks (bench/)
 nlohmann-json3-dev   # JSON reading and writing
 libtweeny-dev        # tweening (animations)
 libsdl2-dev          # window, input and rendering (platform/sdl)
