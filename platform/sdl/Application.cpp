@@ -41,6 +41,7 @@ Application::Application(World& world, std::unique_ptr<SdlContext> context, std:
       shareSheet_(std::make_unique<ShareSheetOverlay>(world.Screen(), *links_)),
       drawer_(std::make_unique<SceneDrawer>(*window_, *painter_)),
       input_(std::make_unique<InputTranslator>(touches_)) {
+    window_->SetIcon(settings.assetsFolder / settings.icon);
     drawer_->AddLayer(*sprites_);
     drawer_->AddLayer(*shareSheet_);
     world_.SetDrawer(drawer_.get());

@@ -30,6 +30,8 @@ class TextureCache;
 struct ApplicationSettings {
     WindowSettings window;
     std::filesystem::path assetsFolder;
+    /// The window's icon, under the assets folder.
+    std::filesystem::path icon = "icon/icon.png";
     bool sound = true;
 };
 

@@ -58,6 +58,9 @@ void Painter::DrawPicturePart(const Picture& picture, Rect part, Rect area, Colo
 
 void Painter::DrawText(std::string_view text, const TextStyle& style, Rect area, VerticalAlignment vertical) {
     const float scale = Box().Scale();
+    if (scale <= 0.0f) {
+        return; // a minimised window
+    }
     TextStyle scaled = style;
     scaled.size = std::max(1, static_cast<int>(std::lround(static_cast<float>(style.size) * scale)));
     scaled.wrapWidth = static_cast<int>(std::lround(static_cast<float>(style.wrapWidth) * scale));

@@ -46,9 +46,12 @@ std::vector<std::size_t> BreakOpportunities(const std::vector<CodePoint>& points
         const char32_t here = points[i].value;
         const char32_t next = points[i + 1].value;
         const bool afterSpace = IsSpace(here) && !IsSpace(next);
+        // Links and compounds may break after a slash or a hyphen (not in "1/2" or "-5").
+        const bool afterJoiner = (here == '/' || here == '-') && i > 0 && !IsSpace(points[i - 1].value) &&
+                                 !IsSpace(next) && !(next >= '0' && next <= '9');
         const bool cjk = (BreaksAroundItself(here) || BreaksAroundItself(next)) && !IsSpace(here) && !IsSpace(next) &&
                          !IsClosing(next) && !IsOpening(here);
-        if (afterSpace || cjk) {
+        if (afterSpace || afterJoiner || cjk) {
             breaks.push_back(points[i + 1].offset);
         }
     }

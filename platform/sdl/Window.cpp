@@ -3,6 +3,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -91,6 +93,12 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer, ScreenSize game)
 Window::~Window() {
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
+}
+
+void Window::SetIcon(const std::filesystem::path& picture) {
+    if (const SurfacePtr icon{IMG_Load(picture.string().c_str())}) {
+        SDL_SetWindowIcon(window_, icon.get());
+    }
 }
 
 void Window::Refresh() {

@@ -5,6 +5,7 @@
 #include "platform/sdl/Handles.h"
 #include "platform/sdl/Letterbox.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,9 @@ public:
     ScreenSize Game() const { return box_.Game(); }
     const Letterbox& Box() const { return box_; }
 
+    /// Shows the picture as the window's icon (silently keeps the default
+    /// when the file cannot be read).
+    void SetIcon(const std::filesystem::path& picture);
     /// Measures the window again; call after it changed size.
     void Refresh();
     /// A mouse position in window points as game pixels.

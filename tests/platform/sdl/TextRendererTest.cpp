@@ -79,6 +79,7 @@ TEST_F(TextRendererTest, WrapsLinesToTheWidth) {
         {"ja", "猫はネズミを追いかけるのが大好きです。毎日遊びます。"}, // no spaces at all
         {"ar", "القطة تحب مطاردة الفأر في الحديقة كل يوم"},
         {"en", "Supercalifragilisticexpialidocious"}, // one word wider than the line
+        {"en", "https://play.example.com/store/apps/details?id=pounce"},
     };
     for (const Case& c : cases) {
         TextStyle style = Style(c.language);
