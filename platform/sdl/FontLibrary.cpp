@@ -11,11 +11,6 @@ namespace {
 
 constexpr std::size_t kMostOpenFonts = 48;
 
-bool IsFontFile(const std::string& family) {
-    const std::filesystem::path extension = std::filesystem::path(family).extension();
-    return extension == ".ttf" || extension == ".otf" || extension == ".ttc";
-}
-
 std::string Lowered(std::string_view text) {
     std::string lowered(text);
     std::transform(lowered.begin(), lowered.end(), lowered.begin(), [](unsigned char c) {
@@ -82,18 +77,20 @@ const char* FontLibrary::FamilyFor(Script script, std::string_view language) {
     return "Noto Sans";
 }
 
-FontLibrary::Face FontLibrary::Match(const std::string& family, bool bold, bool italic) {
+FontLibrary::Face FontLibrary::FromFile(const FontChoice& choice, bool bold, bool italic) const {
     Face face;
-    if (IsFontFile(family)) {
-        face.file = (assets_ / family).string();
-        face.syntheticStyle = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
-        return face;
-    }
-    if (!config_) {
-        return face;
+    face.file = (assets_ / choice.file).string();
+    face.index = choice.faceIndex;
+    face.syntheticStyle = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
+    return face;
+}
+
+FontLibrary::Face FontLibrary::Match(const FontChoice& choice, bool bold, bool italic) {
+    if (choice.family.empty() || !config_) {
+        return choice.file.empty() ? Face{} : FromFile(choice, bold, italic);
     }
     FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, FcText(family));
+    FcPatternAddString(pattern, FC_FAMILY, FcText(choice.family));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcConfigSubstitute(config_, pattern, FcMatchPattern);
@@ -102,8 +99,18 @@ FontLibrary::Face FontLibrary::Match(const std::string& family, bool bold, bool 
     FcPattern* match = FcFontMatch(config_, pattern, &result);
     FcPatternDestroy(pattern);
     if (!match) {
-        return face;
+        return choice.file.empty() ? Face{} : FromFile(choice, bold, italic);
     }
+    bool sameFamily = false;
+    FcChar8* found = nullptr;
+    for (int i = 0; !sameFamily && FcPatternGetString(match, FC_FAMILY, i, &found) == FcResultMatch; ++i) {
+        sameFamily = FcStrCmpIgnoreCase(found, FcText(choice.family)) == 0;
+    }
+    if (!sameFamily && !choice.file.empty()) {
+        FcPatternDestroy(match);
+        return FromFile(choice, bold, italic); // the game ships the font itself
+    }
+    Face face;
     FcChar8* file = nullptr;
     int weight = FC_WEIGHT_REGULAR;
     int slant = FC_SLANT_ROMAN;
@@ -113,34 +120,30 @@ FontLibrary::Face FontLibrary::Match(const std::string& family, bool bold, bool 
     FcPatternGetInteger(match, FC_INDEX, 0, &face.index);
     FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
     FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+    FcPatternDestroy(match);
     face.syntheticStyle = (bold && weight < FC_WEIGHT_DEMIBOLD ? TTF_STYLE_BOLD : 0) |
                           (italic && slant == FC_SLANT_ROMAN ? TTF_STYLE_ITALIC : 0);
-    bool sameFamily = false;
-    FcChar8* found = nullptr;
-    for (int i = 0; !sameFamily && FcPatternGetString(match, FC_FAMILY, i, &found) == FcResultMatch; ++i) {
-        sameFamily = FcStrCmpIgnoreCase(found, FcText(family)) == 0;
-    }
     if (!sameFamily) {
-        Log::Error("Font family " + family + " is not installed: using " + face.file);
+        Log::Error("Font family " + choice.family + " is not installed: using " + face.file);
     }
-    FcPatternDestroy(match);
     return face;
 }
 
-const FontLibrary::Face& FontLibrary::Find(const std::string& family, bool bold, bool italic) {
-    const std::string key = family + (bold ? "|b" : "|") + (italic ? "i" : "");
+const FontLibrary::Face& FontLibrary::Find(const FontChoice& choice, bool bold, bool italic) {
+    const std::string key = Format("%s|%s|%d|%d", choice.family.c_str(), choice.file.c_str(), choice.faceIndex,
+                                   (bold ? 1 : 0) | (italic ? 2 : 0));
     auto found = faces_.find(key);
     if (found == faces_.end()) {
-        found = faces_.emplace(key, Match(family, bold, italic)).first;
+        found = faces_.emplace(key, Match(choice, bold, italic)).first;
     }
     return found->second;
 }
 
-TTF_Font* FontLibrary::Open(const std::string& family, int size, bool bold, bool italic) {
-    const Face& face = Find(family, bold, italic);
+TTF_Font* FontLibrary::Open(const FontChoice& choice, int size, bool bold, bool italic) {
+    const Face& face = Find(choice, bold, italic);
     if (face.file.empty()) {
-        if (reported_.insert(family).second) {
-            Log::Error("No font found for " + family);
+        if (reported_.insert(choice.family + "|" + choice.file).second) {
+            Log::Error("No font found for " + (choice.family.empty() ? choice.file : choice.family));
         }
         return nullptr;
     }

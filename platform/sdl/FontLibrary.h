@@ -2,6 +2,7 @@
 
 #include "platform/sdl/Handles.h"
 #include "platform/sdl/TextRuns.h"
+#include "platform/sdl/TextStyle.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -15,6 +16,8 @@ namespace Engine::Sdl {
 
 /// Finds and opens fonts: installed families through fontconfig (so the
 /// game needs no font paths), or files shipped under the assets folder.
+/// A family that is not installed falls back on the choice's file, else on
+/// fontconfig's nearest match (logged once).
 /// Bold and italic use the family's own faces, made up by the rasteriser
 /// only where the family has none.
 class FontLibrary {
@@ -26,7 +29,7 @@ public:
 
     /// The font at `size` pixels, or nullptr when nothing could be opened
     /// (logged once). Valid until the next Trim.
-    TTF_Font* Open(const std::string& family, int size, bool bold, bool italic);
+    TTF_Font* Open(const FontChoice& choice, int size, bool bold, bool italic);
     /// Closes every open font once many sizes piled up (a window resized
     /// again and again); call while no font from Open is in use.
     void Trim();
@@ -41,8 +44,9 @@ private:
         int syntheticStyle = TTF_STYLE_NORMAL;
     };
 
-    const Face& Find(const std::string& family, bool bold, bool italic);
-    Face Match(const std::string& family, bool bold, bool italic);
+    const Face& Find(const FontChoice& choice, bool bold, bool italic);
+    Face Match(const FontChoice& choice, bool bold, bool italic);
+    Face FromFile(const FontChoice& choice, bool bold, bool italic) const;
 
     std::filesystem::path assets_;
     FcConfig* config_;

@@ -17,7 +17,9 @@ TextCache::TextCache(std::size_t maxEntries, std::size_t maxBytes) : maxEntries_
 std::uint64_t TextCache::Hash(std::string_view text, const TextStyle& style) {
     const std::hash<std::string_view> hashText;
     std::uint64_t hash = hashText(text);
-    hash = Mix(hash, hashText(style.font));
+    hash = Mix(hash, hashText(style.font.family));
+    hash = Mix(hash, hashText(style.font.file));
+    hash = Mix(hash, static_cast<std::uint64_t>(style.font.faceIndex));
     hash = Mix(hash, hashText(style.language));
     hash = Mix(hash, static_cast<std::uint64_t>(style.size));
     hash = Mix(hash, static_cast<std::uint64_t>(style.wrapWidth));

@@ -109,6 +109,12 @@ std::vector<std::string_view> Paragraphs(std::string_view text) {
     }
 }
 
+FontChoice Installed(const char* family) {
+    FontChoice choice;
+    choice.family = family;
+    return choice;
+}
+
 void Shape(TTF_Font* font, bool rightToLeft, const char* scriptTag) {
     TTF_SetFontDirection(font, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     TTF_SetFontScriptName(font, scriptTag);
@@ -145,17 +151,17 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, std::size
     : renderer_(renderer), fonts_(fonts), cache_(cacheEntries, cacheBytes) {}
 
 TTF_Font* TextRenderer::BaseFont(const TextStyle& style) {
-    if (!style.font.empty()) {
+    if (!style.font.IsEmpty()) {
         if (TTF_Font* font = fonts_.Open(style.font, style.size, style.bold, style.italic)) {
             return font;
         }
     }
-    return fonts_.Open(FontLibrary::FamilyFor(Script::Latin, style.language), style.size, style.bold, style.italic);
+    return fonts_.Open(Installed(FontLibrary::FamilyFor(Script::Latin, style.language)), style.size, style.bold, style.italic);
 }
 
 TTF_Font* TextRenderer::FontFor(std::string_view run, Script script, const TextStyle& style,
                                 const std::string& language) {
-    if (!style.font.empty()) {
+    if (!style.font.IsEmpty()) {
         // The label's own font serves every run whose letters it has.
         char32_t sample = 0;
         for (const CodePoint& point : DecodeUtf8(run)) {
@@ -169,7 +175,7 @@ TTF_Font* TextRenderer::FontFor(std::string_view run, Script script, const TextS
             return own;
         }
     }
-    return fonts_.Open(FontLibrary::FamilyFor(script, language), style.size, style.bold, style.italic);
+    return fonts_.Open(Installed(FontLibrary::FamilyFor(script, language)), style.size, style.bold, style.italic);
 }
 
 TextRenderer::Line TextRenderer::LayLine(std::string_view line, bool rightToLeft, const TextStyle& style,

@@ -9,12 +9,23 @@ namespace Engine::Sdl {
 enum class TextAlignment { Left, Center, Right };
 enum class VerticalAlignment { Top, Middle, Bottom };
 
+/// The typeface a text asks for: an installed family, found through
+/// fontconfig; else (or when the family is not installed) a font file under
+/// the assets folder, `faceIndex` picking one face of a collection (.ttc).
+struct FontChoice {
+    std::string family;
+    std::string file;
+    int faceIndex = 0;
+
+    bool IsEmpty() const { return family.empty() && file.empty(); }
+    bool operator==(const FontChoice&) const = default;
+};
+
 /// How a text is set: everything that changes its picture.
 struct TextStyle {
-    /// A fontconfig family ("Noto Sans") or a font file under the assets
-    /// folder ("fonts/Title.ttf"). Characters the font lacks, and every
-    /// character when this is empty, take the Noto face of their script.
-    std::string font;
+    /// Characters the font lacks, and every character when it is empty,
+    /// take the Noto face of their script.
+    FontChoice font;
     /// The text's language (BCP 47, "ja", "zh-TW"): picks the face for Han
     /// characters, which differ between Chinese, Japanese and Korean.
     std::string language;

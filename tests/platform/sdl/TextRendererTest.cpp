@@ -55,7 +55,7 @@ TEST_F(TextRendererTest, SetsTextInEveryLanguageOfTheGame) {
 
 TEST_F(TextRendererTest, DigitsInArabicAreDrawnToTheLeftOfTheWordsAndInReadingOrder) {
     TextStyle style = Style("ar");
-    style.font = "Noto Sans Arabic"; // one face for both, so the pictures compare exactly
+    style.font.family = "Noto Sans Arabic"; // one face for both, so the pictures compare exactly
     const auto digits = text->RenderSurface("123", style);
     const auto mixed = text->RenderSurface("النقاط 123", style);
     ASSERT_TRUE(digits && mixed);
@@ -155,11 +155,22 @@ TEST_F(TextRendererTest, TheCacheKeepsOnlyTheMostRecentTexts) {
     EXPECT_EQ(small.CacheStatistics().misses, stats.misses + 1) << "the oldest went";
 }
 
-TEST_F(TextRendererTest, AFontThatIsNotInstalledFallsBackAndIsReportedOnce) {
-    TextStyle style = Style();
-    style.font = "Pounce Missing Sans";
-    EXPECT_NE(text->Render("Hello", style), nullptr);
-    EXPECT_NE(text->Render("Hello again", style), nullptr);
+TEST_F(TextRendererTest, AFamilyThatIsNotInstalledFallsBackOnTheGamesOwnFileElseIsReportedOnce) {
+    std::filesystem::create_directories(assets.Path() / "fonts");
+    std::filesystem::copy_file("/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", assets.Path() / "fonts/Own.ttf");
+    TextStyle shipped = Style();
+    shipped.font = {"Pounce Missing Sans", "fonts/Own.ttf", 0};
+    TextStyle regular = Style();
+    regular.font.family = "Noto Sans";
+    const auto own = text->RenderSurface("Hello", shipped);
+    ASSERT_TRUE(own);
+    EXPECT_GT(InkedPixels(*own), InkedPixels(*text->RenderSurface("Hello", regular))) << "the bold file";
+    EXPECT_TRUE(log.Errors().empty());
+
+    TextStyle missing = Style();
+    missing.font.family = "Pounce Missing Sans";
+    EXPECT_NE(text->Render("Hello", missing), nullptr);
+    EXPECT_NE(text->Render("Hello again", missing), nullptr);
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_EQ(log.Errors()[0].rfind("Font family Pounce Missing Sans is not installed", 0), 0u) << log.Errors()[0];
 }
