@@ -82,6 +82,9 @@ void Application::RunFrame() {
 void Application::RunFrame(float realDeltaSeconds) {
     lastFrame_ = SDL_GetPerformanceCounter();
     PumpEvents();
+    if (std::string typed = input_->TakeTypedText(); !typed.empty() && onTextTyped_) {
+        onTextTyped_(typed);
+    }
     FrameInput input = touches_.TakeFrame();
     if (shareSheet_->IsOpen()) {
         shareSheet_->TakeTouches(input.touches);

@@ -6,6 +6,8 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <memory>
 
 namespace Engine {
@@ -66,6 +68,10 @@ public:
     /// Draws the scene as it stands and saves the picture as a PNG.
     bool SaveScreenshot(const std::filesystem::path& file);
 
+    /// Receives, before each frame, the text typed since the last one (the
+    /// UI's focused text field).
+    void OnTextTyped(std::function<void(const std::string&)> handler) { onTextTyped_ = std::move(handler); }
+
     /// Adds a layer over the sprites and under the backend's overlays: the
     /// place of the UI canvas.
     void AddLayer(DrawLayer& layer);
@@ -99,6 +105,7 @@ private:
     std::unique_ptr<MixerAudioOutput> audio_;
     TouchTracker touches_;
     std::unique_ptr<InputTranslator> input_;
+    std::function<void(const std::string&)> onTextTyped_;
     Uint64 lastFrame_ = 0;
     Uint64 nextFrame_ = 0;
     bool quitRequested_ = false;

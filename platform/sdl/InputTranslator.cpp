@@ -49,6 +49,9 @@ void InputTranslator::Handle(const SDL_Event& event, const Window& window) {
             }
         }
         break;
+    case SDL_TEXTINPUT:
+        typed_ += event.text.text;
+        break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

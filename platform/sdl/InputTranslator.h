@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine::Sdl {
@@ -27,6 +29,8 @@ public:
     bool QuitRequested() const { return quitRequested_; }
     /// Lifts every finger (the window lost focus: their releases will not come).
     void ReleaseAll();
+    /// The text typed since the last call (UTF-8), for a focused text field.
+    std::string TakeTypedText() { return std::exchange(typed_, {}); }
 
     /// The game's key for an SDL key, if it has one.
     static std::optional<KeyCode> KeyFor(SDL_Keycode key);
@@ -47,6 +51,7 @@ private:
 
     TouchTracker& touches_;
     std::vector<Pointer> down_;
+    std::string typed_;
     bool quitRequested_ = false;
 };
 

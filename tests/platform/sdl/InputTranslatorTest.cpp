@@ -2,6 +2,8 @@
 
 #include "platform/sdl/InputTranslator.h"
 
+#include <cstring>
+
 namespace {
 
 using Engine::FrameInput;
@@ -151,7 +153,7 @@ TEST_F(InputTranslatorTest, LosingFocusLiftsEveryFinger) {
     EXPECT_EQ(frame.touches[0].phase, TouchPhase::Ended);
 }
 
-TEST_F(InputTranslatorTest, KeysReachTheGameAndEscapeOrClosingTheWindowQuits) {
+TEST_F(InputTranslatorTest, KeysAndTypedTextReachTheGameAndEscapeOrClosingTheWindowQuits) {
     PushKey(SDLK_o);
     PushKey(SDLK_o, 1); // held down: not pressed again
     PushKey(SDLK_F7);   // not a key of the game
@@ -163,6 +165,14 @@ TEST_F(InputTranslatorTest, KeysReachTheGameAndEscapeOrClosingTheWindowQuits) {
     frame = Pump();
     EXPECT_EQ(frame.keysDown, (std::vector<KeyCode>{KeyCode::Escape}));
     EXPECT_TRUE(translator.QuitRequested());
+
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::strcpy(typed.text.text, "Minou é");
+    SDL_PushEvent(&typed);
+    Pump();
+    EXPECT_EQ(translator.TakeTypedText(), "Minou é") << "typed text waits for the focused field";
+    EXPECT_EQ(translator.TakeTypedText(), "");
 
     Engine::Sdl::InputTranslator other{touches};
     SDL_Event quit{};
