@@ -6,7 +6,7 @@
 #include "platform/engine/World.h"
 #include "platform/sdl/Handles.h"
 #include "tests/support/ScopedEnvironment.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -76,7 +76,7 @@ TEST_F(DesktopStartupTest, WithoutADisplayItSaysSoAndPlaysTheScriptedStartUp) {
 TEST_F(DesktopStartupTest, OffscreenItRunsTheGameAndSavesTheLastFrame) {
     const Testing::ScopedEnvironment driver("SDL_VIDEODRIVER", nullptr);
     const Testing::ScopedEnvironment sound("SDL_AUDIODRIVER", "dummy");
-    const Testing::TemporaryFolder folder;
+    const Testing::TempFolder folder;
     DesktopOptions options;
     options.offscreen = true;
     options.quitAfter = 0.2;

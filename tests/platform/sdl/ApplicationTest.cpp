@@ -76,7 +76,7 @@ protected:
     }
 
     Engine::LogCapture log;
-    Testing::TemporaryFolder assets;
+    Testing::TempFolder assets;
     Engine::World world{{200, 400}};
     InputRecorder* recorder = nullptr;
     std::unique_ptr<Application> app;

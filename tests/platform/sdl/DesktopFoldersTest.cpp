@@ -6,7 +6,7 @@
 namespace {
 
 TEST(DesktopFoldersTest, ThePreferencesFolderIsPounceInTheUsersDataFolder) {
-    const Testing::TemporaryFolder home;
+    const Testing::TempFolder home;
     const Testing::ScopedEnvironment data("XDG_DATA_HOME", home.Path().c_str());
     const std::filesystem::path folder = Engine::Sdl::PreferencesFolder();
     EXPECT_EQ(folder, home.Path() / "Pounce" / "");

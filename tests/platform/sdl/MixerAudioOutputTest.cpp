@@ -22,7 +22,7 @@ protected:
     static AudioClip Clip(std::string path, float length) { return {"clip", std::move(path), length}; }
 
     Engine::LogCapture log;
-    Testing::TemporaryFolder assets;
+    Testing::TempFolder assets;
     Engine::World world;
     Engine::Headless::HeadlessRunner runner{world};
 };

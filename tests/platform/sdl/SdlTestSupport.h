@@ -6,7 +6,7 @@
 #include "platform/sdl/Colour.h"
 #include "platform/sdl/Handles.h"
 #include "tests/support/ScopedEnvironment.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

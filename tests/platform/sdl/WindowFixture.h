@@ -78,7 +78,7 @@ protected:
     }
 
     Engine::LogCapture log;
-    TemporaryFolder assets;
+    TempFolder assets;
     Engine::World world{kGame};
     std::unique_ptr<Engine::Sdl::SdlContext> sdl;
     std::unique_ptr<Engine::Sdl::Window> window;
