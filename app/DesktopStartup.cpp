@@ -16,7 +16,9 @@ bool IsSet(const char* name) {
     return value && *value;
 }
 
-bool HasDisplay() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("SDL_VIDEODRIVER"); }
+bool HasDisplay() {
+    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("SDL_VIDEODRIVER");
+}
 
 int RunWithoutWindow(Engine::World& world, const char* reason) {
     Engine::Log::Info(std::string(reason) + ": running a short scripted start-up without a window.");

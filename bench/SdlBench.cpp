@@ -21,7 +21,6 @@
 
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -137,8 +136,12 @@ void RunFrames(benchmark::State& state, int count) {
     world.SetDrawer(nullptr);
 }
 
-void BackgroundOnly(benchmark::State& state) { RunFrames(state, 0); }
-void FiftyRotatedSprites(benchmark::State& state) { RunFrames(state, kSprites); }
+void BackgroundOnly(benchmark::State& state) {
+    RunFrames(state, 0);
+}
+void FiftyRotatedSprites(benchmark::State& state) {
+    RunFrames(state, kSprites);
+}
 
 TextStyle LabelStyle() {
     TextStyle style;
@@ -160,8 +163,12 @@ void DrawLabel(benchmark::State& state, bool cached) {
     }
 }
 
-void TextCached(benchmark::State& state) { DrawLabel(state, true); }
-void TextUncached(benchmark::State& state) { DrawLabel(state, false); }
+void TextCached(benchmark::State& state) {
+    DrawLabel(state, true);
+}
+void TextUncached(benchmark::State& state) {
+    DrawLabel(state, false);
+}
 
 BENCHMARK(BackgroundOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(FiftyRotatedSprites)->Unit(benchmark::kMillisecond);
@@ -174,7 +181,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            seconds_[run.benchmark_name()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            seconds_[run.benchmark_name()] =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
     }
     void Finalize() override {

@@ -39,8 +39,7 @@ Application::Application(World& world, std::unique_ptr<SdlContext> context, std:
       painter_(std::make_unique<Painter>(*window_, *text_)), sprites_(std::make_unique<SpriteLayer>(*pictures_)),
       links_(std::make_unique<SystemLinks>()),
       shareSheet_(std::make_unique<ShareSheetOverlay>(world.Screen(), *links_)),
-      drawer_(std::make_unique<SceneDrawer>(*window_, *painter_)),
-      input_(std::make_unique<InputTranslator>(touches_)) {
+      drawer_(std::make_unique<SceneDrawer>(*window_, *painter_)), input_(std::make_unique<InputTranslator>(touches_)) {
     window_->SetIcon(settings.assetsFolder / settings.icon);
     drawer_->AddLayer(*sprites_);
     drawer_->AddLayer(*shareSheet_);
@@ -58,9 +57,13 @@ Application::~Application() {
     world_.SetAudioOutput(nullptr);
 }
 
-bool Application::QuitRequested() const { return quitRequested_ || input_->QuitRequested(); }
+bool Application::QuitRequested() const {
+    return quitRequested_ || input_->QuitRequested();
+}
 
-void Application::AddLayer(DrawLayer& layer) { drawer_->InsertLayer(layer, *shareSheet_); }
+void Application::AddLayer(DrawLayer& layer) {
+    drawer_->InsertLayer(layer, *shareSheet_);
+}
 
 void Application::PumpEvents() {
     window_->Refresh();

@@ -4,11 +4,10 @@
 #include "platform/sdl/Window.h"
 
 #include <SDL.h>
-
 #include <filesystem>
 #include <functional>
-#include <string>
 #include <memory>
+#include <string>
 
 namespace Engine {
 class World;

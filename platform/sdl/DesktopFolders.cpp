@@ -3,7 +3,6 @@
 #include "platform/engine/Log.h"
 
 #include <SDL.h>
-
 #include <string>
 
 namespace Engine::Sdl {

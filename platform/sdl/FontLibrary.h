@@ -4,9 +4,8 @@
 #include "platform/sdl/TextRuns.h"
 #include "platform/sdl/TextStyle.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <filesystem>
+#include <fontconfig/fontconfig.h>
 #include <string>
 #include <string_view>
 #include <unordered_map>

@@ -76,8 +76,8 @@ void InputTranslator::Handle(const SDL_Event& event, const Window& window) {
             break; // made up from a finger, which is handled itself
         }
         if (event.type == SDL_MOUSEBUTTONDOWN) {
-            Press({true, 0, 0, 0}, window.PointToGame(static_cast<float>(event.button.x), static_cast<float>(event.button.y)),
-                  window);
+            Press({true, 0, 0, 0},
+                  window.PointToGame(static_cast<float>(event.button.x), static_cast<float>(event.button.y)), window);
         } else {
             Move(true, 0, 0, window.PointToGame(static_cast<float>(event.button.x), static_cast<float>(event.button.y)),
                  window);

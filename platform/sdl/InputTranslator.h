@@ -3,7 +3,6 @@
 #include "platform/engine/Input.h"
 
 #include <SDL.h>
-
 #include <optional>
 #include <string>
 #include <utility>

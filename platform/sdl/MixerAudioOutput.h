@@ -38,7 +38,7 @@ private:
     SilentAudioOutput silent_;
     bool open_ = false;
     std::unordered_map<std::string, ChunkPtr> chunks_; // a clip that failed to load maps to nullptr
-    std::vector<Voice> channelVoices_;                  // the voice each channel last played
+    std::vector<Voice> channelVoices_;                 // the voice each channel last played
     Voice lastVoice_ = 0;
 };
 

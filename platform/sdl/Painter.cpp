@@ -14,14 +14,20 @@ void Tint(const Picture& picture, Colour tint) {
     SDL_SetTextureAlphaMod(picture.texture, tint.a);
 }
 
-SDL_FRect ToSdl(Rect rect) { return {rect.x, rect.y, rect.width, rect.height}; }
+SDL_FRect ToSdl(Rect rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
 
 } // namespace
 
 Painter::Painter(const Window& window, TextRenderer& text) : window_(window), text_(text) {}
 
-SDL_Renderer* Painter::Renderer() const { return window_.Renderer(); }
-const Letterbox& Painter::Box() const { return window_.Box(); }
+SDL_Renderer* Painter::Renderer() const {
+    return window_.Renderer();
+}
+const Letterbox& Painter::Box() const {
+    return window_.Box();
+}
 
 void Painter::FillRect(Rect area, Colour colour) {
     const SDL_FRect output = ToSdl(Box().GameToOutput(area));

@@ -7,7 +7,6 @@
 #include "platform/sdl/TextStyle.h"
 
 #include <SDL.h>
-
 #include <string_view>
 
 namespace Engine::Sdl {

@@ -1,7 +1,6 @@
 #include "platform/sdl/PreferredLocales.h"
 
 #include <SDL.h>
-
 #include <algorithm>
 
 namespace Engine::Sdl {

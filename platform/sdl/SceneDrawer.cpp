@@ -11,7 +11,9 @@ void SceneDrawer::InsertLayer(DrawLayer& layer, const DrawLayer& before) {
     layers_.insert(std::find(layers_.begin(), layers_.end(), &before), &layer);
 }
 
-void SceneDrawer::RemoveLayer(const DrawLayer& layer) { std::erase(layers_, &layer); }
+void SceneDrawer::RemoveLayer(const DrawLayer& layer) {
+    std::erase(layers_, &layer);
+}
 
 void SceneDrawer::DrawFrame(World& world) {
     window_.BeginFrame();

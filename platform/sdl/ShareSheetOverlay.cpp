@@ -149,10 +149,11 @@ void ShareSheetOverlay::Draw(Painter& painter, World&) {
     label.size = pixels(44.0f);
     label.colour = Colour::White();
     auto isPressed = [this](Part part) {
-        return std::any_of(pressed_.begin(), pressed_.end(), [part](const auto& entry) { return entry.second == part; });
+        return std::any_of(pressed_.begin(), pressed_.end(),
+                           [part](const auto& entry) { return entry.second == part; });
     };
     for (const auto& [part, area, words] : {std::tuple{Part::Copy, CopyButton(), &labels_.copyLink},
-                                          std::tuple{Part::Open, OpenButton(), &labels_.open}}) {
+                                            std::tuple{Part::Open, OpenButton(), &labels_.open}}) {
         painter.FillRect(area, isPressed(part) ? kButtonPressed : kButton);
         painter.DrawText(*words, label, area);
     }

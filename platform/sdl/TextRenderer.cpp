@@ -11,9 +11,13 @@
 namespace Engine::Sdl {
 namespace {
 
-bool In(char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; }
+bool In(char32_t c, char32_t first, char32_t last) {
+    return c >= first && c <= last;
+}
 
-bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
+bool IsSpace(char32_t c) {
+    return c == ' ' || c == '\t' || c == 0x3000;
+}
 
 // Marks that belong to the character before them: a line never starts
 // with one.
@@ -37,7 +41,9 @@ bool IsClosing(char32_t c) {
     return c == 0x3001 || c == 0x3002 || c == 0xFF0C || c == 0xFF0E || c == 0xFF01 || c == 0xFF1F || c == 0x300D ||
            c == 0x300F || c == 0xFF09 || c == 0x30FC || c == 0x3063 || c == 0x30C3;
 }
-bool IsOpening(char32_t c) { return c == '(' || c == '[' || c == 0x300C || c == 0x300E || c == 0xFF08; }
+bool IsOpening(char32_t c) {
+    return c == '(' || c == '[' || c == 0x300C || c == 0x300E || c == 0xFF08;
+}
 
 // Byte offsets after which a line may end.
 std::vector<std::size_t> BreakOpportunities(const std::vector<CodePoint>& points) {
@@ -146,8 +152,7 @@ void MergeInto(SDL_Surface& target, const SDL_Surface& source, int x, int y) {
 
 } // namespace
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t cacheEntries,
-                           std::size_t cacheBytes)
+TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t cacheEntries, std::size_t cacheBytes)
     : renderer_(renderer), fonts_(fonts), cache_(cacheEntries, cacheBytes) {}
 
 TTF_Font* TextRenderer::BaseFont(const TextStyle& style) {
@@ -156,7 +161,8 @@ TTF_Font* TextRenderer::BaseFont(const TextStyle& style) {
             return font;
         }
     }
-    return fonts_.Open(Installed(FontLibrary::FamilyFor(Script::Latin, style.language)), style.size, style.bold, style.italic);
+    return fonts_.Open(Installed(FontLibrary::FamilyFor(Script::Latin, style.language)), style.size, style.bold,
+                       style.italic);
 }
 
 TTF_Font* TextRenderer::FontFor(std::string_view run, Script script, const TextStyle& style,

@@ -27,7 +27,9 @@ struct CharClass {
     Script script;
 };
 
-bool In(char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; }
+bool In(char32_t c, char32_t first, char32_t last) {
+    return c >= first && c <= last;
+}
 
 CharClass ClassifyArabic(char32_t c) {
     if (In(c, 0x0660, 0x0669) || c == 0x066B || c == 0x066C) {
@@ -161,7 +163,9 @@ CharClass Classify(char32_t c) {
     return ClassifyCjk(c);
 }
 
-bool IsStrong(Bidi type) { return type == Bidi::L || type == Bidi::R || type == Bidi::AL; }
+bool IsStrong(Bidi type) {
+    return type == Bidi::L || type == Bidi::R || type == Bidi::AL;
+}
 
 // Resolves the weak types of one line in place (rules W1 to W7 of the
 // bidirectional algorithm, without explicit embeddings).
@@ -218,8 +222,12 @@ void ResolveWeakTypes(std::vector<Bidi>& types, Bidi start) {
 }
 
 // Digits count as right-to-left when they decide the direction of neutrals.
-Bidi Strongish(Bidi type) { return type == Bidi::L ? Bidi::L : Bidi::R; }
-bool IsNeutral(Bidi type) { return type == Bidi::WS || type == Bidi::ON; }
+Bidi Strongish(Bidi type) {
+    return type == Bidi::L ? Bidi::L : Bidi::R;
+}
+bool IsNeutral(Bidi type) {
+    return type == Bidi::WS || type == Bidi::ON;
+}
 
 std::vector<int> ResolveLevels(const std::vector<Bidi>& types, bool rightToLeft) {
     const std::size_t n = types.size();
@@ -236,8 +244,8 @@ std::vector<int> ResolveLevels(const std::vector<Bidi>& types, bool rightToLeft)
         }
         const Bidi before = i > 0 ? Strongish(resolved[i - 1]) : embedding;
         const Bidi after = end < n ? Strongish(resolved[end]) : embedding;
-        std::fill(resolved.begin() + static_cast<std::ptrdiff_t>(i), resolved.begin() + static_cast<std::ptrdiff_t>(end),
-                  before == after ? before : embedding);
+        std::fill(resolved.begin() + static_cast<std::ptrdiff_t>(i),
+                  resolved.begin() + static_cast<std::ptrdiff_t>(end), before == after ? before : embedding);
         i = end;
     }
     std::vector<int> levels(n);
@@ -311,7 +319,8 @@ void ReorderForDisplay(std::vector<TextRun>& runs) {
             while (end < runs.size() && runs[end].level >= level) {
                 ++end;
             }
-            std::reverse(runs.begin() + static_cast<std::ptrdiff_t>(i), runs.begin() + static_cast<std::ptrdiff_t>(end));
+            std::reverse(runs.begin() + static_cast<std::ptrdiff_t>(i),
+                         runs.begin() + static_cast<std::ptrdiff_t>(end));
             i = end;
         }
     }
@@ -350,7 +359,9 @@ const char* ScriptTag(Script script) {
     return "Zyyy";
 }
 
-Script ScriptOf(char32_t character) { return Classify(character).script; }
+Script ScriptOf(char32_t character) {
+    return Classify(character).script;
+}
 
 bool IsRightToLeftParagraph(std::string_view paragraph) {
     for (const CodePoint& point : DecodeUtf8(paragraph)) {

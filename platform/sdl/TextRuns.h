@@ -8,7 +8,21 @@ namespace Engine::Sdl {
 
 /// The writing systems the game's fonts cover; Common is digits, spaces
 /// and punctuation, which take the script of the text around them.
-enum class Script { Common, Latin, Greek, Cyrillic, Arabic, Hebrew, Thai, Devanagari, Han, Hiragana, Katakana, Hangul, Other };
+enum class Script {
+    Common,
+    Latin,
+    Greek,
+    Cyrillic,
+    Arabic,
+    Hebrew,
+    Thai,
+    Devanagari,
+    Han,
+    Hiragana,
+    Katakana,
+    Hangul,
+    Other
+};
 
 /// The ISO 15924 tag HarfBuzz shapes a script by ("Arab", "Thai", ...).
 const char* ScriptTag(Script script);

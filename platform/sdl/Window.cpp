@@ -4,7 +4,6 @@
 #include "platform/engine/StringFormat.h"
 
 #include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -114,7 +113,8 @@ void Window::Refresh() {
 
 Vector2 Window::PointToGame(float x, float y) const {
     const ScreenSize output = box_.Output();
-    const float pixelsPerPointX = points_.width > 0 ? static_cast<float>(output.width) / static_cast<float>(points_.width) : 1.0f;
+    const float pixelsPerPointX =
+        points_.width > 0 ? static_cast<float>(output.width) / static_cast<float>(points_.width) : 1.0f;
     const float pixelsPerPointY =
         points_.height > 0 ? static_cast<float>(output.height) / static_cast<float>(points_.height) : 1.0f;
     return box_.OutputToGame({x * pixelsPerPointX, y * pixelsPerPointY});
@@ -133,7 +133,9 @@ void Window::BeginFrame() {
     SDL_RenderSetClipRect(renderer_, &picture);
 }
 
-void Window::Present() { SDL_RenderPresent(renderer_); }
+void Window::Present() {
+    SDL_RenderPresent(renderer_);
+}
 
 SurfacePtr Window::ReadPixels() const {
     const SDL_Rect picture = Rounded(box_.Viewport());

@@ -1,5 +1,6 @@
-#include "app/DesktopOptions.h"
 #include "app/DesktopStartup.h"
+
+#include "app/DesktopOptions.h"
 #include "app/GameScene.h"
 #include "app/LevelCatalogue.h"
 #include "platform/engine/Log.h"
@@ -10,7 +11,6 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {
@@ -29,9 +29,9 @@ TEST(DesktopOptionsTest, ReadsTheFlags) {
     EXPECT_EQ(none->Screen(), (Engine::ScreenSize{1080, 1920}));
     EXPECT_FALSE(none->fullscreen || none->offscreen || none->headless || none->mute);
 
-    const auto all = Parse({"--landscape", "--fullscreen", "--offscreen", "--mute", "--quit-after", "2.5",
-                            "--screenshot", "out.png"},
-                           error);
+    const auto all = Parse(
+        {"--landscape", "--fullscreen", "--offscreen", "--mute", "--quit-after", "2.5", "--screenshot", "out.png"},
+        error);
     ASSERT_TRUE(all) << error;
     EXPECT_EQ(all->Screen(), (Engine::ScreenSize{1920, 1080}));
     EXPECT_TRUE(all->fullscreen && all->offscreen && all->mute);

@@ -1,14 +1,14 @@
-#include "tests/platform/sdl/SdlTestSupport.h"
+#include "platform/sdl/Application.h"
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
-#include "platform/sdl/Application.h"
 #include "platform/sdl/DrawLayer.h"
 #include "platform/sdl/MixerAudioOutput.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/ShareSheetOverlay.h"
+#include "tests/platform/sdl/SdlTestSupport.h"
 
 #include <SDL_image.h>
 

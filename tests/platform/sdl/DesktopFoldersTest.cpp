@@ -1,7 +1,7 @@
-#include "tests/platform/sdl/SdlTestSupport.h"
-
 #include "platform/sdl/DesktopFolders.h"
+
 #include "platform/sdl/PreferredLocales.h"
+#include "tests/platform/sdl/SdlTestSupport.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "tests/platform/sdl/WindowFixture.h"
-
 #include "platform/sdl/InputTranslator.h"
+
+#include "tests/platform/sdl/WindowFixture.h"
 
 #include <cstring>
 
@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(InputTranslatorTest, FingersBecomeTouchesInGamePixelsWithTheirPhases) {
-    PushFinger(SDL_FINGERDOWN, 501, 0.5f, 0.25f); // window (200, 100): game (100, 300)
+    PushFinger(SDL_FINGERDOWN, 501, 0.5f, 0.25f);   // window (200, 100): game (100, 300)
     PushFinger(SDL_FINGERDOWN, 502, 0.375f, 0.75f); // window (150, 300): game (50, 100)
     FrameInput frame = Pump();
     ASSERT_EQ(frame.touches.size(), 2u);
@@ -94,7 +94,7 @@ TEST_F(InputTranslatorTest, FingersBecomeTouchesInGamePixelsWithTheirPhases) {
 }
 
 TEST_F(InputTranslatorTest, AHeldLeftMouseButtonIsOneTouch) {
-    PushMouseMotion(150, 150); // no button: nothing
+    PushMouseMotion(150, 150);                      // no button: nothing
     PushMouseButton(SDL_MOUSEBUTTONDOWN, 150, 200); // game (50, 200)
     FrameInput frame = Pump();
     ASSERT_EQ(frame.touches.size(), 1u);
@@ -107,7 +107,7 @@ TEST_F(InputTranslatorTest, AHeldLeftMouseButtonIsOneTouch) {
     EXPECT_EQ(frame.touches[0].position, (Vector2{60, 10}));
     EXPECT_EQ(frame.touches[0].phase, TouchPhase::Moved);
 
-    PushMouseMotion(40, 200);  // onto the left bar: held on the picture's edge
+    PushMouseMotion(40, 200); // onto the left bar: held on the picture's edge
     PushMouseButton(SDL_MOUSEBUTTONUP, 40, 200);
     frame = Pump();
     ASSERT_EQ(frame.touches.size(), 1u);

@@ -1,4 +1,5 @@
 #include "platform/sdl/Letterbox.h"
+
 #include "platform/sdl/Window.h"
 
 #include <gtest/gtest.h>
@@ -41,9 +42,9 @@ TEST(LetterboxTest, MapsBetweenWindowPixelsAndGamePixelsBothWays) {
         Vector2 output;
     };
     const Point points[] = {
-        {{0, 0}, {210, 960}},        // the game's origin is its bottom-left corner
-        {{1080, 1920}, {750, 0}},    // its top-right corner
-        {{540, 960}, {480, 480}},    // the centre
+        {{0, 0}, {210, 960}},     // the game's origin is its bottom-left corner
+        {{1080, 1920}, {750, 0}}, // its top-right corner
+        {{540, 960}, {480, 480}}, // the centre
         {{100, 1800}, {260, 60}},
     };
     for (const Point& point : points) {
@@ -57,8 +58,7 @@ TEST(LetterboxTest, MapsBetweenWindowPixelsAndGamePixelsBothWays) {
 
 TEST(WindowTest, DefaultSizeIsHalfTheGameShrunkToFitTheDisplay) {
     using Engine::Sdl::Window;
-    EXPECT_EQ(Window::DefaultSize({1080, 1920}, {1920, 1080}), (ScreenSize{540, 960}))
-        << "960 fits in 90 % of 1080";
+    EXPECT_EQ(Window::DefaultSize({1080, 1920}, {1920, 1080}), (ScreenSize{540, 960})) << "960 fits in 90 % of 1080";
     EXPECT_EQ(Window::DefaultSize({1080, 1920}, {1366, 768}), (ScreenSize{389, 691})) << "a small laptop screen";
     EXPECT_EQ(Window::DefaultSize({1920, 1080}, {2560, 1440}), (ScreenSize{960, 540})) << "landscape";
     EXPECT_EQ(Window::DefaultSize({1080, 1920}, {0, 0}), (ScreenSize{540, 960})) << "display unknown";

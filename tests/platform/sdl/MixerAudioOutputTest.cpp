@@ -1,8 +1,8 @@
-#include "tests/platform/sdl/SdlTestSupport.h"
+#include "platform/sdl/MixerAudioOutput.h"
 
 #include "platform/engine/AudioClip.h"
-#include "platform/sdl/MixerAudioOutput.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "tests/platform/sdl/SdlTestSupport.h"
 
 #include <chrono>
 #include <thread>

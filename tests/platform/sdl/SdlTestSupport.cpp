@@ -1,7 +1,6 @@
 #include "tests/platform/sdl/SdlTestSupport.h"
 
 #include <SDL_image.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>

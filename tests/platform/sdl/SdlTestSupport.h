@@ -8,10 +8,9 @@
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <ostream>
 
 namespace Testing {
@@ -33,7 +32,9 @@ int InkedPixels(const SDL_Surface& surface);
 } // namespace Testing
 
 namespace Engine {
-inline void PrintTo(const Vector2& point, std::ostream* out) { *out << "(" << point.x << ", " << point.y << ")"; }
+inline void PrintTo(const Vector2& point, std::ostream* out) {
+    *out << "(" << point.x << ", " << point.y << ")";
+}
 } // namespace Engine
 
 namespace Engine::Sdl {

@@ -1,7 +1,7 @@
-#include "tests/platform/sdl/WindowFixture.h"
+#include "platform/sdl/ShareSheetOverlay.h"
 
 #include "platform/sdl/LinkActions.h"
-#include "platform/sdl/ShareSheetOverlay.h"
+#include "tests/platform/sdl/WindowFixture.h"
 
 namespace {
 
@@ -18,7 +18,9 @@ public:
     std::vector<std::string> opened;
 };
 
-Vector2 Centre(Engine::Rect rect) { return {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f}; }
+Vector2 Centre(Engine::Rect rect) {
+    return {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+}
 
 class ShareSheetOverlayTest : public ::testing::Test {
 protected:
@@ -54,8 +56,8 @@ TEST_F(ShareSheetOverlayTest, ATapOutsideThePanelClosesItWithoutActing) {
 }
 
 TEST_F(ShareSheetOverlayTest, AButtonActsOnlyWhenTheTouchBeganAndEndedOnIt) {
-    Tap(Centre(sheet.CopyButton()), Centre(sheet.OpenButton())); // slid off
-    Tap({540, 1500}, Centre(sheet.CopyButton()));                // slid on
+    Tap(Centre(sheet.CopyButton()), Centre(sheet.OpenButton()));                  // slid off
+    Tap({540, 1500}, Centre(sheet.CopyButton()));                                 // slid on
     sheet.TakeTouches({Touch{3, Centre(sheet.OpenButton()), TouchPhase::Ended}}); // began before it opened
     EXPECT_TRUE(links.copied.empty() && links.opened.empty());
     EXPECT_TRUE(sheet.IsOpen());

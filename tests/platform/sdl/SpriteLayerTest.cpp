@@ -18,9 +18,8 @@ protected:
     void SetUp() override {
         // 40 x 40 pixels, one world unit at 40 pixels per unit: red, green
         // on top, blue, yellow below.
-        Testing::WritePng(assets.Path() / "quads.png", 40, 40, [](int x, int y) {
-            return y < 20 ? (x < 20 ? kRed : kGreen) : (x < 20 ? kBlue : kYellow);
-        });
+        Testing::WritePng(assets.Path() / "quads.png", 40, 40,
+                          [](int x, int y) { return y < 20 ? (x < 20 ? kRed : kGreen) : (x < 20 ? kBlue : kYellow); });
         Testing::WritePng(assets.Path() / "white.png", 200, 400, [](int, int) { return Colour::White(); });
         AddCamera();
     }
@@ -43,8 +42,14 @@ TEST_F(SpriteLayerTest, DrawsASpriteAtItsWorldPositionThroughTheCamera) {
     AddSprite("quads.png", {1.0f, 2.0f, 0.0f});
     const auto frame = DrawFrame();
     ASSERT_TRUE(frame);
-    ExpectPixels(*frame, {{130, 110, kRed}, {150, 110, kGreen}, {130, 130, kBlue}, {150, 130, kYellow},
-                          {115, 120, kBlack}, {165, 120, kBlack}, {140, 95, kBlack}, {140, 145, kBlack}});
+    ExpectPixels(*frame, {{130, 110, kRed},
+                          {150, 110, kGreen},
+                          {130, 130, kBlue},
+                          {150, 130, kYellow},
+                          {115, 120, kBlack},
+                          {165, 120, kBlack},
+                          {140, 95, kBlack},
+                          {140, 145, kBlack}});
 }
 
 TEST_F(SpriteLayerTest, RotationTurnsTheSpriteCounterClockwiseAndScaleStretchesIt) {
@@ -118,7 +123,8 @@ TEST_F(SpriteLayerTest, AWiderWindowShowsTheGameBetweenBarsAtTheSameSize) {
     ExpectPixels(*picture, {{130, 110, kRed}, {5, 5, Colour::White()}, {195, 395, Colour::White()}});
 
     Engine::Sdl::SurfacePtr whole(SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, SDL_PIXELFORMAT_ARGB8888));
-    ASSERT_EQ(SDL_RenderReadPixels(window->Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, whole->pixels, whole->pitch), 0);
+    ASSERT_EQ(SDL_RenderReadPixels(window->Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, whole->pixels, whole->pitch),
+              0);
     ExpectPixels(*whole, {{50, 200, kBlack}, {350, 200, kBlack}, {230, 110, kRed}, {105, 200, Colour::White()}});
 }
 

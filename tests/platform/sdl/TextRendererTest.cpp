@@ -1,6 +1,6 @@
-#include "tests/platform/sdl/WindowFixture.h"
-
 #include "platform/sdl/TextRenderer.h"
+
+#include "tests/platform/sdl/WindowFixture.h"
 
 namespace {
 
@@ -41,8 +41,8 @@ TEST_F(TextRendererTest, SetsTextInEveryLanguageOfTheGame) {
         const char* text;
     };
     const Case cases[] = {
-        {"en", "Catch the mouse!"}, {"ja", "ネズミを捕まえて"}, {"zh-TW", "抓住老鼠"},   {"ko", "쥐를 잡아라"},
-        {"ar", "امسك الفأر"},        {"th", "จับหนูให้ได้"},       {"hi", "चूहे को पकड़ो"}, {"ar", "النقاط: 123"},
+        {"en", "Catch the mouse!"}, {"ja", "ネズミを捕まえて"}, {"zh-TW", "抓住老鼠"}, {"ko", "쥐를 잡아라"},
+        {"ar", "امسك الفأر"},       {"th", "จับหนูให้ได้"},         {"hi", "चूहे को पकड़ो"},  {"ar", "النقاط: 123"},
     };
     for (const Case& c : cases) {
         const auto surface = text->RenderSurface(c.text, Style(c.language));
@@ -63,7 +63,8 @@ TEST_F(TextRendererTest, DigitsInArabicAreDrawnToTheLeftOfTheWordsAndInReadingOr
     ASSERT_GT(mixed->w, digits->w + 40);
     for (int y = 0; y < digits->h; ++y) {
         for (int x = 0; x < digits->w; ++x) {
-            ASSERT_EQ(PixelAt(*mixed, x, y), PixelAt(*digits, x, y)) << "the number leads on the left, at " << x << ", " << y;
+            ASSERT_EQ(PixelAt(*mixed, x, y), PixelAt(*digits, x, y))
+                << "the number leads on the left, at " << x << ", " << y;
         }
     }
     EXPECT_TRUE(InkBetween(*mixed, mixed->w - 30, mixed->w)) << "the words end on the right";

@@ -1,7 +1,6 @@
 #include "platform/sdl/TextRuns.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -19,7 +18,8 @@ struct Piece {
 };
 
 std::ostream& operator<<(std::ostream& out, const Piece& piece) {
-    return out << '"' << piece.text << "\" " << Engine::Sdl::ScriptTag(piece.script) << (piece.rightToLeft ? " rtl" : " ltr");
+    return out << '"' << piece.text << "\" " << Engine::Sdl::ScriptTag(piece.script)
+               << (piece.rightToLeft ? " rtl" : " ltr");
 }
 
 // The runs of a line as drawn from left to right.

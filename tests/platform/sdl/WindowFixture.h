@@ -1,7 +1,5 @@
 #pragma once
 
-#include "tests/platform/sdl/SdlTestSupport.h"
-
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -13,6 +11,7 @@
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/sdl/Window.h"
+#include "tests/platform/sdl/SdlTestSupport.h"
 
 #include <memory>
 
