@@ -22,6 +22,7 @@ libsdl2-dev          # window, input and rendering (platform/sdl)
 libsdl2-image-dev    # loading PNG/JPEG pictures (platform/sdl)
 libsdl2-ttf-dev      # text rendering (platform/sdl)
 libsdl2-mixer-dev    # sound playback (platform/sdl)
+libfontconfig-dev    # finds the Noto fonts by family name (platform/sdl)
 fonts-noto-core      # UI font
 fonts-noto-cjk       # UI font for Chinese/Japanese/Korean text
 xvfb                 # virtual X display for windowed tests

@@ -91,6 +91,16 @@ public:
         }
         return nullptr;
     }
+    /// Every component of type T in creation order (inactive objects
+    /// included), appended to `into`; a backend reuses the vector each frame.
+    template <class T>
+    void FindComponents(std::vector<T*>& into) const {
+        for (Component* component : components_) {
+            if (auto* typed = dynamic_cast<T*>(component)) {
+                into.push_back(typed);
+            }
+        }
+    }
 
     // Scenes -----------------------------------------------------------------
 

@@ -1,0 +1,216 @@
+// Drawing costs of the desktop backend, each quoted as a ratio against a
+// baseline measured in the same run (absolute times depend on the machine):
+//   sprites: background + 50 rotated 128 x 128 sprites, against the
+//            background alone, full 1080 x 1920 frames on the software
+//            renderer, presented, vsync off;
+//   text:    a label set afresh every frame, against the same label taken
+//            from the text cache.
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/World.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/Painter.h"
+#include "platform/sdl/SceneDrawer.h"
+#include "platform/sdl/SdlContext.h"
+#include "platform/sdl/SpriteLayer.h"
+#include "platform/sdl/TextRenderer.h"
+#include "platform/sdl/TextureCache.h"
+#include "platform/sdl/Window.h"
+
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace Engine::Sdl;
+
+constexpr Engine::ScreenSize kGame{1080, 1920};
+constexpr int kSprites = 50;
+
+void WritePicture(const std::filesystem::path& file, int width, int height, bool round) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float dx = static_cast<float>(x - width / 2);
+            const float dy = static_cast<float>(y - height / 2);
+            const bool inside = !round || dx * dx + dy * dy < static_cast<float>(width * width) / 4.0f;
+            const Uint8 pixel[4] = {static_cast<Uint8>(x % 256), static_cast<Uint8>(y % 256), 160,
+                                    static_cast<Uint8>(inside ? 255 : 0)};
+            std::memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * 4, pixel, 4);
+        }
+    }
+    IMG_SavePNG(surface.get(), file.string().c_str());
+}
+
+/// One software-rendered offscreen window with the backend's drawing parts.
+struct Stage {
+    Stage() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+        assets = std::filesystem::temp_directory_path() / "pounce-sdl-bench";
+        std::filesystem::create_directories(assets);
+        sdl = SdlContext::Start();
+        WindowSettings settings;
+        settings.width = kGame.width;
+        settings.height = kGame.height;
+        settings.softwareRenderer = true;
+        settings.vsync = false;
+        window = Window::Open(kGame, settings);
+        WritePicture(assets / "background.png", kGame.width, kGame.height, false);
+        WritePicture(assets / "sprite.png", 128, 128, true);
+        fonts = std::make_unique<FontLibrary>(assets);
+        text = std::make_unique<TextRenderer>(window->Renderer(), *fonts);
+        pictures = std::make_unique<TextureCache>(window->Renderer(), assets, false);
+        painter = std::make_unique<Painter>(*window, *text);
+        sprites = std::make_unique<SpriteLayer>(*pictures);
+        drawer = std::make_unique<SceneDrawer>(*window, *painter);
+        drawer->AddLayer(*sprites);
+    }
+    ~Stage() { std::filesystem::remove_all(assets); }
+
+    std::filesystem::path assets;
+    std::unique_ptr<SdlContext> sdl;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<FontLibrary> fonts;
+    std::unique_ptr<TextRenderer> text;
+    std::unique_ptr<TextureCache> pictures;
+    std::unique_ptr<Painter> painter;
+    std::unique_ptr<SpriteLayer> sprites;
+    std::unique_ptr<SceneDrawer> drawer;
+};
+
+Stage& TheStage() {
+    static Stage stage;
+    return stage;
+}
+
+Engine::SpriteAsset Sprite(const char* path, int width, int height) {
+    auto sprite = std::make_shared<Engine::Sprite>();
+    sprite->path = path;
+    sprite->pixelWidth = width;
+    sprite->pixelHeight = height;
+    sprite->pixelsPerUnit = 192.0f; // one picture pixel per game pixel under the camera below
+    return sprite;
+}
+
+// A world like a level's: a camera 10 units tall, the background filling
+// the screen, and `count` sprites turning at their own speeds.
+void RunFrames(benchmark::State& state, int count) {
+    Stage& stage = TheStage();
+    Engine::World world(kGame);
+    world.SetDrawer(stage.drawer.get());
+    Engine::GameObject& camera = world.CreateObject("Main Camera");
+    camera.GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
+    camera.AddComponent<Engine::Camera>().orthographicSize = 5.0f;
+    auto& background = world.CreateObject("Background").AddComponent<Engine::SpriteRenderer>();
+    background.sprite = Sprite("background.png", kGame.width, kGame.height);
+    background.sortingOrder = -100;
+    std::vector<Engine::Transform*> turning;
+    const Engine::SpriteAsset target = Sprite("sprite.png", 128, 128);
+    for (int i = 0; i < count; ++i) {
+        Engine::GameObject& object = world.CreateObject("Target");
+        object.GetTransform().SetLocalPosition(
+            {-2.3f + 0.6f * static_cast<float>(i % 8), -4.0f + 1.2f * static_cast<float>(i / 8), 0.0f});
+        object.AddComponent<Engine::SpriteRenderer>().sprite = target;
+        turning.push_back(&object.GetTransform());
+    }
+    float frame = 0.0f;
+    for (auto _ : state) {
+        frame += 1.0f;
+        for (std::size_t i = 0; i < turning.size(); ++i) {
+            turning[i]->SetLocalRotation(frame * static_cast<float>(i % 7 + 1));
+        }
+        world.RunFrame(1.0f / 60.0f);
+        stage.window->Present();
+    }
+    world.SetDrawer(nullptr);
+}
+
+void BackgroundOnly(benchmark::State& state) {
+    RunFrames(state, 0);
+}
+void FiftyRotatedSprites(benchmark::State& state) {
+    RunFrames(state, kSprites);
+}
+
+TextStyle LabelStyle() {
+    TextStyle style;
+    style.size = 64;
+    style.bold = true;
+    return style;
+}
+
+void DrawLabel(benchmark::State& state, bool cached) {
+    Stage& stage = TheStage();
+    const TextStyle style = LabelStyle();
+    const Engine::Rect area{40.0f, 1700.0f, 1000.0f, 120.0f};
+    for (auto _ : state) {
+        if (!cached) {
+            stage.text->ClearCache();
+        }
+        stage.painter->DrawText("Points: 1234", style, area);
+        SDL_RenderFlush(stage.window->Renderer()); // SDL batches draws until asked
+    }
+}
+
+void TextCached(benchmark::State& state) {
+    DrawLabel(state, true);
+}
+void TextUncached(benchmark::State& state) {
+    DrawLabel(state, false);
+}
+
+BENCHMARK(BackgroundOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(FiftyRotatedSprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(TextCached)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TextUncached)->Unit(benchmark::kMicrosecond);
+
+/// The console report, followed by the ratios between runs.
+class RatioReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            seconds_[run.benchmark_name()] =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        Ratio("50 rotated sprites + background / background alone", "FiftyRotatedSprites", "BackgroundOnly");
+        Ratio("text set afresh / text from the cache", "TextUncached", "TextCached");
+    }
+
+private:
+    void Ratio(const char* what, const std::string& measured, const std::string& baseline) {
+        const auto top = seconds_.find(measured);
+        const auto bottom = seconds_.find(baseline);
+        if (top != seconds_.end() && bottom != seconds_.end() && bottom->second > 0.0) {
+            std::cout << what << ": " << top->second / bottom->second << "x\n";
+        }
+    }
+    std::map<std::string, double> seconds_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

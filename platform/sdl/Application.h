@@ -1,0 +1,113 @@
+#pragma once
+
+#include "platform/engine/Input.h"
+#include "platform/sdl/Window.h"
+
+#include <SDL.h>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Engine {
+class World;
+}
+
+namespace Engine::Sdl {
+
+class DrawLayer;
+class FontLibrary;
+class InputTranslator;
+class MixerAudioOutput;
+class Painter;
+class SceneDrawer;
+class SdlContext;
+class ShareSheetOverlay;
+class SpriteLayer;
+class SystemLinks;
+class TextRenderer;
+class TextureCache;
+
+struct ApplicationSettings {
+    WindowSettings window;
+    std::filesystem::path assetsFolder;
+    /// The window's icon, under the assets folder.
+    std::filesystem::path icon = "icon/icon.png";
+    bool sound = true;
+};
+
+/// The game on the desktop: owns SDL, the window, fonts, pictures and sound,
+/// and drives a World. Each frame: events become touches and keys, the
+/// world runs its frame with the real time since the last one (at most a
+/// tenth of a second, so a stall does not make targets jump), the frame is
+/// drawn and shown, then the loop waits for the clock's target frame rate.
+/// The World must outlive it; the World's screen size is the game's for
+/// the whole run.
+class Application {
+public:
+    static constexpr float kLongestFrame = 0.1f;
+
+    /// Starts SDL and opens the window; nullptr, with the reason logged,
+    /// when there is no display (the caller then runs without one).
+    static std::unique_ptr<Application> Open(World& world, const ApplicationSettings& settings);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    /// Runs frames until the window is closed, Escape is pressed or
+    /// RequestQuit is called; after `seconds` of real time too when above 0.
+    void Run(double seconds = 0.0);
+    /// One frame with the real time since the previous one.
+    void RunFrame();
+    /// One frame of `realDeltaSeconds` (tests); no waiting.
+    void RunFrame(float realDeltaSeconds);
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const;
+
+    /// Draws the scene as it stands and saves the picture as a PNG.
+    bool SaveScreenshot(const std::filesystem::path& file);
+
+    /// Receives, before each frame, the text typed since the last one (the
+    /// UI's focused text field).
+    void OnTextTyped(std::function<void(const std::string&)> handler) { onTextTyped_ = std::move(handler); }
+
+    /// Adds a layer over the sprites and under the backend's overlays: the
+    /// place of the UI canvas.
+    void AddLayer(DrawLayer& layer);
+
+    Window& GetWindow() const { return *window_; }
+    TextRenderer& Text() const { return *text_; }
+    TextureCache& Pictures() const { return *pictures_; }
+    ShareSheetOverlay& ShareSheet() const { return *shareSheet_; }
+    /// The mixer, or nullptr when sound was turned off.
+    MixerAudioOutput* Audio() const { return audio_.get(); }
+    TouchTracker& Touches() { return touches_; }
+
+private:
+    Application(World& world, std::unique_ptr<SdlContext> context, std::unique_ptr<Window> window,
+                const ApplicationSettings& settings);
+
+    void PumpEvents();
+    void WaitForNextFrame();
+
+    World& world_;
+    std::unique_ptr<SdlContext> context_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<TextRenderer> text_;
+    std::unique_ptr<TextureCache> pictures_;
+    std::unique_ptr<Painter> painter_;
+    std::unique_ptr<SpriteLayer> sprites_;
+    std::unique_ptr<SystemLinks> links_;
+    std::unique_ptr<ShareSheetOverlay> shareSheet_;
+    std::unique_ptr<SceneDrawer> drawer_;
+    std::unique_ptr<MixerAudioOutput> audio_;
+    TouchTracker touches_;
+    std::unique_ptr<InputTranslator> input_;
+    std::function<void(const std::string&)> onTextTyped_;
+    Uint64 lastFrame_ = 0;
+    Uint64 nextFrame_ = 0;
+    bool quitRequested_ = false;
+};
+
+} // namespace Engine::Sdl

@@ -1,0 +1,173 @@
+#include "platform/sdl/FontLibrary.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/StringFormat.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Engine::Sdl {
+namespace {
+
+constexpr std::size_t kMostOpenFonts = 48;
+
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char c) { return c == '_' ? '-' : static_cast<char>(std::tolower(c)); });
+    return lowered;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+const char* HanFamily(std::string_view language) {
+    const std::string code = Lowered(language);
+    if (StartsWith(code, "ja")) {
+        return "Noto Sans CJK JP";
+    }
+    if (StartsWith(code, "ko")) {
+        return "Noto Sans CJK KR";
+    }
+    if (StartsWith(code, "zh-hant") || StartsWith(code, "zh-tw") || StartsWith(code, "zh-hk") ||
+        StartsWith(code, "zh-mo")) {
+        return "Noto Sans CJK TC";
+    }
+    return "Noto Sans CJK SC";
+}
+
+const FcChar8* FcText(const std::string& text) {
+    return reinterpret_cast<const FcChar8*>(text.c_str());
+}
+
+} // namespace
+
+FontLibrary::FontLibrary(std::filesystem::path assetsFolder)
+    : assets_(std::move(assetsFolder)), config_(FcInitLoadConfigAndFonts()) {}
+
+FontLibrary::~FontLibrary() {
+    fonts_.clear();
+    if (config_) {
+        FcConfigDestroy(config_);
+    }
+}
+
+const char* FontLibrary::FamilyFor(Script script, std::string_view language) {
+    switch (script) {
+    case Script::Arabic:
+        return "Noto Sans Arabic";
+    case Script::Hebrew:
+        return "Noto Sans Hebrew";
+    case Script::Thai:
+        return "Noto Sans Thai";
+    case Script::Devanagari:
+        return "Noto Sans Devanagari";
+    case Script::Hangul:
+        return "Noto Sans CJK KR";
+    case Script::Hiragana:
+    case Script::Katakana:
+        return "Noto Sans CJK JP";
+    case Script::Han:
+        return HanFamily(language);
+    case Script::Common:
+    case Script::Latin:
+    case Script::Greek:
+    case Script::Cyrillic:
+    case Script::Other:
+        break;
+    }
+    return "Noto Sans";
+}
+
+FontLibrary::Face FontLibrary::FromFile(const FontChoice& choice, bool bold, bool italic) const {
+    Face face;
+    face.file = (assets_ / choice.file).string();
+    face.index = choice.faceIndex;
+    face.syntheticStyle = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
+    return face;
+}
+
+FontLibrary::Face FontLibrary::Match(const FontChoice& choice, bool bold, bool italic) {
+    if (choice.family.empty() || !config_) {
+        return choice.file.empty() ? Face{} : FromFile(choice, bold, italic);
+    }
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, FcText(choice.family));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcConfigSubstitute(config_, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config_, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match) {
+        return choice.file.empty() ? Face{} : FromFile(choice, bold, italic);
+    }
+    bool sameFamily = false;
+    FcChar8* found = nullptr;
+    for (int i = 0; !sameFamily && FcPatternGetString(match, FC_FAMILY, i, &found) == FcResultMatch; ++i) {
+        sameFamily = FcStrCmpIgnoreCase(found, FcText(choice.family)) == 0;
+    }
+    if (!sameFamily && !choice.file.empty()) {
+        FcPatternDestroy(match);
+        return FromFile(choice, bold, italic); // the game ships the font itself
+    }
+    Face face;
+    FcChar8* file = nullptr;
+    int weight = FC_WEIGHT_REGULAR;
+    int slant = FC_SLANT_ROMAN;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        face.file = reinterpret_cast<const char*>(file);
+    }
+    FcPatternGetInteger(match, FC_INDEX, 0, &face.index);
+    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+    FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+    FcPatternDestroy(match);
+    face.syntheticStyle = (bold && weight < FC_WEIGHT_DEMIBOLD ? TTF_STYLE_BOLD : 0) |
+                          (italic && slant == FC_SLANT_ROMAN ? TTF_STYLE_ITALIC : 0);
+    if (!sameFamily) {
+        Log::Error("Font family " + choice.family + " is not installed: using " + face.file);
+    }
+    return face;
+}
+
+const FontLibrary::Face& FontLibrary::Find(const FontChoice& choice, bool bold, bool italic) {
+    const std::string key = Format("%s|%s|%d|%d", choice.family.c_str(), choice.file.c_str(), choice.faceIndex,
+                                   (bold ? 1 : 0) | (italic ? 2 : 0));
+    auto found = faces_.find(key);
+    if (found == faces_.end()) {
+        found = faces_.emplace(key, Match(choice, bold, italic)).first;
+    }
+    return found->second;
+}
+
+TTF_Font* FontLibrary::Open(const FontChoice& choice, int size, bool bold, bool italic) {
+    const Face& face = Find(choice, bold, italic);
+    if (face.file.empty()) {
+        if (reported_.insert(choice.family + "|" + choice.file).second) {
+            Log::Error("No font found for " + (choice.family.empty() ? choice.file : choice.family));
+        }
+        return nullptr;
+    }
+    const std::string key = Format("%s|%d|%d|%d", face.file.c_str(), face.index, size, face.syntheticStyle);
+    auto found = fonts_.find(key);
+    if (found == fonts_.end()) {
+        FontPtr font(TTF_OpenFontIndex(face.file.c_str(), std::max(size, 1), face.index));
+        if (font) {
+            TTF_SetFontStyle(font.get(), face.syntheticStyle);
+        } else if (reported_.insert(face.file).second) {
+            Log::Error("Font " + face.file + " could not be opened: " + TTF_GetError());
+        }
+        found = fonts_.emplace(key, std::move(font)).first;
+    }
+    return found->second.get();
+}
+
+void FontLibrary::Trim() {
+    if (fonts_.size() > kMostOpenFonts) {
+        fonts_.clear();
+    }
+}
+
+} // namespace Engine::Sdl

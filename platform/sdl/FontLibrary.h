@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/sdl/Handles.h"
+#include "platform/sdl/TextRuns.h"
+#include "platform/sdl/TextStyle.h"
+
+#include <filesystem>
+#include <fontconfig/fontconfig.h>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace Engine::Sdl {
+
+/// Finds and opens fonts: installed families through fontconfig (so the
+/// game needs no font paths), or files shipped under the assets folder.
+/// A family that is not installed falls back on the choice's file, else on
+/// fontconfig's nearest match (logged once).
+/// Bold and italic use the family's own faces, made up by the rasteriser
+/// only where the family has none.
+class FontLibrary {
+public:
+    explicit FontLibrary(std::filesystem::path assetsFolder);
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    /// The font at `size` pixels, or nullptr when nothing could be opened
+    /// (logged once). Valid until the next Trim.
+    TTF_Font* Open(const FontChoice& choice, int size, bool bold, bool italic);
+    /// Closes every open font once many sizes piled up (a window resized
+    /// again and again); call while no font from Open is in use.
+    void Trim();
+
+    /// The Noto family that covers `script`; Han characters by language.
+    static const char* FamilyFor(Script script, std::string_view language);
+
+private:
+    struct Face {
+        std::string file;
+        int index = 0;
+        int syntheticStyle = TTF_STYLE_NORMAL;
+    };
+
+    const Face& Find(const FontChoice& choice, bool bold, bool italic);
+    Face Match(const FontChoice& choice, bool bold, bool italic);
+    Face FromFile(const FontChoice& choice, bool bold, bool italic) const;
+
+    std::filesystem::path assets_;
+    FcConfig* config_;
+    std::unordered_map<std::string, Face> faces_;
+    std::unordered_map<std::string, FontPtr> fonts_;
+    std::unordered_set<std::string> reported_;
+};
+
+} // namespace Engine::Sdl

@@ -1,0 +1,97 @@
+#include "platform/sdl/Painter.h"
+
+#include "platform/sdl/TextRenderer.h"
+#include "platform/sdl/Window.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine::Sdl {
+namespace {
+
+void Tint(const Picture& picture, Colour tint) {
+    SDL_SetTextureColorMod(picture.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(picture.texture, tint.a);
+}
+
+SDL_FRect ToSdl(Rect rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+} // namespace
+
+Painter::Painter(const Window& window, TextRenderer& text) : window_(window), text_(text) {}
+
+SDL_Renderer* Painter::Renderer() const {
+    return window_.Renderer();
+}
+const Letterbox& Painter::Box() const {
+    return window_.Box();
+}
+
+void Painter::FillRect(Rect area, Colour colour) {
+    const SDL_FRect output = ToSdl(Box().GameToOutput(area));
+    SDL_SetRenderDrawColor(Renderer(), colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRectF(Renderer(), &output);
+}
+
+void Painter::DrawPicture(const Picture& picture, Vector2 centre, Vector2 size, float degrees, Colour tint) {
+    const Vector2 at = Box().GameToOutput(centre);
+    const float width = std::fabs(size.x) * Box().Scale();
+    const float height = std::fabs(size.y) * Box().Scale();
+    const SDL_FRect output{at.x - width * 0.5f, at.y - height * 0.5f, width, height};
+    const int flip = (size.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0.0f ? SDL_FLIP_VERTICAL : 0);
+    Tint(picture, tint);
+    // SDL turns clockwise on a y-down screen; the game turns counter-clockwise.
+    SDL_RenderCopyExF(Renderer(), picture.texture, nullptr, &output, -static_cast<double>(degrees), nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void Painter::DrawPicturePart(const Picture& picture, Rect part, Rect area, Colour tint) {
+    const auto width = static_cast<float>(picture.width);
+    const auto height = static_cast<float>(picture.height);
+    const int left = static_cast<int>(std::lround(part.x * width));
+    const int top = static_cast<int>(std::lround((1.0f - part.YMax()) * height));
+    const SDL_Rect source{left, top, static_cast<int>(std::lround(part.XMax() * width)) - left,
+                          static_cast<int>(std::lround((1.0f - part.y) * height)) - top};
+    if (source.w <= 0 || source.h <= 0) {
+        return;
+    }
+    const SDL_FRect output = ToSdl(Box().GameToOutput(area));
+    Tint(picture, tint);
+    SDL_RenderCopyF(Renderer(), picture.texture, &source, &output);
+}
+
+void Painter::DrawText(std::string_view text, const TextStyle& style, Rect area, VerticalAlignment vertical) {
+    const float scale = Box().Scale();
+    if (scale <= 0.0f) {
+        return; // a minimised window
+    }
+    TextStyle scaled = style;
+    scaled.size = std::max(1, static_cast<int>(std::lround(static_cast<float>(style.size) * scale)));
+    scaled.wrapWidth = static_cast<int>(std::lround(static_cast<float>(style.wrapWidth) * scale));
+    const Picture* picture = text_.Render(text, scaled);
+    if (!picture) {
+        return;
+    }
+    const Rect box = Box().GameToOutput(area);
+    const auto width = static_cast<float>(picture->width);
+    const auto height = static_cast<float>(picture->height);
+    float x = box.x;
+    if (style.alignment == TextAlignment::Center) {
+        x += (box.width - width) * 0.5f;
+    } else if (style.alignment == TextAlignment::Right) {
+        x += box.width - width;
+    }
+    float y = box.y;
+    if (vertical == VerticalAlignment::Middle) {
+        y += (box.height - height) * 0.5f;
+    } else if (vertical == VerticalAlignment::Bottom) {
+        y += box.height - height;
+    }
+    // Whole pixels keep the glyphs crisp.
+    const SDL_FRect output{std::round(x), std::round(y), width, height};
+    SDL_RenderCopyF(Renderer(), picture->texture, nullptr, &output);
+}
+
+} // namespace Engine::Sdl

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/engine/Rect.h"
+#include "platform/engine/Vector2.h"
+#include "platform/sdl/Colour.h"
+#include "platform/sdl/Picture.h"
+#include "platform/sdl/TextStyle.h"
+
+#include <SDL.h>
+#include <string_view>
+
+namespace Engine::Sdl {
+
+class Letterbox;
+class TextRenderer;
+class Window;
+
+/// Draws in game pixels (origin bottom-left, y up) whatever the window's
+/// size: every call goes through the window's letterbox. The layers of a
+/// frame (sprites, the UI canvas, overlays) all draw through it.
+class Painter {
+public:
+    Painter(const Window& window, TextRenderer& text);
+
+    SDL_Renderer* Renderer() const;
+    const Letterbox& Box() const;
+    TextRenderer& Text() const { return text_; }
+
+    void FillRect(Rect area, Colour colour);
+    /// A picture centred on `centre`, `size` game pixels large (a negative
+    /// size mirrors it), turned `degrees` counter-clockwise, tinted.
+    void DrawPicture(const Picture& picture, Vector2 centre, Vector2 size, float degrees,
+                     Colour tint = Colour::White());
+    /// The `part` of a picture (fractions of it, (0, 0, 1, 1) is all of it,
+    /// y up as in the game) stretched over `area`: filled bars, sliders.
+    void DrawPicturePart(const Picture& picture, Rect part, Rect area, Colour tint = Colour::White());
+    /// Text inside `area`: across as the style aligns it, up and down as
+    /// `vertical` says. Sizes in the style are game pixels; the text is set
+    /// at the window's own scale so it stays sharp.
+    void DrawText(std::string_view text, const TextStyle& style, Rect area,
+                  VerticalAlignment vertical = VerticalAlignment::Middle);
+
+private:
+    const Window& window_;
+    TextRenderer& text_;
+};
+
+} // namespace Engine::Sdl

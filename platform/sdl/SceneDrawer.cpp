@@ -1,0 +1,25 @@
+#include "platform/sdl/SceneDrawer.h"
+
+#include "platform/sdl/DrawLayer.h"
+#include "platform/sdl/Window.h"
+
+#include <algorithm>
+
+namespace Engine::Sdl {
+
+void SceneDrawer::InsertLayer(DrawLayer& layer, const DrawLayer& before) {
+    layers_.insert(std::find(layers_.begin(), layers_.end(), &before), &layer);
+}
+
+void SceneDrawer::RemoveLayer(const DrawLayer& layer) {
+    std::erase(layers_, &layer);
+}
+
+void SceneDrawer::DrawFrame(World& world) {
+    window_.BeginFrame();
+    for (DrawLayer* layer : layers_) {
+        layer->Draw(painter_, world);
+    }
+}
+
+} // namespace Engine::Sdl

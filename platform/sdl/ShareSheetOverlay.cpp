@@ -1,0 +1,162 @@
+#include "platform/sdl/ShareSheetOverlay.h"
+
+#include "platform/sdl/Colour.h"
+#include "platform/sdl/LinkActions.h"
+#include "platform/sdl/Painter.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace Engine::Sdl {
+namespace {
+
+// Sizes on the portrait reference screen, scaled to the game's own.
+constexpr struct {
+    float width = 1080.0f;
+    float height = 1920.0f;
+} kReference;
+constexpr float kPanelHeight = 560.0f;
+constexpr float kMargin = 60.0f;
+constexpr float kButtonHeight = 150.0f;
+constexpr Colour kShade{0, 0, 0, 140};
+constexpr Colour kPanel{248, 247, 244, 255};
+constexpr Colour kInk{40, 40, 48, 255};
+constexpr Colour kFaint{110, 110, 120, 255};
+constexpr Colour kButton{46, 108, 223, 255};
+constexpr Colour kButtonPressed{28, 72, 160, 255};
+
+bool Inside(Rect rect, Vector2 point) {
+    return point.x >= rect.x && point.x <= rect.XMax() && point.y >= rect.y && point.y <= rect.YMax();
+}
+
+} // namespace
+
+void ShareSheetOverlay::Show(std::string message, std::string link) {
+    message_ = std::move(message);
+    link_ = std::move(link);
+    open_ = true;
+    pressed_.clear();
+}
+
+void ShareSheetOverlay::Close() {
+    open_ = false;
+    pressed_.clear();
+}
+
+float ShareSheetOverlay::Unit() const {
+    return std::min(static_cast<float>(screen_.width) / kReference.width,
+                    static_cast<float>(screen_.height) / kReference.height);
+}
+
+Rect ShareSheetOverlay::Panel() const {
+    const float width = std::min(static_cast<float>(screen_.width), kReference.width * Unit());
+    return {(static_cast<float>(screen_.width) - width) * 0.5f, 0.0f, width, kPanelHeight * Unit()};
+}
+
+Rect ShareSheetOverlay::CopyButton() const {
+    const Rect panel = Panel();
+    const float margin = kMargin * Unit();
+    const float width = (panel.width - 3.0f * margin) * 0.5f;
+    return {panel.x + margin, panel.y + margin, width, kButtonHeight * Unit()};
+}
+
+Rect ShareSheetOverlay::OpenButton() const {
+    const Rect copy = CopyButton();
+    return {copy.XMax() + kMargin * Unit(), copy.y, copy.width, copy.height};
+}
+
+ShareSheetOverlay::Part ShareSheetOverlay::PartAt(Vector2 position) const {
+    if (Inside(CopyButton(), position)) {
+        return Part::Copy;
+    }
+    if (Inside(OpenButton(), position)) {
+        return Part::Open;
+    }
+    return Inside(Panel(), position) ? Part::Panel : Part::Outside;
+}
+
+void ShareSheetOverlay::Act(Part part) {
+    const std::string link = link_;
+    switch (part) {
+    case Part::Copy:
+        Close();
+        links_.CopyToClipboard(link);
+        break;
+    case Part::Open:
+        Close();
+        links_.OpenUrl(link);
+        break;
+    case Part::Outside:
+        Close();
+        break;
+    case Part::Panel:
+        break;
+    }
+}
+
+void ShareSheetOverlay::TakeTouches(const std::vector<Touch>& touches) {
+    for (const Touch& touch : touches) {
+        if (!open_) {
+            return;
+        }
+        if (touch.phase == TouchPhase::Began) {
+            pressed_[touch.fingerId] = PartAt(touch.position);
+            continue;
+        }
+        const auto pressed = pressed_.find(touch.fingerId);
+        if (touch.phase != TouchPhase::Ended || pressed == pressed_.end()) {
+            continue; // fingers already down when the sheet opened do nothing
+        }
+        const Part began = pressed->second;
+        pressed_.erase(pressed);
+        if (PartAt(touch.position) == began) {
+            Act(began);
+        }
+    }
+}
+
+void ShareSheetOverlay::Draw(Painter& painter, World&) {
+    if (!open_) {
+        return;
+    }
+    painter.FillRect({0.0f, 0.0f, static_cast<float>(screen_.width), static_cast<float>(screen_.height)}, kShade);
+    const Rect panel = Panel();
+    painter.FillRect(panel, kPanel);
+
+    const float unit = Unit();
+    const float margin = kMargin * unit;
+    auto pixels = [unit](float size) { return static_cast<int>(size * unit); };
+    TextStyle title;
+    title.language = labels_.language;
+    title.size = pixels(56.0f);
+    title.bold = true;
+    title.colour = kInk;
+    title.alignment = TextAlignment::Center;
+    const float textWidth = panel.width - 2.0f * margin;
+    painter.DrawText(labels_.title, title, {panel.x + margin, panel.YMax() - 130.0f * unit, textWidth, 90.0f * unit});
+
+    TextStyle body = title;
+    body.size = pixels(36.0f);
+    body.bold = false;
+    body.wrapWidth = static_cast<int>(textWidth);
+    body.colour = kFaint;
+    const std::string text = message_.empty() ? link_ : message_ + "\n" + link_;
+    const float bodyTop = panel.YMax() - 150.0f * unit;
+    const float bodyBottom = CopyButton().YMax() + 20.0f * unit;
+    painter.DrawText(text, body, {panel.x + margin, bodyBottom, textWidth, bodyTop - bodyBottom});
+
+    TextStyle label = title;
+    label.size = pixels(44.0f);
+    label.colour = Colour::White();
+    auto isPressed = [this](Part part) {
+        return std::any_of(pressed_.begin(), pressed_.end(),
+                           [part](const auto& entry) { return entry.second == part; });
+    };
+    for (const auto& [part, area, words] : {std::tuple{Part::Copy, CopyButton(), &labels_.copyLink},
+                                            std::tuple{Part::Open, OpenButton(), &labels_.open}}) {
+        painter.FillRect(area, isPressed(part) ? kButtonPressed : kButton);
+        painter.DrawText(*words, label, area);
+    }
+}
+
+} // namespace Engine::Sdl

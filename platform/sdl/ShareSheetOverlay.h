@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/engine/Rect.h"
+#include "platform/engine/ScreenSize.h"
+#include "platform/sdl/Overlay.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace Engine::Sdl {
+
+class LinkActions;
+
+/// The words of the share sheet, for the interface language to replace.
+struct ShareSheetLabels {
+    std::string title = "Share";
+    std::string copyLink = "Copy link";
+    std::string open = "Open";
+    std::string language = "en";
+};
+
+/// The desktop's stand-in for a phone's share sheet: a panel at the bottom
+/// of the game's screen with the message, the link, "Copy link" and
+/// "Open". A button acts when a touch that began on it ends on it, then the
+/// sheet closes; a tap outside the panel closes it without acting. The
+/// game's share service reaches it through Show.
+class ShareSheetOverlay final : public Overlay {
+public:
+    ShareSheetOverlay(ScreenSize screen, LinkActions& links) : screen_(screen), links_(links) {}
+
+    void Show(std::string message, std::string link);
+    void Close();
+    void SetLabels(ShareSheetLabels labels) { labels_ = std::move(labels); }
+
+    bool IsOpen() const override { return open_; }
+    void TakeTouches(const std::vector<Touch>& touches) override;
+    void Draw(Painter& painter, World& world) override;
+
+    // Where things are, in game pixels.
+    Rect Panel() const;
+    Rect CopyButton() const;
+    Rect OpenButton() const;
+
+private:
+    enum class Part { Outside, Panel, Copy, Open };
+    Part PartAt(Vector2 position) const;
+    float Unit() const; // game pixels per pixel of the reference screen
+    void Act(Part part);
+
+    ScreenSize screen_;
+    LinkActions& links_;
+    ShareSheetLabels labels_;
+    std::string message_;
+    std::string link_;
+    bool open_ = false;
+    std::unordered_map<int, Part> pressed_; // by finger, from its first touch while open
+};
+
+} // namespace Engine::Sdl

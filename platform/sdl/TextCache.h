@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/sdl/Handles.h"
+#include "platform/sdl/Picture.h"
+#include "platform/sdl/TextStyle.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace Engine::Sdl {
+
+/// Set texts kept as textures, so a label drawn every frame is set once.
+/// Bounded by a number of entries and of pixel bytes; the least recently
+/// drawn go first. A label whose text changes every frame (a counter)
+/// leaves a trail of old entries that fall off the end.
+class TextCache {
+public:
+    struct Stats {
+        std::size_t hits = 0;
+        std::size_t misses = 0;
+        std::size_t entries = 0;
+        std::size_t bytes = 0;
+    };
+
+    TextCache(std::size_t maxEntries, std::size_t maxBytes);
+
+    /// The cached picture of this text in this style, or nullptr.
+    const Picture* Find(std::string_view text, const TextStyle& style);
+    /// Keeps `texture` as the picture of this text in this style.
+    const Picture* Insert(std::string_view text, const TextStyle& style, TexturePtr texture, int width, int height);
+    void Clear();
+    Stats Statistics() const;
+
+private:
+    struct Entry {
+        std::uint64_t hash;
+        std::string text;
+        TextStyle style;
+        TexturePtr texture;
+        Picture picture;
+        std::size_t bytes;
+    };
+    using Order = std::list<Entry>;
+
+    static std::uint64_t Hash(std::string_view text, const TextStyle& style);
+    void Evict(Order::iterator entry);
+
+    std::size_t maxEntries_;
+    std::size_t maxBytes_;
+    Order order_; // most recently used first
+    std::unordered_map<std::uint64_t, Order::iterator> byHash_;
+    Stats stats_;
+};
+
+} // namespace Engine::Sdl

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/sdl/Colour.h"
+
+#include <string>
+
+namespace Engine::Sdl {
+
+enum class TextAlignment { Left, Center, Right };
+enum class VerticalAlignment { Top, Middle, Bottom };
+
+/// The typeface a text asks for: an installed family, found through
+/// fontconfig; else (or when the family is not installed) a font file under
+/// the assets folder, `faceIndex` picking one face of a collection (.ttc).
+struct FontChoice {
+    std::string family;
+    std::string file;
+    int faceIndex = 0;
+
+    bool IsEmpty() const { return family.empty() && file.empty(); }
+    bool operator==(const FontChoice&) const = default;
+};
+
+/// How a text is set: everything that changes its picture.
+struct TextStyle {
+    /// Characters the font lacks, and every character when it is empty,
+    /// take the Noto face of their script.
+    FontChoice font;
+    /// The text's language (BCP 47, "ja", "zh-TW"): picks the face for Han
+    /// characters, which differ between Chinese, Japanese and Korean.
+    std::string language;
+    int size = 32; // pixels
+    bool bold = false;
+    bool italic = false;
+    Colour colour = Colour::White();
+    TextAlignment alignment = TextAlignment::Left;
+    /// Lines wrap to this many pixels; 0 breaks lines only at line feeds.
+    int wrapWidth = 0;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+} // namespace Engine::Sdl

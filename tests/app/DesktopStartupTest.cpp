@@ -1,0 +1,93 @@
+#include "app/DesktopStartup.h"
+
+#include "app/DesktopOptions.h"
+#include "app/GameScene.h"
+#include "app/LevelCatalogue.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/World.h"
+#include "platform/sdl/Handles.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempFolder.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using Game::DesktopOptions;
+
+std::optional<DesktopOptions> Parse(std::vector<const char*> arguments, std::string& error) {
+    arguments.insert(arguments.begin(), "pounce");
+    return DesktopOptions::Parse(static_cast<int>(arguments.size()), arguments.data(), error);
+}
+
+TEST(DesktopOptionsTest, ReadsTheFlags) {
+    std::string error;
+    const auto none = Parse({}, error);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->Screen(), (Engine::ScreenSize{1080, 1920}));
+    EXPECT_FALSE(none->fullscreen || none->offscreen || none->headless || none->mute);
+
+    const auto all = Parse(
+        {"--landscape", "--fullscreen", "--offscreen", "--mute", "--quit-after", "2.5", "--screenshot", "out.png"},
+        error);
+    ASSERT_TRUE(all) << error;
+    EXPECT_EQ(all->Screen(), (Engine::ScreenSize{1920, 1080}));
+    EXPECT_TRUE(all->fullscreen && all->offscreen && all->mute);
+    EXPECT_EQ(all->quitAfter, 2.5);
+    EXPECT_EQ(all->screenshot, "out.png");
+}
+
+TEST(DesktopOptionsTest, RejectsWhatItDoesNotKnow) {
+    const std::vector<std::vector<const char*>> wrong = {
+        {"--bogus"}, {"--quit-after"}, {"--quit-after", "soon"}, {"--quit-after", "-1"}, {"--screenshot"}};
+    for (const auto& arguments : wrong) {
+        std::string error;
+        EXPECT_FALSE(Parse(arguments, error)) << arguments[0];
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+/// The real game scene from the source tree's assets.
+class DesktopStartupTest : public ::testing::Test {
+protected:
+    DesktopStartupTest() : scene(Game::LevelCatalogue::Load(POUNCE_SOURCE_ASSETS)) {}
+
+    int Run(const DesktopOptions& options) {
+        world.AddScene([this](Engine::World& w) { scene.Build(w); });
+        return Game::RunDesktop(world, options, POUNCE_SOURCE_ASSETS);
+    }
+
+    Engine::LogCapture log;
+    Game::GameScene scene;
+    Engine::World world{{1080, 1920}};
+};
+
+TEST_F(DesktopStartupTest, WithoutADisplayItSaysSoAndPlaysTheScriptedStartUp) {
+    const Testing::ScopedEnvironment x11("DISPLAY", nullptr);
+    const Testing::ScopedEnvironment wayland("WAYLAND_DISPLAY", nullptr);
+    const Testing::ScopedEnvironment driver("SDL_VIDEODRIVER", nullptr);
+    EXPECT_EQ(Run({}), 0);
+    EXPECT_TRUE(log.Contains("No display: running a short scripted start-up without a window."));
+    EXPECT_TRUE(log.Contains("Scripted start-up reached the finish screen"));
+}
+
+TEST_F(DesktopStartupTest, OffscreenItRunsTheGameAndSavesTheLastFrame) {
+    const Testing::ScopedEnvironment driver("SDL_VIDEODRIVER", nullptr);
+    const Testing::ScopedEnvironment sound("SDL_AUDIODRIVER", "dummy");
+    const Testing::TempFolder folder;
+    DesktopOptions options;
+    options.offscreen = true;
+    options.quitAfter = 0.2;
+    options.screenshot = (folder.Path() / "last.png").string();
+    EXPECT_EQ(Run(options), 0);
+    EXPECT_GT(world.Time().FrameCount(), 1);
+    EXPECT_GE(world.ActiveSceneIndex(), 0);
+    Engine::Sdl::SurfacePtr saved(IMG_Load(options.screenshot.c_str()));
+    ASSERT_TRUE(saved) << IMG_GetError();
+    EXPECT_EQ(saved->w, 1080);
+    EXPECT_EQ(saved->h, 1920);
+}
+
+} // namespace

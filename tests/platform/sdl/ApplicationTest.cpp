@@ -1,0 +1,158 @@
+#include "platform/sdl/Application.h"
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/sdl/DrawLayer.h"
+#include "platform/sdl/MixerAudioOutput.h"
+#include "platform/sdl/Painter.h"
+#include "platform/sdl/ShareSheetOverlay.h"
+#include "tests/platform/sdl/SdlTestSupport.h"
+
+#include <SDL_image.h>
+
+namespace {
+
+using Engine::Sdl::Application;
+using Engine::Sdl::Colour;
+
+/// Notes what the game saw of the input, frame by frame.
+class InputRecorder final : public Engine::Component {
+public:
+    std::vector<Engine::Touch> touches;
+    std::vector<float> deltas;
+    bool sawEscape = false;
+
+protected:
+    void OnFrame() override {
+        for (const Engine::Touch& touch : Input().Touches()) {
+            touches.push_back(touch);
+        }
+        deltas.push_back(Time().UnscaledDeltaTime());
+        sawEscape = sawEscape || Input().GetKeyDown(Engine::KeyCode::Escape);
+    }
+};
+
+/// A layer that fills a corner, standing in for the UI canvas.
+class CornerLayer final : public Engine::Sdl::DrawLayer {
+public:
+    void Draw(Engine::Sdl::Painter& painter, Engine::World&) override {
+        painter.FillRect({0, 0, 20, 20}, {0, 0, 255, 255});
+    }
+};
+
+class ApplicationTest : public ::testing::Test {
+protected:
+    ApplicationTest() {
+        Testing::UseOffscreenSdl();
+        Testing::WritePng(assets.Path() / "red.png", 200, 400, [](int, int) { return Colour{255, 0, 0, 255}; });
+        Engine::GameObject& camera = world.CreateObject("Main Camera");
+        camera.GetTransform().SetLocalPosition({0, 0, -10});
+        camera.AddComponent<Engine::Camera>().orthographicSize = 5.0f;
+        auto sprite = std::make_shared<Engine::Sprite>();
+        sprite->path = "red.png";
+        sprite->pixelsPerUnit = 40.0f;
+        world.CreateObject("Background").AddComponent<Engine::SpriteRenderer>().sprite = sprite;
+        recorder = &world.CreateObject("Recorder").AddComponent<InputRecorder>();
+
+        Engine::Sdl::ApplicationSettings settings;
+        settings.window.width = 200;
+        settings.window.height = 400;
+        settings.window.softwareRenderer = true;
+        settings.window.vsync = false;
+        settings.assetsFolder = assets.Path();
+        app = Application::Open(world, settings);
+    }
+
+    static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); }
+    static SDL_Event MouseButton(Uint32 type, int x, int y) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+        return event;
+    }
+
+    Engine::LogCapture log;
+    Testing::TempFolder assets;
+    Engine::World world{{200, 400}};
+    InputRecorder* recorder = nullptr;
+    std::unique_ptr<Application> app;
+};
+
+TEST_F(ApplicationTest, RunsTheWorldsFramesWithTheRealDeltaCappedAtATenth) {
+    ASSERT_TRUE(app);
+    app->RunFrame(0.02f);
+    app->RunFrame(2.5f); // a stall
+    EXPECT_EQ(recorder->deltas, (std::vector<float>{0.02f, Application::kLongestFrame}));
+    EXPECT_NE(app->Audio(), nullptr);
+    EXPECT_EQ(&world.Audio(), app->Audio()) << "the game's sound goes to the mixer";
+}
+
+TEST_F(ApplicationTest, MouseInputReachesTheGameInGamePixels) {
+    ASSERT_TRUE(app);
+    Push(MouseButton(SDL_MOUSEBUTTONDOWN, 50, 100));
+    app->RunFrame(0.016f);
+    ASSERT_EQ(recorder->touches.size(), 1u);
+    EXPECT_EQ(recorder->touches[0].position, (Engine::Vector2{50, 300}));
+}
+
+TEST_F(ApplicationTest, RunStopsAfterItsTimeOrWhenEscapeIsPressed) {
+    ASSERT_TRUE(app);
+    world.Time().SetTargetFrameRate(60);
+    app->Run(0.05);
+    EXPECT_FALSE(app->QuitRequested());
+    const std::size_t frames = recorder->deltas.size();
+    EXPECT_GT(frames, 1u);
+
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    Push(escape);
+    app->Run();
+    EXPECT_TRUE(app->QuitRequested());
+    EXPECT_TRUE(recorder->sawEscape) << "the game sees the key in its last frame";
+    EXPECT_EQ(recorder->deltas.size(), frames + 1);
+}
+
+TEST_F(ApplicationTest, TheShareSheetTakesTouchesFromTheGameWhileOpen) {
+    ASSERT_TRUE(app);
+    app->ShareSheet().Show("Pounce", "https://example.com/pounce");
+    Push(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 20)); // above the sheet: closes it
+    app->RunFrame(0.016f);
+    Push(MouseButton(SDL_MOUSEBUTTONUP, 100, 20));
+    app->RunFrame(0.016f);
+    EXPECT_TRUE(recorder->touches.empty());
+    EXPECT_FALSE(app->ShareSheet().IsOpen());
+
+    Push(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 20));
+    app->RunFrame(0.016f);
+    EXPECT_EQ(recorder->touches.size(), 1u) << "closed: the game has its touches again";
+}
+
+TEST_F(ApplicationTest, SavesTheFrameAsAPngWithTheUiLayerAboveTheSprites) {
+    ASSERT_TRUE(app);
+    CornerLayer corner;
+    app->AddLayer(corner);
+    app->RunFrame(0.016f);
+    const std::filesystem::path file = assets.Path() / "frame.png";
+    ASSERT_TRUE(app->SaveScreenshot(file));
+    Engine::Sdl::SurfacePtr saved(IMG_Load(file.string().c_str()));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->w, 200);
+    EXPECT_EQ(saved->h, 400);
+    Engine::Sdl::SurfacePtr pixels(SDL_ConvertSurfaceFormat(saved.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    EXPECT_EQ(Testing::PixelAt(*pixels, 100, 100), (Colour{255, 0, 0, 255}));
+    EXPECT_EQ(Testing::PixelAt(*pixels, 5, 395), (Colour{0, 0, 255, 255})) << "the layer's corner, bottom-left";
+}
+
+TEST_F(ApplicationTest, LeavesTheWorldDrawingNothingAndSilentWhenClosed) {
+    ASSERT_TRUE(app);
+    app.reset();
+    world.RunFrame(0.016f); // must not reach the closed window
+    EXPECT_FALSE(world.Audio().IsPlaying(1));
+}
+
+} // namespace
