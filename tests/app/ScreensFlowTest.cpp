@@ -188,7 +188,7 @@ TEST_F(ScreensFlowTest, TheLevelChoiceSharesTheStoreLinkOpensThePrivacyPolicyAnd
     EXPECT_TRUE(IsOpen(*choice->levelSettingsPopUp));
 }
 
-TEST_F(ScreensFlowTest, EveryTextKeyOfTheScreensIsInTheEnglishTableAndEveryLabelHasItsFont) {
+TEST_F(ScreensFlowTest, EveryTextKeyOfTheScreensIsInTheEnglishTableAndEveryLabelHasAFontSetter) {
     ToLevelChoice(); // the tiles exist now
     const Services::StringTableLoad english =
         Services::FileStringTableSource::ReadFile(std::string(kAssets) + "/strings/en.json");
