@@ -1,3 +1,4 @@
+#include "tests/support/UiBuilder.h"
 #include "tests/support/WorldFixture.h"
 
 #include "platform/ui/Button.h"
@@ -23,13 +24,7 @@ protected:
         return object;
     }
     Engine::GameObject& Picture(const std::string& name, Engine::GameObject& parent, Rect rect) {
-        Engine::GameObject& object = Make(name, &parent);
-        auto& transform = object.AddComponent<RectTransform>();
-        transform.anchorMin = transform.anchorMax = transform.pivot = {0, 0};
-        transform.sizeDelta = {rect.width, rect.height};
-        transform.SetAnchoredPosition({rect.x, rect.y});
-        object.AddComponent<Image>();
-        return object;
+        return Testing::UiBuilder(world).Panel(name, parent, rect);
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;

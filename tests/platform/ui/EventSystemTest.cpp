@@ -1,3 +1,4 @@
+#include "tests/support/UiBuilder.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/WorldFixture.h"
 
@@ -29,12 +30,7 @@ protected:
     }
 
     Engine::GameObject& Element(const std::string& name, Rect rect, Engine::GameObject* parent = nullptr) {
-        Engine::GameObject& object = Make(name, parent ? parent : canvasObject);
-        auto& transform = object.AddComponent<RectTransform>();
-        transform.anchorMin = transform.anchorMax = transform.pivot = {0, 0};
-        transform.sizeDelta = {rect.width, rect.height};
-        transform.SetAnchoredPosition({rect.x, rect.y});
-        return object;
+        return build.Element(name, parent ? *parent : *canvasObject, rect);
     }
 
     Button& MakeButton(const std::string& name, Rect rect, int& clicks, Engine::GameObject* parent = nullptr) {
@@ -45,6 +41,7 @@ protected:
         return button;
     }
 
+    Testing::UiBuilder build{world};
     Engine::GameObject* canvasObject = nullptr;
     Testing::UiDriver ui{runner};
 };

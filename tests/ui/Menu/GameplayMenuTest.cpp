@@ -1,13 +1,10 @@
 #include "tests/support/UiBuilder.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/WorldFixture.h"
+#include "tests/ui/LevelPlayParts.h"
 
 #include "gameplay/CatchableObject.h"
-#include "gameplay/CatchablesPopulationManager.h"
-#include "gameplay/Level/GameLevelLoadManager.h"
 #include "gameplay/Level/LevelManager.h"
-#include "platform/engine/Container.h"
-#include "platform/engine/Installer.h"
 #include "platform/ui/EventSystem.h"
 #include "ui/Menu/FinishedMenu.h"
 #include "ui/Menu/GameplayMenu.h"
@@ -27,17 +24,6 @@ using Game::UI::PopUps::PausePopUp;
 using GamePlay::Level::GameLevelLoadManager;
 using GamePlay::Level::LevelManager;
 
-class ScreensInstaller final : public Engine::Installer {
-public:
-    Engine::Ref<MenuManager> manager;
-    Engine::Ref<GameLevelLoadManager> loader;
-    void InstallBindings(Engine::Container& container) override {
-        container.BindInstance(*manager);
-        container.BindInstance<GamePlay::Level::ILevelScreens>(*manager);
-        container.BindInstance(*loader);
-    }
-};
-
 /// The gameplay screen over a real level play, with a finish screen to end on.
 class GameplayMenuTest : public Testing::WorldFixture {
 protected:
@@ -52,13 +38,10 @@ protected:
     void Build(Engine::World& w) {
         Testing::UiBuilder build(w);
         w.CreateObject("events").AddComponent<Engine::UI::EventSystem>();
-        Engine::GameObject& levelObject = w.CreateObject("level");
-        spawner = &levelObject.AddComponent<GamePlay::CatchablesPopulationManager>();
-        levelManager = &levelObject.AddComponent<LevelManager>();
-        levelManager->spawner = *spawner;
-        loader = &levelObject.AddComponent<GameLevelLoadManager>();
-        loader->levelManager = *levelManager;
-        loader->gameLevelDatas = {mouseLevel};
+        const Testing::LevelPlayParts play = Testing::LevelPlayParts::Build(w, {mouseLevel});
+        spawner = play.spawner;
+        levelManager = play.levelManager;
+        loader = play.loader;
 
         Engine::GameObject& screens = w.CreateObject("screens");
         manager = &screens.AddComponent<MenuManager>();
@@ -81,9 +64,7 @@ protected:
 
         finish = &build.Canvas("finish", &screens).AddComponent<FinishedMenu>();
         manager->menus = {*gameplay, *finish};
-        auto& installer = w.CreateObject("installer").AddComponent<ScreensInstaller>();
-        installer.manager = *manager;
-        installer.loader = *loader;
+        play.Install(w, *manager);
     }
 
     void Play(float duration) { loader->LoadLevel(mouseLevel, {3, 1.0f, duration}); }
@@ -98,9 +79,7 @@ protected:
     const std::string& PointsText() const { return gameplay->pointsText->text; }
     float Bar() const { return gameplay->timerSlider->Value(); }
 
-    Data::GameLevelDataAsset mouseLevel = std::make_shared<Data::GameLevelData>(
-        nullptr, std::make_shared<Engine::Sprite>(), "level_mouse", std::make_shared<Guid::GuidAsset>("mouse"),
-        std::make_shared<Guid::GuidAsset>("level"));
+    Data::GameLevelDataAsset mouseLevel = Testing::LevelNamed("mouse");
 
     GamePlay::CatchablesPopulationManager* spawner = nullptr;
     LevelManager* levelManager = nullptr;

@@ -1,13 +1,8 @@
 #include "tests/support/UiBuilder.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/WorldFixture.h"
+#include "tests/ui/LevelPlayParts.h"
 
-#include "gameplay/CatchablesPopulationManager.h"
-#include "gameplay/Level/GameLevelLoadManager.h"
-#include "gameplay/Level/LevelManager.h"
-#include "platform/engine/Container.h"
-#include "platform/engine/Installer.h"
-#include "platform/engine/SpriteRenderer.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/headless/MemoryStringTableSource.h"
 #include "platform/ui/EventSystem.h"
@@ -35,27 +30,6 @@ using LevelChoose::LevelBanner;
 using LevelChoose::LevelChooseMenu;
 using Services::RuntimePlatform;
 
-class ScreensInstaller final : public Engine::Installer {
-public:
-    Engine::Ref<MenuManager> manager;
-    Engine::Ref<GameLevelLoadManager> loader;
-    void InstallBindings(Engine::Container& container) override {
-        container.BindInstance(*manager);
-        container.BindInstance<GamePlay::Level::ILevelScreens>(*manager);
-        container.BindInstance(*loader);
-    }
-};
-
-Data::GameLevelDataAsset Level(const char* name) {
-    auto banner = std::make_shared<Engine::Sprite>();
-    banner->path = std::string("levels/") + name + "/banner.svg";
-    auto background = std::make_shared<Engine::Sprite>();
-    background->path = std::string("levels/") + name + "/background.svg";
-    return std::make_shared<Data::GameLevelData>(banner, background, std::string("level_") + name,
-                                                 std::make_shared<Guid::GuidAsset>(name),
-                                                 std::make_shared<Guid::GuidAsset>(name));
-}
-
 /// The level-choice screen with its tiles, settings pop-up and the sign-in
 /// screen over it, on a real level play.
 class LevelChooseMenuTest : public Testing::WorldFixture {
@@ -76,14 +50,9 @@ protected:
     void Build(Engine::World& w) {
         Testing::UiBuilder build(w);
         w.CreateObject("events").AddComponent<Engine::UI::EventSystem>();
-        Engine::GameObject& levelObject = w.CreateObject("level");
-        auto& spawner = levelObject.AddComponent<GamePlay::CatchablesPopulationManager>();
-        levelManager = &levelObject.AddComponent<LevelManager>();
-        levelManager->spawner = spawner;
-        levelManager->backgroundRenderer = w.CreateObject("background").AddComponent<Engine::SpriteRenderer>();
-        loader = &levelObject.AddComponent<GameLevelLoadManager>();
-        loader->levelManager = *levelManager;
-        loader->gameLevelDatas = catalogue;
+        const Testing::LevelPlayParts play = Testing::LevelPlayParts::Build(w, catalogue);
+        levelManager = play.levelManager;
+        loader = play.loader;
 
         Engine::GameObject& screens = w.CreateObject("screens");
         manager = &screens.AddComponent<MenuManager>();
@@ -134,9 +103,7 @@ protected:
         for (const auto& listed : manager->menus) {
             listed->GetGameObject().SetActive(false);
         }
-        auto& installer = w.CreateObject("installer").AddComponent<ScreensInstaller>();
-        installer.manager = *manager;
-        installer.loader = *loader;
+        play.Install(w, *manager);
     }
 
     /// The tiles under the tile area now, in order (those going at the end of the frame left out).
@@ -159,7 +126,7 @@ protected:
     bool IsOpen(const Engine::Component& screen) const { return screen.GetGameObject().ActiveSelf(); }
     const Engine::Sprite* PlayedBackground() const { return levelManager->backgroundRenderer->sprite.get(); }
 
-    std::vector<Data::GameLevelDataAsset> catalogue{Level("mouse"), Level("fish")};
+    std::vector<Data::GameLevelDataAsset> catalogue{Testing::LevelNamed("mouse"), Testing::LevelNamed("fish")};
     MemoryStringTableSource* strings = nullptr;
     HeadlessServices services;
     LevelManager* levelManager = nullptr;
