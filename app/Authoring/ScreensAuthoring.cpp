@@ -36,21 +36,22 @@ using Engine::UI::TextAnchor;
 using namespace UI::Menu;
 using namespace UI::PopUps;
 
-// The palette, until the pictures arrive (a missing picture shows its colour).
+// Colours of what has no picture of its own; pictures show as drawn (white).
 constexpr Color kNight = Color::FromRgb(0x243B55);
+constexpr Color kSplashGround = Color::FromRgb(0xFFA555); // the splash picture's edges
+constexpr Color kBrown = Color::FromRgb(0x8A4A14);
+constexpr Color kOrange = Color::FromRgb(0xF28C28);
 constexpr Color kCream = Color::FromRgb(0xFFF6E5);
-constexpr Color kOrange = Color::FromRgb(0xFF8C42);
-constexpr Color kTeal = Color::FromRgb(0x4ECDC4);
-constexpr Color kGrey = Color::FromRgb(0xB8B8B8);
 constexpr Color kInk = Color::FromRgb(0x2D2D2D);
 constexpr Color kWhite = Color::White();
 constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
+constexpr Color kBarShade{0.0f, 0.0f, 0.0f, 0.35f};
 
 constexpr LabelStyle kTitle{80.0f, kWhite};
 constexpr LabelStyle kPanelTitle{72.0f, kInk};
 constexpr LabelStyle kBody{52.0f, kInk};
-constexpr LabelStyle kOnButton{56.0f, kWhite};
+constexpr LabelStyle kCaptionOnPanel{48.0f, kInk};
+constexpr LabelStyle kCaptionOnNight{52.0f, kWhite};
 
 /// A screen: a full-screen canvas object carrying the screen's component.
 template <class Screen>
@@ -61,20 +62,22 @@ Screen& ScreenObject(World& world, GameObject& root, const char* name, int sortO
 }
 
 /// A pop-up over its screen: a shade that blocks the taps beneath and a
-/// cream panel in the middle.
-GameObject& PopUpPanel(World& world, GameObject& popUp, Engine::Vector2 size) {
+/// panel picture in the middle (`wide`: the landscape one).
+GameObject& PopUpPanel(World& world, GameObject& popUp, Engine::Vector2 size, bool wide = false) {
     AddImage(popUp, kShade);
     GameObject& panel = UiObject(world, popUp, "Panel", At({0.5f, 0.5f}, size));
-    AddImage(panel, kCream, "ui/panel.svg");
+    AddImage(panel, kWhite, wide ? "ui/panel_wide.svg" : "ui/panel.svg");
     return panel;
 }
 
 void AuthorSplash(World& world, const UiFonts& fonts, SplashScreenMenu& splash) {
     GameObject& panel = UiObject(world, splash.GetGameObject(), "Splash Panel", Fill());
-    AddImage(panel, kOrange, "ui/splash_background.svg");
-    AddImage(UiObject(world, panel, "Logo", At({0.5f, 0.5f}, {560, 560}, {0, 180})), kCream, "ui/logo.svg", false);
-    Label(world, panel, "Title", At({0.5f, 0.5f}, {1000, 180}, {0, -220}), {140.0f, kWhite}, "splash_title", "Pounce");
-    Label(world, panel, "Subtitle", At({0.5f, 0.5f}, {1000, 100}, {0, -360}), {60.0f, kCream}, "splash_subtitle");
+    AddImage(panel, kSplashGround);
+    // At its own shape in the middle: on a taller or wider screen the ground
+    // colour goes on around it.
+    AddImage(UiObject(world, panel, "Picture", At({0.5f, 0.5f}, {1080, 1920})), kWhite, "splash/splash.svg", false);
+    Label(world, panel, "Title", At({0.5f, 0.0f}, {1000, 180}, {0, 300}), {150.0f, kBrown}, "splash_title", "Pounce");
+    Label(world, panel, "Subtitle", At({0.5f, 0.0f}, {1000, 90}, {0, 190}), {60.0f, kBrown}, "splash_subtitle");
     splash.menuPanel = panel;
     AddFontSetter(splash.GetGameObject(), fonts);
 }
@@ -83,14 +86,15 @@ Engine::Template<UI::Menu::LevelChoose::LevelBanner> TileTemplate(const UiFonts&
     return {"Level Tile", [fonts](World& world, Engine::Transform* parent) -> UI::Menu::LevelChoose::LevelBanner& {
                 GameObject& tile = world.CreateObject("Level Tile", parent);
                 tile.AddComponent<Engine::UI::RectTransform>(); // the grid places it
-                Engine::UI::Image& background = AddImage(tile, kCream, "ui/tile.svg");
+                AddImage(tile, {1.0f, 1.0f, 1.0f, 0.0f});       // the whole tile takes taps
                 auto& button = tile.AddComponent<Engine::UI::Button>();
-                button.targetGraphic = background;
 
-                GameObject& picture = UiObject(world, tile, "Picture", Inset(14, 14, 14, 96));
-                Engine::UI::Image& image = AddImage(picture, kTeal, {}, false);
-                Engine::UI::Text& name =
-                    Label(world, tile, "Name", Row(8, 84, 12, 12), {52.0f, kInk}, {}, "\u2026");
+                // The banner, with the frame drawn over it, above the name.
+                const Place top{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, 360}, {}};
+                Engine::UI::Image& image = AddImage(UiObject(world, tile, "Picture", top), kWhite, {}, false);
+                AddImage(UiObject(world, tile, "Frame", top), kWhite, "ui/tile_frame.svg", false);
+                Engine::UI::Text& name = Label(world, tile, "Name", Row(0, 76), {52.0f, kWhite}, {}, "\u2026");
+                button.targetGraphic = image;
 
                 auto& banner = tile.AddComponent<UI::Menu::LevelChoose::LevelBanner>();
                 banner.bannerButton = button;
@@ -103,8 +107,9 @@ Engine::Template<UI::Menu::LevelChoose::LevelBanner> TileTemplate(const UiFonts&
 
 LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
     GameObject& popUpObject = UiObject(world, screen, "Level Settings Pop-Up", Fill());
-    GameObject& panel = PopUpPanel(world, popUpObject, {920, 1320});
-    Label(world, panel, "Title", At({0.5f, 1.0f}, {840, 130}, {0, -40}, {0.5f, 1.0f}), kPanelTitle, "settings_title");
+    GameObject& panel = PopUpPanel(world, popUpObject, {880, 1100});
+    // The panel picture's border is about 50 units wide: everything stays inside it.
+    Label(world, panel, "Title", At({0.5f, 1.0f}, {720, 110}, {0, -50}, {0.5f, 1.0f}), kPanelTitle, "settings_title");
 
     auto& values = popUpObject.AddComponent<LevelSettingsSlidersValues>();
     values.speedValues = {0.5f, 0.75f, 1.0f, 1.5f, 2.0f};
@@ -123,21 +128,21 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
         LevelSettingsValueLabel::Shows shows;
     };
     const SliderRow rows[] = {
-        {"Targets", "settings_targets", 330, 1, 10, 3, LevelSettingsValueLabel::Shows::TargetCount},
-        {"Speed", "settings_speed", 40, 0, 4, 2, LevelSettingsValueLabel::Shows::Speed},
-        {"Duration", "settings_duration", -250, 0, 4, 1, LevelSettingsValueLabel::Shows::Duration},
+        {"Targets", "settings_targets", 270, 1, 10, 3, LevelSettingsValueLabel::Shows::TargetCount},
+        {"Speed", "settings_speed", 90, 0, 4, 2, LevelSettingsValueLabel::Shows::Speed},
+        {"Duration", "settings_duration", -90, 0, 4, 1, LevelSettingsValueLabel::Shows::Duration},
     };
     Engine::UI::Slider* sliders[3] = {};
     for (int i = 0; i < 3; ++i) {
         const SliderRow& row = rows[i];
         const std::string name = row.name;
-        Label(world, panel, (name + " Caption").c_str(), At({0.5f, 0.5f}, {560, 90}, {-120, row.y + 80}),
+        Label(world, panel, (name + " Caption").c_str(), At({0.5f, 0.5f}, {500, 90}, {-110, row.y + 70}),
               {52.0f, kInk, TextAnchor::MiddleLeft}, row.captionKey);
-        Engine::UI::Text& value = Label(world, panel, (name + " Value").c_str(), At({0.5f, 0.5f}, {220, 90}, {290, row.y + 80}),
-                                        {56.0f, kOrange, TextAnchor::MiddleRight}, {});
+        Engine::UI::Text& value =
+            Label(world, panel, (name + " Value").c_str(), At({0.5f, 0.5f}, {180, 90}, {270, row.y + 70}),
+                  {56.0f, kOrange, TextAnchor::MiddleRight}, {});
         Engine::UI::Slider& slider =
-            MakeSlider(world, panel, (name + " Slider").c_str(), At({0.5f, 0.5f}, {800, 70}, {0, row.y - 40}), kGrey,
-                       kOrange, true);
+            MakeSlider(world, panel, (name + " Slider").c_str(), At({0.5f, 0.5f}, {680, 72}, {0, row.y - 20}), true);
         slider.minValue = row.minValue;
         slider.maxValue = row.maxValue;
         slider.wholeNumbers = true;
@@ -153,10 +158,10 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
     popUp.amountOfCatchablesSlider = *sliders[0];
     popUp.speedSlider = *sliders[1];
     popUp.playDurationSider = *sliders[2];
-    popUp.closeButton = MakeButton(world, panel, "Close Button", At({0.5f, 0.0f}, {380, 150}, {-210, 130}), kGrey,
-                                   "ui/button_secondary.svg", "settings_close_button", kOnButton);
-    popUp.submitButton = MakeButton(world, panel, "Play Button", At({0.5f, 0.0f}, {380, 150}, {210, 130}), kOrange,
-                                    "ui/button_primary.svg", "settings_play_button", kOnButton);
+    popUp.closeButton = IconButton(world, panel, "Close Button", At({0.5f, 0.5f}, {240, 200}, {-190, -330}),
+                                   "ui/button_close.svg", "settings_close_button", Caption::Below, kCaptionOnPanel);
+    popUp.submitButton = IconButton(world, panel, "Play Button", At({0.5f, 0.5f}, {240, 200}, {190, -330}),
+                                    "ui/button_play.svg", "settings_play_button", Caption::Below, kCaptionOnPanel);
     popUpObject.SetActive(false);
     return popUp;
 }
@@ -164,25 +169,24 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
 void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts& fonts,
                        LevelChoose::LevelChooseMenu& menu) {
     GameObject& screen = menu.GetGameObject();
-    AddImage(UiObject(world, screen, "Background", Fill()), kNight, "ui/level_choice_background.svg");
-    Label(world, screen, "Title", At({0.5f, 1.0f}, {1000, 160}, {0, -70}, {0.5f, 1.0f}), kTitle, "level_choice_title");
+    AddImage(UiObject(world, screen, "Background", Fill()), kNight);
+    Label(world, screen, "Title", At({0.5f, 1.0f}, {1000, 150}, {0, -50}, {0.5f, 1.0f}), kTitle, "level_choice_title");
 
-    GameObject& tiles = UiObject(world, screen, "Level Tiles", Inset(40, 40, 260, 330));
+    GameObject& tiles = UiObject(world, screen, "Level Tiles", Inset(40, 40, 220, 290));
     auto& grid = tiles.AddComponent<Engine::UI::GridLayoutGroup>();
-    grid.cellSize = {460, 400};
-    grid.spacing = {40, 40};
+    grid.cellSize = {480, 436};
+    grid.spacing = {40, 30};
     grid.constraintCount = 2;
     grid.childAlignment = TextAnchor::UpperCenter;
     menu.bannersParent = tiles;
     menu.bannerTemplate = TileTemplate(fonts);
 
-    menu.shareButton = MakeButton(world, screen, "Share Button", At({0.5f, 0.0f}, {440, 150}, {-250, 200}), kTeal,
-                                  "ui/button_share.svg", "share_button", kOnButton);
-    menu.signInButton = MakeButton(world, screen, "Sign In Button", At({0.5f, 0.0f}, {440, 150}, {250, 200}),
-                                   kOrange, "ui/button_primary.svg", "sign_in_button", kOnButton);
-    Engine::UI::Button& privacy =
-        MakeButton(world, screen, "Privacy Policy", At({0.5f, 0.0f}, {640, 90}, {0, 60}), kClear, {},
-                   "privacy_policy_link", {40.0f, kCream});
+    menu.shareButton = IconButton(world, screen, "Share Button", At({0.5f, 0.0f}, {420, 150}, {-230, 180}),
+                                  "ui/button_share.svg", "share_button", Caption::Right, kCaptionOnNight);
+    menu.signInButton = IconButton(world, screen, "Sign In Button", At({0.5f, 0.0f}, {420, 150}, {230, 180}),
+                                   "ui/button_signin.svg", "sign_in_button", Caption::Right, kCaptionOnNight);
+    Engine::UI::Button& privacy = TextButton(world, screen, "Privacy Policy", At({0.5f, 0.0f}, {640, 80}, {0, 50}),
+                                             "privacy_policy_link", {40.0f, kCream});
     auto& privacyLink = privacy.GetGameObject().AddComponent<UI::UrlOpener>();
     privacyLink.connectedButton = privacy;
     if (settings.privacyPolicy) {
@@ -200,13 +204,13 @@ void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts
 
 PausePopUp& AuthorPause(World& world, GameObject& screen) {
     GameObject& popUpObject = UiObject(world, screen, "Pause Pop-Up", Fill());
-    GameObject& panel = PopUpPanel(world, popUpObject, {800, 720});
-    Label(world, panel, "Title", At({0.5f, 1.0f}, {720, 130}, {0, -50}, {0.5f, 1.0f}), kPanelTitle, "pause_title");
+    GameObject& panel = PopUpPanel(world, popUpObject, {900, 576}, true);
+    Label(world, panel, "Title", At({0.5f, 1.0f}, {820, 110}, {0, -40}, {0.5f, 1.0f}), kPanelTitle, "pause_title");
     auto& popUp = popUpObject.AddComponent<PausePopUp>();
-    popUp.unpauseButton = MakeButton(world, panel, "Resume Button", At({0.5f, 0.5f}, {600, 150}, {0, 20}), kOrange,
-                                     "ui/button_primary.svg", "pause_resume_button", kOnButton);
-    popUp.quitButton = MakeButton(world, panel, "Quit Button", At({0.5f, 0.5f}, {600, 150}, {0, -190}), kGrey,
-                                  "ui/button_secondary.svg", "pause_quit_button", kOnButton);
+    popUp.unpauseButton = IconButton(world, panel, "Resume Button", At({0.5f, 0.5f}, {300, 260}, {-190, -60}),
+                                     "ui/button_resume.svg", "pause_resume_button", Caption::Below, kCaptionOnPanel);
+    popUp.quitButton = IconButton(world, panel, "Quit Button", At({0.5f, 0.5f}, {300, 260}, {190, -60}),
+                                  "ui/button_home.svg", "pause_quit_button", Caption::Below, kCaptionOnPanel);
     popUpObject.SetActive(false);
     return popUp;
 }
@@ -215,13 +219,12 @@ void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts
     GameObject& screen = menu.GetGameObject();
     // Across the whole width, 200 high, along the top edge.
     GameObject& bar = UiObject(world, screen, "Top Bar", {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, 200}, {}});
-    AddImage(bar, {0.0f, 0.0f, 0.0f, 0.35f}, {}, false);
+    AddImage(bar, kBarShade, {}, false);
 
-    menu.pauseButton = MakeButton(world, bar, "Pause Button", At({0.0f, 0.5f}, {140, 140}, {30, 0}, {0.0f, 0.5f}),
-                                  kOrange, "ui/icon_pause.svg", {}, {64.0f, kWhite}, "II");
+    menu.pauseButton = IconButton(world, bar, "Pause Button", At({0.0f, 0.5f}, {150, 150}, {30, 0}, {0.0f, 0.5f}),
+                                  "ui/button_pause.svg", {}, Caption::None);
     Engine::UI::Slider& timer =
-        MakeSlider(world, bar, "Time Bar", {{0.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {-530, 56}, {-65, 0}}, kGrey,
-                   kTeal, false);
+        MakeSlider(world, bar, "Time Bar", {{0.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {-540, 56}, {-60, 0}}, false);
     timer.interactable = false; // a paw on the bar changes nothing
     timer.colors.disabledColor = kWhite;
     timer.SetValueWithoutNotify(1.0f);
@@ -237,14 +240,13 @@ void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts
 
 void AuthorFinish(World& world, const UiFonts& fonts, FinishedMenu& menu) {
     GameObject& screen = menu.GetGameObject();
-    AddImage(UiObject(world, screen, "Background", Fill()), kNight, "ui/finish_background.svg");
-    GameObject& panel = UiObject(world, screen, "Panel", At({0.5f, 0.5f}, {900, 900}, {0, 120}));
-    AddImage(panel, kCream, "ui/panel.svg");
-    Label(world, panel, "Title", At({0.5f, 1.0f}, {820, 140}, {0, -60}, {0.5f, 1.0f}), kPanelTitle, "finish_title");
-    Label(world, panel, "Coins Caption", At({0.5f, 0.5f}, {820, 90}, {0, 90}), kBody, "finish_coins_earned");
-    AddImage(UiObject(world, panel, "Coin", At({0.5f, 0.5f}, {140, 140}, {-180, -110})), kOrange, "ui/coin.svg",
-             false);
-    Engine::UI::Text& coins = Label(world, panel, "Earned Coins Text", At({0.5f, 0.5f}, {360, 180}, {80, -110}),
+    AddImage(UiObject(world, screen, "Background", Fill()), kNight);
+    GameObject& panel = UiObject(world, screen, "Panel", At({0.5f, 0.5f}, {800, 1000}, {0, 100}));
+    AddImage(panel, kWhite, "ui/panel.svg");
+    Label(world, panel, "Title", At({0.5f, 1.0f}, {720, 140}, {0, -70}, {0.5f, 1.0f}), kPanelTitle, "finish_title");
+    Label(world, panel, "Coins Caption", At({0.5f, 0.5f}, {720, 90}, {0, 120}), kBody, "finish_coins_earned");
+    AddImage(UiObject(world, panel, "Coin", At({0.5f, 0.5f}, {150, 150}, {-170, -80})), kWhite, "ui/coin.svg", false);
+    Engine::UI::Text& coins = Label(world, panel, "Earned Coins Text", At({0.5f, 0.5f}, {340, 180}, {90, -80}),
                                     {150.0f, kOrange, TextAnchor::MiddleLeft}, {});
     auto& shown = coins.GetGameObject().AddComponent<FinishedCoinsLabel>();
     shown.finishedMenu = menu;
@@ -254,15 +256,16 @@ void AuthorFinish(World& world, const UiFonts& fonts, FinishedMenu& menu) {
 
 void AuthorSignIn(World& world, const UiFonts& fonts, SignInMenu& menu) {
     GameObject& screen = menu.GetGameObject();
-    GameObject& panel = PopUpPanel(world, screen, {900, 900});
-    Label(world, panel, "Title", At({0.5f, 1.0f}, {820, 140}, {0, -60}, {0.5f, 1.0f}), kPanelTitle, "sign_in_title");
-    Label(world, panel, "Message", At({0.5f, 0.5f}, {780, 360}, {0, 40}), kBody, "sign_in_coming_soon");
-    Engine::UI::Button& close = MakeButton(world, panel, "Close Button", At({0.5f, 0.0f}, {440, 150}, {0, 130}),
-                                           kOrange, "ui/button_primary.svg", "sign_in_close_button", kOnButton);
+    GameObject& panel = PopUpPanel(world, screen, {800, 1000});
+    Label(world, panel, "Title", At({0.5f, 1.0f}, {720, 140}, {0, -70}, {0.5f, 1.0f}), kPanelTitle, "sign_in_title");
+    Label(world, panel, "Message", At({0.5f, 0.5f}, {680, 400}, {0, 60}), kBody, "sign_in_coming_soon");
+    Engine::UI::Button& close = IconButton(world, panel, "Close Button", At({0.5f, 0.0f}, {260, 230}, {0, 190}),
+                                           "ui/button_close.svg", "sign_in_close_button", Caption::Below,
+                                           kCaptionOnPanel);
     // Wired at authoring: only the sign-in screen closes; what lay beneath stays.
-    close.onClick.AttachAuthored([screen = Engine::Ref<SignInMenu>(menu)] {
-        if (screen) {
-            screen->Close();
+    close.onClick.AttachAuthored([screenRef = Engine::Ref<SignInMenu>(menu)] {
+        if (screenRef) {
+            screenRef->Close();
         }
     });
     AddFontSetter(screen, fonts);

@@ -9,6 +9,7 @@
 #include "ui/LocalizedLabel.h"
 #include "ui/Scripts/Fonts/FontSetter.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace Game::Authoring {
@@ -87,34 +88,59 @@ Text& Label(World& world, GameObject& parent, const char* name, const Place& pla
     return label;
 }
 
-Button& MakeButton(World& world, GameObject& parent, const char* name, const Place& place, Color color,
-                   const std::string& spritePath, const std::string& key, const LabelStyle& labelStyle,
-                   const std::string& text) {
+namespace {
+constexpr Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
+constexpr float kCaptionHeight = 64.0f;
+} // namespace
+
+Button& IconButton(World& world, GameObject& parent, const char* name, const Place& place,
+                   const std::string& spritePath, const std::string& key, Caption caption, const LabelStyle& captionStyle) {
     GameObject& object = UiObject(world, parent, name, place);
-    Image& picture = AddImage(object, color, spritePath);
+    AddImage(object, kClear); // the whole rectangle takes taps
     auto& button = object.AddComponent<Button>();
-    button.targetGraphic = picture;
-    if (!key.empty() || !text.empty()) {
-        Label(world, object, "Label", Inset(16, 16, 8, 8), labelStyle, key, text);
+    const Vector2 size = place.size;
+    Place icon = At({0.5f, 0.5f}, size);
+    Place label;
+    switch (caption) {
+    case Caption::None:
+        break;
+    case Caption::Below: {
+        const float side = std::min(size.x, size.y - kCaptionHeight);
+        icon = At({0.5f, 1.0f}, {side, side}, {}, {0.5f, 1.0f});
+        label = Row(0, kCaptionHeight);
+        break;
+    }
+    case Caption::Right:
+        icon = At({0.0f, 0.5f}, {size.y, size.y}, {}, {0.0f, 0.5f});
+        label = Inset(size.y + 16, 0, 0, 0);
+        break;
+    }
+    button.targetGraphic = AddImage(UiObject(world, object, "Icon", icon), Color::White(), spritePath, false);
+    if (caption != Caption::None) {
+        LabelStyle style = captionStyle;
+        style.alignment = caption == Caption::Right ? TextAnchor::MiddleLeft : TextAnchor::MiddleCenter;
+        Label(world, object, "Caption", label, style, key);
     }
     return button;
 }
 
-Slider& MakeSlider(World& world, GameObject& parent, const char* name, const Place& place, Color track, Color fill,
-                   bool withHandle) {
+Button& TextButton(World& world, GameObject& parent, const char* name, const Place& place, const std::string& key,
+                   const LabelStyle& style) {
     GameObject& object = UiObject(world, parent, name, place);
-    AddImage(object, track, "ui/slider_track.svg");
+    auto& button = object.AddComponent<Button>();
+    button.targetGraphic = AddImage(object, kClear);
+    Label(world, object, "Label", Fill(), style, key);
+    return button;
+}
+
+Slider& MakeSlider(World& world, GameObject& parent, const char* name, const Place& place, bool withHandle) {
+    GameObject& object = UiObject(world, parent, name, place);
+    AddImage(object, Color::White(), "ui/slider_track.svg");
     auto& slider = object.AddComponent<Slider>();
-
-    GameObject& fillArea = UiObject(world, object, "Fill Area", Inset(6, 6, 6, 6));
-    GameObject& fillObject = UiObject(world, fillArea, "Fill", Inset(0, 0, 0, 0));
-    AddImage(fillObject, fill, "ui/slider_fill.svg", false);
-    slider.fillRect = *fillObject.GetComponent<RectTransform>();
-
+    slider.fillImage = AddImage(UiObject(world, object, "Fill", Fill()), Color::White(), "ui/slider_fill.svg", false);
     if (withHandle) {
-        GameObject& slideArea = UiObject(world, object, "Handle Slide Area", Fill());
-        const float height = place.size.y * 1.4f;
-        GameObject& handle = UiObject(world, slideArea, "Handle", At({0.0f, 0.5f}, {height * 0.6f, height}));
+        const float side = place.size.y * 1.5f;
+        GameObject& handle = UiObject(world, object, "Handle", At({0.0f, 0.5f}, {side, side}));
         slider.targetGraphic = AddImage(handle, Color::White(), "ui/slider_handle.svg");
         slider.handleRect = *handle.GetComponent<RectTransform>();
     }

@@ -73,16 +73,24 @@ Engine::UI::Image& AddImage(Engine::GameObject& object, Engine::UI::Color color,
 Engine::UI::Text& Label(Engine::World& world, Engine::GameObject& parent, const char* name, const Place& place,
                         const LabelStyle& style, const std::string& key, const std::string& text = {});
 
-/// A button: a picture that takes taps, with a localized label on it when
-/// `key` or `text` is given.
-Engine::UI::Button& MakeButton(Engine::World& world, Engine::GameObject& parent, const char* name, const Place& place,
-                               Engine::UI::Color color, const std::string& spritePath, const std::string& key,
-                               const LabelStyle& labelStyle = {}, const std::string& text = {});
+/// Where a button's caption goes beside its round icon.
+enum class Caption { None, Below, Right };
 
-/// A horizontal slider: a track, a fill from the left and, when asked, a
-/// handle that follows the value.
+/// A button of one of the round icons (`spritePath`), with the localized
+/// caption `key` below or to the right of it. The whole rectangle takes
+/// taps; the icon shows the pressed and disabled states.
+Engine::UI::Button& IconButton(Engine::World& world, Engine::GameObject& parent, const char* name, const Place& place,
+                               const std::string& spritePath, const std::string& key, Caption caption,
+                               const LabelStyle& captionStyle = {});
+
+/// A button that is only its localized text (a link, say).
+Engine::UI::Button& TextButton(Engine::World& world, Engine::GameObject& parent, const char* name, const Place& place,
+                               const std::string& key, const LabelStyle& style);
+
+/// A horizontal slider of the slider pictures: the track, the fill cropped
+/// at the value and, when asked, the paw handle that follows it.
 Engine::UI::Slider& MakeSlider(Engine::World& world, Engine::GameObject& parent, const char* name, const Place& place,
-                               Engine::UI::Color track, Engine::UI::Color fill, bool withHandle);
+                               bool withHandle);
 
 /// A FontSetter on `root` for every label below it, inactive ones
 /// included (add it once the labels are there).

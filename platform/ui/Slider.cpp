@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 
@@ -61,6 +62,10 @@ void Slider::UpdateVisuals() {
     if (RectTransform* fill = fillRect.Get()) {
         fill->anchorMin.x = 0.0f;
         fill->anchorMax.x = along;
+    }
+    if (Image* fill = fillImage.Get()) {
+        fill->type = Image::Type::Filled;
+        fill->fillAmount = along;
     }
     if (RectTransform* handle = handleRect.Get()) {
         handle->anchorMin.x = along;

@@ -6,15 +6,18 @@
 
 namespace Engine::UI {
 
+class Image;
 class RectTransform;
 
 /// A value between `minValue` and `maxValue`, set by code or by a finger:
 /// a press sets the value under the finger and a drag follows it (left is
 /// `minValue`, right `maxValue`, across the slider's own rectangle).
 ///
-/// The fill (anchored from the left edge to the value) and the handle
-/// (anchored at the value) show where it stands; they follow every change
-/// of the value and every enabling.
+/// What shows where it stands follows every change of the value and every
+/// enabling: a fill rect (anchored from the left edge to the value), or a
+/// fill image (a Filled image over the whole track whose fill amount is the
+/// value, so that its picture is cropped rather than squashed), and a handle
+/// (anchored at the value).
 class Slider final : public Selectable {
 public:
     // Authored.
@@ -23,6 +26,7 @@ public:
     /// Values are rounded to whole numbers (halves to even).
     bool wholeNumbers = false;
     Ref<RectTransform> fillRect;
+    Ref<Image> fillImage;
     Ref<RectTransform> handleRect;
 
     /// Raised with the new value whenever it changes.

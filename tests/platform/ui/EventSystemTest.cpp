@@ -182,12 +182,17 @@ protected:
         auto& fillRect = *fill.GetComponent<RectTransform>();
         fillRect.anchorMax.y = 1;
         fill.AddComponent<Image>().raycastTarget = false;
+        Engine::GameObject& picture = Element("fill picture", {0, 0, 800, 80}, &object);
+        fillPicture = &picture.AddComponent<Image>();
+        fillPicture->raycastTarget = false;
         slider = &object.AddComponent<Slider>();
         slider->fillRect = fillRect;
+        slider->fillImage = *fillPicture;
         slider->onValueChanged.Attach([this](float value) { changes.push_back(value); });
     }
 
     Slider* slider = nullptr;
+    Image* fillPicture = nullptr;
     std::vector<float> changes;
 };
 
@@ -200,6 +205,8 @@ TEST_F(SliderTest, ADragMovesTheValueWithTheFingerAndTheFillFollows) {
     EXPECT_NEAR(changes.front(), 0.2f, 1e-4f);
     const Rect fill = Testing::UiDriver::RectOf(slider->fillRect->GetGameObject());
     EXPECT_NEAR(fill.width, 600.0f, 0.01f) << "three quarters of the 800 wide track";
+    EXPECT_EQ(fillPicture->type, Image::Type::Filled);
+    EXPECT_NEAR(fillPicture->fillAmount, 0.75f, 1e-4f) << "or the picture cropped there";
 
     ui.Drag(Testing::UiDriver::PointAcross(*slider, 0.5f), {-500, 1500}); // far off to the left and up
     EXPECT_EQ(slider->Value(), 0.0f) << "clamped; the drag keeps the slider off the track too";
