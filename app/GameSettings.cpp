@@ -2,9 +2,8 @@
 
 #include "platform/engine/Log.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace Game {
 namespace {

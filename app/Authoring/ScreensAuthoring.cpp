@@ -259,9 +259,9 @@ void AuthorSignIn(World& world, const UiFonts& fonts, SignInMenu& menu) {
     GameObject& panel = PopUpPanel(world, screen, {800, 1000});
     Label(world, panel, "Title", At({0.5f, 1.0f}, {720, 140}, {0, -70}, {0.5f, 1.0f}), kPanelTitle, "sign_in_title");
     Label(world, panel, "Message", At({0.5f, 0.5f}, {680, 400}, {0, 60}), kBody, "sign_in_coming_soon");
-    Engine::UI::Button& close = IconButton(world, panel, "Close Button", At({0.5f, 0.0f}, {260, 230}, {0, 190}),
-                                           "ui/button_close.svg", "sign_in_close_button", Caption::Below,
-                                           kCaptionOnPanel);
+    Engine::UI::Button& close =
+        IconButton(world, panel, "Close Button", At({0.5f, 0.0f}, {260, 230}, {0, 190}), "ui/button_close.svg",
+                   "sign_in_close_button", Caption::Below, kCaptionOnPanel);
     // Wired at authoring: only the sign-in screen closes; what lay beneath stays.
     close.onClick.AttachAuthored([screenRef = Engine::Ref<SignInMenu>(menu)] {
         if (screenRef) {

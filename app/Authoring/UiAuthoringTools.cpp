@@ -19,10 +19,15 @@ using Engine::Vector2;
 using Engine::World;
 using namespace Engine::UI;
 
-Place At(Vector2 anchor, Vector2 size, Vector2 position, Vector2 pivot) { return {anchor, anchor, pivot, size, position}; }
+Place At(Vector2 anchor, Vector2 size, Vector2 position, Vector2 pivot) {
+    return {anchor, anchor, pivot, size, position};
+}
 
 Place Inset(float left, float right, float top, float bottom) {
-    return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {-(left + right), -(top + bottom)},
+    return {{0.0f, 0.0f},
+            {1.0f, 1.0f},
+            {0.5f, 0.5f},
+            {-(left + right), -(top + bottom)},
             {(left - right) * 0.5f, (bottom - top) * 0.5f}};
 }
 
@@ -94,7 +99,8 @@ constexpr float kCaptionHeight = 64.0f;
 } // namespace
 
 Button& IconButton(World& world, GameObject& parent, const char* name, const Place& place,
-                   const std::string& spritePath, const std::string& key, Caption caption, const LabelStyle& captionStyle) {
+                   const std::string& spritePath, const std::string& key, Caption caption,
+                   const LabelStyle& captionStyle) {
     GameObject& object = UiObject(world, parent, name, place);
     AddImage(object, kClear); // the whole rectangle takes taps
     auto& button = object.AddComponent<Button>();

@@ -34,7 +34,9 @@ Place At(Engine::Vector2 anchor, Engine::Vector2 size, Engine::Vector2 position 
          Engine::Vector2 pivot = {0.5f, 0.5f});
 /// Stretched over the parent less the given margins.
 Place Inset(float left, float right, float top, float bottom);
-inline Place Fill() { return Inset(0, 0, 0, 0); }
+inline Place Fill() {
+    return Inset(0, 0, 0, 0);
+}
 /// Stretched across the parent's width (less margins), `height` high, its
 /// bottom `fromBottom` above the parent's bottom edge.
 Place Row(float fromBottom, float height, float left = 0.0f, float right = 0.0f);

@@ -12,21 +12,26 @@
 #include "platform/services/StringTableSource.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Engine::Headless {
 
-/// Every device service a scene needs, as fakes, provided to the game for
-/// as long as this lives: an Android device, recording share sheet and link
-/// opener, and a localization with the given system languages over the
-/// given string tables (read at once).
+/// The device services the screens need, as fakes, provided to the game
+/// for as long as this lives: an Android device (unless the device is left
+/// to what is provided already), a recording share sheet and link opener,
+/// and a localization with the given system languages over the given string
+/// tables (read at once).
 class HeadlessServices {
 public:
+    enum class Device { Fake, AsProvided };
+
     HeadlessServices(std::unique_ptr<Services::StringTableSource> strings,
-                     std::vector<std::string> systemLanguages = {"en-US"});
+                     std::vector<std::string> systemLanguages = {"en-US"}, Device deviceChoice = Device::Fake);
     /// String tables from `<stringsFolder>/<code>.json`.
-    explicit HeadlessServices(const std::string& stringsFolder, std::vector<std::string> systemLanguages = {"en-US"});
+    explicit HeadlessServices(const std::string& stringsFolder, std::vector<std::string> systemLanguages = {"en-US"},
+                              Device deviceChoice = Device::Fake);
     ~HeadlessServices();
     HeadlessServices(const HeadlessServices&) = delete;
     HeadlessServices& operator=(const HeadlessServices&) = delete;
@@ -41,7 +46,7 @@ public:
 private:
     std::unique_ptr<Services::StringTableSource> strings_;
     std::unique_ptr<Services::Localization> localization_;
-    Services::ProvidedService<Services::DeviceInfo> providedDevice_{device};
+    std::optional<Services::ProvidedService<Services::DeviceInfo>> providedDevice_;
     Services::ProvidedService<Services::ShareSheet> providedShareSheet_{shareSheet};
     Services::ProvidedService<Services::LinkOpener> providedLinkOpener_{linkOpener};
     std::unique_ptr<Services::ProvidedService<Services::Localization>> providedLocalization_;

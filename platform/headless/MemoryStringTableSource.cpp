@@ -2,8 +2,7 @@
 
 namespace Engine::Headless {
 
-void MemoryStringTableSource::Load(const std::string& localeCode,
-                                   std::function<void(Services::StringTableLoad)> done) {
+void MemoryStringTableSource::Load(const std::string& localeCode, std::function<void(Services::StringTableLoad)> done) {
     requested.push_back(localeCode);
     if (holdDeliveries) {
         held_.emplace_back(localeCode, std::move(done));

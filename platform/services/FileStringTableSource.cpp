@@ -2,11 +2,10 @@
 
 #include "platform/engine/MainThreadQueue.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace Services {

@@ -125,10 +125,9 @@ Localization::Localization(const SystemLanguages& systemLanguages, StringTableSo
 Localization::~Localization() = default;
 
 std::vector<Locale> Localization::DefaultLocales() {
-    return {{"en", "English"},    {"fr", "Français"},          {"de", "Deutsch"},  {"es", "Español"},
-            {"pt", "Português"},  {"it", "Italiano"},          {"ru", "Русский"},  {"tr", "Türkçe"},
-            {"ja", "日本語"},     {"zh-Hans", "简体中文"},     {"zh-Hant", "繁體中文"}, {"ko", "한국어"},
-            {"ar", "العربية"},    {"th", "ไทย"},               {"hi", "हिन्दी"}};
+    return {{"en", "English"},       {"fr", "Français"}, {"de", "Deutsch"}, {"es", "Español"}, {"pt", "Português"},
+            {"it", "Italiano"},      {"ru", "Русский"},  {"tr", "Türkçe"},  {"ja", "日本語"},  {"zh-Hans", "简体中文"},
+            {"zh-Hant", "繁體中文"}, {"ko", "한국어"},   {"ar", "العربية"}, {"th", "ไทย"},     {"hi", "हिन्दी"}};
 }
 
 const Locale* Localization::GetLocale(std::string_view code) const {

@@ -28,6 +28,8 @@ float Canvas::ScaleFactor(ScreenSize screen) const {
     return std::exp2(logScale);
 }
 
-float Canvas::ScaleFactor() const { return ScaleFactor(GetWorld().Screen()); }
+float Canvas::ScaleFactor() const {
+    return ScaleFactor(GetWorld().Screen());
+}
 
 } // namespace Engine::UI

@@ -149,6 +149,8 @@ void EventSystem::OnDisabled() {
     presses_.clear();
 }
 
-void EventSystem::Release(Selectable& target) { target.pressCount_ = std::max(0, target.pressCount_ - 1); }
+void EventSystem::Release(Selectable& target) {
+    target.pressCount_ = std::max(0, target.pressCount_ - 1);
+}
 
 } // namespace Engine::UI

@@ -6,7 +6,9 @@
 namespace Engine::UI {
 namespace {
 
-bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0u) == 0x80u; }
+bool IsContinuationByte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0u) == 0x80u;
+}
 
 int CodePointCount(const std::string& text) {
     int count = 0;
@@ -74,7 +76,9 @@ void InputField::Backspace() {
     SetText(std::move(shorter));
 }
 
-void InputField::OnEnabled() { ShowText(); }
+void InputField::OnEnabled() {
+    ShowText();
+}
 
 void InputField::OnDisabled() {
     Selectable::OnDisabled();

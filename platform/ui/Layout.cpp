@@ -87,6 +87,8 @@ bool Contains(const Rect& rect, Vector2 point) {
     return point.x >= rect.x && point.x < rect.XMax() && point.y >= rect.y && point.y < rect.YMax();
 }
 
-Vector2 Center(const Rect& rect) { return {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f}; }
+Vector2 Center(const Rect& rect) {
+    return {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+}
 
 } // namespace Engine::UI

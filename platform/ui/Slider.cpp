@@ -45,8 +45,12 @@ void Slider::OnEnabled() {
     UpdateVisuals();
 }
 
-void Slider::OnPointerDown(Vector2 screenPosition) { FollowFinger(screenPosition); }
-void Slider::OnPointerDrag(Vector2 screenPosition) { FollowFinger(screenPosition); }
+void Slider::OnPointerDown(Vector2 screenPosition) {
+    FollowFinger(screenPosition);
+}
+void Slider::OnPointerDrag(Vector2 screenPosition) {
+    FollowFinger(screenPosition);
+}
 
 void Slider::FollowFinger(Vector2 screenPosition) {
     const std::optional<Rect> rect = ScreenRectOf(GetGameObject());

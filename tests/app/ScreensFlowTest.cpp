@@ -1,6 +1,3 @@
-#include "tests/support/UiDriver.h"
-#include "tests/support/WorldFixture.h"
-
 #include "app/GameScene.h"
 #include "app/GameSettings.h"
 #include "app/LevelCatalogue.h"
@@ -9,6 +6,9 @@
 #include "platform/headless/HeadlessServices.h"
 #include "platform/services/FileStringTableSource.h"
 #include "platform/ui/Text.h"
+#include "tests/support/ProvidedPreferences.h"
+#include "tests/support/UiDriver.h"
+#include "tests/support/WorldFixture.h"
 #include "ui/LocalizedLabel.h"
 #include "ui/Menu/FinishedMenu.h"
 #include "ui/Menu/GameplayMenu.h"
@@ -29,9 +29,9 @@ using namespace Game;
 using Engine::UI::Text;
 using UI::Menu::FinishedMenu;
 using UI::Menu::GameplayMenu;
+using UI::Menu::SignInMenu;
 using UI::Menu::LevelChoose::LevelBanner;
 using UI::Menu::LevelChoose::LevelChooseMenu;
-using UI::Menu::SignInMenu;
 
 /// The authored game scene with the real assets and the headless services:
 /// a player's road through the screens, by taps and drags at the places the
@@ -61,9 +61,7 @@ protected:
         }
         return tiles;
     }
-    bool IsOpen(const Engine::Component& component) const {
-        return component.GetGameObject().ActiveInHierarchy();
-    }
+    bool IsOpen(const Engine::Component& component) const { return component.GetGameObject().ActiveInHierarchy(); }
     /// The text of the label called `name` under `root` (the first one).
     static std::string LabelText(const Engine::Component& root, const std::string& name) {
         for (const Text* text : root.GetGameObject().GetComponentsInChildren<Text>(true)) {
@@ -75,6 +73,7 @@ protected:
     }
 
     static constexpr const char* kAssets = POUNCE_SOURCE_ASSETS;
+    Testing::ProvidedPreferences preferences;
     Engine::Headless::HeadlessServices services{std::string(kAssets) + "/strings"};
     GameScene scene{LevelCatalogue::Load(kAssets), GameSettings::Load(kAssets)};
     LevelChooseMenu* choice = nullptr;
@@ -101,14 +100,16 @@ TEST_P(PlayerRoadTest, FromTheLevelChoiceThroughTheSettingsToAPlayPausedResumedA
     UI::PopUps::LevelSettingsPopUp& settings = *choice->levelSettingsPopUp;
     ASSERT_TRUE(IsOpen(settings));
     EXPECT_EQ(LabelText(settings, "Targets Value"), "3");
-    EXPECT_EQ(LabelText(settings, "Speed Value"), "\u00D7" "1");
+    EXPECT_EQ(LabelText(settings, "Speed Value"), "\u00D7"
+                                                  "1");
     EXPECT_EQ(LabelText(settings, "Duration Value"), "1:00");
     ui.DragAcross(*settings.amountOfCatchablesSlider, 2.0f / 9.0f, 4.0f / 9.0f); // 3 -> 5 targets
     ui.DragAcross(*settings.speedSlider, 0.5f, 0.75f);                           // step 3
     ui.DragAcross(*settings.playDurationSider, 0.25f, 0.0f);                     // step 0
     Step();
     EXPECT_EQ(LabelText(settings, "Targets Value"), "5");
-    EXPECT_EQ(LabelText(settings, "Speed Value"), "\u00D7" "1.5");
+    EXPECT_EQ(LabelText(settings, "Speed Value"), "\u00D7"
+                                                  "1.5");
     EXPECT_EQ(LabelText(settings, "Duration Value"), "0:30");
 
     ui.TapOn(*settings.submitButton);
@@ -194,8 +195,8 @@ TEST_F(ScreensFlowTest, EveryTextKeyOfTheScreensIsInTheEnglishTableAndEveryLabel
         Services::FileStringTableSource::ReadFile(std::string(kAssets) + "/strings/en.json");
     ASSERT_TRUE(english.found) << english.error;
 
-    std::set<std::string> keys = {"level_mouse", "level_fish", "level_ladybug", "level_butterfly", "level_laser",
-                                  "level_lizard"};
+    std::set<std::string> keys = {"level_mouse",     "level_fish",  "level_ladybug",
+                                  "level_butterfly", "level_laser", "level_lizard"};
     for (const auto& level : loader->GameLevelDatas()) {
         keys.insert(level->LevelName());
     }

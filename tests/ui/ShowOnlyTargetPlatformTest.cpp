@@ -1,9 +1,9 @@
-#include "tests/support/WorldFixture.h"
+#include "ui/ShowOnlyTargetPlatform.h"
 
 #include "platform/engine/Template.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/headless/MemoryStringTableSource.h"
-#include "ui/ShowOnlyTargetPlatform.h"
+#include "tests/support/WorldFixture.h"
 
 #include <memory>
 #include <string>
@@ -20,8 +20,7 @@ struct PlatformCase {
     bool shown;
 };
 
-class ShowOnlyTargetPlatformTest : public Testing::WorldFixture,
-                                   public ::testing::WithParamInterface<PlatformCase> {
+class ShowOnlyTargetPlatformTest : public Testing::WorldFixture, public ::testing::WithParamInterface<PlatformCase> {
 protected:
     Engine::Headless::HeadlessServices services{std::make_unique<Engine::Headless::MemoryStringTableSource>()};
 };
@@ -40,15 +39,14 @@ TEST_P(ShowOnlyTargetPlatformTest, TheObjectStaysOnlyOnTheListedPlatforms) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, ShowOnlyTargetPlatformTest,
-    ::testing::Values(PlatformCase{"iPhoneOnIPhone", {RuntimePlatform::IPhonePlayer}, RuntimePlatform::IPhonePlayer,
-                                   true},
-                      PlatformCase{"iPhoneOnAndroid", {RuntimePlatform::IPhonePlayer}, RuntimePlatform::Android,
-                                   false},
-                      PlatformCase{"AppleDevicesOnMac",
-                                   {RuntimePlatform::IPhonePlayer, RuntimePlatform::OSXPlayer},
-                                   RuntimePlatform::OSXPlayer,
-                                   true},
-                      PlatformCase{"EmptyList", {}, RuntimePlatform::Android, false}),
+    ::testing::Values(
+        PlatformCase{"iPhoneOnIPhone", {RuntimePlatform::IPhonePlayer}, RuntimePlatform::IPhonePlayer, true},
+        PlatformCase{"iPhoneOnAndroid", {RuntimePlatform::IPhonePlayer}, RuntimePlatform::Android, false},
+        PlatformCase{"AppleDevicesOnMac",
+                     {RuntimePlatform::IPhonePlayer, RuntimePlatform::OSXPlayer},
+                     RuntimePlatform::OSXPlayer,
+                     true},
+        PlatformCase{"EmptyList", {}, RuntimePlatform::Android, false}),
     [](const ::testing::TestParamInfo<PlatformCase>& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -1,11 +1,11 @@
-#include "tests/support/UiBuilder.h"
-#include "tests/support/UiDriver.h"
-#include "tests/support/WorldFixture.h"
+#include "ui/UrlOpener.h"
 
 #include "platform/headless/HeadlessServices.h"
 #include "platform/headless/MemoryStringTableSource.h"
 #include "platform/ui/EventSystem.h"
-#include "ui/UrlOpener.h"
+#include "tests/support/UiBuilder.h"
+#include "tests/support/UiDriver.h"
+#include "tests/support/WorldFixture.h"
 
 #include <memory>
 #include <string>

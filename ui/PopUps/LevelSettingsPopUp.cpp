@@ -6,7 +6,9 @@
 namespace Game::UI::PopUps {
 namespace {
 
-int StepOf(const Engine::UI::Slider& slider) { return static_cast<int>(Engine::RoundHalfToEven(slider.Value())); }
+int StepOf(const Engine::UI::Slider& slider) {
+    return static_cast<int>(Engine::RoundHalfToEven(slider.Value()));
+}
 
 } // namespace
 

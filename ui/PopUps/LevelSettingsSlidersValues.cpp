@@ -15,7 +15,9 @@ float ValueAt(const std::vector<float>& table, int key) {
 
 } // namespace
 
-float LevelSettingsSlidersValues::GetSpeedFromValue(int sliderKey) const { return ValueAt(speedValues, sliderKey); }
+float LevelSettingsSlidersValues::GetSpeedFromValue(int sliderKey) const {
+    return ValueAt(speedValues, sliderKey);
+}
 float LevelSettingsSlidersValues::GetDurationFromValue(int sliderKey) const {
     return ValueAt(durationValues, sliderKey);
 }

@@ -20,7 +20,11 @@ void PausePopUp::Close() {
     quitButton->onClick.Clear();
 }
 
-void PausePopUp::OnUnpauseClick() { OnUnpause.Raise(); }
-void PausePopUp::OnQuitClick() { OnQuit.Raise(); }
+void PausePopUp::OnUnpauseClick() {
+    OnUnpause.Raise();
+}
+void PausePopUp::OnQuitClick() {
+    OnQuit.Raise();
+}
 
 } // namespace Game::UI::PopUps

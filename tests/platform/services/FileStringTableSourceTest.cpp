@@ -1,11 +1,11 @@
-#include "platform/engine/World.h"
 #include "platform/services/FileStringTableSource.h"
 
-#include <gtest/gtest.h>
+#include "platform/engine/World.h"
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <thread>
 
 namespace {

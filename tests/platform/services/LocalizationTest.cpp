@@ -1,10 +1,10 @@
+#include "platform/services/Localization.h"
+
 #include "platform/engine/Log.h"
 #include "platform/headless/FixedSystemLanguages.h"
 #include "platform/headless/MemoryStringTableSource.h"
-#include "platform/services/Localization.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -38,16 +38,14 @@ TEST_P(SystemLanguageTest, MapsToTheAvailableLocaleOfThatLanguage) {
     EXPECT_EQ(locale, localization.GetLocale(GetParam().locale)) << "the very locale of the list";
 }
 
-INSTANTIATE_TEST_SUITE_P(Tags, SystemLanguageTest,
-                         ::testing::Values(TagCase{"en", "en"}, TagCase{"en-GB", "en"}, TagCase{"pt-BR", "pt"},
-                                           TagCase{"fr_FR.UTF-8", "fr"}, TagCase{"de_AT@euro", "de"},
-                                           TagCase{"zh-TW", "zh-Hant"}, TagCase{"zh-HK", "zh-Hant"},
-                                           TagCase{"zh_MO", "zh-Hant"}, TagCase{"zh-Hant", "zh-Hant"},
-                                           TagCase{"zh-hant-tw", "zh-Hant"}, TagCase{"zh-Hans-HK", "zh-Hans"},
-                                           TagCase{"zh-CN", "zh-Hans"}, TagCase{"zh", "zh-Hans"},
-                                           TagCase{"ja-JP", "ja"}, TagCase{"ar-EG", "ar"}, TagCase{"hi-IN", "hi"},
-                                           TagCase{"nl-NL", nullptr}, TagCase{"C", nullptr},
-                                           TagCase{"POSIX", nullptr}, TagCase{"", nullptr}));
+INSTANTIATE_TEST_SUITE_P(
+    Tags, SystemLanguageTest,
+    ::testing::Values(TagCase{"en", "en"}, TagCase{"en-GB", "en"}, TagCase{"pt-BR", "pt"}, TagCase{"fr_FR.UTF-8", "fr"},
+                      TagCase{"de_AT@euro", "de"}, TagCase{"zh-TW", "zh-Hant"}, TagCase{"zh-HK", "zh-Hant"},
+                      TagCase{"zh_MO", "zh-Hant"}, TagCase{"zh-Hant", "zh-Hant"}, TagCase{"zh-hant-tw", "zh-Hant"},
+                      TagCase{"zh-Hans-HK", "zh-Hans"}, TagCase{"zh-CN", "zh-Hans"}, TagCase{"zh", "zh-Hans"},
+                      TagCase{"ja-JP", "ja"}, TagCase{"ar-EG", "ar"}, TagCase{"hi-IN", "hi"}, TagCase{"nl-NL", nullptr},
+                      TagCase{"C", nullptr}, TagCase{"POSIX", nullptr}, TagCase{"", nullptr}));
 
 TEST(SelectedLocaleTest, IsTheFirstPreferredLanguageOnOfferElseEnglish) {
     MemoryStringTableSource source;

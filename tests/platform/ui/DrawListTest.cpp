@@ -1,12 +1,12 @@
-#include "tests/support/UiBuilder.h"
-#include "tests/support/WorldFixture.h"
+#include "platform/ui/DrawList.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/DrawList.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tests/support/UiBuilder.h"
+#include "tests/support/WorldFixture.h"
 
 #include <string>
 #include <vector>

@@ -1,15 +1,15 @@
-#include "tests/support/UiBuilder.h"
-#include "tests/support/UiDriver.h"
-#include "tests/support/WorldFixture.h"
+#include "platform/ui/EventSystem.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "tests/support/UiBuilder.h"
+#include "tests/support/UiDriver.h"
+#include "tests/support/WorldFixture.h"
 
 #include <string>
 
@@ -250,7 +250,9 @@ TEST_F(EventSystemTest, ATappedInputFieldTakesTypingUntilReturnOrATapElsewhere) 
     EXPECT_TRUE(field.IsFocused());
     events->TypeText("12\xC3\xA9"); // 1, 2, e acute
     events->TypeText("45");
-    EXPECT_EQ(field.GetText(), "12\xC3\xA9" "4") << "cut to four characters";
+    EXPECT_EQ(field.GetText(), "12\xC3\xA9"
+                               "4")
+        << "cut to four characters";
     for (int i = 0; i < 2; ++i) {
         runner.Touches().PressKey(Engine::KeyCode::Backspace);
         Step();

@@ -1,9 +1,9 @@
-#include "tests/support/WorldFixture.h"
+#include "platform/ui/Layout.h"
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
-#include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/support/WorldFixture.h"
 
 #include <cmath>
 #include <string>
@@ -105,18 +105,16 @@ TEST_P(ReferenceResolutionTest, TheReferenceLayoutIsScaledToTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ReferenceResolutionTest,
-    ::testing::Values(ScreenCase{"Reference", {1080, 1920}, ScreenMatchMode::Expand, 0, 1.0f},
-                      ScreenCase{"SmallPhone", {540, 960}, ScreenMatchMode::Expand, 0, 0.5f},
-                      ScreenCase{"TallPhone", {1080, 2400}, ScreenMatchMode::Expand, 0, 1.0f},
-                      ScreenCase{"Tablet", {1536, 2048}, ScreenMatchMode::Expand, 0, 2048.0f / 1920.0f},
-                      ScreenCase{"LandscapeFits", {1920, 1080}, ScreenMatchMode::Expand, 0, 0.5625f},
-                      ScreenCase{"LandscapeCovers", {1920, 1080}, ScreenMatchMode::Shrink, 0, 1920.0f / 1080.0f},
-                      ScreenCase{"LandscapeMatchWidth", {1920, 1080}, ScreenMatchMode::MatchWidthOrHeight, 0,
-                                 1920.0f / 1080.0f},
-                      ScreenCase{"LandscapeMatchHeight", {1920, 1080}, ScreenMatchMode::MatchWidthOrHeight, 1,
-                                 0.5625f},
-                      ScreenCase{"LandscapeHalfway", {1920, 1080}, ScreenMatchMode::MatchWidthOrHeight, 0.5f,
-                                 1.0f}),
+    ::testing::Values(
+        ScreenCase{"Reference", {1080, 1920}, ScreenMatchMode::Expand, 0, 1.0f},
+        ScreenCase{"SmallPhone", {540, 960}, ScreenMatchMode::Expand, 0, 0.5f},
+        ScreenCase{"TallPhone", {1080, 2400}, ScreenMatchMode::Expand, 0, 1.0f},
+        ScreenCase{"Tablet", {1536, 2048}, ScreenMatchMode::Expand, 0, 2048.0f / 1920.0f},
+        ScreenCase{"LandscapeFits", {1920, 1080}, ScreenMatchMode::Expand, 0, 0.5625f},
+        ScreenCase{"LandscapeCovers", {1920, 1080}, ScreenMatchMode::Shrink, 0, 1920.0f / 1080.0f},
+        ScreenCase{"LandscapeMatchWidth", {1920, 1080}, ScreenMatchMode::MatchWidthOrHeight, 0, 1920.0f / 1080.0f},
+        ScreenCase{"LandscapeMatchHeight", {1920, 1080}, ScreenMatchMode::MatchWidthOrHeight, 1, 0.5625f},
+        ScreenCase{"LandscapeHalfway", {1920, 1080}, ScreenMatchMode::MatchWidthOrHeight, 0.5f, 1.0f}),
     [](const ::testing::TestParamInfo<ScreenCase>& param) { return std::string(param.param.name); });
 
 TEST_F(LayoutTest, AStretchedElementFollowsTheScreenFromPortraitToLandscape) {

@@ -1,13 +1,13 @@
-#include "tests/support/UiBuilder.h"
-#include "tests/support/UiDriver.h"
-#include "tests/support/WorldFixture.h"
-#include "tests/ui/LevelPlayParts.h"
+#include "ui/Menu/GameplayMenu.h"
 
 #include "gameplay/CatchableObject.h"
 #include "gameplay/Level/LevelManager.h"
 #include "platform/ui/EventSystem.h"
+#include "tests/support/UiBuilder.h"
+#include "tests/support/UiDriver.h"
+#include "tests/support/WorldFixture.h"
+#include "tests/ui/LevelPlayParts.h"
 #include "ui/Menu/FinishedMenu.h"
-#include "ui/Menu/GameplayMenu.h"
 #include "ui/Menu/MenuManager.h"
 #include "ui/PopUps/PausePopUp.h"
 

@@ -1,11 +1,11 @@
-#include "tests/support/WorldFixture.h"
+#include "ui/Menu/MenuManager.h"
 
 #include "platform/engine/Container.h"
 #include "platform/engine/Installer.h"
+#include "tests/support/WorldFixture.h"
 #include "ui/Menu/FinishedMenu.h"
 #include "ui/Menu/GameplayMenu.h"
 #include "ui/Menu/LevelChoose/LevelChooseMenu.h"
-#include "ui/Menu/MenuManager.h"
 #include "ui/Menu/SignInMenu.h"
 #include "ui/Menu/SplashScreenMenu.h"
 

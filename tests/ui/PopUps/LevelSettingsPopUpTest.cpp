@@ -1,9 +1,9 @@
+#include "ui/PopUps/LevelSettingsPopUp.h"
+
+#include "platform/ui/EventSystem.h"
 #include "tests/support/UiBuilder.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/WorldFixture.h"
-
-#include "platform/ui/EventSystem.h"
-#include "ui/PopUps/LevelSettingsPopUp.h"
 #include "ui/PopUps/LevelSettingsSlidersValues.h"
 
 #include <string>
@@ -90,8 +90,8 @@ class SliderValuesTest : public LevelSettingsPopUpTest, public ::testing::WithPa
 TEST_P(SliderValuesTest, SliderPositionsTurnIntoCountSpeedAndDuration) {
     const SliderCase& c = GetParam();
     // Free sliders, so that any position can be set.
-    for (Engine::UI::Slider* slider : {popUp->amountOfCatchablesSlider.Get(), popUp->speedSlider.Get(),
-                                       popUp->playDurationSider.Get()}) {
+    for (Engine::UI::Slider* slider :
+         {popUp->amountOfCatchablesSlider.Get(), popUp->speedSlider.Get(), popUp->playDurationSider.Get()}) {
         slider->wholeNumbers = false;
         slider->minValue = -5;
         slider->maxValue = 20;
@@ -109,17 +109,18 @@ TEST_P(SliderValuesTest, SliderPositionsTurnIntoCountSpeedAndDuration) {
     EXPECT_EQ(log.Count(" Key out of array index "), c.outOfTable ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Positions, SliderValuesTest,
-    ::testing::Values(SliderCase{"InTheTables", 3, 2, 1, {3, 1.5f, 60.0f}, false},
-                      SliderCase{"EndlessStep", 1, 0, 2, {1, 0.5f, 0.0f}, false},
-                      SliderCase{"CountTruncated", 3.9f, 1, 0, {3, 1.0f, 30.0f}, false},
-                      SliderCase{"HalfGoesToEvenDown", 2, 2.5f, 0, {2, 1.5f, 30.0f}, false},
-                      SliderCase{"HalfGoesToEvenUp", 2, 0.5f, 1.5f, {2, 0.5f, 0.0f}, false},
-                      SliderCase{"SpeedPastTheTable", 2, 3, 0, {2, 1.0f, 30.0f}, true},
-                      SliderCase{"HalfUpPastTheTable", 2, 1, 3.5f, {2, 1.0f, 1.0f}, true},
-                      SliderCase{"BelowTheTable", 2, -1, 0, {2, 1.0f, 30.0f}, true}),
-    [](const ::testing::TestParamInfo<SliderCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Positions, SliderValuesTest,
+                         ::testing::Values(SliderCase{"InTheTables", 3, 2, 1, {3, 1.5f, 60.0f}, false},
+                                           SliderCase{"EndlessStep", 1, 0, 2, {1, 0.5f, 0.0f}, false},
+                                           SliderCase{"CountTruncated", 3.9f, 1, 0, {3, 1.0f, 30.0f}, false},
+                                           SliderCase{"HalfGoesToEvenDown", 2, 2.5f, 0, {2, 1.5f, 30.0f}, false},
+                                           SliderCase{"HalfGoesToEvenUp", 2, 0.5f, 1.5f, {2, 0.5f, 0.0f}, false},
+                                           SliderCase{"SpeedPastTheTable", 2, 3, 0, {2, 1.0f, 30.0f}, true},
+                                           SliderCase{"HalfUpPastTheTable", 2, 1, 3.5f, {2, 1.0f, 1.0f}, true},
+                                           SliderCase{"BelowTheTable", 2, -1, 0, {2, 1.0f, 30.0f}, true}),
+                         [](const ::testing::TestParamInfo<SliderCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(LevelSettingsPopUpTest, ClosingRaisesOnlyOnClosedAndTheSlidersKeepTheirPlaces) {
     Show();

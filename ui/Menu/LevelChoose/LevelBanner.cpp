@@ -15,9 +15,13 @@ void LevelBanner::Init(const Mechanics::Data::GameLevelDataAsset& data) {
     }
 }
 
-void LevelBanner::Delete() { GetWorld().Destroy(GetGameObject()); }
+void LevelBanner::Delete() {
+    GetWorld().Destroy(GetGameObject());
+}
 
-void LevelBanner::OnBannerClick() { OnClicked.Raise(*this, *this); }
+void LevelBanner::OnBannerClick() {
+    OnClicked.Raise(*this, *this);
+}
 
 Engine::Routine LevelBanner::NameRoutine(std::string key) {
     const Engine::Future<Services::StringTableRef> table = _localizedStringTable.GetTable();

@@ -56,10 +56,13 @@ void LevelChooseMenu::Close() {
     }
 }
 
-void LevelChooseMenu::OnClickSignInButton() { menuManager->OpenSignInMenu(); }
+void LevelChooseMenu::OnClickSignInButton() {
+    menuManager->OpenSignInMenu();
+}
 
 void LevelChooseMenu::ShareClicked() {
-    const std::string& link = Services::CurrentPlatform() == Services::RuntimePlatform::IPhonePlayer ? iosUrl : androidUrl;
+    const std::string& link =
+        Services::CurrentPlatform() == Services::RuntimePlatform::IPhonePlayer ? iosUrl : androidUrl;
     if (!Services::Platform::Has<Services::ShareSheet>()) {
         Engine::Log::Error("Share: this device has no share sheet");
         return;
@@ -85,7 +88,9 @@ void LevelChooseMenu::LevelSettingsPopUp_OnSubmit(PopUps::LevelSettingsPopUp&,
     PlayLevel(e);
 }
 
-void LevelChooseMenu::LevelSettingsPopUp_OnClosed() { UnsubscribeFromPopUp(); }
+void LevelChooseMenu::LevelSettingsPopUp_OnClosed() {
+    UnsubscribeFromPopUp();
+}
 
 void LevelChooseMenu::UnsubscribeFromPopUp() {
     levelSettingsPopUp->OnSubmit.Unsubscribe<&LevelChooseMenu::LevelSettingsPopUp_OnSubmit>(this);

@@ -50,8 +50,7 @@ protected:
 
 private:
     void Instantiated_OnClicked(LevelBanner& sender, LevelBanner& e);
-    void LevelSettingsPopUp_OnSubmit(PopUps::LevelSettingsPopUp& sender,
-                                     const Mechanics::Data::StartLevelSettings& e);
+    void LevelSettingsPopUp_OnSubmit(PopUps::LevelSettingsPopUp& sender, const Mechanics::Data::StartLevelSettings& e);
     void LevelSettingsPopUp_OnClosed();
     void UnsubscribeFromPopUp();
 

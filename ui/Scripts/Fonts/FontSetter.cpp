@@ -20,8 +20,9 @@ const Engine::UI::FontAssetRef& FontSetter::FontForSelectedLocale() const {
     // In this order: the first code whose available locale is the selected
     // one (the very locale, not merely the same language) chooses.
     const Choice choices[] = {
-        {{"ja"}, japaneseFont}, {{"zh-Hant", "zh-Hans"}, zhHansFont}, {{"hi"}, hindiFont},
-        {{"ar"}, arFont},       {{"ko"}, krFont},                     {{"th"}, thFont},
+        {{"ja"}, japaneseFont}, {{"zh-Hant", "zh-Hans"}, zhHansFont},
+        {{"hi"}, hindiFont},    {{"ar"}, arFont},
+        {{"ko"}, krFont},       {{"th"}, thFont},
     };
     for (const Choice& choice : choices) {
         for (const char* code : choice.codes) {

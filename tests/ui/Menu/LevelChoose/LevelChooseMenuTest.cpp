@@ -1,14 +1,14 @@
-#include "tests/support/UiBuilder.h"
-#include "tests/support/UiDriver.h"
-#include "tests/support/WorldFixture.h"
-#include "tests/ui/LevelPlayParts.h"
+#include "ui/Menu/LevelChoose/LevelChooseMenu.h"
 
 #include "platform/headless/HeadlessServices.h"
 #include "platform/headless/MemoryStringTableSource.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "tests/support/UiBuilder.h"
+#include "tests/support/UiDriver.h"
+#include "tests/support/WorldFixture.h"
+#include "tests/ui/LevelPlayParts.h"
 #include "ui/Menu/LevelChoose/LevelBanner.h"
-#include "ui/Menu/LevelChoose/LevelChooseMenu.h"
 #include "ui/Menu/MenuManager.h"
 #include "ui/Menu/SignInMenu.h"
 #include "ui/PopUps/LevelSettingsPopUp.h"
@@ -63,19 +63,18 @@ protected:
         grid.cellSize = {460, 400};
         grid.spacing = {40, 40};
         menu->bannersParent = tiles;
-        menu->bannerTemplate = {"tile", [](Engine::World& tw, Engine::Transform* parent) -> LevelBanner& {
-                                    Testing::UiBuilder tile(tw);
-                                    Engine::GameObject& object = tw.CreateObject("tile", parent);
-                                    object.AddComponent<Engine::UI::RectTransform>();
-                                    object.AddComponent<Engine::UI::Image>();
-                                    auto& banner = object.AddComponent<LevelBanner>();
-                                    banner.bannerButton = object.AddComponent<Engine::UI::Button>();
-                                    banner.levelImage =
-                                        tile.Panel("picture", object, {10, 90, 440, 300})
-                                            .GetComponent<Engine::UI::Image>();
-                                    banner.levelName = tile.Label("name", object, {10, 10, 440, 80}, "template");
-                                    return banner;
-                                }};
+        menu->bannerTemplate = {
+            "tile", [](Engine::World& tw, Engine::Transform* parent) -> LevelBanner& {
+                Testing::UiBuilder tile(tw);
+                Engine::GameObject& object = tw.CreateObject("tile", parent);
+                object.AddComponent<Engine::UI::RectTransform>();
+                object.AddComponent<Engine::UI::Image>();
+                auto& banner = object.AddComponent<LevelBanner>();
+                banner.bannerButton = object.AddComponent<Engine::UI::Button>();
+                banner.levelImage = tile.Panel("picture", object, {10, 90, 440, 300}).GetComponent<Engine::UI::Image>();
+                banner.levelName = tile.Label("name", object, {10, 10, 440, 80}, "template");
+                return banner;
+            }};
         menu->shareButton = build.Button("share", screen, {100, 150, 400, 150});
         menu->signInButton = build.Button("sign in", screen, {580, 150, 400, 150});
 
@@ -213,16 +212,12 @@ TEST_P(ShareTest, TheShareButtonSharesTheStoreLinkOfThePlatform) {
     EXPECT_EQ(services.shareSheet.sharedLinks, (std::vector<std::string>{GetParam().link}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Platforms, ShareTest,
-                         ::testing::Values(ShareCase{"iPhone", RuntimePlatform::IPhonePlayer,
-                                                     "https://apps.example/pounce"},
-                                           ShareCase{"Android", RuntimePlatform::Android,
-                                                     "https://play.example/pounce"},
-                                           ShareCase{"Desktop", RuntimePlatform::LinuxPlayer,
-                                                     "https://play.example/pounce"}),
-                         [](const ::testing::TestParamInfo<ShareCase>& param) {
-                             return std::string(param.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Platforms, ShareTest,
+    ::testing::Values(ShareCase{"iPhone", RuntimePlatform::IPhonePlayer, "https://apps.example/pounce"},
+                      ShareCase{"Android", RuntimePlatform::Android, "https://play.example/pounce"},
+                      ShareCase{"Desktop", RuntimePlatform::LinuxPlayer, "https://play.example/pounce"}),
+    [](const ::testing::TestParamInfo<ShareCase>& param) { return std::string(param.param.name); });
 
 TEST_F(LevelChooseMenuTest, ThePopUpClosedWithoutConfirmingLeavesTheScreenAsItWas) {
     manager->OpenLevelChooseMenu();

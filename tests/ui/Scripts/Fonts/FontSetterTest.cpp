@@ -1,10 +1,10 @@
-#include "tests/support/WorldFixture.h"
+#include "ui/Scripts/Fonts/FontSetter.h"
 
 #include "platform/engine/Template.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/headless/MemoryStringTableSource.h"
 #include "platform/ui/Text.h"
-#include "ui/Scripts/Fonts/FontSetter.h"
+#include "tests/support/WorldFixture.h"
 
 #include <memory>
 #include <string>
@@ -20,30 +20,33 @@ using Engine::UI::FontStyle;
 using Engine::UI::Text;
 using Game::Scripts::Fonts::FontSetter;
 
-FontAssetRef Font(const char* name) { return std::make_shared<const FontAsset>(FontAsset{name, name, {}, 0}); }
+FontAssetRef Font(const char* name) {
+    return std::make_shared<const FontAsset>(FontAsset{name, name, {}, 0});
+}
 
 /// Two labels, one of them bold and one inactive, under a font setter.
 class FontSetterTest : public Testing::WorldFixture {
 protected:
     FontSetter& MakeSetter() {
-        const Engine::Template<FontSetter> recipe("labels", [this](Engine::World& w, Engine::Transform*) -> FontSetter& {
-            Engine::GameObject& root = w.CreateObject("labels");
-            Text& bold = w.CreateObject("bold", &root.GetTransform()).AddComponent<Text>();
-            bold.fontStyle = FontStyle::BoldAndItalic;
-            Engine::GameObject& hiddenObject = w.CreateObject("hidden", &root.GetTransform());
-            Text& hidden = hiddenObject.AddComponent<Text>();
-            hiddenObject.SetActive(false);
-            auto& setter = root.AddComponent<FontSetter>();
-            setter.texts = {bold, hidden};
-            setter.japaneseFont = japanese;
-            setter.zhHansFont = chinese;
-            setter.hindiFont = hindi;
-            setter.arFont = arabic;
-            setter.krFont = korean;
-            setter.thFont = thai;
-            setter.defaultFont = latin;
-            return setter;
-        });
+        const Engine::Template<FontSetter> recipe(
+            "labels", [this](Engine::World& w, Engine::Transform*) -> FontSetter& {
+                Engine::GameObject& root = w.CreateObject("labels");
+                Text& bold = w.CreateObject("bold", &root.GetTransform()).AddComponent<Text>();
+                bold.fontStyle = FontStyle::BoldAndItalic;
+                Engine::GameObject& hiddenObject = w.CreateObject("hidden", &root.GetTransform());
+                Text& hidden = hiddenObject.AddComponent<Text>();
+                hiddenObject.SetActive(false);
+                auto& setter = root.AddComponent<FontSetter>();
+                setter.texts = {bold, hidden};
+                setter.japaneseFont = japanese;
+                setter.zhHansFont = chinese;
+                setter.hindiFont = hindi;
+                setter.arFont = arabic;
+                setter.krFont = korean;
+                setter.thFont = thai;
+                setter.defaultFont = latin;
+                return setter;
+            });
         return world.Instantiate(recipe, nullptr);
     }
 
@@ -97,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FontSetterTest, ALocaleRegisteredApartFromItsLanguageCodeDoesNotMatchIt) {
     MemoryStringTableSource strings;
     const Engine::Headless::FixedSystemLanguages languages({"ja-JP"});
-    Services::Localization regional(languages, strings, {{"en", "English"}, {"ja", "日本語"}, {"ja-JP", "日本語 (日本)"}});
+    Services::Localization regional(languages, strings,
+                                    {{"en", "English"}, {"ja", "日本語"}, {"ja-JP", "日本語 (日本)"}});
     const Services::ProvidedService<Services::Localization> provided(regional);
     ASSERT_EQ(regional.SelectedLocale()->code, "ja-JP");
     EXPECT_EQ(FontsOf(MakeSetter()), (std::vector<const FontAsset*>{latin.get(), latin.get()}));
