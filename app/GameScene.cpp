@@ -15,7 +15,7 @@ namespace Game {
 void GameScene::Build(Engine::World& world) const {
     Authoring::AuthorEconomy(world);
     const Authoring::GameplayObjects gameplay = Authoring::AuthorGameplay(world, catalogue_);
-    UI::Menu::MenuManager& menuManager = Authoring::AuthorScreens(world, gameplay);
+    UI::Menu::MenuManager& menuManager = Authoring::AuthorScreens(world, gameplay, settings_);
 
     auto& installer = world.CreateObject("Installer").AddComponent<MainInstaller>();
     installer.menuManager = menuManager;

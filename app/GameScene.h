@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/GameSettings.h"
 #include "app/LevelCatalogue.h"
 
 namespace Engine {
@@ -12,12 +13,14 @@ namespace Game {
 /// value of the game, wired as the game expects.
 class GameScene {
 public:
-    explicit GameScene(LevelCatalogue catalogue) : catalogue_(std::move(catalogue)) {}
+    explicit GameScene(LevelCatalogue catalogue, GameSettings settings = {})
+        : catalogue_(std::move(catalogue)), settings_(std::move(settings)) {}
 
     void Build(Engine::World& world) const;
 
 private:
     LevelCatalogue catalogue_;
+    GameSettings settings_;
 };
 
 } // namespace Game

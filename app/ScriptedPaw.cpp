@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/ui/EventSystem.h"
 
 namespace Game {
 namespace {
@@ -24,8 +25,10 @@ void ScriptedPaw::Step(float deltaSeconds) {
             }
             // Where the catchable is drawn now is where this frame's touch test looks.
             const Engine::Vector2 at = camera->WorldToScreenPoint(catchable->GetTransform().Position()).XY();
+            // One under a control (the pause button) is left alone: this cat
+            // plays on until the time is up.
             if (at.x >= 0.0f && at.y >= 0.0f && at.x < static_cast<float>(screen.width) &&
-                at.y < static_cast<float>(screen.height)) {
+                at.y < static_cast<float>(screen.height) && !Engine::UI::EventSystem::ControlAt(world, at)) {
                 runner_.Touches().Press(kPaw, at);
                 ++taps_;
                 break;

@@ -7,7 +7,8 @@ class HeadlessRunner;
 namespace Game {
 
 /// A cat for runs without a window: every few frames it puts a paw on a
-/// catchable that it can see on the screen, and lifts it the frame after.
+/// catchable that it can see on the screen (and that no button covers), and
+/// lifts it the frame after.
 class ScriptedPaw {
 public:
     explicit ScriptedPaw(Engine::Headless::HeadlessRunner& runner, int framesBetweenTaps = 12)

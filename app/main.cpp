@@ -1,8 +1,10 @@
 #include "app/AssetsFolder.h"
 #include "app/DesktopOptions.h"
+#include "app/DesktopScreenServices.h"
 #include "app/DesktopServices.h"
 #include "app/DesktopStartup.h"
 #include "app/GameScene.h"
+#include "app/GameSettings.h"
 #include "app/LevelCatalogue.h"
 #include "platform/engine/World.h"
 
@@ -17,9 +19,10 @@ int main(int argc, char** argv) {
     }
     const Game::DesktopServices services;
     const auto assets = Game::FindAssetsFolder(argv[0]);
-    Game::GameScene scene(Game::LevelCatalogue::Load(assets));
+    Game::GameScene scene(Game::LevelCatalogue::Load(assets), Game::GameSettings::Load(assets));
 
     Engine::World world(options->Screen());
+    const Game::DesktopScreenServices screenServices(world, assets);
     world.AddScene([&scene](Engine::World& w) { scene.Build(w); });
     return Game::RunDesktop(world, *options, assets);
 }

@@ -1,32 +1,298 @@
 #include "app/Authoring/ScreensAuthoring.h"
 
 #include "app/Authoring/AuthoringTools.h"
+#include "app/Authoring/UiAuthoringTools.h"
+#include "gameplay/Level/LevelManager.h"
+#include "platform/engine/Template.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "ui/Menu/FinishedCoinsLabel.h"
 #include "ui/Menu/FinishedMenu.h"
 #include "ui/Menu/GameplayMenu.h"
+#include "ui/Menu/LevelChoose/LevelBanner.h"
 #include "ui/Menu/LevelChoose/LevelChooseMenu.h"
 #include "ui/Menu/MenuManager.h"
 #include "ui/Menu/SignInMenu.h"
 #include "ui/Menu/SplashScreenMenu.h"
+#include "ui/PopUps/LevelSettingsPopUp.h"
+#include "ui/PopUps/LevelSettingsSlidersValues.h"
+#include "ui/PopUps/LevelSettingsValueLabel.h"
+#include "ui/PopUps/PausePopUp.h"
+#include "ui/UrlOpener.h"
 
 namespace Game::Authoring {
+namespace {
 
 using Engine::GameObject;
+using Engine::World;
+using Engine::UI::Color;
+using Engine::UI::TextAnchor;
 using namespace UI::Menu;
+using namespace UI::PopUps;
 
-MenuManager& AuthorScreens(Engine::World& world, const GameplayObjects&) {
+// Colours of what has no picture of its own; pictures show as drawn (white).
+constexpr Color kNight = Color::FromRgb(0x243B55);
+constexpr Color kSplashGround = Color::FromRgb(0xFFA555); // the splash picture's edges
+constexpr Color kBrown = Color::FromRgb(0x8A4A14);
+constexpr Color kOrange = Color::FromRgb(0xF28C28);
+constexpr Color kCream = Color::FromRgb(0xFFF6E5);
+constexpr Color kInk = Color::FromRgb(0x2D2D2D);
+constexpr Color kWhite = Color::White();
+constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr Color kBarShade{0.0f, 0.0f, 0.0f, 0.35f};
+
+constexpr LabelStyle kTitle{80.0f, kWhite};
+constexpr LabelStyle kPanelTitle{72.0f, kInk};
+constexpr LabelStyle kBody{52.0f, kInk};
+constexpr LabelStyle kCaptionOnPanel{48.0f, kInk};
+constexpr LabelStyle kCaptionOnNight{52.0f, kWhite};
+
+/// A screen: a full-screen canvas object carrying the screen's component.
+template <class Screen>
+Screen& ScreenObject(World& world, GameObject& root, const char* name, int sortOrder) {
+    GameObject& object = Child(world, root, name);
+    object.AddComponent<Engine::UI::Canvas>().sortOrder = sortOrder;
+    return object.AddComponent<Screen>();
+}
+
+/// A pop-up over its screen: a shade that blocks the taps beneath and a
+/// panel picture in the middle (`wide`: the landscape one).
+GameObject& PopUpPanel(World& world, GameObject& popUp, Engine::Vector2 size, bool wide = false) {
+    AddImage(popUp, kShade);
+    GameObject& panel = UiObject(world, popUp, "Panel", At({0.5f, 0.5f}, size));
+    AddImage(panel, kWhite, wide ? "ui/panel_wide.svg" : "ui/panel.svg");
+    return panel;
+}
+
+void AuthorSplash(World& world, const UiFonts& fonts, SplashScreenMenu& splash) {
+    GameObject& panel = UiObject(world, splash.GetGameObject(), "Splash Panel", Fill());
+    AddImage(panel, kSplashGround);
+    // At its own shape in the middle: on a taller or wider screen the ground
+    // colour goes on around it.
+    AddImage(UiObject(world, panel, "Picture", At({0.5f, 0.5f}, {1080, 1920})), kWhite, "splash/splash.svg", false);
+    Label(world, panel, "Title", At({0.5f, 0.0f}, {1000, 180}, {0, 300}), {150.0f, kBrown}, "splash_title", "Pounce");
+    Label(world, panel, "Subtitle", At({0.5f, 0.0f}, {1000, 90}, {0, 190}), {60.0f, kBrown}, "splash_subtitle");
+    splash.menuPanel = panel;
+    AddFontSetter(splash.GetGameObject(), fonts);
+}
+
+Engine::Template<UI::Menu::LevelChoose::LevelBanner> TileTemplate(const UiFonts& fonts) {
+    return {"Level Tile", [fonts](World& world, Engine::Transform* parent) -> UI::Menu::LevelChoose::LevelBanner& {
+                GameObject& tile = world.CreateObject("Level Tile", parent);
+                tile.AddComponent<Engine::UI::RectTransform>(); // the grid places it
+                AddImage(tile, {1.0f, 1.0f, 1.0f, 0.0f});       // the whole tile takes taps
+                auto& button = tile.AddComponent<Engine::UI::Button>();
+
+                // The banner, with the frame drawn over it, above the name.
+                const Place top{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, 360}, {}};
+                Engine::UI::Image& image = AddImage(UiObject(world, tile, "Picture", top), kWhite, {}, false);
+                AddImage(UiObject(world, tile, "Frame", top), kWhite, "ui/tile_frame.svg", false);
+                Engine::UI::Text& name = Label(world, tile, "Name", Row(0, 76), {52.0f, kWhite}, {}, "\u2026");
+                button.targetGraphic = image;
+
+                auto& banner = tile.AddComponent<UI::Menu::LevelChoose::LevelBanner>();
+                banner.bannerButton = button;
+                banner.levelName = name;
+                banner.levelImage = image;
+                AddFontSetter(tile, fonts);
+                return banner;
+            }};
+}
+
+LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
+    GameObject& popUpObject = UiObject(world, screen, "Level Settings Pop-Up", Fill());
+    GameObject& panel = PopUpPanel(world, popUpObject, {880, 1100});
+    // The panel picture's border is about 50 units wide: everything stays inside it.
+    Label(world, panel, "Title", At({0.5f, 1.0f}, {720, 110}, {0, -50}, {0.5f, 1.0f}), kPanelTitle, "settings_title");
+
+    auto& values = popUpObject.AddComponent<LevelSettingsSlidersValues>();
+    values.speedValues = {0.5f, 0.75f, 1.0f, 1.5f, 2.0f};
+    values.durationValues = {30.0f, 60.0f, 120.0f, 300.0f, 0.0f}; // the last step: endless
+
+    auto& popUp = popUpObject.AddComponent<LevelSettingsPopUp>();
+    popUp.settingsSlidersValues = values;
+
+    struct SliderRow {
+        const char* name;
+        const char* captionKey;
+        float y;
+        float minValue;
+        float maxValue;
+        float startValue;
+        LevelSettingsValueLabel::Shows shows;
+    };
+    const SliderRow rows[] = {
+        {"Targets", "settings_targets", 270, 1, 10, 3, LevelSettingsValueLabel::Shows::TargetCount},
+        {"Speed", "settings_speed", 90, 0, 4, 2, LevelSettingsValueLabel::Shows::Speed},
+        {"Duration", "settings_duration", -90, 0, 4, 1, LevelSettingsValueLabel::Shows::Duration},
+    };
+    Engine::UI::Slider* sliders[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const SliderRow& row = rows[i];
+        const std::string name = row.name;
+        Label(world, panel, (name + " Caption").c_str(), At({0.5f, 0.5f}, {500, 90}, {-110, row.y + 70}),
+              {52.0f, kInk, TextAnchor::MiddleLeft}, row.captionKey);
+        Engine::UI::Text& value =
+            Label(world, panel, (name + " Value").c_str(), At({0.5f, 0.5f}, {180, 90}, {270, row.y + 70}),
+                  {56.0f, kOrange, TextAnchor::MiddleRight}, {});
+        Engine::UI::Slider& slider =
+            MakeSlider(world, panel, (name + " Slider").c_str(), At({0.5f, 0.5f}, {680, 72}, {0, row.y - 20}), true);
+        slider.minValue = row.minValue;
+        slider.maxValue = row.maxValue;
+        slider.wholeNumbers = true;
+        slider.SetValueWithoutNotify(row.startValue);
+
+        auto& shown = value.GetGameObject().AddComponent<LevelSettingsValueLabel>();
+        shown.shows = row.shows;
+        shown.slider = slider;
+        shown.label = value;
+        shown.values = values;
+        sliders[i] = &slider;
+    }
+    popUp.amountOfCatchablesSlider = *sliders[0];
+    popUp.speedSlider = *sliders[1];
+    popUp.playDurationSider = *sliders[2];
+    popUp.closeButton = IconButton(world, panel, "Close Button", At({0.5f, 0.5f}, {240, 200}, {-190, -330}),
+                                   "ui/button_close.svg", "settings_close_button", Caption::Below, kCaptionOnPanel);
+    popUp.submitButton = IconButton(world, panel, "Play Button", At({0.5f, 0.5f}, {240, 200}, {190, -330}),
+                                    "ui/button_play.svg", "settings_play_button", Caption::Below, kCaptionOnPanel);
+    popUpObject.SetActive(false);
+    return popUp;
+}
+
+void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts& fonts,
+                       LevelChoose::LevelChooseMenu& menu) {
+    GameObject& screen = menu.GetGameObject();
+    AddImage(UiObject(world, screen, "Background", Fill()), kNight);
+    Label(world, screen, "Title", At({0.5f, 1.0f}, {1000, 150}, {0, -50}, {0.5f, 1.0f}), kTitle, "level_choice_title");
+
+    GameObject& tiles = UiObject(world, screen, "Level Tiles", Inset(40, 40, 220, 290));
+    auto& grid = tiles.AddComponent<Engine::UI::GridLayoutGroup>();
+    grid.cellSize = {480, 436};
+    grid.spacing = {40, 30};
+    grid.constraintCount = 2;
+    grid.childAlignment = TextAnchor::UpperCenter;
+    menu.bannersParent = tiles;
+    menu.bannerTemplate = TileTemplate(fonts);
+
+    menu.shareButton = IconButton(world, screen, "Share Button", At({0.5f, 0.0f}, {420, 150}, {-230, 180}),
+                                  "ui/button_share.svg", "share_button", Caption::Right, kCaptionOnNight);
+    menu.signInButton = IconButton(world, screen, "Sign In Button", At({0.5f, 0.0f}, {420, 150}, {230, 180}),
+                                   "ui/button_signin.svg", "sign_in_button", Caption::Right, kCaptionOnNight);
+    Engine::UI::Button& privacy = TextButton(world, screen, "Privacy Policy", At({0.5f, 0.0f}, {640, 80}, {0, 50}),
+                                             "privacy_policy_link", {40.0f, kCream});
+    auto& privacyLink = privacy.GetGameObject().AddComponent<UI::UrlOpener>();
+    privacyLink.connectedButton = privacy;
+    if (settings.privacyPolicy) {
+        privacyLink.androidUrl = settings.privacyPolicy->android;
+        privacyLink.IosUrl = settings.privacyPolicy->ios;
+    }
+    if (settings.storeLinks) {
+        menu.androidUrl = settings.storeLinks->android;
+        menu.iosUrl = settings.storeLinks->ios;
+    }
+
+    menu.levelSettingsPopUp = AuthorLevelSettings(world, screen);
+    AddFontSetter(screen, fonts);
+}
+
+PausePopUp& AuthorPause(World& world, GameObject& screen) {
+    GameObject& popUpObject = UiObject(world, screen, "Pause Pop-Up", Fill());
+    GameObject& panel = PopUpPanel(world, popUpObject, {900, 576}, true);
+    Label(world, panel, "Title", At({0.5f, 1.0f}, {820, 110}, {0, -40}, {0.5f, 1.0f}), kPanelTitle, "pause_title");
+    auto& popUp = popUpObject.AddComponent<PausePopUp>();
+    popUp.unpauseButton = IconButton(world, panel, "Resume Button", At({0.5f, 0.5f}, {300, 260}, {-190, -60}),
+                                     "ui/button_resume.svg", "pause_resume_button", Caption::Below, kCaptionOnPanel);
+    popUp.quitButton = IconButton(world, panel, "Quit Button", At({0.5f, 0.5f}, {300, 260}, {190, -60}),
+                                  "ui/button_home.svg", "pause_quit_button", Caption::Below, kCaptionOnPanel);
+    popUpObject.SetActive(false);
+    return popUp;
+}
+
+void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts& fonts, GameplayMenu& menu) {
+    GameObject& screen = menu.GetGameObject();
+    // Across the whole width, 200 high, along the top edge.
+    GameObject& bar = UiObject(world, screen, "Top Bar", {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, 200}, {}});
+    AddImage(bar, kBarShade, {}, false);
+
+    menu.pauseButton = IconButton(world, bar, "Pause Button", At({0.0f, 0.5f}, {150, 150}, {30, 0}, {0.0f, 0.5f}),
+                                  "ui/button_pause.svg", {}, Caption::None);
+    Engine::UI::Slider& timer =
+        MakeSlider(world, bar, "Time Bar", {{0.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {-540, 56}, {-60, 0}}, false);
+    timer.interactable = false; // a paw on the bar changes nothing
+    timer.colors.disabledColor = kWhite;
+    timer.SetValueWithoutNotify(1.0f);
+    menu.timerSlider = timer;
+    menu.timeLeftText = Label(world, bar, "Time Left Text", At({1.0f, 0.5f}, {140, 110}, {-170, 0}, {1.0f, 0.5f}),
+                              {64.0f, kWhite}, {}, "0");
+    menu.pointsText = Label(world, bar, "Points Text", At({1.0f, 0.5f}, {150, 130}, {-20, 0}, {1.0f, 0.5f}),
+                            {84.0f, kOrange}, {}, "0");
+    menu.pausePopUp = AuthorPause(world, screen);
+    menu.levelManager = gameplay.levelManager;
+    AddFontSetter(screen, fonts);
+}
+
+void AuthorFinish(World& world, const UiFonts& fonts, FinishedMenu& menu) {
+    GameObject& screen = menu.GetGameObject();
+    AddImage(UiObject(world, screen, "Background", Fill()), kNight);
+    GameObject& panel = UiObject(world, screen, "Panel", At({0.5f, 0.5f}, {800, 1000}, {0, 100}));
+    AddImage(panel, kWhite, "ui/panel.svg");
+    Label(world, panel, "Title", At({0.5f, 1.0f}, {720, 140}, {0, -70}, {0.5f, 1.0f}), kPanelTitle, "finish_title");
+    Label(world, panel, "Coins Caption", At({0.5f, 0.5f}, {720, 90}, {0, 120}), kBody, "finish_coins_earned");
+    AddImage(UiObject(world, panel, "Coin", At({0.5f, 0.5f}, {150, 150}, {-170, -80})), kWhite, "ui/coin.svg", false);
+    Engine::UI::Text& coins = Label(world, panel, "Earned Coins Text", At({0.5f, 0.5f}, {340, 180}, {90, -80}),
+                                    {150.0f, kOrange, TextAnchor::MiddleLeft}, {});
+    auto& shown = coins.GetGameObject().AddComponent<FinishedCoinsLabel>();
+    shown.finishedMenu = menu;
+    shown.label = coins;
+    AddFontSetter(screen, fonts);
+}
+
+void AuthorSignIn(World& world, const UiFonts& fonts, SignInMenu& menu) {
+    GameObject& screen = menu.GetGameObject();
+    GameObject& panel = PopUpPanel(world, screen, {800, 1000});
+    Label(world, panel, "Title", At({0.5f, 1.0f}, {720, 140}, {0, -70}, {0.5f, 1.0f}), kPanelTitle, "sign_in_title");
+    Label(world, panel, "Message", At({0.5f, 0.5f}, {680, 400}, {0, 60}), kBody, "sign_in_coming_soon");
+    Engine::UI::Button& close =
+        IconButton(world, panel, "Close Button", At({0.5f, 0.0f}, {260, 230}, {0, 190}), "ui/button_close.svg",
+                   "sign_in_close_button", Caption::Below, kCaptionOnPanel);
+    // Wired at authoring: only the sign-in screen closes; what lay beneath stays.
+    close.onClick.AttachAuthored([screenRef = Engine::Ref<SignInMenu>(menu)] {
+        if (screenRef) {
+            screenRef->Close();
+        }
+    });
+    AddFontSetter(screen, fonts);
+}
+
+} // namespace
+
+MenuManager& AuthorScreens(World& world, const GameplayObjects& gameplay, const GameSettings& settings) {
+    world.CreateObject("Event System").AddComponent<Engine::UI::EventSystem>();
+    const UiFonts fonts = UiFonts::Noto();
+
     GameObject& root = world.CreateObject("Screens");
     auto& manager = root.AddComponent<MenuManager>();
 
-    GameObject& splashObject = Child(world, root, "Splash Screen");
-    auto& splash = splashObject.AddComponent<SplashScreenMenu>();
-    splash.menuPanel = Child(world, splashObject, "Splash Panel");
+    auto& splash = ScreenObject<SplashScreenMenu>(world, root, "Splash Screen", 0);
+    AuthorSplash(world, fonts, splash);
+    auto& levelChoice = ScreenObject<LevelChoose::LevelChooseMenu>(world, root, "Level Choice Screen", 0);
+    AuthorLevelChoice(world, settings, fonts, levelChoice);
+    auto& gameplayScreen = ScreenObject<GameplayMenu>(world, root, "Gameplay Screen", 0);
+    AuthorGameplay(world, gameplay, fonts, gameplayScreen);
+    auto& finish = ScreenObject<FinishedMenu>(world, root, "Finish Screen", 0);
+    AuthorFinish(world, fonts, finish);
+    // Above the others: it opens over the level-choice screen.
+    auto& signIn = ScreenObject<SignInMenu>(world, root, "Sign In Screen", 10);
+    AuthorSignIn(world, fonts, signIn);
 
-    auto& levelChoice = Child(world, root, "Level Choice Screen").AddComponent<LevelChoose::LevelChooseMenu>();
-    auto& gameplay = Child(world, root, "Gameplay Screen").AddComponent<GameplayMenu>();
-    auto& finish = Child(world, root, "Finish Screen").AddComponent<FinishedMenu>();
-    auto& signIn = Child(world, root, "Sign In Screen").AddComponent<SignInMenu>();
-
-    manager.menus = {splash, levelChoice, gameplay, finish, signIn};
+    manager.menus = {splash, levelChoice, gameplayScreen, finish, signIn};
     for (const auto& menu : manager.menus) {
         menu->GetGameObject().SetActive(false);
     }

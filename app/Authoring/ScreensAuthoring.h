@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Authoring/GameplayAuthoring.h"
+#include "app/GameSettings.h"
 
 namespace Engine {
 class World;
@@ -11,7 +12,9 @@ class MenuManager;
 
 namespace Game::Authoring {
 
-/// The screen manager and every screen and pop-up of the game scene.
-UI::Menu::MenuManager& AuthorScreens(Engine::World& world, const GameplayObjects& gameplay);
+/// The screen manager, the event system and every screen and pop-up of the
+/// game scene, laid out for a 1080 x 1920 reference screen.
+UI::Menu::MenuManager& AuthorScreens(Engine::World& world, const GameplayObjects& gameplay,
+                                     const GameSettings& settings);
 
 } // namespace Game::Authoring

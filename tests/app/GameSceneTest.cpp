@@ -4,6 +4,7 @@
 #include "gameplay/GamePlaceManager.h"
 #include "gameplay/Level/GameLevelLoadManager.h"
 #include "gameplay/Level/LevelManager.h"
+#include "platform/headless/HeadlessServices.h"
 #include "tests/support/ProvidedPreferences.h"
 #include "tests/support/WorldFixture.h"
 #include "ui/Menu/FinishedMenu.h"
@@ -29,6 +30,7 @@ protected:
     }
 
     Testing::ProvidedPreferences preferences;
+    Engine::Headless::HeadlessServices services{std::string(POUNCE_SOURCE_ASSETS) + "/strings"};
     GameScene scene;
 };
 

@@ -14,7 +14,9 @@
 #include "gameplay/Pools/Pool.h"
 #include "gameplay/Pools/PoolManager.h"
 #include "platform/engine/Camera.h"
+#include "platform/headless/HeadlessServices.h"
 #include "platform/services/JsonFilePreferencesStore.h"
+#include "platform/ui/EventSystem.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WorldFixture.h"
 #include "ui/Menu/FinishedMenu.h"
@@ -59,11 +61,14 @@ protected:
         }
         return listed;
     }
-    /// The first catchable drawn on the screen, or nullptr.
+    /// The first catchable drawn on the screen, or nullptr. One under a
+    /// control of the gameplay screen (the pause button) is left alone: a
+    /// paw there would pause the play.
     CatchableObject* Visible() const {
         for (CatchableObject* catchable : OnField()) {
             const Engine::Vector2 at = camera->WorldToScreenPoint(catchable->GetTransform().Position()).XY();
-            if (at.x >= 0.0f && at.x < 1080.0f && at.y >= 0.0f && at.y < 1920.0f) {
+            if (at.x >= 0.0f && at.x < 1080.0f && at.y >= 0.0f && at.y < 1920.0f &&
+                !Engine::UI::EventSystem::ControlAt(world, at)) {
                 return catchable;
             }
         }
@@ -76,6 +81,9 @@ protected:
     Testing::TempFolder folder;
     std::filesystem::path preferencesFile = folder / "Pounce" / "preferences.json";
     std::unique_ptr<DesktopServices> services = std::make_unique<DesktopServices>(preferencesFile);
+    Engine::Headless::HeadlessServices screenServices{std::string(POUNCE_SOURCE_ASSETS) + "/strings",
+                                                      {"en-US"},
+                                                      Engine::Headless::HeadlessServices::Device::AsProvided};
     GameScene scene;
     Mechanics::GamePlay::Level::GameLevelLoadManager* loader = nullptr;
     Mechanics::GamePlay::Level::LevelManager* level = nullptr;

@@ -1,11 +1,11 @@
-#include "tests/support/WorldFixture.h"
+#include "ui/Menu/MenuManager.h"
 
 #include "platform/engine/Container.h"
 #include "platform/engine/Installer.h"
+#include "tests/support/WorldFixture.h"
 #include "ui/Menu/FinishedMenu.h"
 #include "ui/Menu/GameplayMenu.h"
 #include "ui/Menu/LevelChoose/LevelChooseMenu.h"
-#include "ui/Menu/MenuManager.h"
 #include "ui/Menu/SignInMenu.h"
 #include "ui/Menu/SplashScreenMenu.h"
 
@@ -111,7 +111,13 @@ TEST_F(MenuManagerTest, TheSplashGivesWayToTheLevelChoiceAfterTwoSecondsOfGameTi
     EXPECT_EQ(journal, Then(AllClosed(), "choice open"));
     EXPECT_FALSE(IsOpen(splash));
     EXPECT_FALSE(splash->menuPanel->ActiveSelf());
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"1", "2", "3", "4"}));
+    std::vector<std::string> information;
+    for (const Engine::LogCapture::Line& line : log.Lines()) {
+        if (line.level == Engine::LogLevel::Info) { // the bare screens here report what they lack
+            information.push_back(line.text);
+        }
+    }
+    EXPECT_EQ(information, (std::vector<std::string>{"1", "2", "3", "4"}));
 }
 
 TEST_F(MenuManagerTest, OpeningTheSameScreenTwiceClosesAndOpensItEachTime) {

@@ -1,0 +1,170 @@
+#include "app/Authoring/UiAuthoringTools.h"
+
+#include "platform/engine/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "ui/LocalizedLabel.h"
+#include "ui/Scripts/Fonts/FontSetter.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace Game::Authoring {
+
+using Engine::GameObject;
+using Engine::Vector2;
+using Engine::World;
+using namespace Engine::UI;
+
+Place At(Vector2 anchor, Vector2 size, Vector2 position, Vector2 pivot) {
+    return {anchor, anchor, pivot, size, position};
+}
+
+Place Inset(float left, float right, float top, float bottom) {
+    return {{0.0f, 0.0f},
+            {1.0f, 1.0f},
+            {0.5f, 0.5f},
+            {-(left + right), -(top + bottom)},
+            {(left - right) * 0.5f, (bottom - top) * 0.5f}};
+}
+
+Place Row(float fromBottom, float height, float left, float right) {
+    return {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {-(left + right), height}, {(left - right) * 0.5f, fromBottom}};
+}
+
+namespace {
+
+FontAssetRef Font(const char* family, const char* file, int face) {
+    return std::make_shared<const FontAsset>(FontAsset{family, family, file, face});
+}
+
+} // namespace
+
+UiFonts UiFonts::Noto() {
+    return {Font("Noto Sans", "NotoSans-Regular.ttf", 0),
+            Font("Noto Sans Arabic", "NotoSansArabic-Regular.ttf", 0),
+            Font("Noto Sans Thai", "NotoSansThai-Regular.ttf", 0),
+            Font("Noto Sans Devanagari", "NotoSansDevanagari-Regular.ttf", 0),
+            Font("Noto Sans CJK JP", "NotoSansCJK-Regular.ttc", 0),
+            Font("Noto Sans CJK KR", "NotoSansCJK-Regular.ttc", 1),
+            Font("Noto Sans CJK SC", "NotoSansCJK-Regular.ttc", 2)};
+}
+
+GameObject& UiObject(World& world, GameObject& parent, const char* name, const Place& place) {
+    GameObject& object = world.CreateObject(name, &parent.GetTransform());
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.anchorMin = place.anchorMin;
+    rect.anchorMax = place.anchorMax;
+    rect.pivot = place.pivot;
+    rect.sizeDelta = place.size;
+    rect.SetAnchoredPosition(place.position);
+    return object;
+}
+
+Image& AddImage(GameObject& object, Color color, const std::string& spritePath, bool raycastTarget) {
+    auto& image = object.AddComponent<Image>();
+    image.color = color;
+    image.raycastTarget = raycastTarget;
+    if (!spritePath.empty()) {
+        auto sprite = std::make_shared<Engine::Sprite>();
+        sprite->name = object.Name();
+        sprite->path = spritePath;
+        image.sprite = std::move(sprite);
+    }
+    return image;
+}
+
+Text& Label(World& world, GameObject& parent, const char* name, const Place& place, const LabelStyle& style,
+            const std::string& key, const std::string& text) {
+    GameObject& object = UiObject(world, parent, name, place);
+    auto& label = object.AddComponent<Text>();
+    label.text = text;
+    label.fontSize = style.size;
+    label.color = style.color;
+    label.alignment = style.alignment;
+    if (!key.empty()) {
+        auto& localized = object.AddComponent<UI::LocalizedLabel>();
+        localized.key = key;
+        localized.label = label;
+    }
+    return label;
+}
+
+namespace {
+constexpr Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
+constexpr float kCaptionHeight = 64.0f;
+} // namespace
+
+Button& IconButton(World& world, GameObject& parent, const char* name, const Place& place,
+                   const std::string& spritePath, const std::string& key, Caption caption,
+                   const LabelStyle& captionStyle) {
+    GameObject& object = UiObject(world, parent, name, place);
+    AddImage(object, kClear); // the whole rectangle takes taps
+    auto& button = object.AddComponent<Button>();
+    const Vector2 size = place.size;
+    Place icon = At({0.5f, 0.5f}, size);
+    Place label;
+    switch (caption) {
+    case Caption::None:
+        break;
+    case Caption::Below: {
+        const float side = std::min(size.x, size.y - kCaptionHeight);
+        icon = At({0.5f, 1.0f}, {side, side}, {}, {0.5f, 1.0f});
+        label = Row(0, kCaptionHeight);
+        break;
+    }
+    case Caption::Right:
+        icon = At({0.0f, 0.5f}, {size.y, size.y}, {}, {0.0f, 0.5f});
+        label = Inset(size.y + 16, 0, 0, 0);
+        break;
+    }
+    button.targetGraphic = AddImage(UiObject(world, object, "Icon", icon), Color::White(), spritePath, false);
+    if (caption != Caption::None) {
+        LabelStyle style = captionStyle;
+        style.alignment = caption == Caption::Right ? TextAnchor::MiddleLeft : TextAnchor::MiddleCenter;
+        Label(world, object, "Caption", label, style, key);
+    }
+    return button;
+}
+
+Button& TextButton(World& world, GameObject& parent, const char* name, const Place& place, const std::string& key,
+                   const LabelStyle& style) {
+    GameObject& object = UiObject(world, parent, name, place);
+    auto& button = object.AddComponent<Button>();
+    button.targetGraphic = AddImage(object, kClear);
+    Label(world, object, "Label", Fill(), style, key);
+    return button;
+}
+
+Slider& MakeSlider(World& world, GameObject& parent, const char* name, const Place& place, bool withHandle) {
+    GameObject& object = UiObject(world, parent, name, place);
+    AddImage(object, Color::White(), "ui/slider_track.svg");
+    auto& slider = object.AddComponent<Slider>();
+    slider.fillImage = AddImage(UiObject(world, object, "Fill", Fill()), Color::White(), "ui/slider_fill.svg", false);
+    if (withHandle) {
+        const float side = place.size.y * 1.5f;
+        GameObject& handle = UiObject(world, object, "Handle", At({0.0f, 0.5f}, {side, side}));
+        slider.targetGraphic = AddImage(handle, Color::White(), "ui/slider_handle.svg");
+        slider.handleRect = *handle.GetComponent<RectTransform>();
+    }
+    return slider;
+}
+
+void AddFontSetter(GameObject& root, const UiFonts& fonts) {
+    auto& setter = root.AddComponent<Scripts::Fonts::FontSetter>();
+    for (Text* text : root.GetComponentsInChildren<Text>(true)) {
+        setter.texts.emplace_back(*text);
+    }
+    setter.defaultFont = fonts.defaultFont;
+    setter.arFont = fonts.arabic;
+    setter.thFont = fonts.thai;
+    setter.hindiFont = fonts.devanagari;
+    setter.japaneseFont = fonts.japanese;
+    setter.krFont = fonts.korean;
+    setter.zhHansFont = fonts.chinese;
+}
+
+} // namespace Game::Authoring

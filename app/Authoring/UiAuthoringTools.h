@@ -1,0 +1,101 @@
+#pragma once
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/FontAsset.h"
+#include "platform/ui/TextAnchor.h"
+
+#include <string>
+
+namespace Engine::UI {
+class Button;
+class Image;
+class Slider;
+class Text;
+} // namespace Engine::UI
+
+namespace Game::Authoring {
+
+/// Where an element sits in its parent (canvas units of the 1080 x 1920
+/// reference layout): anchors, pivot, size delta and anchored position.
+struct Place {
+    Engine::Vector2 anchorMin{0.5f, 0.5f};
+    Engine::Vector2 anchorMax{0.5f, 0.5f};
+    Engine::Vector2 pivot{0.5f, 0.5f};
+    Engine::Vector2 size{100.0f, 100.0f};
+    Engine::Vector2 position;
+};
+
+/// Pinned to the point `anchor` of the parent (fractions), `size` big, its
+/// pivot `position` away from it.
+Place At(Engine::Vector2 anchor, Engine::Vector2 size, Engine::Vector2 position = {},
+         Engine::Vector2 pivot = {0.5f, 0.5f});
+/// Stretched over the parent less the given margins.
+Place Inset(float left, float right, float top, float bottom);
+inline Place Fill() {
+    return Inset(0, 0, 0, 0);
+}
+/// Stretched across the parent's width (less margins), `height` high, its
+/// bottom `fromBottom` above the parent's bottom edge.
+Place Row(float fromBottom, float height, float left = 0.0f, float right = 0.0f);
+
+/// The look of a label.
+struct LabelStyle {
+    float size = 56.0f;
+    Engine::UI::Color color = Engine::UI::Color::Black();
+    Engine::UI::TextAnchor alignment = Engine::UI::TextAnchor::MiddleCenter;
+};
+
+/// The fonts of every interface language (Noto Sans and its script faces,
+/// found by family through the system's font lookup).
+struct UiFonts {
+    Engine::UI::FontAssetRef defaultFont;
+    Engine::UI::FontAssetRef arabic;
+    Engine::UI::FontAssetRef thai;
+    Engine::UI::FontAssetRef devanagari;
+    Engine::UI::FontAssetRef japanese;
+    Engine::UI::FontAssetRef korean;
+    Engine::UI::FontAssetRef chinese;
+
+    static UiFonts Noto();
+};
+
+/// A UI element under `parent`.
+Engine::GameObject& UiObject(Engine::World& world, Engine::GameObject& parent, const char* name, const Place& place);
+
+/// A picture (or, while its picture is missing, a rectangle of `color`).
+/// `spritePath` is relative to the assets folder; empty: a plain rectangle.
+Engine::UI::Image& AddImage(Engine::GameObject& object, Engine::UI::Color color, const std::string& spritePath = {},
+                            bool raycastTarget = true);
+
+/// A label showing the text of `key` from the string table; with an empty
+/// key it shows `text` as it is (digits, symbols).
+Engine::UI::Text& Label(Engine::World& world, Engine::GameObject& parent, const char* name, const Place& place,
+                        const LabelStyle& style, const std::string& key, const std::string& text = {});
+
+/// Where a button's caption goes beside its round icon.
+enum class Caption { None, Below, Right };
+
+/// A button of one of the round icons (`spritePath`), with the localized
+/// caption `key` below or to the right of it. The whole rectangle takes
+/// taps; the icon shows the pressed and disabled states.
+Engine::UI::Button& IconButton(Engine::World& world, Engine::GameObject& parent, const char* name, const Place& place,
+                               const std::string& spritePath, const std::string& key, Caption caption,
+                               const LabelStyle& captionStyle = {});
+
+/// A button that is only its localized text (a link, say).
+Engine::UI::Button& TextButton(Engine::World& world, Engine::GameObject& parent, const char* name, const Place& place,
+                               const std::string& key, const LabelStyle& style);
+
+/// A horizontal slider of the slider pictures: the track, the fill cropped
+/// at the value and, when asked, the paw handle that follows it.
+Engine::UI::Slider& MakeSlider(Engine::World& world, Engine::GameObject& parent, const char* name, const Place& place,
+                               bool withHandle);
+
+/// A FontSetter on `root` for every label below it, inactive ones
+/// included (add it once the labels are there).
+void AddFontSetter(Engine::GameObject& root, const UiFonts& fonts);
+
+} // namespace Game::Authoring

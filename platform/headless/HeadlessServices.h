@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/headless/FakeDeviceInfo.h"
+#include "platform/headless/FixedSystemLanguages.h"
+#include "platform/headless/RecordingLinkOpener.h"
+#include "platform/headless/RecordingShareSheet.h"
+#include "platform/services/DeviceInfo.h"
+#include "platform/services/LinkOpener.h"
+#include "platform/services/Localization.h"
+#include "platform/services/Platform.h"
+#include "platform/services/ShareSheet.h"
+#include "platform/services/StringTableSource.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine::Headless {
+
+/// The device services the screens need, as fakes, provided to the game
+/// for as long as this lives: an Android device (unless the device is left
+/// to what is provided already), a recording share sheet and link opener,
+/// and a localization with the given system languages over the given string
+/// tables (read at once).
+class HeadlessServices {
+public:
+    enum class Device { Fake, AsProvided };
+
+    HeadlessServices(std::unique_ptr<Services::StringTableSource> strings,
+                     std::vector<std::string> systemLanguages = {"en-US"}, Device deviceChoice = Device::Fake);
+    /// String tables from `<stringsFolder>/<code>.json`.
+    explicit HeadlessServices(const std::string& stringsFolder, std::vector<std::string> systemLanguages = {"en-US"},
+                              Device deviceChoice = Device::Fake);
+    ~HeadlessServices();
+    HeadlessServices(const HeadlessServices&) = delete;
+    HeadlessServices& operator=(const HeadlessServices&) = delete;
+
+    FakeDeviceInfo device;
+    RecordingShareSheet shareSheet;
+    RecordingLinkOpener linkOpener;
+    FixedSystemLanguages languages;
+
+    Services::Localization& Localization() { return *localization_; }
+
+private:
+    std::unique_ptr<Services::StringTableSource> strings_;
+    std::unique_ptr<Services::Localization> localization_;
+    std::optional<Services::ProvidedService<Services::DeviceInfo>> providedDevice_;
+    Services::ProvidedService<Services::ShareSheet> providedShareSheet_{shareSheet};
+    Services::ProvidedService<Services::LinkOpener> providedLinkOpener_{linkOpener};
+    std::unique_ptr<Services::ProvidedService<Services::Localization>> providedLocalization_;
+};
+
+} // namespace Engine::Headless

@@ -1,0 +1,104 @@
+#include "platform/services/FileStringTableSource.h"
+
+#include "platform/engine/MainThreadQueue.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace Services {
+namespace {
+
+// A locale code names a file: letters, digits and '-' only, so that no code
+// can reach outside the folder.
+bool IsPlainCode(const std::string& code) {
+    return !code.empty() && std::all_of(code.begin(), code.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+    });
+}
+
+} // namespace
+
+FileStringTableSource::FileStringTableSource(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+FileStringTableSource::FileStringTableSource(std::filesystem::path folder, Engine::MainThreadQueue& mainThread)
+    : folder_(std::move(folder)), mainThread_(&mainThread), worker_([this] { Work(); }) {}
+
+FileStringTableSource::~FileStringTableSource() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+}
+
+void FileStringTableSource::Load(const std::string& localeCode, std::function<void(StringTableLoad)> done) {
+    if (!mainThread_) {
+        done(Read(localeCode));
+        return;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        jobs_.push_back({localeCode, std::move(done)});
+    }
+    wake_.notify_one();
+}
+
+void FileStringTableSource::Work() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) {
+                return;
+            }
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        StringTableLoad load = Read(job.localeCode);
+        mainThread_->Post([done = std::move(job.done), load = std::move(load)]() mutable { done(std::move(load)); });
+    }
+}
+
+StringTableLoad FileStringTableSource::Read(const std::string& localeCode) const {
+    if (!IsPlainCode(localeCode)) {
+        return {false, {}, "\"" + localeCode + "\" is not a locale code"};
+    }
+    return ReadFile(folder_ / (localeCode + ".json"));
+}
+
+StringTableLoad FileStringTableSource::ReadFile(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        return {false, {}, file.string() + " is missing"};
+    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    StringTableLoad load = Parse(text.str());
+    if (!load.found) {
+        load.error = file.string() + ": " + load.error;
+    }
+    return load;
+}
+
+StringTableLoad FileStringTableSource::Parse(std::string_view json) {
+    const nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
+    if (document.is_discarded() || !document.is_object()) {
+        return {false, {}, "not a JSON object of texts"};
+    }
+    StringTableLoad load{true, {}, {}};
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_string()) {
+            load.entries.emplace(key, value.get<std::string>());
+        }
+    }
+    return load;
+}
+
+} // namespace Services

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/services/StringTableSource.h"
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <string_view>
+#include <thread>
+
+namespace Engine {
+class MainThreadQueue;
+}
+
+namespace Services {
+
+/// String tables from `<folder>/<code>.json`: one JSON object of key to
+/// text per locale.
+class FileStringTableSource final : public StringTableSource {
+public:
+    /// Reads on the calling thread: `done` runs before Load returns.
+    explicit FileStringTableSource(std::filesystem::path folder);
+    /// Reads on a worker thread of its own and delivers through
+    /// `mainThread`, which must outlive this source.
+    FileStringTableSource(std::filesystem::path folder, Engine::MainThreadQueue& mainThread);
+    ~FileStringTableSource() override;
+    FileStringTableSource(const FileStringTableSource&) = delete;
+    FileStringTableSource& operator=(const FileStringTableSource&) = delete;
+
+    void Load(const std::string& localeCode, std::function<void(StringTableLoad)> done) override;
+
+    static StringTableLoad ReadFile(const std::filesystem::path& file);
+    static StringTableLoad Parse(std::string_view json);
+
+private:
+    struct Job {
+        std::string localeCode;
+        std::function<void(StringTableLoad)> done;
+    };
+
+    StringTableLoad Read(const std::string& localeCode) const;
+    void Work();
+
+    std::filesystem::path folder_;
+    Engine::MainThreadQueue* mainThread_ = nullptr;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> jobs_;
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+} // namespace Services

@@ -1,0 +1,19 @@
+#include "platform/services/LocalizedStringTable.h"
+
+#include "platform/engine/Log.h"
+#include "platform/services/Localization.h"
+#include "platform/services/Platform.h"
+
+namespace Services {
+
+Engine::Future<StringTableRef> LocalizedStringTable::GetTable() const {
+    if (!Platform::Has<Localization>()) {
+        Engine::Log::Error("Localization: no localization service; texts stay as authored");
+        Engine::Promise<StringTableRef> none;
+        none.SetError("no localization service");
+        return none.GetFuture();
+    }
+    return Platform::Get<Localization>().GetTable();
+}
+
+} // namespace Services

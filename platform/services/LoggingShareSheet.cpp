@@ -1,0 +1,10 @@
+#include "platform/engine/Log.h"
+#include "platform/services/ShareSheet.h"
+
+namespace Services {
+
+void LoggingShareSheet::ShareLink(const std::string& link) {
+    Engine::Log::Info("Share sheet (desktop stand-in): " + link);
+}
+
+} // namespace Services

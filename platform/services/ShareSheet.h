@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace Services {
+
+/// The device's native share sheet. What the user does in it is not
+/// reported back.
+class ShareSheet {
+public:
+    virtual ~ShareSheet() = default;
+    /// Offers `link` as the only content: no text, subject, title or file.
+    virtual void ShareLink(const std::string& link) = 0;
+};
+
+/// Until the desktop has a share sheet of its own: writes the link to the log.
+class LoggingShareSheet final : public ShareSheet {
+public:
+    void ShareLink(const std::string& link) override;
+};
+
+} // namespace Services

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/engine/Rect.h"
+#include "platform/engine/Vector2.h"
+#include "platform/ui/Color.h"
+
+#include <vector>
+
+namespace Engine {
+class World;
+}
+
+namespace Engine::UI {
+
+class Graphic;
+class Image;
+class Text;
+
+/// One visible picture or label, as the backend draws it.
+struct UiElement {
+    const Graphic* graphic = nullptr;
+    /// Exactly one of these two is set.
+    const Image* image = nullptr;
+    const Text* text = nullptr;
+    /// The element's rectangle in screen pixels (origin bottom-left, y up).
+    Rect rect;
+    /// For a Filled image, the part of `rect` it covers (from the left);
+    /// `rect` itself otherwise.
+    Rect visibleRect;
+    /// Screen pixels per canvas unit here (canvas scale times the local
+    /// scales on the way): a label's font size in pixels is
+    /// text->fontSize * pixelScale.
+    float pixelScale = 1.0f;
+    /// The graphic's colour times the state tint of the control it shows
+    /// (pressed, not interactable).
+    Color color;
+    /// Of the element's canvas.
+    int sortOrder = 0;
+};
+
+/// Every visible UI element in drawing order, back to front: canvases by
+/// sort order (ties in hierarchy order), inside a canvas depth-first in
+/// hierarchy order (a parent before its children, children in order).
+/// Visible: active in the hierarchy, under an active canvas, not being
+/// destroyed. Empty rectangles are listed too (a backend skips them).
+std::vector<UiElement> CollectDrawList(const World& world);
+
+/// The last element of `drawList` that catches taps (a raycast target)
+/// and contains `point`, or nullptr.
+const UiElement* TopmostRaycastTarget(const std::vector<UiElement>& drawList, Vector2 point);
+
+} // namespace Engine::UI

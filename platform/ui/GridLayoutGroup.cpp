@@ -1,0 +1,51 @@
+#include "platform/ui/GridLayoutGroup.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace Engine::UI {
+
+bool GridLayoutGroup::TakesACell(const GameObject& child) {
+    return child.ActiveSelf() && !child.IsDestroying() && child.GetComponent<RectTransform>() != nullptr;
+}
+
+std::optional<Rect> GridLayoutGroup::CellOf(const GameObject& child, Rect parentRect) const {
+    int index = -1;
+    int count = 0;
+    for (const Transform* sibling : GetTransform().Children()) {
+        const GameObject& object = sibling->GetGameObject();
+        if (!TakesACell(object)) {
+            continue;
+        }
+        if (&object == &child) {
+            index = count;
+        }
+        ++count;
+    }
+    if (index < 0) {
+        return std::nullopt;
+    }
+    const int perRow = std::max(1, constraintCount);
+    const int columns = std::min(perRow, count);
+    const int rows = (count + perRow - 1) / perRow;
+    const float blockWidth = static_cast<float>(columns) * cellSize.x + static_cast<float>(columns - 1) * spacing.x;
+    const float blockHeight = static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y;
+
+    const float innerLeft = parentRect.x + padding.left;
+    const float innerTop = parentRect.YMax() - padding.top;
+    const float innerWidth = parentRect.width - padding.left - padding.right;
+    const float innerHeight = parentRect.height - padding.top - padding.bottom;
+    const Vector2 align = AnchorFractions(childAlignment);
+    const float blockLeft = innerLeft + (innerWidth - blockWidth) * align.x;
+    const float blockTop = innerTop - (innerHeight - blockHeight) * (1.0f - align.y);
+
+    const int column = index % perRow;
+    const int row = index / perRow;
+    const float left = blockLeft + static_cast<float>(column) * (cellSize.x + spacing.x);
+    const float top = blockTop - static_cast<float>(row) * (cellSize.y + spacing.y);
+    return Rect{left, top - cellSize.y, cellSize.x, cellSize.y};
+}
+
+} // namespace Engine::UI

@@ -1,0 +1,94 @@
+#include "platform/ui/Layout.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace Engine::UI {
+
+Rect Placement::ScreenRect() const {
+    const Vector2 a = ToScreen({local.x, local.y});
+    const Vector2 b = ToScreen({local.XMax(), local.YMax()});
+    const float x = std::min(a.x, b.x);
+    const float y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x, b.x) - x, std::max(a.y, b.y) - y};
+}
+
+Placement CanvasPlacement(const Canvas& canvas, ScreenSize screen) {
+    const float scale = canvas.ScaleFactor(screen);
+    return {{0.0f, 0.0f, static_cast<float>(screen.width) / scale, static_cast<float>(screen.height) / scale},
+            {0.0f, 0.0f},
+            {scale, scale}};
+}
+
+Placement PlaceChild(const GameObject& child, const Placement& parent) {
+    const RectTransform* rect = child.GetComponent<RectTransform>();
+    if (!rect) {
+        return parent;
+    }
+    Vector2 size;
+    Vector2 reference; // where the pivot sits before the anchored position moves it
+    std::optional<Rect> cell;
+    if (const Transform* parentTransform = child.GetTransform().Parent()) {
+        const auto* grid = parentTransform->GetGameObject().GetComponent<GridLayoutGroup>();
+        if (grid && grid->IsEnabled()) {
+            cell = grid->CellOf(child, parent.local);
+        }
+    }
+    if (cell) {
+        size = {cell->width, cell->height};
+        reference = {cell->x + cell->width * rect->pivot.x, cell->y + cell->height * rect->pivot.y};
+    } else {
+        const Rect& area = parent.local;
+        const Vector2 low{area.x + area.width * rect->anchorMin.x, area.y + area.height * rect->anchorMin.y};
+        const Vector2 high{area.x + area.width * rect->anchorMax.x, area.y + area.height * rect->anchorMax.y};
+        size = {high.x - low.x + rect->sizeDelta.x, high.y - low.y + rect->sizeDelta.y};
+        reference = {low.x + (high.x - low.x) * rect->pivot.x, low.y + (high.y - low.y) * rect->pivot.y};
+    }
+    const Vector3 position = child.GetTransform().LocalPosition();
+    const Vector3 localScale = child.GetTransform().LocalScale();
+    const Vector2 pivotInParent{reference.x + position.x, reference.y + position.y};
+
+    Placement placed;
+    placed.local = {-size.x * rect->pivot.x, -size.y * rect->pivot.y, size.x, size.y};
+    placed.offset = parent.ToScreen(pivotInParent);
+    placed.scale = {parent.scale.x * localScale.x, parent.scale.y * localScale.y};
+    return placed;
+}
+
+std::optional<Placement> PlacementOf(const GameObject& object) {
+    if (const Canvas* canvas = object.GetComponent<Canvas>()) {
+        return CanvasPlacement(*canvas, object.GetWorld().Screen());
+    }
+    const Transform* parent = object.GetTransform().Parent();
+    if (!parent) {
+        return std::nullopt;
+    }
+    const std::optional<Placement> parentPlacement = PlacementOf(parent->GetGameObject());
+    if (!parentPlacement) {
+        return std::nullopt;
+    }
+    return PlaceChild(object, *parentPlacement);
+}
+
+std::optional<Rect> ScreenRectOf(const GameObject& object) {
+    const std::optional<Placement> placement = PlacementOf(object);
+    if (!placement) {
+        return std::nullopt;
+    }
+    return placement->ScreenRect();
+}
+
+bool Contains(const Rect& rect, Vector2 point) {
+    return point.x >= rect.x && point.x < rect.XMax() && point.y >= rect.y && point.y < rect.YMax();
+}
+
+Vector2 Center(const Rect& rect) {
+    return {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+}
+
+} // namespace Engine::UI

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/engine/Rect.h"
+#include "platform/engine/ScreenSize.h"
+#include "platform/engine/Vector2.h"
+
+#include <optional>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Engine::UI {
+
+class Canvas;
+
+/// Where a UI element is: its rectangle in its own space (canvas units,
+/// origin at its pivot) and the map from that space to screen pixels,
+/// screen = offset + scale * point (per axis).
+struct Placement {
+    Rect local;
+    Vector2 offset;
+    Vector2 scale{1.0f, 1.0f};
+
+    Vector2 ToScreen(Vector2 point) const { return {offset.x + scale.x * point.x, offset.y + scale.y * point.y}; }
+    /// The local rectangle in screen pixels (a negative scale flips it back).
+    Rect ScreenRect() const;
+};
+
+/// The whole screen, in the canvas's units.
+Placement CanvasPlacement(const Canvas& canvas, ScreenSize screen);
+
+/// The placement of `child` inside its parent's placement: by the parent's
+/// grid when it has one that lays the child out, else by the child's own
+/// RectTransform; an object without a RectTransform takes its parent's
+/// rectangle.
+Placement PlaceChild(const GameObject& child, const Placement& parent);
+
+/// The placement of `object` now, or nothing when it is under no canvas.
+/// Computed from the hierarchy on every call, so it always shows the
+/// latest anchors, positions and screen size.
+std::optional<Placement> PlacementOf(const GameObject& object);
+std::optional<Rect> ScreenRectOf(const GameObject& object);
+
+bool Contains(const Rect& rect, Vector2 point);
+Vector2 Center(const Rect& rect);
+
+} // namespace Engine::UI

@@ -1,0 +1,84 @@
+#include "platform/ui/DrawList.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "tests/support/UiBuilder.h"
+#include "tests/support/WorldFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Engine::Rect;
+using namespace Engine::UI;
+
+class DrawListTest : public Testing::WorldFixture {
+protected:
+    Engine::GameObject& Canvased(const std::string& name, int sortOrder) {
+        Engine::GameObject& object = Make(name);
+        object.AddComponent<Canvas>().sortOrder = sortOrder;
+        return object;
+    }
+    Engine::GameObject& Picture(const std::string& name, Engine::GameObject& parent, Rect rect) {
+        return Testing::UiBuilder(world).Panel(name, parent, rect);
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const UiElement& element : CollectDrawList(world)) {
+            names.push_back(element.graphic->GetGameObject().Name());
+        }
+        return names;
+    }
+};
+
+TEST_F(DrawListTest, ListsWhatIsShownBackToFront) {
+    Engine::GameObject& overlay = Canvased("overlay", 2);
+    Engine::GameObject& screen = Canvased("screen", 0);
+    Picture("popup", overlay, {0, 0, 10, 10});
+    Engine::GameObject& background = Picture("background", screen, {0, 0, 1080, 1920});
+    Picture("card", background, {10, 10, 100, 100});
+    Picture("hidden", background, {0, 0, 10, 10}).SetActive(false);
+    Engine::GameObject& label = Make("label", &screen);
+    label.AddComponent<RectTransform>();
+    label.AddComponent<Text>();
+    Engine::GameObject& nested = Make("nested", &background);
+    nested.AddComponent<Canvas>().sortOrder = 1;
+    Picture("in nested", nested, {0, 0, 10, 10});
+    world.Destroy(Picture("going", screen, {0, 0, 10, 10}));
+    Canvased("off", 9).SetActive(false);
+
+    EXPECT_EQ(Names(), (std::vector<std::string>{"background", "card", "label", "in nested", "popup"}));
+}
+
+TEST_F(DrawListTest, ElementsCarryTheirPixelsTintAndFill) {
+    world.SetScreen({1920, 1080}); // the portrait layout on a landscape screen: 0.5625 pixels a unit
+    Engine::GameObject& screen = Canvased("screen", 0);
+    Engine::GameObject& bar = Picture("bar", screen, {0, 0, 800, 100});
+    Image& barImage = *bar.GetComponent<Image>();
+    barImage.type = Image::Type::Filled;
+    barImage.fillAmount = 0.25f;
+    barImage.color = Color::FromRgb(0xFF8000);
+    Engine::GameObject& buttonObject = Picture("button", screen, {0, 200, 200, 100});
+    auto& button = buttonObject.AddComponent<Button>();
+    button.interactable = false;
+
+    const std::vector<UiElement> elements = CollectDrawList(world);
+    ASSERT_EQ(elements.size(), 2u);
+    const UiElement& drawnBar = elements[0];
+    EXPECT_EQ(drawnBar.image, &barImage);
+    EXPECT_EQ(drawnBar.text, nullptr);
+    EXPECT_FLOAT_EQ(drawnBar.pixelScale, 0.5625f);
+    EXPECT_FLOAT_EQ(drawnBar.rect.width, 450.0f);
+    EXPECT_FLOAT_EQ(drawnBar.visibleRect.width, 112.5f);
+    EXPECT_EQ(drawnBar.color, barImage.color) << "no control, no tint";
+    EXPECT_EQ(elements[1].color, button.colors.disabledColor);
+
+    button.interactable = true;
+    EXPECT_EQ(CollectDrawList(world)[1].color, button.colors.normalColor);
+}
+
+} // namespace

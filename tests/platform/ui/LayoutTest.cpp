@@ -1,0 +1,176 @@
+#include "platform/ui/Layout.h"
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "tests/support/WorldFixture.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using Engine::Rect;
+using Engine::Vector2;
+using namespace Engine::UI;
+
+void ExpectRect(const Engine::GameObject& object, Rect expected) {
+    const std::optional<Rect> rect = ScreenRectOf(object);
+    ASSERT_TRUE(rect.has_value()) << object.Name();
+    EXPECT_NEAR(rect->x, expected.x, 0.01f) << object.Name();
+    EXPECT_NEAR(rect->y, expected.y, 0.01f) << object.Name();
+    EXPECT_NEAR(rect->width, expected.width, 0.01f) << object.Name();
+    EXPECT_NEAR(rect->height, expected.height, 0.01f) << object.Name();
+}
+
+class LayoutTest : public Testing::WorldFixture {
+protected:
+    LayoutTest() {
+        canvasObject = &Make("canvas");
+        canvas = &canvasObject->AddComponent<Canvas>();
+    }
+
+    Engine::GameObject& Element(const std::string& name, Engine::GameObject& parent, Vector2 anchorMin,
+                                Vector2 anchorMax, Vector2 sizeDelta, Vector2 position = {},
+                                Vector2 pivot = {0.5f, 0.5f}) {
+        Engine::GameObject& object = Make(name, &parent);
+        auto& rect = object.AddComponent<RectTransform>();
+        rect.anchorMin = anchorMin;
+        rect.anchorMax = anchorMax;
+        rect.sizeDelta = sizeDelta;
+        rect.pivot = pivot;
+        rect.SetAnchoredPosition(position);
+        return object;
+    }
+
+    Engine::GameObject* canvasObject = nullptr;
+    Canvas* canvas = nullptr;
+};
+
+TEST_F(LayoutTest, AnchorsPivotSizeAndPositionPlaceElementsInTheirParent) {
+    // On the reference screen itself, one canvas unit is one pixel.
+    auto& centred = Element("centred", *canvasObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {10, 20});
+    auto& corner = Element("corner", *canvasObject, {1, 1}, {1, 1}, {300, 150}, {-20, -30}, {1, 1});
+    auto& stretched = Element("stretched", *canvasObject, {0, 0}, {1, 1}, {-100, -300}, {-10, 50});
+    auto& leftHalf = Element("left half", stretched, {0, 0}, {0.5f, 1}, {0, 0}, {}, {0, 0});
+    auto& nested = Element("nested", centred, {0, 0}, {0, 0}, {40, 40}, {0, 0}, {0, 0});
+
+    ExpectRect(centred, {450, 930, 200, 100});
+    ExpectRect(corner, {760, 1740, 300, 150});
+    ExpectRect(stretched, {40, 200, 980, 1620});
+    ExpectRect(leftHalf, {40, 200, 490, 1620});
+    ExpectRect(nested, {450, 930, 40, 40});
+    ExpectRect(*canvasObject, {0, 0, 1080, 1920});
+    EXPECT_FALSE(ScreenRectOf(Make("not ui")).has_value());
+}
+
+TEST_F(LayoutTest, TheTransformMovesAndScalesTheElementAboutItsPivotButRotationIsIgnored) {
+    auto& element = Element("element", *canvasObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100});
+    auto& child = Element("child", element, {1, 1}, {1, 1}, {20, 20}, {}, {1, 1});
+    Engine::Transform& transform = element.GetTransform();
+
+    transform.SetLocalPosition({100, -50, 3}); // what a position tween writes
+    ExpectRect(element, {540, 860, 200, 100});
+    transform.SetLocalScale({2, 0.5f, 1});
+    transform.SetLocalRotation(30);
+    ExpectRect(element, {440, 885, 400, 50});
+    ExpectRect(child, {800, 925, 40, 10}); // children scale with their parent
+}
+
+struct ScreenCase {
+    const char* name;
+    Engine::ScreenSize screen;
+    ScreenMatchMode mode;
+    float match;
+    float scale;
+};
+
+class ReferenceResolutionTest : public LayoutTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(ReferenceResolutionTest, TheReferenceLayoutIsScaledToTheScreen) {
+    const ScreenCase& c = GetParam();
+    world.SetScreen(c.screen);
+    canvas->screenMatchMode = c.mode;
+    canvas->matchWidthOrHeight = c.match;
+    EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4f);
+
+    // A reference-sized panel in the middle, a button pinned to the top-right corner.
+    auto& panel = Element("panel", *canvasObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {1080, 1920});
+    auto& corner = Element("corner", *canvasObject, {1, 1}, {1, 1}, {100, 100}, {-10, -10}, {1, 1});
+    const float w = static_cast<float>(c.screen.width);
+    const float h = static_cast<float>(c.screen.height);
+    ExpectRect(panel, {(w - 1080 * c.scale) / 2, (h - 1920 * c.scale) / 2, 1080 * c.scale, 1920 * c.scale});
+    ExpectRect(corner, {w - 110 * c.scale, h - 110 * c.scale, 100 * c.scale, 100 * c.scale});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ReferenceResolutionTest,
+    ::testing::Values(
+        ScreenCase{"Reference", {1080, 1920}, ScreenMatchMode::Expand, 0, 1.0f},
+        ScreenCase{"SmallPhone", {540, 960}, ScreenMatchMode::Expand, 0, 0.5f},
+        ScreenCase{"TallPhone", {1080, 2400}, ScreenMatchMode::Expand, 0, 1.0f},
+        ScreenCase{"Tablet", {1536, 2048}, ScreenMatchMode::Expand, 0, 2048.0f / 1920.0f},
+        ScreenCase{"LandscapeFits", {1920, 1080}, ScreenMatchMode::Expand, 0, 0.5625f},
+        ScreenCase{"LandscapeCovers", {1920, 1080}, ScreenMatchMode::Shrink, 0, 1920.0f / 1080.0f},
+        ScreenCase{"LandscapeMatchWidth", {1920, 1080}, ScreenMatchMode::MatchWidthOrHeight, 0, 1920.0f / 1080.0f},
+        ScreenCase{"LandscapeMatchHeight", {1920, 1080}, ScreenMatchMode::MatchWidthOrHeight, 1, 0.5625f},
+        ScreenCase{"LandscapeHalfway", {1920, 1080}, ScreenMatchMode::MatchWidthOrHeight, 0.5f, 1.0f}),
+    [](const ::testing::TestParamInfo<ScreenCase>& param) { return std::string(param.param.name); });
+
+TEST_F(LayoutTest, AStretchedElementFollowsTheScreenFromPortraitToLandscape) {
+    auto& bar = Element("top bar", *canvasObject, {0, 1}, {1, 1}, {0, 200}, {}, {0.5f, 1});
+    ExpectRect(bar, {0, 1720, 1080, 200});
+    world.SetScreen({1920, 1080}); // the same layout, turned
+    ExpectRect(bar, {0, 1080 - 200 * 0.5625f, 1920, 200 * 0.5625f});
+}
+
+class GridLayoutTest : public LayoutTest {
+protected:
+    GridLayoutTest() {
+        area = &Element("area", *canvasObject, {0, 0}, {0, 0}, {1000, 1000}, {}, {0, 0});
+        grid = &area->AddComponent<GridLayoutGroup>();
+        grid->cellSize = {200, 100};
+        grid->spacing = {20, 10};
+        grid->constraintCount = 3;
+        grid->padding = {10, 0, 10, 0};
+        grid->childAlignment = TextAnchor::UpperLeft;
+        for (int i = 0; i < 5; ++i) {
+            // The children's own anchors and sizes are the grid's business.
+            cells.push_back(&Element("cell " + std::to_string(i), *area, {0, 0}, {1, 1}, {5, 5}));
+        }
+    }
+
+    Engine::GameObject* area = nullptr;
+    GridLayoutGroup* grid = nullptr;
+    std::vector<Engine::GameObject*> cells;
+};
+
+TEST_F(GridLayoutTest, ChildrenFillTheCellsRowByRowInChildOrder) {
+    ExpectRect(*cells[0], {10, 890, 200, 100});
+    ExpectRect(*cells[1], {230, 890, 200, 100});
+    ExpectRect(*cells[2], {450, 890, 200, 100});
+    ExpectRect(*cells[3], {10, 780, 200, 100});
+    ExpectRect(*cells[4], {230, 780, 200, 100});
+}
+
+TEST_F(GridLayoutTest, HiddenAndDestroyedChildrenGiveUpTheirCells) {
+    cells[0]->SetActive(false);
+    world.Destroy(*cells[2]); // gone at the end of the frame, out of the grid at once
+    ExpectRect(*cells[1], {10, 890, 200, 100});
+    ExpectRect(*cells[3], {230, 890, 200, 100});
+    ExpectRect(*cells[4], {450, 890, 200, 100});
+}
+
+TEST_F(GridLayoutTest, TheBlockOfCellsIsAlignedAndAChildStillMovesInItsCell) {
+    grid->childAlignment = TextAnchor::UpperCenter;
+    // Three columns of 200 with two gaps of 20 in the 990 wide padded area.
+    ExpectRect(*cells[0], {10 + (990 - 640) / 2.0f, 890, 200, 100});
+    grid->childAlignment = TextAnchor::LowerRight;
+    ExpectRect(*cells[4], {10 + 350 + 220, 0, 200, 100});
+
+    grid->childAlignment = TextAnchor::UpperLeft;
+    cells[1]->GetTransform().SetLocalPosition({0, 15, 0}); // a tile shaking in its cell
+    ExpectRect(*cells[1], {230, 905, 200, 100});
+}
+
+} // namespace

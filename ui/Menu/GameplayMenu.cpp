@@ -1,0 +1,82 @@
+#include "ui/Menu/GameplayMenu.h"
+
+#include "platform/engine/Log.h"
+
+#include <string>
+
+namespace Game::UI::Menu {
+namespace {
+constexpr const char* kEndless = "\u221E";
+} // namespace
+
+void GameplayMenu::Open() {
+    Menu::Open();
+    Init();
+}
+
+bool GameplayMenu::IsAuthored() const {
+    return pauseButton && timerSlider && timeLeftText && pointsText && pausePopUp && levelManager;
+}
+
+void GameplayMenu::Init() {
+    if (!IsAuthored()) {
+        Engine::Log::Error("GameplayMenu: a control or the level manager is not authored");
+        return;
+    }
+    pauseButton->onClick.Detach<&GameplayMenu::PauseClicked>(this);
+    pauseButton->onClick.Attach<&GameplayMenu::PauseClicked>(this);
+    isEndless = levelManager->IsLevelEndless();
+    pointsText->text = "0";
+    if (isEndless) {
+        timeLeftText->text = kEndless;
+        timerSlider->SetValue(1.0f);
+    }
+    // A screen opened inside a frame has its first per-frame step in the
+    // next one; refreshing now keeps the frame drawn meanwhile current.
+    RefreshLabels();
+}
+
+void GameplayMenu::OnFrame() {
+    if (IsAuthored()) {
+        RefreshLabels();
+    }
+}
+
+void GameplayMenu::RefreshLabels() {
+    if (!isEndless) {
+        UpdateSlider();
+        timeLeftText->text = std::to_string(static_cast<int>(levelManager->TimeLeft())); // toward zero
+    }
+    pointsText->text = std::to_string(levelManager->EarnedPoints());
+}
+
+void GameplayMenu::UpdateSlider() {
+    const float timeLeft = levelManager->TimeLeft();
+    timerSlider->SetValue(timeLeft >= 0.0f ? timeLeft / levelManager->LevelDuration() : 0.0f);
+}
+
+void GameplayMenu::PauseClicked() {
+    levelManager->Pause();
+    pausePopUp->Init();
+    // Taken off first: a second pause before a resume must not make one
+    // resume or quit act twice.
+    pausePopUp->OnUnpause.Unsubscribe<&GameplayMenu::PausePopUp_OnUnpause>(this);
+    pausePopUp->OnQuit.Unsubscribe<&GameplayMenu::PausePopUp_OnQuit>(this);
+    pausePopUp->OnUnpause.Subscribe<&GameplayMenu::PausePopUp_OnUnpause>(this);
+    pausePopUp->OnQuit.Subscribe<&GameplayMenu::PausePopUp_OnQuit>(this);
+}
+
+void GameplayMenu::PausePopUp_OnUnpause() {
+    levelManager->UnPause();
+    pausePopUp->Close();
+    pausePopUp->OnUnpause.Unsubscribe<&GameplayMenu::PausePopUp_OnUnpause>(this);
+    pausePopUp->OnQuit.Unsubscribe<&GameplayMenu::PausePopUp_OnQuit>(this);
+}
+
+void GameplayMenu::PausePopUp_OnQuit() {
+    PausePopUp_OnUnpause();
+    pausePopUp->Close();
+    levelManager->EndLevel();
+}
+
+} // namespace Game::UI::Menu

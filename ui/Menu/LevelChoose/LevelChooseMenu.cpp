@@ -1,0 +1,100 @@
+#include "ui/Menu/LevelChoose/LevelChooseMenu.h"
+
+#include "platform/engine/Container.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/World.h"
+#include "platform/services/CurrentPlatform.h"
+#include "platform/services/Platform.h"
+#include "platform/services/ShareSheet.h"
+#include "ui/Menu/MenuManager.h"
+
+namespace Game::UI::Menu::LevelChoose {
+
+void LevelChooseMenu::Inject(const Engine::Container& container) {
+    Menu::Inject(container);
+    levelLoadManager = container.Resolve<Mechanics::GamePlay::Level::GameLevelLoadManager>();
+    menuManager = container.Resolve<MenuManager>();
+}
+
+void LevelChooseMenu::Open() {
+    Menu::Open();
+    Init();
+}
+
+void LevelChooseMenu::Init() {
+    if (!signInButton || !shareButton || !levelSettingsPopUp || !levelLoadManager || !bannerTemplate ||
+        !bannersParent) {
+        Engine::Log::Error("LevelChooseMenu: a button, the pop-up, the catalogue or the tiles are not authored");
+        return;
+    }
+    signInButton->onClick.Detach<&LevelChooseMenu::OnClickSignInButton>(this);
+    signInButton->onClick.Attach<&LevelChooseMenu::OnClickSignInButton>(this);
+    shareButton->onClick.Detach<&LevelChooseMenu::ShareClicked>(this);
+    shareButton->onClick.Attach<&LevelChooseMenu::ShareClicked>(this);
+    for (const Mechanics::Data::GameLevelDataAsset& entry : levelLoadManager->GameLevelDatas()) {
+        LevelBanner& tile = GetWorld().Instantiate(bannerTemplate, &bannersParent->GetTransform());
+        tile.Init(entry);
+        tile.OnClicked.Subscribe<&LevelChooseMenu::Instantiated_OnClicked>(this);
+        spawnedlevelBanners.emplace_back(tile);
+    }
+}
+
+void LevelChooseMenu::Close() {
+    Menu::Close();
+    for (const Engine::Ref<LevelBanner>& tile : spawnedlevelBanners) {
+        if (tile) {
+            tile->OnClicked.Unsubscribe<&LevelChooseMenu::Instantiated_OnClicked>(this);
+            tile->Delete();
+        }
+    }
+    spawnedlevelBanners.clear();
+    if (shareButton) {
+        shareButton->onClick.Detach<&LevelChooseMenu::ShareClicked>(this);
+    }
+    if (signInButton) {
+        signInButton->onClick.Detach<&LevelChooseMenu::OnClickSignInButton>(this);
+    }
+}
+
+void LevelChooseMenu::OnClickSignInButton() {
+    menuManager->OpenSignInMenu();
+}
+
+void LevelChooseMenu::ShareClicked() {
+    const std::string& link =
+        Services::CurrentPlatform() == Services::RuntimePlatform::IPhonePlayer ? iosUrl : androidUrl;
+    if (!Services::Platform::Has<Services::ShareSheet>()) {
+        Engine::Log::Error("Share: this device has no share sheet");
+        return;
+    }
+    Services::Platform::Get<Services::ShareSheet>().ShareLink(link);
+}
+
+void LevelChooseMenu::PlayLevel(const Mechanics::Data::StartLevelSettings& startLevelSettings) {
+    levelLoadManager->LoadLevel(tempData, startLevelSettings);
+}
+
+void LevelChooseMenu::Instantiated_OnClicked(LevelBanner&, LevelBanner& e) {
+    tempData = e.MyData();
+    levelSettingsPopUp->Init();
+    // Taken off first: two taps before the pop-up closes must not play twice.
+    UnsubscribeFromPopUp();
+    levelSettingsPopUp->OnSubmit.Subscribe<&LevelChooseMenu::LevelSettingsPopUp_OnSubmit>(this);
+    levelSettingsPopUp->OnClosed.Subscribe<&LevelChooseMenu::LevelSettingsPopUp_OnClosed>(this);
+}
+
+void LevelChooseMenu::LevelSettingsPopUp_OnSubmit(PopUps::LevelSettingsPopUp&,
+                                                  const Mechanics::Data::StartLevelSettings& e) {
+    PlayLevel(e);
+}
+
+void LevelChooseMenu::LevelSettingsPopUp_OnClosed() {
+    UnsubscribeFromPopUp();
+}
+
+void LevelChooseMenu::UnsubscribeFromPopUp() {
+    levelSettingsPopUp->OnSubmit.Unsubscribe<&LevelChooseMenu::LevelSettingsPopUp_OnSubmit>(this);
+    levelSettingsPopUp->OnClosed.Unsubscribe<&LevelChooseMenu::LevelSettingsPopUp_OnClosed>(this);
+}
+
+} // namespace Game::UI::Menu::LevelChoose

@@ -1,0 +1,53 @@
+#include "ui/PopUps/LevelSettingsValueLabel.h"
+
+#include "platform/engine/Mathf.h"
+#include "platform/engine/StringFormat.h"
+
+#include <vector>
+
+namespace Game::UI::PopUps {
+namespace {
+
+constexpr const char* kEndless = "\u221E";
+
+// Looks a step up without the table's own report: a label asks every frame.
+const float* StepValue(const std::vector<float>& table, float sliderValue) {
+    const int step = static_cast<int>(Engine::RoundHalfToEven(sliderValue));
+    return step >= 0 && step < static_cast<int>(table.size()) ? &table[static_cast<std::size_t>(step)] : nullptr;
+}
+
+std::string PlayTime(float seconds) {
+    if (seconds <= 0.0f) {
+        return kEndless;
+    }
+    const int whole = static_cast<int>(seconds);
+    return Engine::Format("%d:%02d", whole / 60, whole % 60);
+}
+
+} // namespace
+
+std::string LevelSettingsValueLabel::TextFor(float sliderValue) const {
+    switch (shows) {
+    case Shows::TargetCount:
+        return std::to_string(static_cast<int>(sliderValue));
+    case Shows::Speed:
+        if (const float* speed = values ? StepValue(values->speedValues, sliderValue) : nullptr) {
+            return Engine::Format("\u00D7%g", static_cast<double>(*speed));
+        }
+        break;
+    case Shows::Duration:
+        if (const float* duration = values ? StepValue(values->durationValues, sliderValue) : nullptr) {
+            return PlayTime(*duration);
+        }
+        break;
+    }
+    return "?";
+}
+
+void LevelSettingsValueLabel::Refresh() {
+    if (slider && label) {
+        label->text = TextFor(slider->Value());
+    }
+}
+
+} // namespace Game::UI::PopUps

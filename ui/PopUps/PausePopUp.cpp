@@ -1,0 +1,30 @@
+#include "ui/PopUps/PausePopUp.h"
+
+#include "platform/engine/GameObject.h"
+
+namespace Game::UI::PopUps {
+
+void PausePopUp::Init() {
+    GetGameObject().SetActive(true);
+    // Detached first, so that showing it twice without a close still makes
+    // one tap act once.
+    unpauseButton->onClick.Detach<&PausePopUp::OnUnpauseClick>(this);
+    unpauseButton->onClick.Attach<&PausePopUp::OnUnpauseClick>(this);
+    quitButton->onClick.Detach<&PausePopUp::OnQuitClick>(this);
+    quitButton->onClick.Attach<&PausePopUp::OnQuitClick>(this);
+}
+
+void PausePopUp::Close() {
+    GetGameObject().SetActive(false);
+    unpauseButton->onClick.Clear();
+    quitButton->onClick.Clear();
+}
+
+void PausePopUp::OnUnpauseClick() {
+    OnUnpause.Raise();
+}
+void PausePopUp::OnQuitClick() {
+    OnQuit.Raise();
+}
+
+} // namespace Game::UI::PopUps

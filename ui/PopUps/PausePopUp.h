@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Button.h"
+#include "ui/PopUps/PopUp.h"
+
+namespace Game::UI::PopUps {
+
+/// Shown while a play is paused: resume or quit. It only reports the taps;
+/// whoever opened it resumes, quits and closes it.
+class PausePopUp final : public PopUp {
+public:
+    // Authored.
+    Engine::Ref<Engine::UI::Button> unpauseButton;
+    Engine::Ref<Engine::UI::Button> quitButton;
+
+    Engine::Event<> OnUnpause;
+    Engine::Event<> OnQuit;
+
+    void Init() override;
+    /// Hides the pop-up and clears what code attached to its buttons.
+    void Close();
+
+protected:
+    void Submit() override {}
+
+private:
+    void OnUnpauseClick();
+    void OnQuitClick();
+};
+
+} // namespace Game::UI::PopUps

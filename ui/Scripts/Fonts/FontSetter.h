@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/FontAsset.h"
+#include "platform/ui/Text.h"
+
+#include <vector>
+
+namespace Game::Scripts::Fonts {
+
+/// Gives its labels the font that can show the interface language (for the
+/// scripts the default font lacks) and the normal style, each time it is
+/// enabled. A change of language shows after the next enabling.
+class FontSetter final : public Engine::Component {
+public:
+    // Authored.
+    std::vector<Engine::Ref<Engine::UI::Text>> texts;
+    Engine::UI::FontAssetRef arFont;
+    Engine::UI::FontAssetRef krFont;
+    Engine::UI::FontAssetRef thFont;
+    /// Chinese, simplified and traditional alike.
+    Engine::UI::FontAssetRef zhHansFont;
+    Engine::UI::FontAssetRef hindiFont;
+    Engine::UI::FontAssetRef japaneseFont;
+    Engine::UI::FontAssetRef defaultFont;
+
+    /// The font for the selected locale of the platform's localization.
+    const Engine::UI::FontAssetRef& FontForSelectedLocale() const;
+
+protected:
+    void OnEnabled() override { SetFont(); }
+
+private:
+    void SetFont();
+};
+
+} // namespace Game::Scripts::Fonts
