@@ -13,9 +13,13 @@ const WallClock& CurrentWallClock() {
 }
 
 double SecondsBetween(WallClock::TimePoint from, WallClock::TimePoint to) {
-    // Each side on its own in floating-point seconds: the difference of the
-    // integer ticks could leave the 64-bit range.
     using Seconds = std::chrono::duration<double>;
+    // Exact in ticks where the difference fits (every ordinary case: 120 s
+    // stays 120 s); each side on its own in seconds where it would not.
+    WallClock::TimePoint::rep ticks = 0;
+    if (!__builtin_sub_overflow(to.time_since_epoch().count(), from.time_since_epoch().count(), &ticks)) {
+        return std::chrono::duration_cast<Seconds>(WallClock::TimePoint::duration(ticks)).count();
+    }
     return std::chrono::duration_cast<Seconds>(to.time_since_epoch()).count() -
            std::chrono::duration_cast<Seconds>(from.time_since_epoch()).count();
 }
