@@ -67,7 +67,7 @@ void OverlayText::Show(Engine::UI::Text& label, std::string key, std::string fal
     key_ = std::move(key);
     text_ = std::move(fallback);
     Refresh();
-    if (Platform::Has<Localization>()) {
+    if (!key_.empty() && Platform::Has<Localization>()) {
         StartRoutine(LoadText());
     }
 }

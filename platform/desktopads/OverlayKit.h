@@ -33,7 +33,7 @@ Engine::GameObject& Element(Engine::World& world, Engine::GameObject& parent, co
                             Engine::Vector2 anchor, Engine::Vector2 size, Engine::Vector2 position = {});
 
 /// A label showing the localized text of `key`, `fallback` until the string
-/// table is there (and for good without a localization service). A "{0}"
+/// table is there (and for good without a key or a localization service). A "{0}"
 /// in the text is replaced with the label's argument.
 Engine::UI::Text& OverlayLabel(Engine::World& world, Engine::GameObject& parent, const char* name,
                                Engine::Vector2 anchor, Engine::Vector2 size, Engine::Vector2 position, float fontSize,

@@ -20,17 +20,7 @@ protected:
     DesktopAdsFixture() { Make("event system").AddComponent<Engine::UI::EventSystem>(); }
 
     /// The shown button of that name, or nullptr.
-    Engine::UI::Button* ShownButton(const std::string& name) const {
-        std::vector<Engine::UI::Button*> buttons;
-        world.FindComponents(buttons);
-        for (Engine::UI::Button* button : buttons) {
-            const Engine::GameObject& object = button->GetGameObject();
-            if (object.Name() == name && object.ActiveInHierarchy() && !object.IsDestroying()) {
-                return button;
-            }
-        }
-        return nullptr;
-    }
+    Engine::UI::Button* ShownButton(const std::string& name) const { return UiDriver::ShownButton(world, name); }
     /// Whether a shown label reads `text`.
     bool Shows(const std::string& text) const {
         std::vector<Engine::UI::Text*> labels;
