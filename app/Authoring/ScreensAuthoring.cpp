@@ -202,8 +202,9 @@ void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts
                        LevelChoose::LevelChooseMenu& menu) {
     GameObject& screen = menu.GetGameObject();
     AddImage(UiObject(world, screen, "Background", Fill()), kNight);
-    Label(world, screen, "Title", At({0.5f, 1.0f}, {640, 150}, {0, -50}, {0.5f, 1.0f}), kTitle, "level_choice_title");
-    AuthorBalance(world, screen, At({1.0f, 1.0f}, {220, 80}, {-24, -24}, {1.0f, 1.0f}));
+    // A little lower than the top edge, so that the balance fits above its right end.
+    Label(world, screen, "Title", At({0.5f, 1.0f}, {1000, 130}, {0, -96}, {0.5f, 1.0f}), kTitle, "level_choice_title");
+    AuthorBalance(world, screen, At({1.0f, 1.0f}, {220, 76}, {-24, -16}, {1.0f, 1.0f}));
 
     GameObject& tiles = UiObject(world, screen, "Level Tiles", Inset(40, 40, 220, 290));
     auto& grid = tiles.AddComponent<Engine::UI::GridLayoutGroup>();

@@ -31,9 +31,9 @@ TestAdOverlay& TestAdOverlay::Show(Engine::World& world, const TestAdLook& look,
     overlay.secondsLeft_ = look.countdownSeconds;
     overlay.onFinished_ = std::move(onFinished);
 
-    Engine::GameObject& badge = Element(world, root, "Badge", {0.0f, 1.0f}, {420, 90}, {250, -90});
+    Engine::GameObject& badge = Element(world, root, "Badge", {0.0f, 1.0f}, {540, 90}, {310, -90});
     badge.AddComponent<Engine::UI::Image>().color = kBadge;
-    OverlayLabel(world, badge, "Badge Text", {0.5f, 0.5f}, {400, 90}, {}, 48.0f, Color::Black(), "test_ad_title",
+    OverlayLabel(world, badge, "Badge Text", {0.5f, 0.5f}, {520, 90}, {}, 44.0f, Color::Black(), "test_ad_title",
                  "Test ad");
 
     Engine::UI::Text& name = OverlayLabel(world, root, "Network", {0.5f, 0.5f}, {1000, 160}, {0, 220}, 96.0f, kText,
