@@ -7,7 +7,9 @@ namespace {
 
 /// The overlays' labels take the font of the interface language, as the
 /// screens' do.
-void WithScreenFonts(Engine::GameObject& overlay) { Authoring::AddFontSetter(overlay, Authoring::UiFonts::Noto()); }
+void WithScreenFonts(Engine::GameObject& overlay) {
+    Authoring::AddFontSetter(overlay, Authoring::UiFonts::Noto());
+}
 
 } // namespace
 

@@ -3,8 +3,8 @@
 #include "platform/engine/Log.h"
 
 #include <fstream>
-#include <stdexcept>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace Game {
 namespace {

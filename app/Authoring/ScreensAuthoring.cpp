@@ -23,11 +23,11 @@
 #include "ui/Menu/MenuManager.h"
 #include "ui/Menu/SignInMenu.h"
 #include "ui/Menu/SplashScreenMenu.h"
+#include "ui/NumberCounter.h"
 #include "ui/PopUps/LevelSettingsPopUp.h"
 #include "ui/PopUps/LevelSettingsSlidersValues.h"
 #include "ui/PopUps/LevelSettingsValueLabel.h"
 #include "ui/PopUps/PausePopUp.h"
-#include "ui/NumberCounter.h"
 #include "ui/UrlOpener.h"
 
 namespace Game::Authoring {
@@ -287,8 +287,7 @@ void AuthorFinish(World& world, const UiFonts& fonts, FinishedMenu& menu) {
     AddImage(coin, kWhite, "ui/coin.svg", false);
     menu.earnedCoinsText = Label(world, panel, "Earned Coins Text", At({0.5f, 0.5f}, {340, 180}, {90, -110}),
                                  {150.0f, kOrange, TextAnchor::MiddleLeft}, {}, "0");
-    GameObject& balanceCoin =
-        AuthorBalance(world, screen, At({1.0f, 1.0f}, {340, 110}, {-30, -40}, {1.0f, 1.0f}));
+    GameObject& balanceCoin = AuthorBalance(world, screen, At({1.0f, 1.0f}, {340, 110}, {-30, -40}, {1.0f, 1.0f}));
 
     // The offer: the pulsing x2 button (the reward-ad button) and the decline.
     Engine::UI::Button& x2 = IconButton(world, screen, "X2 Button", At({0.5f, 0.0f}, {520, 300}, {0, 330}),
@@ -310,8 +309,8 @@ void AuthorFinish(World& world, const UiFonts& fonts, FinishedMenu& menu) {
                                  "ui/button_replay.svg", "finish_play_again_button", Caption::Below, kCaptionOnNight);
     menu.toMainButton = IconButton(world, screen, "Home Button", At({0.5f, 0.0f}, {320, 280}, {200, 300}),
                                    "ui/button_home.svg", "finish_home_button", Caption::Below, kCaptionOnNight);
-    for (const Engine::UI::Button* button : {&x2, menu.noThanksButton.Get(), menu.playButton.Get(),
-                                             menu.toMainButton.Get()}) {
+    for (const Engine::UI::Button* button :
+         {&x2, menu.noThanksButton.Get(), menu.playButton.Get(), menu.toMainButton.Get()}) {
         button->GetGameObject().SetActive(false); // the finish shows the ones it needs
     }
 

@@ -25,7 +25,9 @@ DesktopConsentClient::DesktopConsentClient(Engine::World& world, PreferencesStor
                                            OverlayDressing dressing)
     : world_(world), preferences_(preferences), dressing_(std::move(dressing)) {}
 
-DesktopConsentClient::~DesktopConsentClient() { *alive_ = false; }
+DesktopConsentClient::~DesktopConsentClient() {
+    *alive_ = false;
+}
 
 void DesktopConsentClient::RequestConsentInfoUpdate(const RequestParameters&, UpdateCompletion onComplete) {
     // Nothing to fetch on a desktop: the stored answer is all there is.
@@ -45,9 +47,13 @@ void DesktopConsentClient::LoadAndShowConsentFormIfRequired(FormCompletion onCom
     ShowForm(std::move(onComplete));
 }
 
-bool DesktopConsentClient::CanRequestAds() const { return StoredChoice() != Choice::None; }
+bool DesktopConsentClient::CanRequestAds() const {
+    return StoredChoice() != Choice::None;
+}
 
-void DesktopConsentClient::ShowPrivacyOptionsForm(FormCompletion onComplete) { ShowForm(std::move(onComplete)); }
+void DesktopConsentClient::ShowPrivacyOptionsForm(FormCompletion onComplete) {
+    ShowForm(std::move(onComplete));
+}
 
 DesktopConsentClient::Choice DesktopConsentClient::StoredChoice() const {
     const std::string stored = preferences_.GetString(kChoiceKey);
@@ -75,8 +81,8 @@ void DesktopConsentClient::ShowForm(FormCompletion onComplete) {
                  "data from this device to choose those ads for you? You can change your answer at any time "
                  "under Privacy choices.");
     const std::shared_ptr<bool> alive = alive_;
-    OverlayButton(world_, panel, "Decline Button", {0.5f, 0.0f}, {360, 130}, {-200, 140}, kDecline,
-                  "consent_decline", "Decline", [this, alive] {
+    OverlayButton(world_, panel, "Decline Button", {0.5f, 0.0f}, {360, 130}, {-200, 140}, kDecline, "consent_decline",
+                  "Decline", [this, alive] {
                       if (*alive) {
                           Answer(Choice::Denied);
                       }

@@ -29,8 +29,8 @@ inline constexpr int kOverlaySortOrder = 1000;
 Engine::GameObject& MakeOverlay(Engine::World& world, const char* name, Engine::UI::Color backdrop);
 
 /// A UI element pinned at `anchor` of `parent`, `size` big, `position` away.
-Engine::GameObject& Element(Engine::World& world, Engine::GameObject& parent, const char* name,
-                            Engine::Vector2 anchor, Engine::Vector2 size, Engine::Vector2 position = {});
+Engine::GameObject& Element(Engine::World& world, Engine::GameObject& parent, const char* name, Engine::Vector2 anchor,
+                            Engine::Vector2 size, Engine::Vector2 position = {});
 
 /// A label showing the localized text of `key`, `fallback` until the string
 /// table is there (and for good without a key or a localization service). A "{0}"

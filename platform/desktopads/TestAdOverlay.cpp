@@ -36,8 +36,8 @@ TestAdOverlay& TestAdOverlay::Show(Engine::World& world, const TestAdLook& look,
     OverlayLabel(world, badge, "Badge Text", {0.5f, 0.5f}, {520, 90}, {}, 44.0f, Color::Black(), "test_ad_title",
                  "Test ad");
 
-    Engine::UI::Text& name = OverlayLabel(world, root, "Network", {0.5f, 0.5f}, {1000, 160}, {0, 220}, 96.0f, kText,
-                                          {}, look.networkName);
+    Engine::UI::Text& name =
+        OverlayLabel(world, root, "Network", {0.5f, 0.5f}, {1000, 160}, {0, 220}, 96.0f, kText, {}, look.networkName);
     name.wrap = false;
     OverlayLabel(world, root, "Note", {0.5f, 0.5f}, {900, 200}, {0, 40}, 44.0f, kMuted, "test_ad_note",
                  "This is a test ad: no real ad is shown on this computer.");
@@ -49,14 +49,12 @@ TestAdOverlay& TestAdOverlay::Show(Engine::World& world, const TestAdLook& look,
     overlay.countdown_ = *countdown.GetGameObject().GetComponent<OverlayText>();
 
     const Engine::Ref<TestAdOverlay> self(overlay);
-    Engine::UI::Button& close =
-        OverlayButton(world, root, "Close Button", {1.0f, 1.0f}, {260, 110}, {-170, -90}, kButton, "test_ad_close",
-                      "Close", [self] {
-                          if (self) {
-                              self->Finish(self->secondsLeft_ <= 0.0f ? TestAdOutcome::Watched
-                                                                      : TestAdOutcome::ClosedEarly);
-                          }
-                      });
+    Engine::UI::Button& close = OverlayButton(
+        world, root, "Close Button", {1.0f, 1.0f}, {260, 110}, {-170, -90}, kButton, "test_ad_close", "Close", [self] {
+            if (self) {
+                self->Finish(self->secondsLeft_ <= 0.0f ? TestAdOutcome::Watched : TestAdOutcome::ClosedEarly);
+            }
+        });
     overlay.close_ = close;
     if (look.skippable) {
         Engine::UI::Button& skip = OverlayButton(world, root, "Skip Button", {1.0f, 0.0f}, {300, 120}, {-190, 160},

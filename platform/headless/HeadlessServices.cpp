@@ -5,8 +5,7 @@
 namespace Engine::Headless {
 
 HeadlessServices::HeadlessServices(std::unique_ptr<Services::StringTableSource> strings,
-                                   std::vector<std::string> systemLanguages, Device deviceChoice,
-                                   AdNetworks adsChoice)
+                                   std::vector<std::string> systemLanguages, Device deviceChoice, AdNetworks adsChoice)
     : languages(std::move(systemLanguages)), strings_(std::move(strings)),
       localization_(std::make_unique<Services::Localization>(languages, *strings_)),
       providedLocalization_(std::make_unique<Services::ProvidedService<Services::Localization>>(*localization_)) {

@@ -25,20 +25,13 @@ struct CultureEntry {
 // digits (and .NET's Arabic cultures write "," with Western digits too).
 // Hindi groups as India does: three digits, then two by two (12,34,567).
 constexpr CultureEntry kCultures[] = {
-    {"en", {",", "."}},
-    {"fr", {kNarrowNoBreakSpace, ","}},
-    {"de", {".", ","}},
-    {"es", {".", ","}},
-    {"pt", {".", ","}},
-    {"it", {".", ","}},
-    {"ru", {kNoBreakSpace, ","}},
-    {"tr", {".", ","}},
-    {"ja", {",", "."}},
-    {"zh-Hans", {",", "."}},
-    {"zh-Hant", {",", "."}},
-    {"ko", {",", "."}},
-    {"ar", {",", "."}},
-    {"th", {",", "."}},
+    {"en", {",", "."}},           {"fr", {kNarrowNoBreakSpace, ","}},
+    {"de", {".", ","}},           {"es", {".", ","}},
+    {"pt", {".", ","}},           {"it", {".", ","}},
+    {"ru", {kNoBreakSpace, ","}}, {"tr", {".", ","}},
+    {"ja", {",", "."}},           {"zh-Hans", {",", "."}},
+    {"zh-Hant", {",", "."}},      {"ko", {",", "."}},
+    {"ar", {",", "."}},           {"th", {",", "."}},
     {"hi", {",", ".", 3, 2}},
 };
 

@@ -1,6 +1,6 @@
-#include "app/DesktopAdServices.h"
 #include "app/DesktopServices.h"
 
+#include "app/DesktopAdServices.h"
 #include "app/GameScene.h"
 #include "app/LevelCatalogue.h"
 #include "economy/DataStorage.h"

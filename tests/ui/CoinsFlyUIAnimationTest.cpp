@@ -26,7 +26,8 @@ protected:
         shrunk.GetTransform().SetLocalScale({0.5f, 0.5f, 1.0f});
         target = &ui.Element("target", shrunk, {600, 800, 100, 100});
         animation = &Make("animation").AddComponent<CoinsFlyUIAnimation>();
-        animation->animatingImageTemplate = {"coin", [](Engine::World& w, Engine::Transform* parent) -> Engine::UI::Image& {
+        animation->animatingImageTemplate = {"coin",
+                                             [](Engine::World& w, Engine::Transform* parent) -> Engine::UI::Image& {
                                                  Engine::GameObject& coin = w.CreateObject("coin", parent);
                                                  coin.AddComponent<Engine::UI::RectTransform>().sizeDelta = {80, 80};
                                                  return coin.AddComponent<Engine::UI::Image>();

@@ -140,9 +140,17 @@ TEST_F(NumberCounterTest, TheUpdaterCountsToTheWholeNumberTypedAndIgnoresAnythin
         int expected; // the counter's value after SetValue
     };
     const Case cases[] = {
-        {"42", 42},         {" -7 ", -7},     {"+5", 5},        {"abc", 5},          {"12.5", 5},
-        {"", 5},            {"1,000", 5},     {"2147483647", 2147483647}, {"2147483648", 2147483647},
-        {"-2147483648", -2147483648}, {"- 3", -2147483648},
+        {"42", 42},
+        {" -7 ", -7},
+        {"+5", 5},
+        {"abc", 5},
+        {"12.5", 5},
+        {"", 5},
+        {"1,000", 5},
+        {"2147483647", 2147483647},
+        {"2147483648", 2147483647},
+        {"-2147483648", -2147483648},
+        {"- 3", -2147483648},
     };
     for (const Case& c : cases) {
         field.SetText(c.typed);

@@ -15,7 +15,9 @@ void FinishedMenu::Inject(const Engine::Container& container) {
     levelLoadManager = container.Resolve<Mechanics::GamePlay::Level::GameLevelLoadManager>();
 }
 
-void FinishedMenu::Open() { Menu::Open(); }
+void FinishedMenu::Open() {
+    Menu::Open();
+}
 
 void FinishedMenu::Init(int coinsEarnedCount) {
     coinsEarned = coinsEarnedCount;
@@ -97,7 +99,9 @@ void FinishedMenu::FinishActionPressed() {
     }
 }
 
-void FinishedMenu::NoThanks() { FinishActionPressed(); }
+void FinishedMenu::NoThanks() {
+    FinishActionPressed();
+}
 
 void FinishedMenu::WatchReward_OnRewardAdComplete() {
     FinishActionPressed();
@@ -107,7 +111,9 @@ void FinishedMenu::WatchReward_OnRewardAdComplete() {
     }
 }
 
-void FinishedMenu::ToMainClicked() { GetWorld().LoadScene(0); }
+void FinishedMenu::ToMainClicked() {
+    GetWorld().LoadScene(0);
+}
 
 void FinishedMenu::PlayButtonClicked() {
     if (levelLoadManager) {

@@ -29,10 +29,10 @@ protected:
     };
 
     AdMobClient::RewardedAd& LoadAdMob() {
-        admob->LoadRewardedAd("unit", {}, [this](std::shared_ptr<AdMobClient::RewardedAd> ad,
-                                                  std::optional<std::string> error) {
-            admobLoad = {std::move(ad), std::move(error), true};
-        });
+        admob->LoadRewardedAd("unit", {},
+                              [this](std::shared_ptr<AdMobClient::RewardedAd> ad, std::optional<std::string> error) {
+                                  admobLoad = {std::move(ad), std::move(error), true};
+                              });
         runner.StepSeconds(1.05, kFrame);
         EXPECT_TRUE(admobLoad.ad);
         return *admobLoad.ad;
@@ -52,14 +52,14 @@ protected:
         return {[this](const std::string&, OrbitAdsClient::ShowError error, const std::string&) {
                     orbitJournal.push_back(error == OrbitAdsClient::ShowError::NotReady         ? "not ready"
                                            : error == OrbitAdsClient::ShowError::AlreadyShowing ? "already showing"
-                                                                                               : "show failed");
+                                                                                                : "show failed");
                 },
                 [this](const std::string&) { orbitJournal.push_back("start"); },
                 [this](const std::string&) { orbitJournal.push_back("click"); },
                 [this](const std::string&, OrbitAdsClient::ShowCompletionState state) {
                     orbitJournal.push_back(state == OrbitAdsClient::ShowCompletionState::Completed ? "completed"
                                            : state == OrbitAdsClient::ShowCompletionState::Skipped ? "skipped"
-                                                                                                  : "unknown");
+                                                                                                   : "unknown");
                 }};
     }
     void StartOrbit() {
@@ -127,10 +127,10 @@ TEST_F(TestAdsTest, AnAdMobTestAdClosedBeforeItsCountdownEndsEarnsNothing) {
 
 TEST_F(TestAdsTest, TheSettingsMakeLoadsOrShowsFail) {
     Use({.failLoads = true});
-    admob->LoadRewardedAd("unit", {}, [this](std::shared_ptr<AdMobClient::RewardedAd> ad,
-                                              std::optional<std::string> error) {
-        admobLoad = {std::move(ad), std::move(error), true};
-    });
+    admob->LoadRewardedAd("unit", {},
+                          [this](std::shared_ptr<AdMobClient::RewardedAd> ad, std::optional<std::string> error) {
+                              admobLoad = {std::move(ad), std::move(error), true};
+                          });
     StartOrbit();
     orbit->Load("Rewarded_Android", OrbitLoadListener());
     runner.StepSeconds(1.05, kFrame);
@@ -172,10 +172,10 @@ TEST_F(TestAdsTest, AnOrbitShowNeedsTheSdkStartedAnAdLoadedAndNoOtherOnScreen) {
     EXPECT_EQ(orbitJournal, (std::vector<std::string>{"load failed", "show failed"}));
 
     std::vector<std::string> initialisation;
-    orbit->Initialize("", true, {[&] { initialisation.push_back("ok"); },
-                                 [&](OrbitAdsClient::InitializationError, const std::string&) {
-                                     initialisation.push_back("failed");
-                                 }});
+    orbit->Initialize(
+        "", true,
+        {[&] { initialisation.push_back("ok"); },
+         [&](OrbitAdsClient::InitializationError, const std::string&) { initialisation.push_back("failed"); }});
     EXPECT_EQ(initialisation, std::vector<std::string>{"failed"}) << "no game id";
 
     orbitJournal.clear();

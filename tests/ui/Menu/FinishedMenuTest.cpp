@@ -45,8 +45,10 @@ protected:
         }
         auto& mediatorObject = w.CreateObject("ads");
         auto& mediator = mediatorObject.AddComponent<Ads::GlobalAdsManager>();
-        auto& network = w.CreateObject("network", &mediatorObject.GetTransform()).AddComponent<Testing::StubAdsManager>();
-        auto& stub = w.CreateObject("ad", &network.GetGameObject().GetTransform()).AddComponent<Testing::StubRewardAd>();
+        auto& network =
+            w.CreateObject("network", &mediatorObject.GetTransform()).AddComponent<Testing::StubAdsManager>();
+        auto& stub =
+            w.CreateObject("ad", &network.GetGameObject().GetTransform()).AddComponent<Testing::StubRewardAd>();
         stub.ready = true;
         network.rewardAd = stub;
         mediator.allAdsManagers = {network};
@@ -74,14 +76,15 @@ protected:
         finish->coinAnimationOrigin = build.Element("origin", screen, {500, 1100, 80, 80});
         finish->coinAnimationTarget = build.Element("target", screen, {900, 1800, 80, 80});
         auto& flight = screen.AddComponent<Game::UI::CoinsFlyUIAnimation>();
-        flight.animatingImageTemplate = {"coin", [](Engine::World& cw, Engine::Transform* parent) -> Engine::UI::Image& {
-                                            Engine::GameObject& coin = cw.CreateObject("coin", parent);
-                                            coin.AddComponent<Engine::UI::RectTransform>().sizeDelta = {60, 60};
-                                            return coin.AddComponent<Engine::UI::Image>();
-                                        }};
+        flight.animatingImageTemplate = {"coin",
+                                         [](Engine::World& cw, Engine::Transform* parent) -> Engine::UI::Image& {
+                                             Engine::GameObject& coin = cw.CreateObject("coin", parent);
+                                             coin.AddComponent<Engine::UI::RectTransform>().sizeDelta = {60, 60};
+                                             return coin.AddComponent<Engine::UI::Image>();
+                                         }};
         finish->coinsFlyUIAnimation = flight;
-        for (Engine::UI::Button* button : {&x2, finish->noThanksButton.Get(), finish->playButton.Get(),
-                                           finish->toMainButton.Get()}) {
+        for (Engine::UI::Button* button :
+             {&x2, finish->noThanksButton.Get(), finish->playButton.Get(), finish->toMainButton.Get()}) {
             button->GetGameObject().SetActive(false);
         }
         manager->menus = {*finish};
