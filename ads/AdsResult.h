@@ -15,4 +15,21 @@ enum class AdsResult : std::int32_t {
     Skiped = 4,
 };
 
+/// The member's own name ("Completed", "Skiped", ...), as the log shows it.
+constexpr const char* AdsResultName(AdsResult result) {
+    switch (result) {
+    case AdsResult::None:
+        return "None";
+    case AdsResult::Completed:
+        return "Completed";
+    case AdsResult::Closed:
+        return "Closed";
+    case AdsResult::Failed:
+        return "Failed";
+    case AdsResult::Skiped:
+        return "Skiped";
+    }
+    return "None";
+}
+
 } // namespace Ads

@@ -1,6 +1,7 @@
 #include "ads/UMPRequestManager.h"
 
 #include "ads/MainThreadCallback.h"
+#include "ads/ProvidedClient.h"
 #include "platform/engine/Log.h"
 #include "platform/services/ConsentClient.h"
 #include "platform/services/Platform.h"
@@ -8,14 +9,16 @@
 namespace Ads {
 
 namespace {
-Services::ConsentClient& Consent() {
-    return Services::Platform::Get<Services::ConsentClient>();
+Services::ConsentClient* Consent() {
+    return ProvidedClient<Services::ConsentClient>("Consent");
 }
 } // namespace
 
 void UMPRequestManager::OnCreated() {
     const Services::ConsentClient::RequestParameters parameters; // the platform's defaults
-    Consent().RequestConsentInfoUpdate(parameters, OnMainThread<&UMPRequestManager::ConsentInfo_OnUpdated>(*this));
+    if (Services::ConsentClient* consent = Consent()) {
+        consent->RequestConsentInfoUpdate(parameters, OnMainThread<&UMPRequestManager::ConsentInfo_OnUpdated>(*this));
+    }
 }
 
 void UMPRequestManager::ConsentInfo_OnUpdated(std::optional<std::string> error) {
@@ -23,7 +26,9 @@ void UMPRequestManager::ConsentInfo_OnUpdated(std::optional<std::string> error) 
         Engine::Log::Error(*error);
         return;
     }
-    Consent().LoadAndShowConsentFormIfRequired(OnMainThread<&UMPRequestManager::ConsentForm_OnDismissed>(*this));
+    if (Services::ConsentClient* consent = Consent()) {
+        consent->LoadAndShowConsentFormIfRequired(OnMainThread<&UMPRequestManager::ConsentForm_OnDismissed>(*this));
+    }
 }
 
 void UMPRequestManager::ConsentForm_OnDismissed(std::optional<std::string> formError) {
@@ -31,7 +36,7 @@ void UMPRequestManager::ConsentForm_OnDismissed(std::optional<std::string> formE
         Engine::Log::Error(*formError);
         return;
     }
-    if (Consent().CanRequestAds()) {
+    if (Services::ConsentClient* consent = Consent(); consent && consent->CanRequestAds()) {
         OnConsentGranted.Raise();
     }
 }

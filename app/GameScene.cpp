@@ -1,5 +1,6 @@
 #include "app/GameScene.h"
 
+#include "app/Authoring/AdsAuthoring.h"
 #include "app/Authoring/EconomyAuthoring.h"
 #include "app/Authoring/GameplayAuthoring.h"
 #include "app/Authoring/ScreensAuthoring.h"
@@ -14,6 +15,7 @@ namespace Game {
 
 void GameScene::Build(Engine::World& world) const {
     Authoring::AuthorEconomy(world);
+    Authoring::AuthorAds(world, settings_.ads);
     const Authoring::GameplayObjects gameplay = Authoring::AuthorGameplay(world, catalogue_);
     UI::Menu::MenuManager& menuManager = Authoring::AuthorScreens(world, gameplay, settings_);
 

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace Game {
 namespace {
@@ -14,6 +15,37 @@ std::optional<GameSettings::PlatformLink> LinkAt(const nlohmann::json& parent, c
         return std::nullopt;
     }
     return GameSettings::PlatformLink{it->at("android").get<std::string>(), it->at("ios").get<std::string>()};
+}
+
+GameSettings::AdsSettings AdsAt(const nlohmann::json& ads) {
+    GameSettings::AdsSettings settings;
+    const std::string network = ads.value("defaultNetwork", std::string("admob"));
+    if (network == "orbit") {
+        settings.defaultNetwork = GameSettings::AdsSettings::Network::Orbit;
+    } else if (network == "none") {
+        settings.defaultNetwork = GameSettings::AdsSettings::Network::None;
+    } else if (network != "admob") {
+        throw std::invalid_argument("ads/defaultNetwork is \"" + network + "\", not admob, orbit or none");
+    }
+    if (const auto admob = ads.find("admob"); admob != ads.end() && admob->contains("rewardedUnitId")) {
+        settings.admobRewardedUnitId = admob->at("rewardedUnitId").get<std::string>();
+    }
+    if (const auto orbit = ads.find("orbit"); orbit != ads.end()) {
+        settings.orbitAndroidGameId = orbit->value("androidGameId", std::string());
+        settings.orbitIosGameId = orbit->value("iosGameId", std::string());
+        if (orbit->contains("testMode")) {
+            settings.orbitTestMode = orbit->at("testMode").get<bool>();
+        }
+    }
+    if (const auto test = ads.find("testAds"); test != ads.end()) {
+        Services::DesktopAds::TestAdSettings& testAds = settings.testAds;
+        testAds.failLoads = test->value("failLoads", testAds.failLoads);
+        testAds.failShows = test->value("failShows", testAds.failShows);
+        testAds.countdownSeconds = test->value("countdownSeconds", testAds.countdownSeconds);
+        testAds.loadSeconds = test->value("loadSeconds", testAds.loadSeconds);
+        testAds.earlyExitSeconds = test->value("earlyExitSeconds", testAds.earlyExitSeconds);
+    }
+    return settings;
 }
 
 } // namespace
@@ -27,6 +59,9 @@ GameSettings GameSettings::Load(const std::filesystem::path& assetsFolder) {
         settings.storeLinks = LinkAt(document, "storeLinks");
         if (const auto links = document.find("links"); links != document.end()) {
             settings.privacyPolicy = LinkAt(*links, "privacyPolicy");
+        }
+        if (const auto ads = document.find("ads"); ads != document.end()) {
+            settings.ads = AdsAt(*ads);
         }
     } catch (const std::exception& error) {
         Engine::Log::Error("Settings " + file.string() + " could not be read: " + error.what());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/desktopads/TestAdSettings.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +21,23 @@ struct GameSettings {
     std::optional<PlatformLink> storeLinks;
     /// The privacy policy ("links" / "privacyPolicy").
     std::optional<PlatformLink> privacyPolicy;
+
+    /// The ad networks ("ads").
+    struct AdsSettings {
+        enum class Network { None, AdMob, Orbit };
+
+        /// The preferred network ("defaultNetwork": "admob", "orbit" or "none").
+        Network defaultNetwork = Network::AdMob;
+        /// "admob" / "rewardedUnitId".
+        std::optional<std::string> admobRewardedUnitId;
+        /// "orbit" / "androidGameId", "iosGameId", "testMode".
+        std::string orbitAndroidGameId;
+        std::string orbitIosGameId;
+        std::optional<bool> orbitTestMode;
+        /// How the desktop's test ads behave ("testAds").
+        Services::DesktopAds::TestAdSettings testAds;
+    };
+    AdsSettings ads;
 
     /// A missing or broken file gives no settings and an error line.
     static GameSettings Load(const std::filesystem::path& assetsFolder);

@@ -46,6 +46,13 @@ int RunHeadlessStartup(Engine::World& world) {
     const auto* finish = world.FindComponent<UI::Menu::FinishedMenu>();
     const bool finished = finish && finish->GetGameObject().ActiveSelf();
     Engine::Log::Info(std::string("Scripted start-up ") + (finished ? "reached the finish screen" : "did not finish"));
+    if (finished && finish->noThanksButton && finish->noThanksButton->GetGameObject().ActiveInHierarchy()) {
+        // Nobody is there to watch an ad: the x2 offer is declined, as
+        // its button would be.
+        Engine::Log::Info("Scripted start-up declines the x2 offer");
+        finish->noThanksButton->onClick.Invoke();
+        runner.Step(kFrame);
+    }
     if (finished && wallet) {
         Engine::Log::Info(Engine::Format(
             "The paw tapped %d times: %d coins earned; the wallet went from %.0f to %.0f coins", paw.Taps(),

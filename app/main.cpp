@@ -1,4 +1,5 @@
 #include "app/AssetsFolder.h"
+#include "app/DesktopAdServices.h"
 #include "app/DesktopOptions.h"
 #include "app/DesktopScreenServices.h"
 #include "app/DesktopServices.h"
@@ -19,10 +20,12 @@ int main(int argc, char** argv) {
     }
     const Game::DesktopServices services;
     const auto assets = Game::FindAssetsFolder(argv[0]);
-    Game::GameScene scene(Game::LevelCatalogue::Load(assets), Game::GameSettings::Load(assets));
+    const auto settings = Game::GameSettings::Load(assets);
+    Game::GameScene scene(Game::LevelCatalogue::Load(assets), settings);
 
     Engine::World world(options->Screen());
     const Game::DesktopScreenServices screenServices(world, assets);
+    const Game::DesktopAdServices adServices(world, settings, services.Preferences());
     world.AddScene([&scene](Engine::World& w) { scene.Build(w); });
     return Game::RunDesktop(world, *options, assets);
 }

@@ -1,6 +1,7 @@
 #include "ads/AdMob/AdMobManager.h"
 
 #include "ads/MainThreadCallback.h"
+#include "ads/ProvidedClient.h"
 #include "platform/engine/Log.h"
 #include "platform/services/Platform.h"
 
@@ -8,8 +9,9 @@ namespace Ads::AdMob {
 
 void AdMobManager::Init() {
     Engine::Log::Info("AdmobManager Init");
-    Services::Platform::Get<Services::AdMobClient>().Initialize(
-        OnMainThread<&AdMobManager::MobileAds_OnInitialized>(*this));
+    if (auto* admob = ProvidedClient<Services::AdMobClient>("AdMob")) {
+        admob->Initialize(OnMainThread<&AdMobManager::MobileAds_OnInitialized>(*this));
+    }
 }
 
 void AdMobManager::MobileAds_OnInitialized(Services::AdMobClient::InitializationStatus) {

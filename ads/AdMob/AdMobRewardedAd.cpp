@@ -1,6 +1,7 @@
 #include "ads/AdMob/AdMobRewardedAd.h"
 
 #include "ads/MainThreadCallback.h"
+#include "ads/ProvidedClient.h"
 #include "platform/engine/Log.h"
 #include "platform/services/Platform.h"
 
@@ -13,8 +14,10 @@ void AdMobRewardedAd::Init() {
         _rewardedAd->Destroy();
         _rewardedAd.reset();
     }
-    Services::Platform::Get<Services::AdMobClient>().LoadRewardedAd(
-        _adUnitId, Services::AdMobClient::AdRequest{}, OnMainThread<&AdMobRewardedAd::RewardedAd_OnLoaded>(*this));
+    if (auto* admob = ProvidedClient<Services::AdMobClient>("AdMob")) {
+        admob->LoadRewardedAd(_adUnitId, Services::AdMobClient::AdRequest{},
+                              OnMainThread<&AdMobRewardedAd::RewardedAd_OnLoaded>(*this));
+    }
 }
 
 void AdMobRewardedAd::RewardedAd_OnLoaded(std::shared_ptr<SdkRewardedAd> ad, std::optional<std::string> loadError) {

@@ -1,12 +1,11 @@
 #include "ads/OrbitAds/ForRunningPlatform.h"
 
-#include "platform/services/DeviceInfo.h"
-#include "platform/services/Platform.h"
+#include "platform/services/CurrentPlatform.h"
 
 namespace Ads::OrbitAds {
 
 std::string ForRunningPlatform(const std::string& androidValue, const std::string& iosValue) {
-    const auto platform = Services::Platform::Get<Services::DeviceInfo>().Platform();
+    const auto platform = Services::CurrentPlatform();
     return platform == Services::RuntimePlatform::IPhonePlayer ? iosValue : androidValue;
 }
 

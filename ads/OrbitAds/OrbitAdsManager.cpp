@@ -2,6 +2,7 @@
 
 #include "ads/MainThreadCallback.h"
 #include "ads/OrbitAds/ForRunningPlatform.h"
+#include "ads/ProvidedClient.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/services/Platform.h"
@@ -26,7 +27,9 @@ void OrbitAdsManager::InitializeAds() {
     Services::OrbitAdsClient::InitializationListener listener;
     listener.OnInitializationComplete = OnMainThread<&OrbitAdsManager::OnInitializationComplete>(*this);
     listener.OnInitializationFailed = OnMainThread<&OrbitAdsManager::OnInitializationFailed>(*this);
-    Services::Platform::Get<Services::OrbitAdsClient>().Initialize(gameId, testMode, std::move(listener));
+    if (auto* orbit = ProvidedClient<Services::OrbitAdsClient>("Orbit Ads")) {
+        orbit->Initialize(gameId, testMode, std::move(listener));
+    }
 }
 
 void OrbitAdsManager::OnInitializationComplete() {

@@ -2,6 +2,7 @@
 
 #include "ads/MainThreadCallback.h"
 #include "ads/OrbitAds/ForRunningPlatform.h"
+#include "ads/ProvidedClient.h"
 #include "platform/services/Platform.h"
 
 #include <utility>
@@ -9,8 +10,8 @@
 namespace Ads::OrbitAds {
 
 namespace {
-Services::OrbitAdsClient& Orbit() {
-    return Services::Platform::Get<Services::OrbitAdsClient>();
+Services::OrbitAdsClient* Orbit() {
+    return ProvidedClient<Services::OrbitAdsClient>("Orbit Ads");
 }
 } // namespace
 
@@ -23,7 +24,9 @@ void OrbitAdsRewardedVideo::LoadAd() {
     Services::OrbitAdsClient::LoadListener listener;
     listener.OnLoadCompleted = OnMainThread<&OrbitAdsRewardedVideo::OnLoadCompleted>(*this);
     listener.OnLoadFailed = OnMainThread<&OrbitAdsRewardedVideo::OnLoadFailed>(*this);
-    Orbit().Load(adUnitId, std::move(listener));
+    if (Services::OrbitAdsClient* orbit = Orbit()) {
+        orbit->Load(adUnitId, std::move(listener));
+    }
 }
 
 void OrbitAdsRewardedVideo::ShowAd(AdsResultHandler onResultAd) {
@@ -38,7 +41,9 @@ void OrbitAdsRewardedVideo::ShowAd(AdsResultHandler onResultAd) {
     listener.OnShowStart = OnMainThread<&OrbitAdsRewardedVideo::OnShowStart>(*this);
     listener.OnShowClick = OnMainThread<&OrbitAdsRewardedVideo::OnShowClick>(*this);
     listener.OnShowComplete = OnMainThread<&OrbitAdsRewardedVideo::OnShowComplete>(*this);
-    Orbit().Show(adUnitId, std::move(listener));
+    if (Services::OrbitAdsClient* orbit = Orbit()) {
+        orbit->Show(adUnitId, std::move(listener));
+    }
 }
 
 void OrbitAdsRewardedVideo::OnLoadCompleted(const std::string&) {

@@ -1,5 +1,7 @@
 #include "app/Authoring/ScreensAuthoring.h"
 
+#include "ads/UI/PrivacyChoicesButton.h"
+#include "ads/UI/WatchRewardAdButton.h"
 #include "app/Authoring/AuthoringTools.h"
 #include "app/Authoring/UiAuthoringTools.h"
 #include "gameplay/Level/LevelManager.h"
@@ -12,7 +14,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "ui/Menu/FinishedCoinsLabel.h"
+#include "ui/CoinsFlyUIAnimation.h"
+#include "ui/CurrencyDisplay.h"
 #include "ui/Menu/FinishedMenu.h"
 #include "ui/Menu/GameplayMenu.h"
 #include "ui/Menu/LevelChoose/LevelBanner.h"
@@ -20,6 +23,7 @@
 #include "ui/Menu/MenuManager.h"
 #include "ui/Menu/SignInMenu.h"
 #include "ui/Menu/SplashScreenMenu.h"
+#include "ui/NumberCounter.h"
 #include "ui/PopUps/LevelSettingsPopUp.h"
 #include "ui/PopUps/LevelSettingsSlidersValues.h"
 #include "ui/PopUps/LevelSettingsValueLabel.h"
@@ -68,6 +72,34 @@ GameObject& PopUpPanel(World& world, GameObject& popUp, Engine::Vector2 size, bo
     GameObject& panel = UiObject(world, popUp, "Panel", At({0.5f, 0.5f}, size));
     AddImage(panel, kWhite, wide ? "ui/panel_wide.svg" : "ui/panel.svg");
     return panel;
+}
+
+/// The coin balance: a coin picture (where flying coins land) and the
+/// balance, counted up through a NumberCounter. Returns the coin picture.
+GameObject& AuthorBalance(World& world, GameObject& parent, const Place& place) {
+    GameObject& balance = UiObject(world, parent, "Balance", place);
+    AddImage(balance, kBarShade, {}, false);
+    const float side = place.size.y - 16;
+    GameObject& coin = UiObject(world, balance, "Balance Coin", At({0.0f, 0.5f}, {side, side}, {12, 0}, {0.0f, 0.5f}));
+    AddImage(coin, kWhite, "ui/coin.svg", false);
+    Engine::UI::Text& amount = Label(world, balance, "Balance Text", Inset(side + 24, 16, 0, 0),
+                                     {place.size.y * 0.6f, kWhite, TextAnchor::MiddleRight}, {}, "0");
+    amount.wrap = false;
+    GameObject& amountObject = amount.GetGameObject();
+    auto& counter = amountObject.AddComponent<NumberCounter>();
+    auto& display = amountObject.AddComponent<UI::CurrencyDisplay>();
+    display.currencyAmountText = amount;
+    display.counter = counter;
+    return coin;
+}
+
+Engine::Template<Engine::UI::Image> FlyingCoinTemplate() {
+    return {"Flying Coin", [](World& world, Engine::Transform* parent) -> Engine::UI::Image& {
+                GameObject& coin = world.CreateObject("Flying Coin", parent);
+                auto& rect = coin.AddComponent<Engine::UI::RectTransform>();
+                rect.sizeDelta = {110, 110}; // pinned at the middle of whatever it flies from or to
+                return AddImage(coin, kWhite, {}, false);
+            }};
 }
 
 void AuthorSplash(World& world, const UiFonts& fonts, SplashScreenMenu& splash) {
@@ -170,7 +202,9 @@ void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts
                        LevelChoose::LevelChooseMenu& menu) {
     GameObject& screen = menu.GetGameObject();
     AddImage(UiObject(world, screen, "Background", Fill()), kNight);
-    Label(world, screen, "Title", At({0.5f, 1.0f}, {1000, 150}, {0, -50}, {0.5f, 1.0f}), kTitle, "level_choice_title");
+    // A little lower than the top edge, so that the balance fits above its right end.
+    Label(world, screen, "Title", At({0.5f, 1.0f}, {1000, 130}, {0, -96}, {0.5f, 1.0f}), kTitle, "level_choice_title");
+    AuthorBalance(world, screen, At({1.0f, 1.0f}, {220, 76}, {-24, -16}, {1.0f, 1.0f}));
 
     GameObject& tiles = UiObject(world, screen, "Level Tiles", Inset(40, 40, 220, 290));
     auto& grid = tiles.AddComponent<Engine::UI::GridLayoutGroup>();
@@ -185,8 +219,12 @@ void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts
                                   "ui/button_share.svg", "share_button", Caption::Right, kCaptionOnNight);
     menu.signInButton = IconButton(world, screen, "Sign In Button", At({0.5f, 0.0f}, {420, 150}, {230, 180}),
                                    "ui/button_signin.svg", "sign_in_button", Caption::Right, kCaptionOnNight);
-    Engine::UI::Button& privacy = TextButton(world, screen, "Privacy Policy", At({0.5f, 0.0f}, {640, 80}, {0, 50}),
+    Engine::UI::Button& privacy = TextButton(world, screen, "Privacy Policy", At({0.5f, 0.0f}, {480, 80}, {-250, 50}),
                                              "privacy_policy_link", {40.0f, kCream});
+    // Reopens the consent form, so that the answer can be changed at any time.
+    Engine::UI::Button& choices = TextButton(world, screen, "Privacy Choices", At({0.5f, 0.0f}, {480, 80}, {250, 50}),
+                                             "privacy_choices_link", {40.0f, kCream});
+    choices.GetGameObject().AddComponent<Ads::UI::PrivacyChoicesButton>().button = choices;
     auto& privacyLink = privacy.GetGameObject().AddComponent<UI::UrlOpener>();
     privacyLink.connectedButton = privacy;
     if (settings.privacyPolicy) {
@@ -241,16 +279,52 @@ void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts
 void AuthorFinish(World& world, const UiFonts& fonts, FinishedMenu& menu) {
     GameObject& screen = menu.GetGameObject();
     AddImage(UiObject(world, screen, "Background", Fill()), kNight);
-    GameObject& panel = UiObject(world, screen, "Panel", At({0.5f, 0.5f}, {800, 1000}, {0, 100}));
+    GameObject& panel = UiObject(world, screen, "Panel", At({0.5f, 0.5f}, {800, 900}, {0, 140}));
     AddImage(panel, kWhite, "ui/panel.svg");
     Label(world, panel, "Title", At({0.5f, 1.0f}, {720, 140}, {0, -70}, {0.5f, 1.0f}), kPanelTitle, "finish_title");
-    Label(world, panel, "Coins Caption", At({0.5f, 0.5f}, {720, 90}, {0, 120}), kBody, "finish_coins_earned");
-    AddImage(UiObject(world, panel, "Coin", At({0.5f, 0.5f}, {150, 150}, {-170, -80})), kWhite, "ui/coin.svg", false);
-    Engine::UI::Text& coins = Label(world, panel, "Earned Coins Text", At({0.5f, 0.5f}, {340, 180}, {90, -80}),
-                                    {150.0f, kOrange, TextAnchor::MiddleLeft}, {});
-    auto& shown = coins.GetGameObject().AddComponent<FinishedCoinsLabel>();
-    shown.finishedMenu = menu;
-    shown.label = coins;
+    Label(world, panel, "Coins Caption", At({0.5f, 0.5f}, {720, 90}, {0, 90}), kBody, "finish_coins_earned");
+    GameObject& coin = UiObject(world, panel, "Coin", At({0.5f, 0.5f}, {150, 150}, {-170, -110}));
+    AddImage(coin, kWhite, "ui/coin.svg", false);
+    menu.earnedCoinsText = Label(world, panel, "Earned Coins Text", At({0.5f, 0.5f}, {340, 180}, {90, -110}),
+                                 {150.0f, kOrange, TextAnchor::MiddleLeft}, {}, "0");
+    GameObject& balanceCoin = AuthorBalance(world, screen, At({1.0f, 1.0f}, {340, 110}, {-30, -40}, {1.0f, 1.0f}));
+
+    // The offer: the pulsing x2 button (the reward-ad button) and the decline.
+    Engine::UI::Button& x2 = IconButton(world, screen, "X2 Button", At({0.5f, 0.0f}, {520, 300}, {0, 330}),
+                                        "ui/button_x2.svg", "finish_x2_button", Caption::Below, kCaptionOnNight);
+    GameObject& unavailable = UiObject(world, x2.GetGameObject(), "Unavailable", Fill());
+    Engine::UI::Image& darkBg = AddImage(unavailable, kShade, {}, false);
+    unavailable.SetActive(false);
+    auto& watchReward = x2.GetGameObject().AddComponent<Ads::UI::WatchRewardAdButton>();
+    watchReward.watchRewardAdButton = x2;
+    watchReward.darkBg = darkBg;
+    watchReward.isDoubledReward = false; // the screen credits the second half itself
+    menu.x2button = x2;
+    menu.watchReward = watchReward;
+    menu.noThanksButton = TextButton(world, screen, "No Thanks Button", At({0.5f, 0.0f}, {600, 100}, {0, 110}),
+                                     "finish_no_thanks_button", {48.0f, kCream});
+
+    // The ways out.
+    menu.playButton = IconButton(world, screen, "Play Again Button", At({0.5f, 0.0f}, {320, 280}, {-200, 300}),
+                                 "ui/button_replay.svg", "finish_play_again_button", Caption::Below, kCaptionOnNight);
+    menu.toMainButton = IconButton(world, screen, "Home Button", At({0.5f, 0.0f}, {320, 280}, {200, 300}),
+                                   "ui/button_home.svg", "finish_home_button", Caption::Below, kCaptionOnNight);
+    for (const Engine::UI::Button* button :
+         {&x2, menu.noThanksButton.Get(), menu.playButton.Get(), menu.toMainButton.Get()}) {
+        button->GetGameObject().SetActive(false); // the finish shows the ones it needs
+    }
+
+    auto& coins = screen.AddComponent<UI::CoinsFlyUIAnimation>();
+    coins.animatingImageTemplate = FlyingCoinTemplate();
+    coins.delayRange = {0.0f, 0.6f};
+    coins.coinFlyDuration = 0.8f;
+    menu.coinsFlyUIAnimation = coins;
+    menu.coinAnimationOrigin = coin;
+    menu.coinAnimationTarget = balanceCoin;
+    auto sprite = std::make_shared<Engine::Sprite>();
+    sprite->name = "Flying Coin";
+    sprite->path = "ui/coin.svg";
+    menu.coinSprite = std::move(sprite);
     AddFontSetter(screen, fonts);
 }
 

@@ -5,19 +5,24 @@
 namespace Engine::Headless {
 
 HeadlessServices::HeadlessServices(std::unique_ptr<Services::StringTableSource> strings,
-                                   std::vector<std::string> systemLanguages, Device deviceChoice)
+                                   std::vector<std::string> systemLanguages, Device deviceChoice, AdNetworks adsChoice)
     : languages(std::move(systemLanguages)), strings_(std::move(strings)),
       localization_(std::make_unique<Services::Localization>(languages, *strings_)),
       providedLocalization_(std::make_unique<Services::ProvidedService<Services::Localization>>(*localization_)) {
     if (deviceChoice == Device::Fake) {
         providedDevice_.emplace(device);
     }
+    if (adsChoice == AdNetworks::Fake) {
+        providedConsent_.emplace(consent);
+        providedAdMob_.emplace(admob);
+        providedOrbit_.emplace(orbit);
+    }
 }
 
 HeadlessServices::HeadlessServices(const std::string& stringsFolder, std::vector<std::string> systemLanguages,
-                                   Device deviceChoice)
+                                   Device deviceChoice, AdNetworks adsChoice)
     : HeadlessServices(std::make_unique<Services::FileStringTableSource>(stringsFolder), std::move(systemLanguages),
-                       deviceChoice) {}
+                       deviceChoice, adsChoice) {}
 
 HeadlessServices::~HeadlessServices() = default;
 

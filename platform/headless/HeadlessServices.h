@@ -2,6 +2,9 @@
 
 #include "platform/headless/FakeDeviceInfo.h"
 #include "platform/headless/FixedSystemLanguages.h"
+#include "platform/headless/InstantAdMobClient.h"
+#include "platform/headless/InstantConsentClient.h"
+#include "platform/headless/InstantOrbitAdsClient.h"
 #include "platform/headless/RecordingLinkOpener.h"
 #include "platform/headless/RecordingShareSheet.h"
 #include "platform/services/DeviceInfo.h"
@@ -21,17 +24,21 @@ namespace Engine::Headless {
 /// The device services the screens need, as fakes, provided to the game
 /// for as long as this lives: an Android device (unless the device is left
 /// to what is provided already), a recording share sheet and link opener,
-/// and a localization with the given system languages over the given string
-/// tables (read at once).
+/// a localization with the given system languages over the given string
+/// tables (read at once), and (unless left to what is provided already) a
+/// consent platform that needs no form and ad networks whose ads load and
+/// are watched in no time.
 class HeadlessServices {
 public:
     enum class Device { Fake, AsProvided };
+    enum class AdNetworks { Fake, AsProvided };
 
     HeadlessServices(std::unique_ptr<Services::StringTableSource> strings,
-                     std::vector<std::string> systemLanguages = {"en-US"}, Device deviceChoice = Device::Fake);
+                     std::vector<std::string> systemLanguages = {"en-US"}, Device deviceChoice = Device::Fake,
+                     AdNetworks adsChoice = AdNetworks::Fake);
     /// String tables from `<stringsFolder>/<code>.json`.
     explicit HeadlessServices(const std::string& stringsFolder, std::vector<std::string> systemLanguages = {"en-US"},
-                              Device deviceChoice = Device::Fake);
+                              Device deviceChoice = Device::Fake, AdNetworks adsChoice = AdNetworks::Fake);
     ~HeadlessServices();
     HeadlessServices(const HeadlessServices&) = delete;
     HeadlessServices& operator=(const HeadlessServices&) = delete;
@@ -40,6 +47,9 @@ public:
     RecordingShareSheet shareSheet;
     RecordingLinkOpener linkOpener;
     FixedSystemLanguages languages;
+    InstantConsentClient consent;
+    InstantAdMobClient admob;
+    InstantOrbitAdsClient orbit;
 
     Services::Localization& Localization() { return *localization_; }
 
@@ -47,6 +57,9 @@ private:
     std::unique_ptr<Services::StringTableSource> strings_;
     std::unique_ptr<Services::Localization> localization_;
     std::optional<Services::ProvidedService<Services::DeviceInfo>> providedDevice_;
+    std::optional<Services::ProvidedService<Services::ConsentClient>> providedConsent_;
+    std::optional<Services::ProvidedService<Services::AdMobClient>> providedAdMob_;
+    std::optional<Services::ProvidedService<Services::OrbitAdsClient>> providedOrbit_;
     Services::ProvidedService<Services::ShareSheet> providedShareSheet_{shareSheet};
     Services::ProvidedService<Services::LinkOpener> providedLinkOpener_{linkOpener};
     std::unique_ptr<Services::ProvidedService<Services::Localization>> providedLocalization_;

@@ -37,6 +37,10 @@ public:
     virtual void LoadAndShowConsentFormIfRequired(FormCompletion onComplete) = 0;
     /// Whether the consent gathered so far allows ads to be requested.
     virtual bool CanRequestAds() const = 0;
+    /// Shows the form again so that the user can change the choice made
+    /// (the "privacy options" entry point a game must offer); completes once
+    /// it was dismissed, or at once with an error when it cannot be shown.
+    virtual void ShowPrivacyOptionsForm(FormCompletion onComplete) = 0;
 };
 
 } // namespace Services

@@ -83,6 +83,25 @@ std::optional<Rect> ScreenRectOf(const GameObject& object) {
     return placement->ScreenRect();
 }
 
+void SetParentKeepingScreenPlace(GameObject& object, GameObject& parent) {
+    Transform& transform = object.GetTransform();
+    const std::optional<Placement> before = PlacementOf(object);
+    transform.SetParent(&parent.GetTransform(), false);
+    const std::optional<Placement> parentPlacement = PlacementOf(parent);
+    if (!before || !parentPlacement || parentPlacement->scale.x == 0.0f || parentPlacement->scale.y == 0.0f) {
+        return;
+    }
+    // Where the pivot would sit with no offset and no scale of its own.
+    const Vector3 keptZ = transform.LocalPosition();
+    transform.SetLocalPosition({0.0f, 0.0f, keptZ.z});
+    const Placement unmoved = PlaceChild(object, *parentPlacement);
+    transform.SetLocalPosition({(before->offset.x - unmoved.offset.x) / parentPlacement->scale.x,
+                                (before->offset.y - unmoved.offset.y) / parentPlacement->scale.y, keptZ.z});
+    const Vector3 scale = transform.LocalScale();
+    transform.SetLocalScale(
+        {before->scale.x / parentPlacement->scale.x, before->scale.y / parentPlacement->scale.y, scale.z});
+}
+
 bool Contains(const Rect& rect, Vector2 point) {
     return point.x >= rect.x && point.x < rect.XMax() && point.y >= rect.y && point.y < rect.YMax();
 }

@@ -42,6 +42,12 @@ Placement PlaceChild(const GameObject& child, const Placement& parent);
 std::optional<Placement> PlacementOf(const GameObject& object);
 std::optional<Rect> ScreenRectOf(const GameObject& object);
 
+/// Moves `object` under `parent` so that it stays where it was on screen,
+/// at the same size: its anchored position and scale are set to make up for
+/// the new parent's placement. When either place is under no canvas, the
+/// object keeps its local values.
+void SetParentKeepingScreenPlace(GameObject& object, GameObject& parent);
+
 bool Contains(const Rect& rect, Vector2 point);
 Vector2 Center(const Rect& rect);
 

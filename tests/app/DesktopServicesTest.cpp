@@ -1,5 +1,6 @@
 #include "app/DesktopServices.h"
 
+#include "app/DesktopAdServices.h"
 #include "app/GameScene.h"
 #include "app/LevelCatalogue.h"
 #include "economy/DataStorage.h"
@@ -88,6 +89,7 @@ TEST(DesktopServicesTest, ADamagedPreferencesFileStartsTheGameWithTheLastGoodBal
     const DesktopServices services(file);
     const Game::GameScene scene(Game::LevelCatalogue::Load(POUNCE_SOURCE_ASSETS));
     Engine::World world;
+    const Game::DesktopAdServices adServices(world, {}, services.Preferences());
     world.AddScene([&scene](Engine::World& w) { scene.Build(w); });
     world.LoadScene(0);
     EXPECT_EQ((*CurrencyManager::Instance())[CurrencyTag::Coin]->CurrencyValue(), 42.0f);

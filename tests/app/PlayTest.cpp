@@ -1,4 +1,5 @@
 #include "app/Authoring/EconomyAuthoring.h"
+#include "app/DesktopAdServices.h"
 #include "app/DesktopServices.h"
 #include "app/GameScene.h"
 #include "app/HeadlessStartup.h"
@@ -18,6 +19,7 @@
 #include "platform/services/JsonFilePreferencesStore.h"
 #include "platform/ui/EventSystem.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UiDriver.h"
 #include "tests/support/WorldFixture.h"
 #include "ui/Menu/FinishedMenu.h"
 
@@ -40,6 +42,7 @@ protected:
     PlayTest() : scene(LevelCatalogue::Load(POUNCE_SOURCE_ASSETS)) {
         Mechanics::Vibration::VibrateController::ResetForTests();
         CustomVibration::ResetForTests();
+        UI::Menu::FinishedMenu::ResetForTests();
         world.AddScene([this](Engine::World& w) { scene.Build(w); });
         world.LoadScene(0);
         runner.StepSeconds(2.1, kFrame);
@@ -74,6 +77,13 @@ protected:
         }
         return nullptr;
     }
+    /// Declines the x2 offer, as a player would, when the finish makes one.
+    void DeclineOffer() {
+        const auto* finish = world.FindComponent<UI::Menu::FinishedMenu>();
+        if (finish->noThanksButton->GetGameObject().ActiveInHierarchy()) {
+            Testing::UiDriver(runner).TapOn(*finish->noThanksButton);
+        }
+    }
     void PressOn(const CatchableObject& catchable) {
         runner.Touches().Press(0, camera->WorldToScreenPoint(catchable.GetTransform().Position()).XY());
     }
@@ -81,6 +91,7 @@ protected:
     Testing::TempFolder folder;
     std::filesystem::path preferencesFile = folder / "Pounce" / "preferences.json";
     std::unique_ptr<DesktopServices> services = std::make_unique<DesktopServices>(preferencesFile);
+    // A consent platform that needs no form, and ads watched in no time.
     Engine::Headless::HeadlessServices screenServices{std::string(POUNCE_SOURCE_ASSETS) + "/strings",
                                                       {"en-US"},
                                                       Engine::Headless::HeadlessServices::Device::AsProvided};
@@ -159,6 +170,7 @@ TEST_F(PlayTest, APlayOfThreeCountsEveryCatchFreezesWhenPausedAndPutsTheCoinsInT
         Step();
     }
     const int earned = level->EarnedPoints();
+    DeclineOffer();
     EXPECT_TRUE(OnField().empty());
     for (const auto& entry : Mechanics::Pools::PoolManager::Instance()->poolInstances) {
         const Mechanics::Pools::Pool* pool = entry.Pool();
@@ -188,6 +200,7 @@ TEST_F(PlayTest, TheCoinsOfEveryPlayAddUp) {
             Step();
             runner.Touches().Release(0);
         }
+        DeclineOffer();
         credited += finish->CoinsEarned();
     }
     EXPECT_GT(credited, 0);
@@ -220,8 +233,10 @@ TEST(RestartTest, TheCoinsOfARunAreInTheWalletOfTheNext) {
     };
     float afterFirstRun = 0.0f;
     for (int run = 0; run < 2; ++run) {
+        UI::Menu::FinishedMenu::ResetForTests();
         const DesktopServices services(file);
         Engine::World world;
+        const DesktopAdServices adServices(world, {}, services.Preferences());
         world.AddScene([&scene](Engine::World& w) { scene.Build(w); });
         world.LoadScene(0);
         EXPECT_EQ(walletIn(world), afterFirstRun) << "run " << run;

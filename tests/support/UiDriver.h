@@ -2,10 +2,14 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace Testing {
 
@@ -30,6 +34,19 @@ public:
     static Engine::Vector2 PointAcross(const Engine::Component& control, float fraction) {
         const Engine::Rect rect = RectOf(control.GetGameObject());
         return {rect.x + rect.width * fraction, rect.y + rect.height * 0.5f};
+    }
+
+    /// The shown button of that name (active, not being destroyed), or nullptr.
+    static Engine::UI::Button* ShownButton(const Engine::World& world, const std::string& name) {
+        std::vector<Engine::UI::Button*> buttons;
+        world.FindComponents(buttons);
+        for (Engine::UI::Button* button : buttons) {
+            const Engine::GameObject& object = button->GetGameObject();
+            if (object.Name() == name && object.ActiveInHierarchy() && !object.IsDestroying()) {
+                return button;
+            }
+        }
+        return nullptr;
     }
 
     /// Finger down for one frame, up in the next.

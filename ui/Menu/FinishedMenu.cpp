@@ -1,25 +1,151 @@
 #include "ui/Menu/FinishedMenu.h"
 
 #include "economy/Economics/CurrencyManager.h"
+#include "platform/engine/Container.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/StringFormat.h"
+#include "platform/engine/World.h"
+
+#include <string>
 
 namespace Game::UI::Menu {
 
+void FinishedMenu::Inject(const Engine::Container& container) {
+    Menu::Inject(container);
+    levelLoadManager = container.Resolve<Mechanics::GamePlay::Level::GameLevelLoadManager>();
+}
+
+void FinishedMenu::Open() {
+    Menu::Open();
+}
+
 void FinishedMenu::Init(int coinsEarnedCount) {
     coinsEarned = coinsEarnedCount;
-    FinishActionPressed();
+    CheckReadyX2Reward();
+    if (earnedCoinsText) {
+        earnedCoinsText->text = std::to_string(coinsEarned);
+    }
+    if (noThanksButton) {
+        noThanksButton->onClick.Detach<&FinishedMenu::NoThanks>(this);
+        noThanksButton->onClick.Attach<&FinishedMenu::NoThanks>(this);
+    }
+    if (watchReward) {
+        watchReward->SetWatchRewardAmount(static_cast<float>(coinsEarned));
+        watchReward->OnRewardAdComplete.Unsubscribe<&FinishedMenu::WatchReward_OnRewardAdComplete>(this);
+        watchReward->OnRewardAdComplete.Subscribe<&FinishedMenu::WatchReward_OnRewardAdComplete>(this);
+    }
+}
+
+void FinishedMenu::CheckReadyX2Reward() {
+    const Services::WallClock::TimePoint now = Services::CurrentWallClock().Now();
+    const double elapsed = Services::SecondsBetween(lastShowX2RewardDate, now);
+    Engine::Log::Info(Engine::Format("%.3f", elapsed));
+    if (elapsed > static_cast<double>(delayShowX2Reward)) {
+        SetShown(x2button, true);
+        SetShown(noThanksButton, true);
+        lastShowX2RewardDate = now;
+        isButtonAnimOn = true;
+        X2ButtonAnimation();
+    } else {
+        FinishActionPressed();
+    }
+}
+
+void FinishedMenu::X2ButtonAnimation() {
+    if (!isButtonAnimOn || !x2button) {
+        return;
+    }
+    Engine::World& world = GetWorld();
+    // One pulse at a time: a pulse left over from an earlier finish ends here.
+    world.Tweens().Kill(pulse);
+    Engine::GameObject& button = x2button->GetGameObject();
+    button.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    pulse = world.Tweens()
+                .PunchScale(button, {0.1f, 0.1f, 0.1f}, buttonAnimationDuration, 1, 0.0f)
+                .SetEase(Engine::Ease::Linear)
+                .OnComplete([self = Engine::Ref<FinishedMenu>(this)] {
+                    if (self) {
+                        self->X2ButtonAnimation();
+                    }
+                })
+                .Handle();
 }
 
 void FinishedMenu::FinishActionPressed() {
     using Mechanics::Economics::CurrencyManager;
     using Mechanics::Economics::CurrencyTag;
-    Mechanics::Economics::CurrencyWallet* coins =
-        CurrencyManager::Instance() ? (*CurrencyManager::Instance())[CurrencyTag::Coin] : nullptr;
-    if (!coins) {
+    if (Mechanics::Economics::CurrencyWallet* coins =
+            CurrencyManager::Instance() ? (*CurrencyManager::Instance())[CurrencyTag::Coin] : nullptr) {
+        coins->AddValue(static_cast<float>(coinsEarned));
+    } else {
         Engine::Log::Error("FinishedMenu: no coin wallet to credit " + std::to_string(coinsEarned) + " coins to");
-        return;
     }
-    coins->AddValue(static_cast<float>(coinsEarned));
+    isButtonAnimOn = false;
+    SetShown(x2button, false);
+    SetShown(noThanksButton, false);
+    SetShown(toMainButton, true);
+    SetShown(playButton, true);
+    if (toMainButton) {
+        toMainButton->onClick.Detach<&FinishedMenu::ToMainClicked>(this);
+        toMainButton->onClick.Attach<&FinishedMenu::ToMainClicked>(this);
+    }
+    if (playButton) {
+        playButton->onClick.Detach<&FinishedMenu::PlayButtonClicked>(this);
+        playButton->onClick.Attach<&FinishedMenu::PlayButtonClicked>(this);
+    }
+    if (coinsEarned > 0 && coinsFlyUIAnimation) {
+        coinsFlyUIAnimation->InitAnimation(coinAnimationOrigin, coinAnimationTarget, coinSprite, {1.0f, 1.0f, 1.0f},
+                                           coinsEarned);
+    }
+}
+
+void FinishedMenu::NoThanks() {
+    FinishActionPressed();
+}
+
+void FinishedMenu::WatchReward_OnRewardAdComplete() {
+    FinishActionPressed();
+    coinsEarned *= 2;
+    if (earnedCoinsText) {
+        earnedCoinsText->text = std::to_string(coinsEarned);
+    }
+}
+
+void FinishedMenu::ToMainClicked() {
+    GetWorld().LoadScene(0);
+}
+
+void FinishedMenu::PlayButtonClicked() {
+    if (levelLoadManager) {
+        levelLoadManager->LoadLastLevel();
+    }
+}
+
+void FinishedMenu::Close() {
+    Menu::Close();
+    if (noThanksButton) {
+        noThanksButton->onClick.Clear();
+    }
+    if (toMainButton) {
+        toMainButton->onClick.Detach<&FinishedMenu::ToMainClicked>(this);
+    }
+    if (playButton) {
+        playButton->onClick.Detach<&FinishedMenu::PlayButtonClicked>(this);
+    }
+    SetShown(toMainButton, false);
+    SetShown(playButton, false);
+}
+
+void FinishedMenu::OnDestroyed() {
+    if (watchReward) {
+        watchReward->OnRewardAdComplete.Unsubscribe<&FinishedMenu::WatchReward_OnRewardAdComplete>(this);
+    }
+}
+
+void FinishedMenu::SetShown(const Engine::Ref<Engine::UI::Button>& button, bool shown) {
+    if (button && !button->GetGameObject().IsDestroying()) {
+        button->GetGameObject().SetActive(shown);
+    }
 }
 
 } // namespace Game::UI::Menu

@@ -1,24 +1,85 @@
 #pragma once
 
+#include "ads/UI/WatchRewardAdButton.h"
+#include "gameplay/Level/GameLevelLoadManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/TweenRunner.h"
+#include "platform/services/WallClock.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "ui/CoinsFlyUIAnimation.h"
 #include "ui/Menu/Menu.h"
 
 namespace Game::UI::Menu {
 
-/// The screen after a play: turns the play's points into coins.
+/// The screen after a play: the play's points become coins, one each.
+///
+/// At most once every `delayShowX2Reward` seconds of wall-clock time (and
+/// at the first finish of the run) it first offers to double them: the x2
+/// button, pulsing, shows a rewarded ad; the decline button credits them as
+/// they are. Then (or at once when no offer is due) the coins are credited,
+/// fly to the balance, and the play-again and back-to-start buttons show.
+///
+/// States per finish: Offer (x2 and decline buttons) → Done (play again and
+/// back to start). Every handler is attached once per finish and taken off
+/// when the screen closes, so that a tap acts once however often the screen
+/// was opened.
 class FinishedMenu : public Menu {
 public:
-    /// Takes the points of the play that just ended and credits them, one
-    /// coin each.
+    // Authored.
+    Engine::Ref<Engine::UI::Text> earnedCoinsText;
+    /// Only shown and hidden here; `watchReward` handles its taps.
+    Engine::Ref<Engine::UI::Button> x2button;
+    Engine::Ref<Engine::UI::Button> noThanksButton;
+    Engine::Ref<Engine::UI::Button> playButton;
+    Engine::Ref<Engine::UI::Button> toMainButton;
+    Engine::Ref<Ads::UI::WatchRewardAdButton> watchReward;
+    /// Seconds of one pulse of the x2 button.
+    float buttonAnimationDuration = 1.0f;
+    Engine::Ref<Engine::GameObject> coinAnimationOrigin;
+    Engine::SpriteAsset coinSprite;
+    Engine::Ref<Engine::GameObject> coinAnimationTarget;
+    Engine::Ref<CoinsFlyUIAnimation> coinsFlyUIAnimation;
+    /// Fewest seconds between two x2 offers.
+    float delayShowX2Reward = 120.0f;
+
+    void Open() override;
+    /// Hides the ways out and drops the handlers that a finish attached.
+    void Close() override;
+    /// Takes the points of the play that just ended.
     void Init(int coinsEarnedCount);
 
     int CoinsEarned() const { return coinsEarned; }
     void SetCoinsEarned(int coins) { coinsEarned = coins; }
 
-private:
-    /// Credits the play's coins to the coin wallet.
-    void FinishActionPressed();
+    /// When the x2 offer was last shown, this run (in memory only; the
+    /// smallest date before the first offer).
+    static Services::WallClock::TimePoint LastShowX2RewardDate() { return lastShowX2RewardDate; }
+    /// For tests only: as at the start of the run.
+    static void ResetForTests() { lastShowX2RewardDate = Services::WallClock::TimePoint::min(); }
 
+protected:
+    void Inject(const Engine::Container& container) override;
+    void OnDestroyed() override;
+
+private:
+    void CheckReadyX2Reward();
+    void X2ButtonAnimation();
+    void FinishActionPressed();
+    void NoThanks();
+    void WatchReward_OnRewardAdComplete();
+    void ToMainClicked();
+    void PlayButtonClicked();
+    static void SetShown(const Engine::Ref<Engine::UI::Button>& button, bool shown);
+
+    bool isButtonAnimOn = false;
     int coinsEarned = 0;
+    Engine::TweenHandle pulse;
+    Engine::Ref<Mechanics::GamePlay::Level::GameLevelLoadManager> levelLoadManager;
+
+    static inline Services::WallClock::TimePoint lastShowX2RewardDate = Services::WallClock::TimePoint::min();
 };
 
 } // namespace Game::UI::Menu

@@ -15,6 +15,7 @@ public:
     bool canRequestAds = true;
     int updateRequests = 0;
     int formRequests = 0;
+    int privacyFormRequests = 0;
 
     void RequestConsentInfoUpdate(const RequestParameters&, UpdateCompletion onComplete) override {
         ++updateRequests;
@@ -25,6 +26,10 @@ public:
         pendingForms_.push_back(std::move(onComplete));
     }
     bool CanRequestAds() const override { return canRequestAds; }
+    void ShowPrivacyOptionsForm(FormCompletion onComplete) override {
+        ++privacyFormRequests;
+        pendingForms_.push_back(std::move(onComplete));
+    }
 
     bool HasPendingUpdate() const { return !pendingUpdates_.empty(); }
     bool HasPendingForm() const { return !pendingForms_.empty(); }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ads/AdsResultData.h"
+#include "ads/IRewardAd.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace Ads::UI {
+
+/// The one place where the player asks for an ad: a component beside a
+/// button. Unavailable (not interactable, dark overlay shown) while the
+/// coins-reward ad is not ready, available once it announces a load; a tap
+/// shows the ad, and a watched reward adds `WatchRewardAmount` to the coin
+/// wallet one frame later, then raises OnRewardAdComplete.
+///
+/// It asks the mediator (GlobalAdsManager::Instance) for the ad at its
+/// first frame and at every tap, and keeps no ad between them; only the ad
+/// whose load it waits for is remembered, to take its handler off again
+/// when the button is destroyed (the ads outlive the screens).
+class WatchRewardAdButton final : public Engine::Component {
+public:
+    // Authored.
+    Engine::Ref<Engine::UI::Button> watchRewardAdButton;
+    /// When on, the amount doubles before every grant and stays doubled.
+    bool isDoubledReward = false;
+    /// Shown while the button is unavailable.
+    Engine::Ref<Engine::UI::Image> darkBg;
+
+    /// Raised after the coins of a watched ad were added.
+    Engine::Event<> OnRewardAdComplete;
+
+    float WatchRewardAmount() const { return watchRewardAmount; }
+    void SetWatchRewardAmount(float amount) { watchRewardAmount = amount; }
+
+protected:
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
+
+private:
+    void WatchRewardAdButton_OnClick();
+    void RewardAd_OnAdLoaded(IRewardAd& sender, const AdLoadedEventArgs& e);
+    void OnResultAd(const AdsResultData& result);
+    Engine::Routine GrantRoutine(AdsResultData result);
+    void SetAvailable(bool available);
+
+    // Authored: code default 50; the finish screen sets it at every finish.
+    float watchRewardAmount = 50.0f;
+    Engine::Ref<IRewardAd> adWaitedFor;
+};
+
+} // namespace Ads::UI

@@ -1,0 +1,103 @@
+#include "platform/desktopads/OverlayKit.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/services/Localization.h"
+#include "platform/services/Platform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Services::DesktopAds {
+
+using Engine::GameObject;
+using Engine::Vector2;
+using Engine::World;
+
+GameObject& MakeOverlay(World& world, const char* name, Engine::UI::Color backdrop) {
+    GameObject& root = world.CreateObject(name);
+    root.AddComponent<Engine::UI::Canvas>().sortOrder = kOverlaySortOrder;
+    world.KeepAcrossLoads(root);
+    GameObject& shade = world.CreateObject("Backdrop", &root.GetTransform());
+    auto& rect = shade.AddComponent<Engine::UI::RectTransform>();
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.sizeDelta = {0.0f, 0.0f};
+    shade.AddComponent<Engine::UI::Image>().color = backdrop; // takes every tap: nothing beneath reacts
+    return root;
+}
+
+GameObject& Element(World& world, GameObject& parent, const char* name, Vector2 anchor, Vector2 size,
+                    Vector2 position) {
+    GameObject& object = world.CreateObject(name, &parent.GetTransform());
+    auto& rect = object.AddComponent<Engine::UI::RectTransform>();
+    rect.anchorMin = rect.anchorMax = anchor;
+    rect.sizeDelta = size;
+    rect.SetAnchoredPosition(position);
+    return object;
+}
+
+Engine::UI::Text& OverlayLabel(World& world, GameObject& parent, const char* name, Vector2 anchor, Vector2 size,
+                               Vector2 position, float fontSize, Engine::UI::Color color, const std::string& key,
+                               const std::string& fallback) {
+    GameObject& object = Element(world, parent, name, anchor, size, position);
+    auto& label = object.AddComponent<Engine::UI::Text>();
+    label.fontSize = fontSize;
+    label.color = color;
+    object.AddComponent<OverlayText>().Show(label, key, fallback);
+    return label;
+}
+
+Engine::UI::Button& OverlayButton(World& world, GameObject& parent, const char* name, Vector2 anchor, Vector2 size,
+                                  Vector2 position, Engine::UI::Color color, const std::string& key,
+                                  const std::string& fallback, std::function<void()> onClick) {
+    GameObject& object = Element(world, parent, name, anchor, size, position);
+    object.AddComponent<Engine::UI::Image>().color = color;
+    auto& button = object.AddComponent<Engine::UI::Button>();
+    button.onClick.AttachAuthored(std::move(onClick));
+    OverlayLabel(world, object, "Caption", {0.5f, 0.5f}, size, {}, size.y * 0.45f, Engine::UI::Color::White(), key,
+                 fallback);
+    return button;
+}
+
+void OverlayText::Show(Engine::UI::Text& label, std::string key, std::string fallback) {
+    label_ = label;
+    key_ = std::move(key);
+    text_ = std::move(fallback);
+    Refresh();
+    if (!key_.empty() && Platform::Has<Localization>()) {
+        StartRoutine(LoadText());
+    }
+}
+
+void OverlayText::SetArgument(std::string argument) {
+    argument_ = std::move(argument);
+    Refresh();
+}
+
+Engine::Routine OverlayText::LoadText() {
+    const Engine::Future<StringTableRef> loaded = Platform::Get<Localization>().GetTable();
+    co_await loaded;
+    if (loaded.IsSucceeded() && loaded.Value()) {
+        // The key itself comes back only when no table has it: keep ours.
+        if (std::string text = loaded.Value()->GetLocalizedString(key_); text != key_) {
+            text_ = std::move(text);
+        }
+        Refresh();
+    }
+}
+
+void OverlayText::Refresh() {
+    if (!label_) {
+        return;
+    }
+    std::string shown = text_;
+    if (const std::size_t at = shown.find("{0}"); at != std::string::npos) {
+        shown.replace(at, 3, argument_);
+    }
+    label_->text = shown;
+}
+
+} // namespace Services::DesktopAds

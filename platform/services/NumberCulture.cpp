@@ -1,0 +1,133 @@
+#include "platform/services/NumberCulture.h"
+
+#include "platform/services/Localization.h"
+#include "platform/services/Platform.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace Services {
+namespace {
+
+// U+202F NARROW NO-BREAK SPACE and U+00A0 NO-BREAK SPACE, in UTF-8.
+constexpr std::string_view kNarrowNoBreakSpace = "\xE2\x80\xAF";
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+
+struct CultureEntry {
+    std::string_view code;
+    NumberCulture culture;
+};
+
+// Every interface language of the game, in one place. Arabic takes the
+// Latin comma and point: the game writes Western digits in every language,
+// and the Arabic separators (U+066C, U+066B) belong with Arabic-Indic
+// digits (and .NET's Arabic cultures write "," with Western digits too).
+// Hindi groups as India does: three digits, then two by two (12,34,567).
+constexpr CultureEntry kCultures[] = {
+    {"en", {",", "."}},           {"fr", {kNarrowNoBreakSpace, ","}},
+    {"de", {".", ","}},           {"es", {".", ","}},
+    {"pt", {".", ","}},           {"it", {".", ","}},
+    {"ru", {kNoBreakSpace, ","}}, {"tr", {".", ","}},
+    {"ja", {",", "."}},           {"zh-Hans", {",", "."}},
+    {"zh-Hant", {",", "."}},      {"ko", {",", "."}},
+    {"ar", {",", "."}},           {"th", {",", "."}},
+    {"hi", {",", ".", 3, 2}},
+};
+
+bool SameCode(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Grouped(const std::string& digits, const NumberCulture& culture) {
+    std::string out;
+    int inGroup = 0;
+    int groupSize = culture.firstGroup > 0 ? culture.firstGroup : 3;
+    // Right to left, then reversed by building from the front.
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        if (inGroup == groupSize) {
+            out.insert(0, culture.groupSeparator);
+            inGroup = 0;
+            groupSize = culture.laterGroups > 0 ? culture.laterGroups : 3;
+        }
+        out.insert(out.begin(), digits[i]);
+        ++inGroup;
+    }
+    return out;
+}
+
+} // namespace
+
+const NumberCulture& NumberCulture::ForLocale(std::string_view localeCode) {
+    for (const CultureEntry& entry : kCultures) {
+        if (SameCode(entry.code, localeCode)) {
+            return entry.culture;
+        }
+    }
+    return kCultures[0].culture;
+}
+
+const NumberCulture& NumberCulture::Current() {
+    if (Platform::Has<Localization>()) {
+        if (const Locale* selected = Platform::Get<Localization>().SelectedLocale()) {
+            return ForLocale(selected->code);
+        }
+    }
+    return kCultures[0].culture;
+}
+
+std::string FormatNumber(std::int64_t value, std::string_view format, const NumberCulture& culture) {
+    // The magnitude as unsigned, so that the smallest value has one too.
+    const std::uint64_t magnitude =
+        value < 0 ? static_cast<std::uint64_t>(-(value + 1)) + 1u : static_cast<std::uint64_t>(value);
+    const std::string digits = std::to_string(magnitude);
+    const std::string sign = value < 0 ? "-" : "";
+    if (format.empty() || (format[0] != 'N' && format[0] != 'n')) {
+        return sign + digits;
+    }
+    int decimals = 0;
+    if (format.size() > 1) {
+        const std::string count(format.substr(1));
+        char* end = nullptr;
+        const long parsed = std::strtol(count.c_str(), &end, 10);
+        if (end && *end == '\0' && parsed >= 0 && parsed <= 99) {
+            decimals = static_cast<int>(parsed);
+        }
+    }
+    std::string text = sign + Grouped(digits, culture);
+    if (decimals > 0) {
+        text += culture.decimalSeparator;
+        text.append(static_cast<std::size_t>(decimals), '0');
+    }
+    return text;
+}
+
+std::string FormatFloat(float value, const NumberCulture& culture) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value > 0.0f ? "Infinity" : "-Infinity";
+    }
+    if (value == 0.0f) {
+        return "0";
+    }
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
+    std::string text(buffer);
+    if (const std::size_t point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, culture.decimalSeparator);
+    }
+    return text;
+}
+
+} // namespace Services

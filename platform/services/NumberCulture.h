@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Services {
+
+/// How the interface language writes numbers: the digit group separator,
+/// the decimal separator and the group sizes (the first group from the
+/// right, then every further one). Digits are always 0-9: the game shows
+/// Western digits in every language.
+struct NumberCulture {
+    std::string_view groupSeparator;
+    std::string_view decimalSeparator;
+    int firstGroup = 3;
+    int laterGroups = 3;
+
+    /// The culture of a locale code ("en", "de", "zh-Hans", ...); English
+    /// for a code it does not know.
+    static const NumberCulture& ForLocale(std::string_view localeCode);
+    /// The culture of the selected locale of the provided localization
+    /// service; English without one.
+    static const NumberCulture& Current();
+};
+
+/// `value` in a .NET-style number format: "N<k>" writes grouped digits and
+/// k decimals (k = 0 when left out), "D" or an empty format plain digits.
+/// An unknown format writes plain digits too.
+std::string FormatNumber(std::int64_t value, std::string_view format, const NumberCulture& culture);
+
+/// The default text form of a 32-bit float: at most 7 significant digits,
+/// without group separators; whole numbers below ten million as plain
+/// digits ("1500"), larger ones and tiny ones in exponent form ("1E+07",
+/// "1.677722E+07", "1E-05"); fractions with the culture's decimal separator;
+/// "NaN", "Infinity", "-Infinity"; negative zero as "0".
+std::string FormatFloat(float value, const NumberCulture& culture);
+
+} // namespace Services

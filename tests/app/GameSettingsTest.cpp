@@ -1,0 +1,73 @@
+#include "app/GameSettings.h"
+
+#include "platform/engine/Log.h"
+#include "tests/support/TempFolder.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using Game::GameSettings;
+using Network = GameSettings::AdsSettings::Network;
+
+class GameSettingsTest : public ::testing::Test {
+protected:
+    GameSettings Read(const std::string& text) {
+        std::ofstream(folder / "settings.json") << text;
+        return GameSettings::Load(folder.Path());
+    }
+
+    Engine::LogCapture log;
+    Testing::TempFolder folder;
+};
+
+TEST_F(GameSettingsTest, TheAdsSectionSetsTheNetworksAndTheTestAds) {
+    const GameSettings settings = Read(R"({"ads": {
+        "defaultNetwork": "orbit",
+        "admob": {"rewardedUnitId": "unit-1"},
+        "orbit": {"androidGameId": "a-1", "iosGameId": "i-1", "testMode": false},
+        "testAds": {"failLoads": true, "failShows": true, "countdownSeconds": 2, "loadSeconds": 0.5}}})");
+    EXPECT_EQ(settings.ads.defaultNetwork, Network::Orbit);
+    EXPECT_EQ(settings.ads.admobRewardedUnitId, "unit-1");
+    EXPECT_EQ(settings.ads.orbitAndroidGameId, "a-1");
+    EXPECT_EQ(settings.ads.orbitIosGameId, "i-1");
+    EXPECT_EQ(settings.ads.orbitTestMode, false);
+    EXPECT_TRUE(settings.ads.testAds.failLoads);
+    EXPECT_TRUE(settings.ads.testAds.failShows);
+    EXPECT_EQ(settings.ads.testAds.countdownSeconds, 2.0f);
+    EXPECT_EQ(settings.ads.testAds.loadSeconds, 0.5f);
+    EXPECT_EQ(settings.ads.testAds.earlyExitSeconds, 3.0f) << "left out: the code default";
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(GameSettingsTest, WhatTheFileLeavesOutKeepsTheCodeDefaults) {
+    const GameSettings settings = Read(R"({"ads": {"defaultNetwork": "none"}})");
+    EXPECT_EQ(settings.ads.defaultNetwork, Network::None);
+    EXPECT_FALSE(settings.ads.admobRewardedUnitId);
+    EXPECT_FALSE(settings.ads.orbitTestMode);
+    EXPECT_FALSE(settings.ads.testAds.failLoads);
+    EXPECT_EQ(settings.ads.testAds.countdownSeconds, 5.0f);
+    EXPECT_EQ(Read("{}").ads.defaultNetwork, Network::AdMob);
+}
+
+TEST_F(GameSettingsTest, AnUnknownNetworkIsAnErrorAndNoSettingIsTaken) {
+    const GameSettings settings =
+        Read(R"({"storeLinks": {"android": "a", "ios": "i"}, "ads": {"defaultNetwork": "other"}})");
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_FALSE(settings.storeLinks);
+    EXPECT_EQ(settings.ads.defaultNetwork, Network::AdMob);
+}
+
+TEST_F(GameSettingsTest, TheShippedSettingsAskForTestAdsFromAdMob) {
+    const GameSettings settings = GameSettings::Load(POUNCE_SOURCE_ASSETS);
+    EXPECT_EQ(settings.ads.defaultNetwork, Network::AdMob);
+    EXPECT_EQ(settings.ads.admobRewardedUnitId, "ca-app-pub-3940256099942544/5224354917");
+    EXPECT_EQ(settings.ads.orbitTestMode, true);
+    EXPECT_FALSE(settings.ads.orbitAndroidGameId.empty());
+    EXPECT_FALSE(settings.ads.testAds.failLoads || settings.ads.testAds.failShows);
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+} // namespace
