@@ -93,8 +93,8 @@ TEST_F(FileStringTableSourceTest, LettingGoWithALoadPendingStopsTheWorkerCleanly
 }
 
 // The tables the game ships: one for every locale it offers, each with a
-// text for every English key (a key it lacks would show in English) and no
-// key the game does not know.
+// text for every English key (a key it lacks would show in English), the
+// English text's placeholders, and no key the game does not know.
 class ShippedStringTableTest : public ::testing::TestWithParam<std::string> {
 protected:
     static StringTableLoad Shipped(const std::string& code) {
@@ -111,12 +111,21 @@ TEST_P(ShippedStringTableTest, HasATextForEveryEnglishKeyAndNoOtherKeys) {
 
     std::vector<std::string> missing;
     std::vector<std::string> blank;
+    std::vector<std::string> lostPlaceholder;
     for (const auto& [key, text] : english.entries) {
         const auto own = table.entries.find(key);
         if (own == table.entries.end()) {
             missing.push_back(key);
-        } else if (own->second.find_first_not_of(" \t\r\n") == std::string::npos) {
+            continue;
+        }
+        if (own->second.find_first_not_of(" \t\r\n") == std::string::npos) {
             blank.push_back(key);
+        }
+        for (char n = '0'; n <= '9'; ++n) {
+            const std::string placeholder{'{', n, '}'};
+            if (text.find(placeholder) != std::string::npos && own->second.find(placeholder) == std::string::npos) {
+                lostPlaceholder.push_back(key);
+            }
         }
     }
     std::vector<std::string> unknown;
@@ -128,6 +137,7 @@ TEST_P(ShippedStringTableTest, HasATextForEveryEnglishKeyAndNoOtherKeys) {
     EXPECT_EQ(missing, std::vector<std::string>{}) << "keys without a text (or whose text is not a string)";
     EXPECT_EQ(blank, std::vector<std::string>{}) << "keys whose text is empty";
     EXPECT_EQ(unknown, std::vector<std::string>{}) << "keys English does not have";
+    EXPECT_EQ(lostPlaceholder, std::vector<std::string>{}) << "texts without a {n} that the English one fills in";
     const auto title = table.entries.find("splash_title");
     EXPECT_TRUE(title != table.entries.end() && title->second == "Pounce")
         << "the game's name is its brand in every language";
