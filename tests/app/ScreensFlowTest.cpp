@@ -233,7 +233,7 @@ TEST_F(ScreensFlowTest, InJapaneseEveryShownLabelTakesTheJapaneseFace) {
         EXPECT_EQ(text->font->family, "Noto Sans CJK JP") << text->GetGameObject().Name();
         EXPECT_EQ(text->font->faceIndex, 0);
     }
-    EXPECT_EQ(Tiles()[0]->LevelName()->text, "Mouse") << "no Japanese table yet: English";
+    EXPECT_EQ(Tiles()[0]->LevelName()->text, "ネズミ") << "the Japanese table's name of the first level";
 }
 
 } // namespace

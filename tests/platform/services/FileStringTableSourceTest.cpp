@@ -1,12 +1,15 @@
 #include "platform/services/FileStringTableSource.h"
 
 #include "platform/engine/World.h"
+#include "platform/services/Localization.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -88,5 +91,71 @@ TEST_F(FileStringTableSourceTest, LettingGoWithALoadPendingStopsTheWorkerCleanly
     world.RunFrame(1.0f / 60.0f); // whatever was posted meanwhile still runs safely
     SUCCEED();
 }
+
+// The tables the game ships: one for every locale it offers, each with a
+// text for every English key (a key it lacks would show in English), the
+// English text's placeholders, and no key the game does not know.
+class ShippedStringTableTest : public ::testing::TestWithParam<std::string> {
+protected:
+    static StringTableLoad Shipped(const std::string& code) {
+        return FileStringTableSource::ReadFile(std::filesystem::path(POUNCE_SOURCE_ASSETS) / "strings" /
+                                               (code + ".json"));
+    }
+};
+
+TEST_P(ShippedStringTableTest, HasATextForEveryEnglishKeyAndNoOtherKeys) {
+    const StringTableLoad english = Shipped("en");
+    const StringTableLoad table = Shipped(GetParam());
+    ASSERT_TRUE(english.found) << english.error;
+    ASSERT_TRUE(table.found) << table.error;
+
+    std::vector<std::string> missing;
+    std::vector<std::string> blank;
+    std::vector<std::string> lostPlaceholder;
+    for (const auto& [key, text] : english.entries) {
+        const auto own = table.entries.find(key);
+        if (own == table.entries.end()) {
+            missing.push_back(key);
+            continue;
+        }
+        if (own->second.find_first_not_of(" \t\r\n") == std::string::npos) {
+            blank.push_back(key);
+        }
+        for (char n = '0'; n <= '9'; ++n) {
+            const std::string placeholder{'{', n, '}'};
+            if (text.find(placeholder) != std::string::npos && own->second.find(placeholder) == std::string::npos) {
+                lostPlaceholder.push_back(key);
+            }
+        }
+    }
+    std::vector<std::string> unknown;
+    for (const auto& [key, text] : table.entries) {
+        if (english.entries.count(key) == 0) {
+            unknown.push_back(key);
+        }
+    }
+    EXPECT_EQ(missing, std::vector<std::string>{}) << "keys without a text (or whose text is not a string)";
+    EXPECT_EQ(blank, std::vector<std::string>{}) << "keys whose text is empty";
+    EXPECT_EQ(unknown, std::vector<std::string>{}) << "keys English does not have";
+    EXPECT_EQ(lostPlaceholder, std::vector<std::string>{}) << "texts without a {n} that the English one fills in";
+    const auto title = table.entries.find("splash_title");
+    EXPECT_TRUE(title != table.entries.end() && title->second == "Pounce")
+        << "the game's name is its brand in every language";
+}
+
+std::vector<std::string> OfferedLocaleCodes() {
+    std::vector<std::string> codes;
+    for (const Services::Locale& locale : Services::Localization::DefaultLocales()) {
+        codes.push_back(locale.code);
+    }
+    return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(OfferedLocales, ShippedStringTableTest, ::testing::ValuesIn(OfferedLocaleCodes()),
+                         [](const ::testing::TestParamInfo<std::string>& locale) {
+                             std::string name = locale.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 } // namespace
