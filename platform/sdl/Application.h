@@ -27,6 +27,7 @@ class SpriteLayer;
 class SystemLinks;
 class TextRenderer;
 class TextureCache;
+class UiLayer;
 
 struct ApplicationSettings {
     WindowSettings window;
@@ -71,14 +72,16 @@ public:
     /// UI's focused text field).
     void OnTextTyped(std::function<void(const std::string&)> handler) { onTextTyped_ = std::move(handler); }
 
-    /// Adds a layer over the sprites and under the backend's overlays: the
-    /// place of the UI canvas.
+    /// Adds a layer over the sprites and the UI canvases, under the
+    /// backend's overlays.
     void AddLayer(DrawLayer& layer);
 
     Window& GetWindow() const { return *window_; }
     TextRenderer& Text() const { return *text_; }
     TextureCache& Pictures() const { return *pictures_; }
+    UiLayer& Ui() const { return *ui_; }
     ShareSheetOverlay& ShareSheet() const { return *shareSheet_; }
+    SystemLinks& Links() const { return *links_; }
     /// The mixer, or nullptr when sound was turned off.
     MixerAudioOutput* Audio() const { return audio_.get(); }
     TouchTracker& Touches() { return touches_; }
@@ -98,6 +101,7 @@ private:
     std::unique_ptr<TextureCache> pictures_;
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<SpriteLayer> sprites_;
+    std::unique_ptr<UiLayer> ui_;
     std::unique_ptr<SystemLinks> links_;
     std::unique_ptr<ShareSheetOverlay> shareSheet_;
     std::unique_ptr<SceneDrawer> drawer_;
