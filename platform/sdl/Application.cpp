@@ -38,8 +38,7 @@ Application::Application(World& world, std::unique_ptr<SdlContext> context, std:
       text_(std::make_unique<TextRenderer>(window_->Renderer(), *fonts_)),
       pictures_(std::make_unique<TextureCache>(window_->Renderer(), settings.assetsFolder, window_->IsAccelerated())),
       painter_(std::make_unique<Painter>(*window_, *text_)), sprites_(std::make_unique<SpriteLayer>(*pictures_)),
-      ui_(std::make_unique<UiLayer>(*pictures_)),
-      links_(std::make_unique<SystemLinks>()),
+      ui_(std::make_unique<UiLayer>(*pictures_)), links_(std::make_unique<SystemLinks>()),
       shareSheet_(std::make_unique<ShareSheetOverlay>(world.Screen(), *links_)),
       drawer_(std::make_unique<SceneDrawer>(*window_, *painter_)), input_(std::make_unique<InputTranslator>(touches_)) {
     window_->SetIcon(settings.assetsFolder / settings.icon);
@@ -133,9 +132,9 @@ void Application::Run(double seconds) {
     }
 }
 
-bool Application::SaveScreenshot(const std::filesystem::path& file) {
+bool Application::SaveScreenshot(const std::filesystem::path& file, float scale) {
     drawer_->DrawFrame(world_);
-    return Sdl::SaveScreenshot(*window_, file);
+    return Sdl::SaveScreenshot(*window_, file, scale);
 }
 
 } // namespace Engine::Sdl

@@ -65,8 +65,11 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const;
 
-    /// Draws the scene as it stands and saves the picture as a PNG.
-    bool SaveScreenshot(const std::filesystem::path& file);
+    /// Draws the scene as it stands and saves the picture as a PNG, `scale`
+    /// times the window's size each way.
+    bool SaveScreenshot(const std::filesystem::path& file, float scale = 1.0f);
+    /// Waits until the clock's target frame rate calls for the next frame.
+    void WaitForNextFrame();
 
     /// Receives, before each frame, the text typed since the last one (the
     /// UI's focused text field).
@@ -91,7 +94,6 @@ private:
                 const ApplicationSettings& settings);
 
     void PumpEvents();
-    void WaitForNextFrame();
 
     World& world_;
     std::unique_ptr<SdlContext> context_;

@@ -60,8 +60,8 @@ protected:
         for (int y = 0; y < frame.h; ++y) {
             for (int x = 0; x < frame.w; ++x) {
                 const Colour pixel = PixelAt(frame, x, y);
-                const int distance = std::abs(pixel.r - colour.r) + std::abs(pixel.g - colour.g) +
-                                     std::abs(pixel.b - colour.b);
+                const int distance =
+                    std::abs(pixel.r - colour.r) + std::abs(pixel.g - colour.g) + std::abs(pixel.b - colour.b);
                 if (distance < 120) {
                     ink = {std::min(ink.left, x), std::max(ink.right, x), std::min(ink.top, y),
                            std::max(ink.bottom, y)};
@@ -83,7 +83,7 @@ TEST_F(UiLayerTest, ImagesDrawBackToFrontOverTheSpritesAndCanvasesBySortOrder) {
     Plain(top, {0, 0, 60, 60}, Color(0.0f, 1.0f, 0.0f));
     Engine::GameObject& bottom = Canvas(0); // made later, drawn first
     Plain(bottom, {0, 0, 100, 100}, Color(1.0f, 0.0f, 0.0f));
-    Plain(bottom, {90, 190, 20, 20}, Color(1.0f, 1.0f, 1.0f)); // over the sprite
+    Plain(bottom, {90, 190, 20, 20}, Color(1.0f, 1.0f, 1.0f));      // over the sprite
     Plain(bottom, {150, 0, 40, 40}, Color(1.0f, 1.0f, 1.0f, 0.0f)); // a clear hit area
     const auto frame = DrawFrame();
     ASSERT_TRUE(frame);
