@@ -114,6 +114,22 @@ TEST_F(UiLayerTest, APictureStretchesOverItsRectAndAFilledOneIsCroppedNotSquashe
     EXPECT_EQ(PixelAt(*frame, 140, Row(120)), kBlue);
 }
 
+TEST_F(UiLayerTest, WhatIsBelowShowsThroughThePicturesTransparentPartsOnly) {
+    Testing::WritePng(assets.Path() / "half-clear.png", 40, 20, [](int x, int) {
+        return x < 20 ? kBlue : Colour{0, 255, 0, 0};
+    });
+    Engine::GameObject& canvas = Canvas();
+    Plain(canvas, {0, 0, 200, 100}, Color(1.0f, 0.0f, 0.0f));
+    Picture(canvas, {0, 0, 100, 50}, "halves.png"); // opaque: covers
+    Picture(canvas, {100, 0, 100, 50}, "half-clear.png");
+    const auto frame = DrawFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(PixelAt(*frame, 10, Row(25)), kRed) << "the opaque picture's own red";
+    EXPECT_EQ(PixelAt(*frame, 90, Row(25)), kBlue);
+    EXPECT_EQ(PixelAt(*frame, 110, Row(25)), kBlue);
+    EXPECT_EQ(PixelAt(*frame, 190, Row(25)), kRed) << "the plain rectangle beneath";
+}
+
 TEST_F(UiLayerTest, APressedButtonShowsItsPressedTint) {
     Engine::GameObject& canvas = Canvas();
     world.CreateObject("Event System").AddComponent<Engine::UI::EventSystem>();
