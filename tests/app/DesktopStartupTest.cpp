@@ -131,7 +131,7 @@ TEST_F(DesktopStartupTest, OffscreenItRunsTheGameAndSavesTheLastFrame) {
     const Testing::TempFolder folder;
     DesktopOptions options;
     options.offscreen = true;
-    options.quitAfter = 0.2;
+    options.quitAfter = 1.0; // the first frame draws every picture for the first time: slow under sanitizers
     options.screenshot = (folder.Path() / "last.png").string();
     EXPECT_EQ(Run(options), 0);
     EXPECT_GT(world.Time().FrameCount(), 1);
