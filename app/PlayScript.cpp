@@ -10,21 +10,27 @@
 namespace Game {
 namespace {
 
-constexpr const char* kDemo = R"(# The demo: every screen, and one play of 30 seconds.
-0.5  screenshot 1-splash.png
-2.5  screenshot 2-level-choice.png
+constexpr const char* kDemo = R"(# The demo: every screen, one play of 30 seconds, and its coins doubled by a test ad.
+0.3  screenshot 1-consent.png
+0.4  tap "Accept Button"
+1.0  screenshot 2-splash.png
+2.5  screenshot 3-level-choice.png
 2.6  tap "Level Tile"
 3.0  tap "Targets Slider" 0.45 0.5
 3.1  tap "Duration Slider" 0.0 0.5
-3.4  screenshot 3-level-settings.png
+3.4  screenshot 4-level-settings.png
 3.5  tap "Play Button"
 3.6  paw every 0.35
-6.0  screenshot 4-gameplay.png
+6.0  screenshot 5-gameplay.png
 8.0  tap "Pause Button"
-8.4  screenshot 5-pause.png
+8.4  screenshot 6-pause.png
 8.6  tap "Resume Button"
 33.6 paw stop
-36.0 screenshot 6-finish.png
+36.0 screenshot 7-finish.png
+36.2 tap "X2 Button"
+37.5 screenshot 8-test-ad.png
+42.0 tap "Close Button"
+45.0 screenshot 9-coins-doubled.png
 )";
 
 /// The words of a line; a word in double quotes may hold spaces.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots with the demo (docs/screenshots/): every
-# screen in English, and the level choice and the settings pop-up in
-# Japanese and Arabic. The demo runs offscreen, so no display is needed.
+# screen in English (the consent form, the test ad and the doubled coins
+# too), and the level choice and the settings pop-up in Japanese and Arabic. The demo runs offscreen, so no display is needed.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -20,12 +20,13 @@ done
 
 out="$root/docs/screenshots"
 mkdir -p "$out"
-for shot in 1-splash 2-level-choice 3-level-settings 4-gameplay 5-pause 6-finish; do
-    cp "$work/en/$shot.png" "$out/${shot#*-}.png"
+for shot in "$work"/en/*.png; do
+    name="$(basename "$shot")"
+    cp "$shot" "$out/${name#*-}"
 done
 for locale in ja ar; do
-    cp "$work/$locale/2-level-choice.png" "$out/level-choice-$locale.png"
-    cp "$work/$locale/3-level-settings.png" "$out/level-settings-$locale.png"
+    cp "$work/$locale/3-level-choice.png" "$out/level-choice-$locale.png"
+    cp "$work/$locale/4-level-settings.png" "$out/level-settings-$locale.png"
 done
 grep -h "Coins earned" "$work/en.log"
 echo "screenshots.sh: $(ls "$out" | wc -l) screenshots in docs/screenshots/"

@@ -29,6 +29,12 @@ bool IsBlue(Colour c) { // the periwinkle toy mouse
 bool IsBrown(Colour c) { // the splash's lettering
     return c.r > 100 && c.r < 180 && c.g < 110 && c.b < 60;
 }
+bool IsGreen(Colour c) { // the consent form's Accept
+    return c.g > c.r + 40 && c.g > c.b + 40;
+}
+bool IsYellow(Colour c) { // the test ad's badge
+    return c.r > 200 && c.g > 150 && c.b < 80;
+}
 int Brightness(Colour c) {
     return c.r + c.g + c.b;
 }
@@ -56,19 +62,31 @@ TEST(RoadTest, TheRealGamePlaysFromStartUpThroughACatchAndAPauseToTheFinishAndKe
         << game.Output();
     const std::string& log = game.Output();
 
-    // The coins of the play are in the wallet file: one per catch.
+    // The coins of the play are in the wallet file: one per catch, twice
+    // over for the watched ad.
+    const int catches = Count(log, "Clicked on catchable !!");
+    EXPECT_GE(catches, 2) << "the watched catch and at least one more";
     const auto coins = game.NumberAfter("Coins earned: ");
     ASSERT_TRUE(coins) << log;
-    EXPECT_GE(*coins, 2.0) << "the watched catch and at least one more";
-    EXPECT_EQ(*coins, Count(log, "Clicked on catchable !!"));
+    EXPECT_EQ(*coins, 2 * catches);
     std::ifstream file(game.PreferencesFile());
     ASSERT_TRUE(file) << "no preferences file in the run's data folder";
     const nlohmann::json preferences = nlohmann::json::parse(file);
-    EXPECT_EQ(preferences.value("coins", -1.0), *coins);
+    EXPECT_EQ(preferences.value("coins", -1.0), 2 * catches);
+    EXPECT_EQ(preferences.value("consentChoice", ""), "granted");
     for (const auto& left : GameProcess::FilesUnder(game.Home())) {
         ADD_FAILURE() << "the run wrote into the home folder: " << left;
     }
 
+    {
+        SCOPED_TRACE("the consent form over the splash at the first start");
+        const auto consent = LoadScreenshot(shots / "consent.png");
+        ASSERT_TRUE(consent);
+        const auto accept = game.PairAfter("tap Accept Button at ");
+        ASSERT_TRUE(accept) << log;
+        const auto [x, y] = Pixel(*accept);
+        EXPECT_GT(ShareOf(*consent, x, y, 40, IsGreen), 0.5) << "its Accept button";
+    }
     {
         SCOPED_TRACE("the splash: its picture and its lettering");
         const auto splash = LoadScreenshot(shots / "splash.png");
@@ -134,11 +152,22 @@ TEST(RoadTest, TheRealGamePlaysFromStartUpThroughACatchAndAPauseToTheFinishAndKe
             << "the shade";
         EXPECT_LT(Distance(MeanColour(*finish, 30, kHeight - 30, 20), kNight), 30) << "the finish screen's ground";
     }
+    {
+        SCOPED_TRACE("the x2 offer shows the test ad over everything, then the finish screen again");
+        const auto finish = LoadScreenshot(shots / "finish.png");
+        const auto ad = LoadScreenshot(shots / "test-ad.png");
+        const auto doubled = LoadScreenshot(shots / "doubled.png");
+        ASSERT_TRUE(finish && ad && doubled);
+        EXPECT_LT(Brightness(MeanColour(*ad, 540, 1500, 30)), 150) << "the ad's dark ground";
+        EXPECT_GT(ShareOf(*ad, 60, 50, 20, IsYellow), 0.5) << "its Test ad badge";
+        EXPECT_LT(Distance(MeanColour(*doubled, 30, kHeight - 30, 20), kNight), 30) << "the finish screen";
+    }
 }
 
 TEST(RoadTest, InLandscapeTheBackgroundCoversTheWholeWiderScreen) {
     GameProcess game;
-    std::ofstream(game.Folder() / "landscape.script") << "2.5 tap \"Level Tile\"\n"
+    std::ofstream(game.Folder() / "landscape.script") << "0.3 tap \"Accept Button\"\n"
+                                                         "2.5 tap \"Level Tile\"\n"
                                                          "2.8 tap \"Play Button\"\n"
                                                          "3.5 screenshot gameplay.png\n";
     ASSERT_EQ(game.Run({"--offscreen", "--landscape", "--script", "landscape.script"}), 0) << game.Output();
