@@ -2,6 +2,7 @@
 
 #include "platform/engine/ScreenSize.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -20,9 +21,24 @@ struct DesktopOptions {
     double quitAfter = 0.0;
     /// Saves the last frame here when the game quits.
     std::string screenshot;
+    /// The interface language (a code the game has a table for), instead of
+    /// the system's.
+    std::string locale;
+    /// Plays the built-in demo offscreen, with a data folder of its own, and
+    /// saves a screenshot of every screen in `demoFolder`.
+    bool demo = false;
+    std::string demoFolder = "pounce-demo";
+    /// Plays the timed steps of this file (see PlayScript), then quits.
+    std::string script;
+    /// Where a script's screenshots go.
+    std::string screenshotsFolder = ".";
+    /// Seeds the game's random numbers, for a run that comes out the same each time.
+    std::optional<std::uint64_t> seed;
 
     /// The game's screen: portrait 1080 x 1920, or landscape.
     Engine::ScreenSize Screen() const;
+    /// The run opens a window on the display (not offscreen, not headless).
+    bool WantsWindow() const { return !offscreen && !headless && !demo; }
 
     /// The options, or nullopt with `error` saying what was wrong.
     static std::optional<DesktopOptions> Parse(int argc, const char* const* argv, std::string& error);

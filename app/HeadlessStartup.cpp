@@ -19,6 +19,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kPlaySeconds = 5.0f;
 constexpr int kTargets = 3;
+constexpr int kFramesBetweenPaws = 12;
 } // namespace
 
 int RunHeadlessStartup(Engine::World& world) {
@@ -37,10 +38,14 @@ int RunHeadlessStartup(Engine::World& world) {
     const float balanceBefore = wallet ? wallet->CurrencyValue() : 0.0f;
 
     loader->LoadLevel(loader->GameLevelDatas().front(), {kTargets, 1.0f, kPlaySeconds});
-    ScriptedPaw paw(runner);
+    ScriptedPaw paw(world, runner.Touches());
     const double end = world.Time().UnscaledTime() + kPlaySeconds + 0.5;
-    while (world.Time().UnscaledTime() < end) {
-        paw.Step(kFrame);
+    for (int frame = 1; world.Time().UnscaledTime() < end; ++frame) {
+        paw.Lift();
+        if (frame % kFramesBetweenPaws == 0) {
+            paw.Pounce();
+        }
+        runner.Step(kFrame);
     }
 
     const auto* finish = world.FindComponent<UI::Menu::FinishedMenu>();

@@ -1,27 +1,35 @@
 #pragma once
 
-namespace Engine::Headless {
-class HeadlessRunner;
+#include "platform/engine/Input.h"
+#include "platform/engine/Vector2.h"
+
+#include <optional>
+
+namespace Engine {
+class World;
 }
 
 namespace Game {
 
-/// A cat for runs without a window: every few frames it puts a paw on a
-/// catchable that it can see on the screen (and that no button covers), and
-/// lifts it the frame after.
+/// A cat for runs that play by themselves (the scripted start-up, the demo,
+/// scripts): it puts a paw on a catchable that it can see on the screen and
+/// that no button covers, and lifts it before the next frame.
 class ScriptedPaw {
 public:
-    explicit ScriptedPaw(Engine::Headless::HeadlessRunner& runner, int framesBetweenTaps = 12)
-        : runner_(runner), framesBetweenTaps_(framesBetweenTaps) {}
+    static constexpr int kFinger = 8; // clear of the fingers a real screen reports first
 
-    /// Runs one frame, pawing or lifting first.
-    void Step(float deltaSeconds);
+    ScriptedPaw(Engine::World& world, Engine::TouchTracker& touches) : world_(world), touches_(touches) {}
+
+    /// Puts the paw down for the frame about to run on a catchable in view,
+    /// where it is drawn now; where, or nothing when none is in reach.
+    std::optional<Engine::Vector2> Pounce();
+    /// Lifts the paw put down for the last frame (call before every frame).
+    void Lift();
     int Taps() const { return taps_; }
 
 private:
-    Engine::Headless::HeadlessRunner& runner_;
-    int framesBetweenTaps_;
-    int frame_ = 0;
+    Engine::World& world_;
+    Engine::TouchTracker& touches_;
     int taps_ = 0;
 };
 

@@ -4,7 +4,11 @@
 //            background alone, full 1080 x 1920 frames on the software
 //            renderer, presented, vsync off;
 //   text:    a label set afresh every frame, against the same label taken
-//            from the text cache.
+//            from the text cache;
+//   opaque:  a background with one see-through pixel (so it is blended),
+//            against the opaque one (copied);
+//   ui:      a screen of the UI layer (a ground, six picture tiles, eight
+//            labels), against the background alone.
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -17,7 +21,12 @@
 #include "platform/sdl/SpriteLayer.h"
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/TextureCache.h"
+#include "platform/sdl/UiLayer.h"
 #include "platform/sdl/Window.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -37,15 +46,16 @@ using namespace Engine::Sdl;
 constexpr Engine::ScreenSize kGame{1080, 1920};
 constexpr int kSprites = 50;
 
-void WritePicture(const std::filesystem::path& file, int width, int height, bool round) {
+void WritePicture(const std::filesystem::path& file, int width, int height, bool round, bool oneClearPixel = false) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const float dx = static_cast<float>(x - width / 2);
             const float dy = static_cast<float>(y - height / 2);
             const bool inside = !round || dx * dx + dy * dy < static_cast<float>(width * width) / 4.0f;
+            const bool clear = !inside || (oneClearPixel && x == 0 && y == 0);
             const Uint8 pixel[4] = {static_cast<Uint8>(x % 256), static_cast<Uint8>(y % 256), 160,
-                                    static_cast<Uint8>(inside ? 255 : 0)};
+                                    static_cast<Uint8>(clear ? 0 : 255)};
             std::memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * 4, pixel, 4);
         }
     }
@@ -68,13 +78,17 @@ struct Stage {
         window = Window::Open(kGame, settings);
         WritePicture(assets / "background.png", kGame.width, kGame.height, false);
         WritePicture(assets / "sprite.png", 128, 128, true);
+        WritePicture(assets / "see-through.png", kGame.width, kGame.height, false, true);
+        WritePicture(assets / "tile.png", 480, 360, false);
         fonts = std::make_unique<FontLibrary>(assets);
         text = std::make_unique<TextRenderer>(window->Renderer(), *fonts);
         pictures = std::make_unique<TextureCache>(window->Renderer(), assets, false);
         painter = std::make_unique<Painter>(*window, *text);
         sprites = std::make_unique<SpriteLayer>(*pictures);
         drawer = std::make_unique<SceneDrawer>(*window, *painter);
+        ui = std::make_unique<UiLayer>(*pictures);
         drawer->AddLayer(*sprites);
+        drawer->AddLayer(*ui);
     }
     ~Stage() { std::filesystem::remove_all(assets); }
 
@@ -86,6 +100,7 @@ struct Stage {
     std::unique_ptr<TextureCache> pictures;
     std::unique_ptr<Painter> painter;
     std::unique_ptr<SpriteLayer> sprites;
+    std::unique_ptr<UiLayer> ui;
     std::unique_ptr<SceneDrawer> drawer;
 };
 
@@ -105,7 +120,34 @@ Engine::SpriteAsset Sprite(const char* path, int width, int height) {
 
 // A world like a level's: a camera 10 units tall, the background filling
 // the screen, and `count` sprites turning at their own speeds.
-void RunFrames(benchmark::State& state, int count) {
+// A UI screen like the level choice: a ground, two columns of picture
+// tiles, a label under each and a title.
+void AddScreen(Engine::World& world) {
+    Engine::GameObject& canvas = world.CreateObject("Canvas");
+    canvas.AddComponent<Engine::UI::Canvas>();
+    auto element = [&world, &canvas](Engine::Rect rect) -> Engine::GameObject& {
+        Engine::GameObject& object = world.CreateObject("Element", &canvas.GetTransform());
+        auto& transform = object.AddComponent<Engine::UI::RectTransform>();
+        transform.anchorMin = transform.anchorMax = transform.pivot = {0.0f, 0.0f};
+        transform.sizeDelta = {rect.width, rect.height};
+        transform.SetAnchoredPosition({rect.x, rect.y});
+        return object;
+    };
+    element({0, 0, 1080, 1920}).AddComponent<Engine::UI::Image>().color = Engine::UI::Color::FromRgb(0x243B55);
+    element({40, 1750, 1000, 150}).AddComponent<Engine::UI::Text>().text = "Choose a level";
+    auto tile = std::make_shared<Engine::Sprite>();
+    tile->path = "tile.png";
+    for (int i = 0; i < 6; ++i) {
+        const float x = 40.0f + 520.0f * static_cast<float>(i % 2);
+        const float y = 1300.0f - 470.0f * static_cast<float>(i / 2);
+        element({x, y, 480, 360}).AddComponent<Engine::UI::Image>().sprite = tile;
+        element({x, y - 76, 480, 76}).AddComponent<Engine::UI::Text>().text = "Level " + std::to_string(i + 1);
+    }
+    element({40, 60, 1000, 80}).AddComponent<Engine::UI::Text>().text = "Privacy policy";
+}
+
+void RunFrames(benchmark::State& state, int count, const char* backgroundPicture = "background.png",
+               bool withScreen = false) {
     Stage& stage = TheStage();
     Engine::World world(kGame);
     world.SetDrawer(stage.drawer.get());
@@ -113,8 +155,11 @@ void RunFrames(benchmark::State& state, int count) {
     camera.GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
     camera.AddComponent<Engine::Camera>().orthographicSize = 5.0f;
     auto& background = world.CreateObject("Background").AddComponent<Engine::SpriteRenderer>();
-    background.sprite = Sprite("background.png", kGame.width, kGame.height);
+    background.sprite = Sprite(backgroundPicture, kGame.width, kGame.height);
     background.sortingOrder = -100;
+    if (withScreen) {
+        AddScreen(world);
+    }
     std::vector<Engine::Transform*> turning;
     const Engine::SpriteAsset target = Sprite("sprite.png", 128, 128);
     for (int i = 0; i < count; ++i) {
@@ -141,6 +186,12 @@ void BackgroundOnly(benchmark::State& state) {
 }
 void FiftyRotatedSprites(benchmark::State& state) {
     RunFrames(state, kSprites);
+}
+void BackgroundBlended(benchmark::State& state) {
+    RunFrames(state, 0, "see-through.png");
+}
+void UiScreen(benchmark::State& state) {
+    RunFrames(state, 0, "background.png", true);
 }
 
 TextStyle LabelStyle() {
@@ -172,6 +223,8 @@ void TextUncached(benchmark::State& state) {
 
 BENCHMARK(BackgroundOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(FiftyRotatedSprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BackgroundBlended)->Unit(benchmark::kMillisecond);
+BENCHMARK(UiScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(TextCached)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TextUncached)->Unit(benchmark::kMicrosecond);
 
@@ -189,6 +242,9 @@ public:
         ConsoleReporter::Finalize();
         Ratio("50 rotated sprites + background / background alone", "FiftyRotatedSprites", "BackgroundOnly");
         Ratio("text set afresh / text from the cache", "TextUncached", "TextCached");
+        Ratio("background with one see-through pixel (blended) / opaque (copied)", "BackgroundBlended",
+              "BackgroundOnly");
+        Ratio("a UI screen over the background / background alone", "UiScreen", "BackgroundOnly");
     }
 
 private:

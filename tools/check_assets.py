@@ -119,8 +119,10 @@ class Checker:
             kind = level.get("catchable")
             if kinds is not None and kind not in kinds:
                 self.problem(where, 'catchable "%s" is not described in catchables.json' % (kind,))
-            for field in ("banner", "background"):
-                self.path("%s.%s" % (where, field), level.get(field), (".svg", ".png"))
+            self.path(where + ".banner", level.get("banner"), (".svg", ".png"))
+            background = self.path(where + ".background", level.get("background"), (".svg", ".png"))
+            self.picture_size(where + ".backgroundPixels", background, level.get("backgroundPixels"))
+            self.number(where + ".backgroundWorldHeight", level.get("backgroundWorldHeight"))
 
     def catchables(self):
         """Checks catchables.json; returns the kinds it describes (None if unreadable)."""
@@ -133,17 +135,19 @@ class Checker:
             self.catchable(where, entry)
         return kinds
 
-    def catchable(self, where, entry):
-        sprite = self.path(where + ".sprite", entry.get("sprite"), (".svg", ".png"))
-        pixels = entry.get("spritePixels")
+    def picture_size(self, where, picture, pixels):
+        """An authored [width, height] in whole pixels that matches the picture's own size."""
         if not (isinstance(pixels, list) and len(pixels) == 2
                 and all(isinstance(p, int) and not isinstance(p, bool) and p > 0 for p in pixels)):
-            self.problem(where + ".spritePixels", "%r is not [width, height] in whole pixels" % (pixels,))
-        elif sprite and sprite.endswith(".svg"):
-            box = svg_view_box(sprite)
+            self.problem(where, "%r is not [width, height] in whole pixels" % (pixels,))
+        elif picture and picture.endswith(".svg"):
+            box = svg_view_box(picture)
             if box and (box[2], box[3]) != (pixels[0], pixels[1]):
-                self.problem(where + ".spritePixels", "%r differs from the sprite's viewBox size %gx%g"
-                             % (pixels, box[2], box[3]))
+                self.problem(where, "%r differs from the picture's viewBox size %gx%g" % (pixels, box[2], box[3]))
+
+    def catchable(self, where, entry):
+        sprite = self.path(where + ".sprite", entry.get("sprite"), (".svg", ".png"))
+        self.picture_size(where + ".spritePixels", sprite, entry.get("spritePixels"))
         self.number(where + ".worldHeight", entry.get("worldHeight"))
         self.collider(where + ".collider", entry.get("collider"))
 

@@ -2,6 +2,7 @@
 
 #include "app/Authoring/AuthoringTools.h"
 #include "app/Authoring/CatchableTemplate.h"
+#include "app/BackgroundCover.h"
 #include "gameplay/CatchablesPopulationManager.h"
 #include "gameplay/GamePlaceManager.h"
 #include "gameplay/Level/GameLevelLoadManager.h"
@@ -62,8 +63,10 @@ GameplayObjects AuthorGameplay(World& world, const LevelCatalogue& catalogue) {
     cameraObject.GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
     cameraObject.AddComponent<Engine::Camera>().orthographicSize = kCameraSize;
 
-    auto& background = world.CreateObject("Background").AddComponent<Engine::SpriteRenderer>();
+    GameObject& backgroundObject = world.CreateObject("Background");
+    auto& background = backgroundObject.AddComponent<Engine::SpriteRenderer>();
     background.sortingOrder = -100;
+    backgroundObject.AddComponent<BackgroundCover>().background = background;
 
     GamePlaceManager& playField = PlayField(world);
     Pools(world, catalogue.catchables);

@@ -13,6 +13,7 @@
 #include "platform/sdl/SystemLinks.h"
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/TextureCache.h"
+#include "platform/sdl/UiLayer.h"
 
 #include <algorithm>
 
@@ -37,11 +38,12 @@ Application::Application(World& world, std::unique_ptr<SdlContext> context, std:
       text_(std::make_unique<TextRenderer>(window_->Renderer(), *fonts_)),
       pictures_(std::make_unique<TextureCache>(window_->Renderer(), settings.assetsFolder, window_->IsAccelerated())),
       painter_(std::make_unique<Painter>(*window_, *text_)), sprites_(std::make_unique<SpriteLayer>(*pictures_)),
-      links_(std::make_unique<SystemLinks>()),
+      ui_(std::make_unique<UiLayer>(*pictures_)), links_(std::make_unique<SystemLinks>()),
       shareSheet_(std::make_unique<ShareSheetOverlay>(world.Screen(), *links_)),
       drawer_(std::make_unique<SceneDrawer>(*window_, *painter_)), input_(std::make_unique<InputTranslator>(touches_)) {
     window_->SetIcon(settings.assetsFolder / settings.icon);
     drawer_->AddLayer(*sprites_);
+    drawer_->AddLayer(*ui_);
     drawer_->AddLayer(*shareSheet_);
     world_.SetDrawer(drawer_.get());
     if (settings.sound) {
@@ -130,9 +132,9 @@ void Application::Run(double seconds) {
     }
 }
 
-bool Application::SaveScreenshot(const std::filesystem::path& file) {
+bool Application::SaveScreenshot(const std::filesystem::path& file, float scale) {
     drawer_->DrawFrame(world_);
-    return Sdl::SaveScreenshot(*window_, file);
+    return Sdl::SaveScreenshot(*window_, file, scale);
 }
 
 } // namespace Engine::Sdl

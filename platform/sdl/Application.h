@@ -27,6 +27,7 @@ class SpriteLayer;
 class SystemLinks;
 class TextRenderer;
 class TextureCache;
+class UiLayer;
 
 struct ApplicationSettings {
     WindowSettings window;
@@ -64,21 +65,26 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const;
 
-    /// Draws the scene as it stands and saves the picture as a PNG.
-    bool SaveScreenshot(const std::filesystem::path& file);
+    /// Draws the scene as it stands and saves the picture as a PNG, `scale`
+    /// times the window's size each way.
+    bool SaveScreenshot(const std::filesystem::path& file, float scale = 1.0f);
+    /// Waits until the clock's target frame rate calls for the next frame.
+    void WaitForNextFrame();
 
     /// Receives, before each frame, the text typed since the last one (the
     /// UI's focused text field).
     void OnTextTyped(std::function<void(const std::string&)> handler) { onTextTyped_ = std::move(handler); }
 
-    /// Adds a layer over the sprites and under the backend's overlays: the
-    /// place of the UI canvas.
+    /// Adds a layer over the sprites and the UI canvases, under the
+    /// backend's overlays.
     void AddLayer(DrawLayer& layer);
 
     Window& GetWindow() const { return *window_; }
     TextRenderer& Text() const { return *text_; }
     TextureCache& Pictures() const { return *pictures_; }
+    UiLayer& Ui() const { return *ui_; }
     ShareSheetOverlay& ShareSheet() const { return *shareSheet_; }
+    SystemLinks& Links() const { return *links_; }
     /// The mixer, or nullptr when sound was turned off.
     MixerAudioOutput* Audio() const { return audio_.get(); }
     TouchTracker& Touches() { return touches_; }
@@ -88,7 +94,6 @@ private:
                 const ApplicationSettings& settings);
 
     void PumpEvents();
-    void WaitForNextFrame();
 
     World& world_;
     std::unique_ptr<SdlContext> context_;
@@ -98,6 +103,7 @@ private:
     std::unique_ptr<TextureCache> pictures_;
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<SpriteLayer> sprites_;
+    std::unique_ptr<UiLayer> ui_;
     std::unique_ptr<SystemLinks> links_;
     std::unique_ptr<ShareSheetOverlay> shareSheet_;
     std::unique_ptr<SceneDrawer> drawer_;

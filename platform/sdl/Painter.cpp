@@ -32,7 +32,10 @@ const Letterbox& Painter::Box() const {
 void Painter::FillRect(Rect area, Colour colour) {
     const SDL_FRect output = ToSdl(Box().GameToOutput(area));
     SDL_SetRenderDrawColor(Renderer(), colour.r, colour.g, colour.b, colour.a);
+    // An opaque fill replaces what is there: no blending (costly in software).
+    SDL_SetRenderDrawBlendMode(Renderer(), colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderFillRectF(Renderer(), &output);
+    SDL_SetRenderDrawBlendMode(Renderer(), SDL_BLENDMODE_BLEND);
 }
 
 void Painter::DrawPicture(const Picture& picture, Vector2 centre, Vector2 size, float degrees, Colour tint) {

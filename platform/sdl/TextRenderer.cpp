@@ -115,6 +115,22 @@ std::vector<std::string_view> Paragraphs(std::string_view text) {
     }
 }
 
+// Marks of direction and joining shape the text but draw nothing: no face
+// needs a glyph for them.
+bool IsInvisibleControl(char32_t c) {
+    return c < 0x20 || In(c, 0x200B, 0x200F) || In(c, 0x202A, 0x202E) || In(c, 0x2066, 0x2069) ||
+           In(c, 0xFE00, 0xFE0F);
+}
+
+bool ProvidesEvery(TTF_Font* font, std::string_view run) {
+    for (const CodePoint& point : DecodeUtf8(run)) {
+        if (!IsInvisibleControl(point.value) && !TTF_GlyphIsProvided32(font, point.value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 FontChoice Installed(const char* family) {
     FontChoice choice;
     choice.family = family;
@@ -168,16 +184,11 @@ TTF_Font* TextRenderer::BaseFont(const TextStyle& style) {
 TTF_Font* TextRenderer::FontFor(std::string_view run, Script script, const TextStyle& style,
                                 const std::string& language) {
     if (!style.font.IsEmpty()) {
-        // The label's own font serves every run whose letters it has.
-        char32_t sample = 0;
-        for (const CodePoint& point : DecodeUtf8(run)) {
-            sample = point.value;
-            if (ScriptOf(point.value) != Script::Common) {
-                break;
-            }
-        }
+        // The label's own font serves every run whose characters it has all
+        // of: an Arabic face lacks the "x" of "x1", which then takes the
+        // face of its script rather than showing as a box.
         TTF_Font* own = fonts_.Open(style.font, style.size, style.bold, style.italic);
-        if (own && TTF_GlyphIsProvided32(own, sample)) {
+        if (own && ProvidesEvery(own, run)) {
             return own;
         }
     }

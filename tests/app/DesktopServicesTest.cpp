@@ -6,6 +6,7 @@
 #include "economy/DataStorage.h"
 #include "economy/Economics/CurrencyManager.h"
 #include "platform/engine/Log.h"
+#include "platform/sdl/DesktopFolders.h"
 #include "platform/services/JsonFilePreferencesStore.h"
 #include "tests/support/TempFolder.h"
 
@@ -60,6 +61,18 @@ TEST(DesktopServicesTest, ThePreferencesFileFollowsTheDesktopsDataFolderConventi
     }
     const ScopedEnvironment data("XDG_DATA_HOME", nullptr);
     EXPECT_EQ(DesktopServices::PreferencesPath(), "/home/cat/.local/share/Pounce/preferences.json");
+}
+
+TEST(DesktopServicesTest, ThePreferencesFileIsInTheFolderSdlNamesAsTheGamesOwn) {
+    const Testing::TempFolder home;
+    const ScopedEnvironment homeFolder("HOME", home.Path().c_str());
+    {
+        const Testing::TempFolder data;
+        const ScopedEnvironment dataFolder("XDG_DATA_HOME", data.Path().c_str());
+        EXPECT_EQ(DesktopServices::PreferencesPath().parent_path() / "", Engine::Sdl::PreferencesFolder());
+    }
+    const ScopedEnvironment dataFolder("XDG_DATA_HOME", nullptr);
+    EXPECT_EQ(DesktopServices::PreferencesPath().parent_path() / "", Engine::Sdl::PreferencesFolder());
 }
 
 TEST(DesktopServicesTest, TheGameKeepsItsValuesInTheFileWhileTheServicesLive) {

@@ -37,11 +37,46 @@ TEST(DesktopOptionsTest, ReadsTheFlags) {
     EXPECT_TRUE(all->fullscreen && all->offscreen && all->mute);
     EXPECT_EQ(all->quitAfter, 2.5);
     EXPECT_EQ(all->screenshot, "out.png");
+
+    const auto scripted =
+        Parse({"--locale", "ZH-hant", "--script", "road.script", "--screenshots", "shots", "--seed", "42"}, error);
+    ASSERT_TRUE(scripted) << error;
+    EXPECT_EQ(scripted->locale, "zh-Hant") << "the game's own spelling";
+    EXPECT_EQ(scripted->script, "road.script");
+    EXPECT_EQ(scripted->screenshotsFolder, "shots");
+    EXPECT_EQ(scripted->seed, 42u);
+    EXPECT_TRUE(scripted->WantsWindow()) << "a script plays in the window when there is one";
+}
+
+TEST(DesktopOptionsTest, TheDemoTakesAnOptionalFolder) {
+    std::string error;
+    const auto plain = Parse({"--demo"}, error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_TRUE(plain->demo);
+    EXPECT_EQ(plain->demoFolder, "pounce-demo");
+    EXPECT_FALSE(plain->WantsWindow());
+    const auto named = Parse({"--demo", "shots", "--locale", "ja"}, error);
+    ASSERT_TRUE(named) << error;
+    EXPECT_EQ(named->demoFolder, "shots");
+    EXPECT_EQ(named->locale, "ja");
+    const auto flagged = Parse({"--demo", "--mute"}, error);
+    ASSERT_TRUE(flagged) << error;
+    EXPECT_EQ(flagged->demoFolder, "pounce-demo");
+    EXPECT_TRUE(flagged->mute);
 }
 
 TEST(DesktopOptionsTest, RejectsWhatItDoesNotKnow) {
-    const std::vector<std::vector<const char*>> wrong = {
-        {"--bogus"}, {"--quit-after"}, {"--quit-after", "soon"}, {"--quit-after", "-1"}, {"--screenshot"}};
+    const std::vector<std::vector<const char*>> wrong = {{"--bogus"},
+                                                         {"--quit-after"},
+                                                         {"--quit-after", "soon"},
+                                                         {"--quit-after", "-1"},
+                                                         {"--screenshot"},
+                                                         {"--locale", "xx"},
+                                                         {"--locale"},
+                                                         {"--seed", "-3"},
+                                                         {"--seed", "many"},
+                                                         {"--script"},
+                                                         {"--demo", "--script", "road.script"}};
     for (const auto& arguments : wrong) {
         std::string error;
         EXPECT_FALSE(Parse(arguments, error)) << arguments[0];
@@ -64,13 +99,30 @@ protected:
     Engine::World world{{1080, 1920}};
 };
 
-TEST_F(DesktopStartupTest, WithoutADisplayItSaysSoAndPlaysTheScriptedStartUp) {
+TEST(ForThisMachineTest, WithoutADisplayAWindowBecomesTheDemoAndAScriptPlaysOffscreen) {
+    const Engine::LogCapture log;
     const Testing::ScopedEnvironment x11("DISPLAY", nullptr);
     const Testing::ScopedEnvironment wayland("WAYLAND_DISPLAY", nullptr);
     const Testing::ScopedEnvironment driver("SDL_VIDEODRIVER", nullptr);
-    EXPECT_EQ(Run({}), 0);
-    EXPECT_TRUE(log.Contains("No display: running a short scripted start-up without a window."));
-    EXPECT_TRUE(log.Contains("Scripted start-up reached the finish screen"));
+    const DesktopOptions window = Game::ForThisMachine({});
+    EXPECT_TRUE(window.demo);
+    EXPECT_TRUE(log.Contains("No display, so no window can open here: playing the demo instead "
+                             "(scripts/play.sh --demo [FOLDER] plays it on purpose)."));
+    DesktopOptions scripted;
+    scripted.script = "road.script";
+    const DesktopOptions offscreen = Game::ForThisMachine(scripted);
+    EXPECT_TRUE(offscreen.offscreen);
+    EXPECT_FALSE(offscreen.demo);
+
+    DesktopOptions headless;
+    headless.headless = true;
+    EXPECT_FALSE(Game::ForThisMachine(headless).demo) << "asked for no window: nothing to replace";
+}
+
+TEST(ForThisMachineTest, WithADisplayTheOptionsStandAsGiven) {
+    const Testing::ScopedEnvironment x11("DISPLAY", ":0");
+    const DesktopOptions options = Game::ForThisMachine({});
+    EXPECT_FALSE(options.demo || options.offscreen);
 }
 
 TEST_F(DesktopStartupTest, OffscreenItRunsTheGameAndSavesTheLastFrame) {
@@ -79,7 +131,7 @@ TEST_F(DesktopStartupTest, OffscreenItRunsTheGameAndSavesTheLastFrame) {
     const Testing::TempFolder folder;
     DesktopOptions options;
     options.offscreen = true;
-    options.quitAfter = 0.2;
+    options.quitAfter = 1.0; // the first frame draws every picture for the first time: slow under sanitizers
     options.screenshot = (folder.Path() / "last.png").string();
     EXPECT_EQ(Run(options), 0);
     EXPECT_GT(world.Time().FrameCount(), 1);

@@ -63,9 +63,13 @@ protected:
     /// One short play in which the scripted paw catches what it can.
     int PlayToTheEnd() {
         loader->LoadLevel(loader->GameLevelDatas().front(), {4, 1.0f, 5.0f});
-        Game::ScriptedPaw paw(runner, 6);
-        while (level->IsLevelRunning()) {
-            paw.Step(kFrame);
+        Game::ScriptedPaw paw(world, runner.Touches());
+        for (int frame = 1; level->IsLevelRunning(); ++frame) {
+            paw.Lift();
+            if (frame % 6 == 0) {
+                paw.Pounce();
+            }
+            Step();
         }
         Step();
         return finish->CoinsEarned();

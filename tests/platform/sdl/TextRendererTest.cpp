@@ -70,6 +70,15 @@ TEST_F(TextRendererTest, DigitsInArabicAreDrawnToTheLeftOfTheWordsAndInReadingOr
     EXPECT_TRUE(InkBetween(*mixed, mixed->w - 30, mixed->w)) << "the words end on the right";
 }
 
+TEST_F(TextRendererTest, ACharacterTheLabelsFontLacksTakesTheFaceOfItsScriptNotABox) {
+    TextStyle arabic = Style("ar");
+    arabic.font.family = "Noto Sans Arabic"; // has the digit, not the multiplication sign
+    const auto labelled = text->RenderSurface("\u00D71", arabic);
+    const auto plain = text->RenderSurface("\u00D71", Style("ar"));
+    ASSERT_TRUE(labelled && plain);
+    EXPECT_EQ(InkedPixels(*labelled), InkedPixels(*plain)) << "the same glyph of Noto Sans";
+}
+
 TEST_F(TextRendererTest, WrapsLinesToTheWidth) {
     struct Case {
         const char* language;

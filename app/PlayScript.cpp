@@ -1,0 +1,185 @@
+#include "app/PlayScript.h"
+
+#include "platform/engine/StringFormat.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace Game {
+namespace {
+
+constexpr const char* kDemo = R"(# The demo: every screen, one play of 30 seconds, and its coins doubled by a test ad.
+0.3  screenshot 1-consent.png
+0.4  tap "Accept Button"
+1.0  screenshot 2-splash.png
+2.5  screenshot 3-level-choice.png
+2.6  tap "Level Tile"
+3.0  tap "Targets Slider" 0.45 0.5
+3.1  tap "Duration Slider" 0.0 0.5
+3.4  screenshot 4-level-settings.png
+3.5  tap "Play Button"
+3.6  paw every 0.35
+6.0  screenshot 5-gameplay.png
+8.0  tap "Pause Button"
+8.4  screenshot 6-pause.png
+8.6  tap "Resume Button"
+33.6 paw stop
+36.0 screenshot 7-finish.png
+36.2 tap "X2 Button"
+37.5 screenshot 8-test-ad.png
+42.0 tap "Close Button"
+45.0 screenshot 9-coins-doubled.png
+)";
+
+/// The words of a line; a word in double quotes may hold spaces.
+bool Words(std::string_view line, std::vector<std::string>& words) {
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+            ++i;
+            continue;
+        }
+        if (line[i] == '#') {
+            break;
+        }
+        if (line[i] == '"') {
+            const std::size_t end = line.find('"', i + 1);
+            if (end == std::string_view::npos) {
+                return false;
+            }
+            words.emplace_back(line.substr(i + 1, end - i - 1));
+            i = end + 1;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
+            ++i;
+        }
+        words.emplace_back(line.substr(start, i - start));
+    }
+    return true;
+}
+
+std::optional<double> Number(const std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || errno != 0 || !(value >= 0.0) || value > 1e6) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+/// Reads the action and its arguments from `words` (after the time); the
+/// reason when they are wrong.
+std::string ReadAction(const std::vector<std::string>& words, PlayScript::Step& step) {
+    const std::string& action = words[1];
+    const std::size_t arguments = words.size() - 2;
+    if (action == "screenshot") {
+        if (arguments != 1 || words[2].empty()) {
+            return "screenshot needs one file name";
+        }
+        step.action = PlayScript::Action::Screenshot;
+        step.name = words[2];
+        return {};
+    }
+    if (action == "tap") {
+        if (arguments != 1 && arguments != 3) {
+            return "tap needs an object's name, and may give X Y fractions of its rectangle";
+        }
+        step.action = PlayScript::Action::Tap;
+        step.name = words[2];
+        if (arguments == 3) {
+            const auto x = Number(words[3]);
+            const auto y = Number(words[4]);
+            if (!x || !y || *x > 1.0 || *y > 1.0) {
+                return "tap's X and Y are fractions from 0 to 1";
+            }
+            step.at = {static_cast<float>(*x), static_cast<float>(*y)};
+        }
+        return {};
+    }
+    if (action == "paw") {
+        if (arguments == 0) {
+            step.action = PlayScript::Action::Paw;
+        } else if (arguments == 1 && words[2] == "stop") {
+            step.action = PlayScript::Action::PawStop;
+        } else if (arguments == 2 && words[2] == "every") {
+            const auto interval = Number(words[3]);
+            if (!interval || *interval <= 0.0) {
+                return "paw every needs a number of seconds above 0";
+            }
+            step.action = PlayScript::Action::PawEvery;
+            step.interval = *interval;
+        } else {
+            return "paw takes nothing, 'every SECONDS' or 'stop'";
+        }
+        return {};
+    }
+    return "unknown action '" + action + "'";
+}
+
+} // namespace
+
+std::optional<PlayScript> PlayScript::Parse(std::string_view text, std::string& error) {
+    PlayScript script;
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        std::vector<std::string> words;
+        if (!Words(line, words)) {
+            error = Engine::Format("line %d: a quote is not closed", lineNumber);
+            return std::nullopt;
+        }
+        if (words.empty()) {
+            continue;
+        }
+        Step step;
+        step.line = lineNumber;
+        const auto time = Number(words[0]);
+        if (!time) {
+            error = Engine::Format("line %d: '%s' is not a time in seconds", lineNumber, words[0].c_str());
+            return std::nullopt;
+        }
+        step.time = *time;
+        if (!script.steps.empty() && step.time < script.steps.back().time) {
+            error = Engine::Format("line %d: the steps go back in time", lineNumber);
+            return std::nullopt;
+        }
+        const std::string reason = words.size() < 2 ? "no action after the time" : ReadAction(words, step);
+        if (!reason.empty()) {
+            error = Engine::Format("line %d: %s", lineNumber, reason.c_str());
+            return std::nullopt;
+        }
+        script.steps.push_back(std::move(step));
+    }
+    return script;
+}
+
+std::optional<PlayScript> PlayScript::Load(const std::filesystem::path& file, std::string& error) {
+    std::ifstream stream(file);
+    if (!stream) {
+        error = file.string() + " cannot be read";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    auto script = Parse(text.str(), error);
+    if (!script) {
+        error = file.string() + ": " + error;
+    }
+    return script;
+}
+
+PlayScript PlayScript::Demo() {
+    std::string error;
+    return *Parse(kDemo, error);
+}
+
+} // namespace Game

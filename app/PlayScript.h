@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/engine/Vector2.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Game {
+
+/// Timed steps that play the game by themselves: the demo, and the e2e
+/// runs of the real game. One step a line, `SECONDS ACTION [ARGUMENTS]`, in
+/// order of time (seconds of unscaled game time since the start; steps of
+/// the same time in the order written); `#` starts a comment. Actions:
+///
+///     screenshot FILE.png        the picture as it stands
+///     tap NAME [X Y]             a finger down on the UI object called NAME
+///                                (the first one on screen; quote a name with
+///                                spaces), at the fractions X, Y of its
+///                                rectangle (its middle by default), and up
+///                                again in the next frame
+///     paw                        a paw on a catchable in view, as a cat would
+///     paw every SECONDS          from now on, a paw every SECONDS
+///     paw stop                   no more paws
+///
+/// The last step ends the run.
+struct PlayScript {
+    enum class Action { Screenshot, Tap, Paw, PawEvery, PawStop };
+
+    struct Step {
+        double time = 0.0;
+        Action action = Action::Paw;
+        /// The screenshot's file or the tapped object's name.
+        std::string name;
+        /// Where on the tapped object, as fractions of its rectangle.
+        Engine::Vector2 at{0.5f, 0.5f};
+        double interval = 0.0;
+        int line = 0;
+    };
+
+    std::vector<Step> steps;
+
+    /// The script, or nullopt with `error` naming the line that is wrong.
+    static std::optional<PlayScript> Parse(std::string_view text, std::string& error);
+    static std::optional<PlayScript> Load(const std::filesystem::path& file, std::string& error);
+
+    /// The demo: every screen in turn, and one timed play of the first level
+    /// in which the paw catches what it can.
+    static PlayScript Demo();
+};
+
+} // namespace Game

@@ -1,0 +1,144 @@
+#include "app/ScriptPlayer.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/StringFormat.h"
+#include "platform/engine/World.h"
+#include "platform/sdl/Application.h"
+#include "platform/ui/Layout.h"
+
+#include <system_error>
+
+namespace Game {
+namespace {
+
+// Steps due at a frame's start time, give or take the clock's rounding.
+constexpr double kDueSlack = 1e-6;
+
+/// The first object called `name`, depth-first, that is on screen now,
+/// with its rectangle.
+const Engine::GameObject* FindOnScreen(const Engine::GameObject& object, const std::string& name, Engine::Rect& rect) {
+    if (!object.ActiveSelf() || object.IsDestroying()) {
+        return nullptr;
+    }
+    if (object.Name() == name) {
+        if (const auto found = Engine::UI::ScreenRectOf(object); found && found->width > 0.0f && found->height > 0.0f) {
+            rect = *found;
+            return &object;
+        }
+    }
+    for (const Engine::Transform* child : object.GetTransform().Children()) {
+        if (const Engine::GameObject* found = FindOnScreen(child->GetGameObject(), name, rect)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ScriptPlayer::ScriptPlayer(Engine::Sdl::Application& app, Engine::World& world, PlayScript script, Settings settings)
+    : app_(app), world_(world), script_(std::move(script)), settings_(std::move(settings)), paw_(world, app.Touches()) {
+}
+
+bool ScriptPlayer::Play() {
+    std::error_code error;
+    std::filesystem::create_directories(settings_.screenshots, error);
+    while (next_ < script_.steps.size()) {
+        const double now = world_.Time().UnscaledTime();
+        paw_.Lift();
+        const bool tapLifting = tapDown_;
+        if (tapDown_) {
+            app_.Touches().Release(kTapFinger);
+            tapDown_ = false;
+        }
+        while (next_ < script_.steps.size() && script_.steps[next_].time <= now + kDueSlack) {
+            const PlayScript::Step& step = script_.steps[next_];
+            if (step.action == PlayScript::Action::Tap && tapLifting) {
+                break; // the last tap's finger comes up first, in this frame
+            }
+            if (!Do(step)) {
+                return false;
+            }
+            ++next_;
+        }
+        if (next_ == script_.steps.size()) {
+            break;
+        }
+        Paw(now);
+        app_.RunFrame(kFrame);
+        if (app_.QuitRequested()) {
+            Engine::Log::Info("Script: the window was closed before the last step");
+            return false;
+        }
+        if (settings_.realTime) {
+            app_.WaitForNextFrame();
+        }
+    }
+    return true;
+}
+
+bool ScriptPlayer::Do(const PlayScript::Step& step) {
+    const double now = world_.Time().UnscaledTime();
+    switch (step.action) {
+    case PlayScript::Action::Screenshot: {
+        const std::filesystem::path file = settings_.screenshots / step.name;
+        if (!app_.SaveScreenshot(file, settings_.screenshotScale)) {
+            return false;
+        }
+        ++screenshots_;
+        Engine::Log::Info(Engine::Format("Script %.2f s: screenshot %s", now, file.string().c_str()));
+        return true;
+    }
+    case PlayScript::Action::Tap:
+        return Tap(step);
+    case PlayScript::Action::Paw:
+        if (const auto at = paw_.Pounce()) {
+            Engine::Log::Info(Engine::Format("Script %.2f s: paw at %.0f, %.0f", now, static_cast<double>(at->x),
+                                             static_cast<double>(at->y)));
+        } else {
+            Engine::Log::Info(Engine::Format("Script %.2f s: no catchable in reach of the paw", now));
+        }
+        return true;
+    case PlayScript::Action::PawEvery:
+        pawInterval_ = step.interval;
+        nextPaw_ = now;
+        return true;
+    case PlayScript::Action::PawStop:
+        pawInterval_ = 0.0;
+        return true;
+    }
+    return true;
+}
+
+bool ScriptPlayer::Tap(const PlayScript::Step& step) {
+    const double now = world_.Time().UnscaledTime();
+    Engine::Rect rect;
+    const Engine::GameObject* found = nullptr;
+    for (const Engine::GameObject* root : world_.RootObjects()) {
+        if ((found = FindOnScreen(*root, step.name, rect))) {
+            break;
+        }
+    }
+    if (!found) {
+        Engine::Log::Error(Engine::Format("Script line %d: no '%s' on the screen to tap at %.2f s", step.line,
+                                          step.name.c_str(), now));
+        return false;
+    }
+    const Engine::Vector2 at{rect.x + step.at.x * rect.width, rect.y + step.at.y * rect.height};
+    app_.Touches().Press(kTapFinger, at);
+    tapDown_ = true;
+    Engine::Log::Info(Engine::Format("Script %.2f s: tap %s at %.0f, %.0f", now, step.name.c_str(),
+                                     static_cast<double>(at.x), static_cast<double>(at.y)));
+    return true;
+}
+
+void ScriptPlayer::Paw(double now) {
+    if (pawInterval_ <= 0.0 || now + kDueSlack < nextPaw_) {
+        return;
+    }
+    paw_.Pounce();
+    nextPaw_ += pawInterval_;
+}
+
+} // namespace Game

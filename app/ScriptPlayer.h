@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/PlayScript.h"
+#include "app/ScriptedPaw.h"
+
+#include <cstddef>
+#include <filesystem>
+
+namespace Engine {
+class World;
+}
+namespace Engine::Sdl {
+class Application;
+}
+
+namespace Game {
+
+/// Plays a PlayScript in the window (or offscreen): frames of a fixed
+/// sixtieth of a second, so that a run comes out the same every time; each
+/// step is done before the first frame that starts at or after its time.
+/// Every tap, paw and screenshot is written to the log with the time and
+/// the place (game pixels, from the bottom-left corner).
+class ScriptPlayer {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr int kTapFinger = 9;
+
+    struct Settings {
+        /// Where the screenshots go (made if missing).
+        std::filesystem::path screenshots = ".";
+        /// Screenshot size as a share of the window's.
+        float screenshotScale = 1.0f;
+        /// Waits for the clock's frame rate between frames (a window
+        /// someone watches); otherwise frames follow at once.
+        bool realTime = false;
+    };
+
+    ScriptPlayer(Engine::Sdl::Application& app, Engine::World& world, PlayScript script, Settings settings);
+
+    /// Plays every step; false when one could not be done (said on the
+    /// log) or the window was closed first.
+    bool Play();
+
+    int Screenshots() const { return screenshots_; }
+
+private:
+    bool Do(const PlayScript::Step& step);
+    bool Tap(const PlayScript::Step& step);
+    void Paw(double now);
+
+    Engine::Sdl::Application& app_;
+    Engine::World& world_;
+    PlayScript script_;
+    Settings settings_;
+    ScriptedPaw paw_;
+    std::size_t next_ = 0;
+    double pawInterval_ = 0.0;
+    double nextPaw_ = 0.0;
+    bool tapDown_ = false;
+    int screenshots_ = 0;
+};
+
+} // namespace Game

@@ -1,0 +1,95 @@
+#include "platform/sdl/UiLayer.h"
+
+#include "platform/sdl/Painter.h"
+#include "platform/sdl/TextureCache.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine::Sdl {
+namespace {
+
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+TextAlignment Across(UI::TextAnchor anchor) {
+    const float x = UI::AnchorFractions(anchor).x;
+    return x < 0.25f ? TextAlignment::Left : x > 0.75f ? TextAlignment::Right : TextAlignment::Center;
+}
+
+VerticalAlignment UpAndDown(UI::TextAnchor anchor) {
+    const float y = UI::AnchorFractions(anchor).y;
+    return y > 0.75f ? VerticalAlignment::Top : y < 0.25f ? VerticalAlignment::Bottom : VerticalAlignment::Middle;
+}
+
+bool IsEmpty(const Rect& rect) {
+    return !(rect.width > 0.0f && rect.height > 0.0f);
+}
+
+} // namespace
+
+Colour UiLayer::ToColour(UI::Color color) {
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+FontChoice UiLayer::ToFontChoice(const UI::FontAsset* font) {
+    FontChoice choice;
+    if (font) {
+        choice.family = font->family;
+        choice.file = font->file;
+        choice.faceIndex = font->faceIndex;
+    }
+    return choice;
+}
+
+void UiLayer::Draw(Painter& painter, World& world) {
+    for (const UI::UiElement& element : UI::CollectDrawList(world)) {
+        if (element.image) {
+            DrawImage(painter, element);
+        } else if (element.text) {
+            DrawLabel(painter, element);
+        }
+    }
+}
+
+void UiLayer::DrawImage(Painter& painter, const UI::UiElement& element) {
+    const Colour colour = ToColour(element.color);
+    if (colour.a == 0 || IsEmpty(element.visibleRect)) {
+        return; // an invisible hit area, or a bar at zero
+    }
+    const UI::Image& image = *element.image;
+    const Picture* picture = image.sprite && !image.sprite->path.empty() ? pictures_.Get(image.sprite->path) : nullptr;
+    if (!picture) {
+        painter.FillRect(element.visibleRect, colour);
+        return;
+    }
+    // A filled image shows the left part of its picture over the left part
+    // of its rectangle: a bar that empties is cropped, not squashed.
+    const float shown = IsEmpty(element.rect) ? 1.0f : element.visibleRect.width / element.rect.width;
+    painter.DrawPicturePart(*picture, {0.0f, 0.0f, shown, 1.0f}, element.visibleRect, colour);
+}
+
+void UiLayer::DrawLabel(Painter& painter, const UI::UiElement& element) const {
+    const UI::Text& label = *element.text;
+    if (label.text.empty() || IsEmpty(element.rect)) {
+        return;
+    }
+    TextStyle style;
+    style.font = ToFontChoice(label.font.get());
+    style.language = language_;
+    style.size = std::max(1, static_cast<int>(std::lround(label.fontSize * element.pixelScale)));
+    style.bold = label.fontStyle == UI::FontStyle::Bold || label.fontStyle == UI::FontStyle::BoldAndItalic;
+    style.italic = label.fontStyle == UI::FontStyle::Italic || label.fontStyle == UI::FontStyle::BoldAndItalic;
+    style.colour = ToColour(element.color);
+    if (style.colour.a == 0) {
+        return;
+    }
+    style.alignment = Across(label.alignment);
+    style.wrapWidth = label.wrap ? static_cast<int>(std::floor(element.rect.width)) : 0;
+    painter.DrawText(label.text, style, element.rect, UpAndDown(label.alignment));
+}
+
+} // namespace Engine::Sdl

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/sdl/Colour.h"
+#include "platform/sdl/DrawLayer.h"
+#include "platform/sdl/TextStyle.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/DrawList.h"
+#include "platform/ui/FontAsset.h"
+
+#include <string>
+
+namespace Engine::Sdl {
+
+class TextureCache;
+
+/// Draws the UI canvases over the sprites: every element of the frame's
+/// draw list, back to front. An image is its picture stretched over its
+/// rectangle (a filled one cropped to its fill, not squashed), or a plain
+/// rectangle of its colour while it has no picture; a label is set in its
+/// font, size and colour, aligned in its rectangle as its anchor says. The
+/// colours are the draw list's, so a pressed or unavailable control shows
+/// its state.
+class UiLayer final : public DrawLayer {
+public:
+    explicit UiLayer(TextureCache& pictures) : pictures_(pictures) {}
+
+    /// The interface language (BCP 47): picks the faces of Han characters.
+    void SetLanguage(std::string language) { language_ = std::move(language); }
+    const std::string& Language() const { return language_; }
+
+    void Draw(Painter& painter, World& world) override;
+
+    static Colour ToColour(UI::Color color);
+    static FontChoice ToFontChoice(const UI::FontAsset* font);
+
+private:
+    void DrawImage(Painter& painter, const UI::UiElement& element);
+    void DrawLabel(Painter& painter, const UI::UiElement& element) const;
+
+    TextureCache& pictures_;
+    std::string language_ = "en";
+};
+
+} // namespace Engine::Sdl

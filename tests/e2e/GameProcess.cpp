@@ -1,0 +1,141 @@
+#include "tests/e2e/GameProcess.h"
+
+#include "tests/platform/sdl/SdlTestSupport.h"
+
+#include <SDL_image.h>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace Testing {
+
+GameProcess::GameProcess() : home_(folder_.Path() / "home"), data_(folder_.Path() / "data") {
+    std::filesystem::create_directories(home_);
+    std::filesystem::create_directories(data_);
+    homeVariable_.emplace("HOME", home_.c_str());
+    dataVariable_.emplace("XDG_DATA_HOME", data_.c_str());
+    display_.emplace("DISPLAY", nullptr);
+    wayland_.emplace("WAYLAND_DISPLAY", nullptr);
+    video_.emplace("SDL_VIDEODRIVER", nullptr);
+}
+
+int GameProcess::Run(const std::vector<std::string>& arguments) {
+    const std::filesystem::path log = folder_.Path() / "output.txt";
+    std::vector<std::string> words = {POUNCE_BINARY};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawn_file_actions_addchdir_np(&actions, folder_.Path().c_str());
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        ADD_FAILURE() << "could not start " << argv[0];
+        return -1;
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::ifstream in(log);
+    std::ostringstream text;
+    text << in.rdbuf();
+    output_ = text.str();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::optional<double> GameProcess::NumberAfter(const std::string& prefix) const {
+    const std::size_t at = output_.find(prefix);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    return std::strtod(output_.c_str() + at + prefix.size(), nullptr);
+}
+
+std::optional<std::pair<double, double>> GameProcess::PairAfter(const std::string& prefix) const {
+    const std::size_t at = output_.find(prefix);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    char* end = nullptr;
+    const double x = std::strtod(output_.c_str() + at + prefix.size(), &end);
+    if (*end != ',') {
+        return std::nullopt;
+    }
+    return std::pair{x, std::strtod(end + 1, nullptr)};
+}
+
+std::vector<std::filesystem::path> GameProcess::FilesUnder(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_directory()) {
+            files.push_back(entry.path());
+        }
+    }
+    return files;
+}
+
+Engine::Sdl::SurfacePtr LoadScreenshot(const std::filesystem::path& file) {
+    const Engine::Sdl::SurfacePtr loaded(IMG_Load(file.c_str()));
+    if (!loaded) {
+        return nullptr;
+    }
+    return Engine::Sdl::SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+namespace {
+
+template <class Visit>
+void EachPixel(const SDL_Surface& picture, int x, int y, int radius, Visit visit) {
+    for (int row = std::max(0, y - radius); row <= std::min(picture.h - 1, y + radius); ++row) {
+        for (int column = std::max(0, x - radius); column <= std::min(picture.w - 1, x + radius); ++column) {
+            visit(PixelAt(picture, column, row));
+        }
+    }
+}
+
+} // namespace
+
+Engine::Sdl::Colour MeanColour(const SDL_Surface& picture, int x, int y, int radius) {
+    long sum[3] = {0, 0, 0};
+    long count = 0;
+    EachPixel(picture, x, y, radius, [&](Engine::Sdl::Colour colour) {
+        sum[0] += colour.r;
+        sum[1] += colour.g;
+        sum[2] += colour.b;
+        ++count;
+    });
+    if (count == 0) {
+        return {};
+    }
+    return {static_cast<Uint8>(sum[0] / count), static_cast<Uint8>(sum[1] / count), static_cast<Uint8>(sum[2] / count),
+            255};
+}
+
+double ShareOf(const SDL_Surface& picture, int x, int y, int radius, bool (*test)(Engine::Sdl::Colour)) {
+    long accepted = 0;
+    long count = 0;
+    EachPixel(picture, x, y, radius, [&](Engine::Sdl::Colour colour) {
+        accepted += test(colour) ? 1 : 0;
+        ++count;
+    });
+    return count == 0 ? 0.0 : static_cast<double>(accepted) / static_cast<double>(count);
+}
+
+int Distance(Engine::Sdl::Colour a, Engine::Sdl::Colour b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+} // namespace Testing

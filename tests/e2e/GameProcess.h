@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/sdl/Colour.h"
+#include "platform/sdl/Handles.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempFolder.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Testing {
+
+/// The real game binary run as a player would, with a home and data folder
+/// of its own under a temporary folder (so no run ever reaches the user's
+/// own preferences) and no display: every run is offscreen.
+class GameProcess {
+public:
+    GameProcess();
+
+    /// Runs `pounce ARGUMENTS` to its end; the exit code, or -1.
+    int Run(const std::vector<std::string>& arguments);
+
+    /// What the run wrote to its console (the game's log).
+    const std::string& Output() const { return output_; }
+    /// The number after `prefix` on the first line of the output that starts with it.
+    std::optional<double> NumberAfter(const std::string& prefix) const;
+    /// The two numbers after `prefix` ("..., ..."), as a game position.
+    std::optional<std::pair<double, double>> PairAfter(const std::string& prefix) const;
+
+    const std::filesystem::path& Home() const { return home_; }
+    const std::filesystem::path& Data() const { return data_; }
+    const std::filesystem::path& Folder() const { return folder_.Path(); }
+    /// The preferences file of the game's data folder.
+    std::filesystem::path PreferencesFile() const { return data_ / "Pounce" / "preferences.json"; }
+
+    /// Every file below `folder`.
+    static std::vector<std::filesystem::path> FilesUnder(const std::filesystem::path& folder);
+
+private:
+    TempFolder folder_;
+    std::filesystem::path home_;
+    std::filesystem::path data_;
+    std::optional<ScopedEnvironment> homeVariable_;
+    std::optional<ScopedEnvironment> dataVariable_;
+    std::optional<ScopedEnvironment> display_;
+    std::optional<ScopedEnvironment> wayland_;
+    std::optional<ScopedEnvironment> video_;
+    std::string output_;
+};
+
+/// A screenshot read back for its pixels (ARGB8888), or null.
+Engine::Sdl::SurfacePtr LoadScreenshot(const std::filesystem::path& file);
+
+/// The mean colour of the square of side `2 * radius + 1` around (x, y)
+/// (pixels from the top-left), clipped to the picture.
+Engine::Sdl::Colour MeanColour(const SDL_Surface& picture, int x, int y, int radius);
+/// The share of the square's pixels that `test` accepts.
+double ShareOf(const SDL_Surface& picture, int x, int y, int radius, bool (*test)(Engine::Sdl::Colour));
+
+/// Sum of the channel differences.
+int Distance(Engine::Sdl::Colour a, Engine::Sdl::Colour b);
+
+} // namespace Testing
