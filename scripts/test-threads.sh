@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the tests of the service layer (the code that meets other threads:
+# service completions, ad and consent callbacks) under ThreadSanitizer and
+# runs them.
+set -uo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+
+fail() {
+    echo
+    echo "test-threads.sh: FAILED: $*"
+    exit 1
+}
+
+bash "$root/scripts/setup.sh" || fail "scripts/setup.sh (installing Debian packages)"
+export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}"
+
+echo "== configure (tsan)"
+cmake --preset tsan || fail "cmake --preset tsan (configure)"
+echo "== build (tsan)"
+cmake --build --preset tsan -j"$(nproc)" || fail "cmake --build --preset tsan"
+echo "== test (tsan)"
+for program in services_tests ads_tests desktopads_tests; do
+    "build/tsan/tests/$program" --gtest_brief=1 || fail "$program under ThreadSanitizer"
+done
+
+echo
+echo "test-threads.sh: All thread-sanitized tests passed"
