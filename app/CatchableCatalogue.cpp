@@ -1,8 +1,8 @@
 #include "app/CatchableCatalogue.h"
 
+#include "app/AssetFile.h"
 #include "platform/engine/Log.h"
 
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -114,13 +114,11 @@ CatchableCatalogue CatchableCatalogue::Load(const std::filesystem::path& assetsF
                                             std::map<std::string, Mechanics::Guid::GuidAssetRef>& identities) {
     CatchableCatalogue catalogue;
     const std::filesystem::path file = assetsFolder / "catchables.json";
-    Json document;
-    try {
-        std::ifstream stream(file);
-        document = Json::parse(stream);
-        Require(document.at("catchables").is_array(), "\"catchables\" is a list");
-    } catch (const std::exception& error) {
-        Engine::Log::Error("Catchable catalogue " + file.string() + " could not be read: " + error.what());
+    const Json document = ReadAssetFile<Json>(file, "Catchable catalogue", [](Json read) {
+        Require(read.at("catchables").is_array(), "\"catchables\" is a list");
+        return read;
+    });
+    if (document.is_null()) {
         return catalogue;
     }
     int index = 0;
@@ -130,11 +128,7 @@ CatchableCatalogue CatchableCatalogue::Load(const std::filesystem::path& assetsF
             if (catalogue.Find(kind.kind)) {
                 throw std::invalid_argument("kind '" + kind.kind + "' is described twice");
             }
-            auto& guid = identities[kind.kind];
-            if (!guid) {
-                guid = std::make_shared<const Mechanics::Guid::GuidAsset>(kind.kind);
-            }
-            kind.guid = guid;
+            kind.guid = IdentityOf(identities, kind.kind);
             catalogue.kinds.push_back(std::move(kind));
         } catch (const std::exception& error) {
             Engine::Log::Error("Catchable catalogue " + file.string() + ": entry " + std::to_string(index) +

@@ -1,8 +1,7 @@
 #include "app/GameSettings.h"
 
-#include "platform/engine/Log.h"
+#include "app/AssetFile.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -51,11 +50,8 @@ GameSettings::AdsSettings AdsAt(const nlohmann::json& ads) {
 } // namespace
 
 GameSettings GameSettings::Load(const std::filesystem::path& assetsFolder) {
-    GameSettings settings;
-    const std::filesystem::path file = assetsFolder / "settings.json";
-    std::ifstream stream(file);
-    try {
-        const nlohmann::json document = nlohmann::json::parse(stream);
+    return ReadAssetFile<GameSettings>(assetsFolder / "settings.json", "Settings", [](const nlohmann::json& document) {
+        GameSettings settings;
         settings.storeLinks = LinkAt(document, "storeLinks");
         if (const auto links = document.find("links"); links != document.end()) {
             settings.privacyPolicy = LinkAt(*links, "privacyPolicy");
@@ -63,11 +59,8 @@ GameSettings GameSettings::Load(const std::filesystem::path& assetsFolder) {
         if (const auto ads = document.find("ads"); ads != document.end()) {
             settings.ads = AdsAt(*ads);
         }
-    } catch (const std::exception& error) {
-        Engine::Log::Error("Settings " + file.string() + " could not be read: " + error.what());
-        settings = {};
-    }
-    return settings;
+        return settings;
+    });
 }
 
 } // namespace Game

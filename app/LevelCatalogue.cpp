@@ -1,8 +1,8 @@
 #include "app/LevelCatalogue.h"
 
+#include "app/AssetFile.h"
 #include "platform/engine/Log.h"
 
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -38,26 +38,18 @@ Engine::SpriteAsset BackgroundAt(const nlohmann::json& entry) {
 } // namespace
 
 LevelCatalogue LevelCatalogue::Load(const std::filesystem::path& assetsFolder) {
-    LevelCatalogue catalogue;
-    const std::filesystem::path file = assetsFolder / "levels.json";
-    std::ifstream stream(file);
-    try {
-        const nlohmann::json document = nlohmann::json::parse(stream);
-        for (const nlohmann::json& entry : document.at("levels")) {
-            const std::string kind = entry.at("catchable").get<std::string>();
-            auto& kindGuid = catalogue.catchableKinds[kind];
-            if (!kindGuid) {
-                kindGuid = std::make_shared<const Mechanics::Guid::GuidAsset>(kind);
+    LevelCatalogue catalogue = ReadAssetFile<LevelCatalogue>(
+        assetsFolder / "levels.json", "Level catalogue", [](const nlohmann::json& document) {
+            LevelCatalogue read;
+            for (const nlohmann::json& entry : document.at("levels")) {
+                const auto& kindGuid = IdentityOf(read.catchableKinds, entry.at("catchable").get<std::string>());
+                const std::string levelName = entry.at("levelName").get<std::string>();
+                read.levels.push_back(std::make_shared<const Mechanics::Data::GameLevelData>(
+                    SpriteAt(entry, "banner"), BackgroundAt(entry), levelName, kindGuid,
+                    std::make_shared<const Mechanics::Guid::GuidAsset>(levelName)));
             }
-            const std::string levelName = entry.at("levelName").get<std::string>();
-            catalogue.levels.push_back(std::make_shared<const Mechanics::Data::GameLevelData>(
-                SpriteAt(entry, "banner"), BackgroundAt(entry), levelName, kindGuid,
-                std::make_shared<const Mechanics::Guid::GuidAsset>(levelName)));
-        }
-    } catch (const std::exception& error) {
-        Engine::Log::Error("Level catalogue " + file.string() + " could not be read: " + error.what());
-        catalogue = {};
-    }
+            return read;
+        });
     catalogue.catchables = CatchableCatalogue::Load(assetsFolder, catalogue.catchableKinds);
     for (const auto& [kind, guid] : catalogue.catchableKinds) {
         if (!catalogue.catchables.Find(kind)) {

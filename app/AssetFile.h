@@ -1,0 +1,42 @@
+#pragma once
+
+#include "gameplay/Guid/GuidAsset.h"
+#include "platform/engine/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace Game {
+
+/// Reads one authored JSON file of the assets folder through `read`, which
+/// turns the document into a Result and throws on anything it cannot use.
+/// A missing, broken or unusable file gives a default Result and exactly
+/// one error line naming `what` and the file: the game starts all the same.
+template <class Result, class Read>
+Result ReadAssetFile(const std::filesystem::path& file, const char* what, Read&& read) {
+    try {
+        std::ifstream stream(file);
+        return read(nlohmann::json::parse(stream));
+    } catch (const std::exception& error) {
+        Engine::Log::Error(std::string(what) + " " + file.string() + " could not be read: " + error.what());
+        return Result{};
+    }
+}
+
+/// The one identity of a kind of catchable, made on first mention, so that
+/// levels and pools naming the kind share it.
+inline const Mechanics::Guid::GuidAssetRef& IdentityOf(std::map<std::string, Mechanics::Guid::GuidAssetRef>& identities,
+                                                      const std::string& kind) {
+    auto& identity = identities[kind];
+    if (!identity) {
+        identity = std::make_shared<const Mechanics::Guid::GuidAsset>(kind);
+    }
+    return identity;
+}
+
+} // namespace Game
