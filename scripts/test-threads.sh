@@ -19,7 +19,7 @@ export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}"
 echo "== configure (tsan)"
 cmake --preset tsan || fail "cmake --preset tsan (configure)"
 echo "== build (tsan)"
-cmake --build --preset tsan -j"$(nproc)" || fail "cmake --build --preset tsan"
+cmake --build --preset tsan -j"${POUNCE_JOBS:-$(nproc)}" || fail "cmake --build --preset tsan"
 echo "== test (tsan)"
 for program in services_tests ads_tests desktopads_tests; do
     "build/tsan/tests/$program" --gtest_brief=1 || fail "$program under ThreadSanitizer"

@@ -6,6 +6,8 @@
 set -uo pipefail
 
 preset="${1:-ci}"
+# POUNCE_JOBS caps the compile and test jobs (several builds sharing one machine).
+jobs="${POUNCE_JOBS:-$(nproc)}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
@@ -26,12 +28,12 @@ echo "== configure ($preset)"
 cmake --preset "$preset" || fail "cmake --preset $preset (configure)"
 
 echo "== build ($preset)"
-cmake --build --preset "$preset" -j"$(nproc)" || fail "cmake --build --preset $preset (compile or link error above)"
+cmake --build --preset "$preset" -j"$jobs" || fail "cmake --build --preset $preset (compile or link error above)"
 
 echo "== test ($preset)"
 marker="$(mktemp)"
 trap 'rm -f "$marker"' EXIT
-if ! ctest --preset "$preset"; then
+if ! ctest --preset "$preset" ${POUNCE_JOBS:+-j "$POUNCE_JOBS"}; then
     # ctest writes the names of the tests that failed in this run here (binaryDir is build/<preset>).
     failed_log="$root/build/$preset/Testing/Temporary/LastTestsFailed.log"
     names=""
