@@ -41,5 +41,5 @@ int main(int argc, char** argv) {
     Engine::World world(options.Screen());
     const Game::DesktopAdServices adServices(world, settings, services.Preferences());
     world.AddScene([&scene](Engine::World& w) { scene.Build(w); });
-    return Game::RunDesktop(world, options, assets);
+    return Game::RunDesktop(world, options, assets, Game::FindBakedPictures(argv[0]));
 }

@@ -16,6 +16,7 @@
 #include "platform/engine/World.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/Painter.h"
+#include "platform/sdl/PictureLoader.h"
 #include "platform/sdl/SceneDrawer.h"
 #include "platform/sdl/SdlContext.h"
 #include "platform/sdl/SpriteLayer.h"
@@ -82,7 +83,8 @@ struct Stage {
         WritePicture(assets / "tile.png", 480, 360, false);
         fonts = std::make_unique<FontLibrary>(assets);
         text = std::make_unique<TextRenderer>(window->Renderer(), *fonts);
-        pictures = std::make_unique<TextureCache>(window->Renderer(), assets, false);
+        loader = std::make_unique<PictureLoader>(assets, std::filesystem::path());
+        pictures = std::make_unique<TextureCache>(window->Renderer(), *loader, false);
         painter = std::make_unique<Painter>(*window, *text);
         sprites = std::make_unique<SpriteLayer>(*pictures);
         drawer = std::make_unique<SceneDrawer>(*window, *painter);
@@ -97,6 +99,7 @@ struct Stage {
     std::unique_ptr<Window> window;
     std::unique_ptr<FontLibrary> fonts;
     std::unique_ptr<TextRenderer> text;
+    std::unique_ptr<PictureLoader> loader;
     std::unique_ptr<TextureCache> pictures;
     std::unique_ptr<Painter> painter;
     std::unique_ptr<SpriteLayer> sprites;

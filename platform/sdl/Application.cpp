@@ -1,10 +1,13 @@
 #include "platform/sdl/Application.h"
 
+#include "platform/engine/Log.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/World.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/InputTranslator.h"
 #include "platform/sdl/MixerAudioOutput.h"
 #include "platform/sdl/Painter.h"
+#include "platform/sdl/PictureLoader.h"
 #include "platform/sdl/SceneDrawer.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlContext.h"
@@ -14,8 +17,10 @@
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/sdl/UiLayer.h"
+#include "platform/ui/Image.h"
 
 #include <algorithm>
+#include <future>
 
 namespace Engine::Sdl {
 
@@ -24,34 +29,64 @@ std::unique_ptr<Application> Application::Open(World& world, const ApplicationSe
     if (!context) {
         return nullptr;
     }
+    // While the window opens (most of a bare start), the first pictures are
+    // decoded and fontconfig reads its configuration, each on a thread.
+    auto loader = std::make_unique<PictureLoader>(settings.assetsFolder, settings.picturesFolder);
+    for (const std::string& picture : settings.firstPictures) {
+        loader->Request(picture);
+    }
+    auto fonts = std::async(std::launch::async,
+                            [folder = settings.assetsFolder] { return std::make_unique<FontLibrary>(folder); });
     std::unique_ptr<Window> window = Window::Open(world.Screen(), settings.window);
     if (!window) {
         return nullptr;
     }
-    return std::unique_ptr<Application>(new Application(world, std::move(context), std::move(window), settings));
+    return std::unique_ptr<Application>(
+        new Application(world, std::move(context), std::move(window), fonts.get(), std::move(loader), settings));
 }
 
 Application::Application(World& world, std::unique_ptr<SdlContext> context, std::unique_ptr<Window> window,
+                         std::unique_ptr<FontLibrary> fonts, std::unique_ptr<PictureLoader> loader,
                          const ApplicationSettings& settings)
-    : world_(world), context_(std::move(context)), window_(std::move(window)),
-      fonts_(std::make_unique<FontLibrary>(settings.assetsFolder)),
-      text_(std::make_unique<TextRenderer>(window_->Renderer(), *fonts_)),
-      pictures_(std::make_unique<TextureCache>(window_->Renderer(), settings.assetsFolder, window_->IsAccelerated())),
+    : world_(world), context_(std::move(context)), window_(std::move(window)), fonts_(std::move(fonts)),
+      text_(std::make_unique<TextRenderer>(window_->Renderer(), *fonts_)), loader_(std::move(loader)),
+      pictures_(std::make_unique<TextureCache>(window_->Renderer(), *loader_, window_->IsAccelerated())),
       painter_(std::make_unique<Painter>(*window_, *text_)), sprites_(std::make_unique<SpriteLayer>(*pictures_)),
       ui_(std::make_unique<UiLayer>(*pictures_)), links_(std::make_unique<SystemLinks>()),
       shareSheet_(std::make_unique<ShareSheetOverlay>(world.Screen(), *links_)),
-      drawer_(std::make_unique<SceneDrawer>(*window_, *painter_)), input_(std::make_unique<InputTranslator>(touches_)) {
-    window_->SetIcon(settings.assetsFolder / settings.icon);
+      drawer_(std::make_unique<SceneDrawer>(*window_, *painter_)), input_(std::make_unique<InputTranslator>(touches_)),
+      assets_(settings.assetsFolder), icon_(settings.icon), sound_(settings.sound) {
     drawer_->AddLayer(*sprites_);
     drawer_->AddLayer(*ui_);
     drawer_->AddLayer(*shareSheet_);
     world_.SetDrawer(drawer_.get());
-    if (settings.sound) {
-        audio_ = std::make_unique<MixerAudioOutput>(world_.Time(), settings.assetsFolder);
-        world_.SetAudioOutput(audio_.get());
-    }
     lastFrame_ = SDL_GetPerformanceCounter();
     nextFrame_ = lastFrame_;
+}
+
+void Application::FinishStartUp() {
+    Log::Info("First frame shown");
+    std::vector<UI::Image*> images;
+    world_.FindComponents(images);
+    std::vector<SpriteRenderer*> sprites;
+    world_.FindComponents(sprites);
+    std::vector<std::string> pictures;
+    for (const UI::Image* image : images) {
+        if (image->sprite && !image->sprite->path.empty()) {
+            pictures.push_back(image->sprite->path);
+        }
+    }
+    for (const SpriteRenderer* sprite : sprites) {
+        if (sprite->sprite && !sprite->sprite->path.empty()) {
+            pictures.push_back(sprite->sprite->path);
+        }
+    }
+    pictures_->Preload(pictures);
+    window_->SetIcon(assets_ / icon_);
+    if (sound_) {
+        audio_ = std::make_unique<MixerAudioOutput>(world_.Time(), assets_);
+        world_.SetAudioOutput(audio_.get());
+    }
 }
 
 Application::~Application() {
@@ -97,6 +132,11 @@ void Application::RunFrame(float realDeltaSeconds) {
     }
     world_.RunFrame(std::clamp(realDeltaSeconds, 0.0f, kLongestFrame), std::move(input));
     window_->Present();
+    if (!shown_) {
+        shown_ = true;
+        FinishStartUp();
+    }
+    pictures_->FinishFrame();
 }
 
 void Application::WaitForNextFrame() {

@@ -1,59 +1,94 @@
 #include "platform/sdl/TextureCache.h"
 
 #include "platform/engine/Log.h"
-
-#include <SDL_image.h>
+#include "platform/sdl/PictureLoader.h"
 
 namespace Engine::Sdl {
 namespace {
 
-bool IsOpaque(SDL_Surface& surface) {
-    if (!surface.format->Amask) {
-        return true;
-    }
-    const SurfacePtr pixels(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!pixels) {
-        return false;
-    }
-    for (int y = 0; y < pixels->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
-        for (int x = 0; x < pixels->w; ++x) {
-            if ((row[x] >> 24) != 0xFF) {
-                return false;
-            }
-        }
-    }
-    return true;
+std::size_t BytesOf(const SDL_Surface& surface) {
+    return static_cast<std::size_t>(surface.w) * static_cast<std::size_t>(surface.h) * 4u;
 }
 
 } // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path assetsFolder, bool smooth)
-    : renderer_(renderer), assets_(std::move(assetsFolder)), smooth_(smooth) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, PictureLoader& loader, bool smooth, std::size_t budgetBytes)
+    : renderer_(renderer), loader_(loader), smooth_(smooth), budget_(budgetBytes) {}
+
+TextureCache::~TextureCache() = default;
 
 const Picture* TextureCache::Get(const std::string& path) {
     auto found = pictures_.find(path);
     if (found == pictures_.end()) {
-        Entry entry;
-        const std::string file = (assets_ / path).string();
-        const SurfacePtr surface(IMG_Load(file.c_str()));
-        if (surface) {
-            entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-        }
-        if (entry.texture) {
-            // An opaque picture (a background) is copied rather than blended:
-            // on the software renderer that is most of a frame's time.
-            SDL_SetTextureBlendMode(entry.texture.get(), IsOpaque(*surface) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(entry.texture.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-            entry.picture.texture = entry.texture.get();
-            SDL_QueryTexture(entry.picture.texture, nullptr, nullptr, &entry.picture.width, &entry.picture.height);
-        } else {
-            Log::Error("Picture " + path + " could not be loaded: " + IMG_GetError());
-        }
-        found = pictures_.emplace(path, std::move(entry)).first;
+        Keep(path, loader_.Take(path));
+        MakeRoomBeside(path);
+        found = pictures_.find(path);
     }
-    return found->second.texture ? &found->second.picture : nullptr;
+    Entry& entry = found->second;
+    entry.lastDrawn = frame_;
+    return entry.texture ? &entry.picture : nullptr;
+}
+
+void TextureCache::Preload(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        if (!pictures_.contains(path)) {
+            loader_.Request(path);
+        }
+    }
+}
+
+void TextureCache::FinishFrame() {
+    for (auto& [path, decoded] : loader_.TakeDecoded()) {
+        const bool fits = !decoded.surface || bytes_ + BytesOf(*decoded.surface) <= budget_;
+        if (fits && !pictures_.contains(path)) {
+            Keep(path, std::move(decoded));
+        }
+    }
+    ++frame_;
+}
+
+void TextureCache::Clear() {
+    pictures_.clear();
+    bytes_ = 0;
+}
+
+void TextureCache::Keep(const std::string& path, DecodedPicture decoded) {
+    Entry entry;
+    entry.lastDrawn = frame_;
+    if (decoded.surface) {
+        entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, decoded.surface.get()));
+        if (!entry.texture) {
+            decoded.error = SDL_GetError();
+        }
+    }
+    if (entry.texture) {
+        SDL_SetTextureBlendMode(entry.texture.get(), decoded.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(entry.texture.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        entry.picture = {entry.texture.get(), decoded.surface->w, decoded.surface->h};
+        entry.bytes = BytesOf(*decoded.surface);
+        bytes_ += entry.bytes;
+    } else {
+        Log::Error("Picture " + path + " could not be loaded: " + decoded.error);
+    }
+    pictures_.emplace(path, std::move(entry));
+}
+
+void TextureCache::MakeRoomBeside(const std::string& kept) {
+    while (bytes_ > budget_) {
+        auto oldest = pictures_.end();
+        for (auto entry = pictures_.begin(); entry != pictures_.end(); ++entry) {
+            const bool drawnLately = entry->second.lastDrawn + 1 >= frame_;
+            if (entry->second.bytes > 0 && !drawnLately && entry->first != kept &&
+                (oldest == pictures_.end() || entry->second.lastDrawn < oldest->second.lastDrawn)) {
+                oldest = entry;
+            }
+        }
+        if (oldest == pictures_.end()) {
+            return; // everything kept is on screen: over the budget for now
+        }
+        bytes_ -= oldest->second.bytes;
+        pictures_.erase(oldest);
+    }
 }
 
 } // namespace Engine::Sdl

@@ -3,33 +3,69 @@
 #include "platform/sdl/Handles.h"
 #include "platform/sdl/Picture.h"
 
-#include <filesystem>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine::Sdl {
 
-/// Pictures (SVG or PNG) loaded on first use and kept, by their path
-/// relative to the assets folder. A picture that cannot be loaded is logged
-/// once and then reads as absent; the frame goes on without it.
+class PictureLoader;
+struct DecodedPicture;
+
+/// Pictures as textures, by their path relative to the assets folder. A
+/// picture is decoded when first drawn, unless it was asked for ahead
+/// (Preload): the loader then decodes it on its worker thread and it is
+/// uploaded between frames. A picture that cannot be loaded is logged once
+/// and then reads as absent; the frame goes on without it.
+///
+/// An opaque picture (known from its file, never scanned) is copied rather
+/// than blended: on the software renderer that is most of a frame's time.
+///
+/// The textures kept are bounded by their bytes: when a picture drawn goes
+/// over the budget, the least recently drawn ones go, never one drawn in
+/// this frame or the last. A picture decoded ahead is only kept while it
+/// fits: it never pushes another out.
 class TextureCache {
 public:
+    /// A few screens' worth: two full-screen pictures and the UI's pieces.
+    static constexpr std::size_t kBudgetBytes = 24u << 20;
+
     /// `smooth` filters scaled pictures (costly on the software renderer).
-    TextureCache(SDL_Renderer* renderer, std::filesystem::path assetsFolder, bool smooth);
+    TextureCache(SDL_Renderer* renderer, PictureLoader& loader, bool smooth, std::size_t budgetBytes = kBudgetBytes);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
 
     /// The picture, or nullptr when it cannot be loaded.
     const Picture* Get(const std::string& path);
-    void Clear() { pictures_.clear(); }
+    /// Has these pictures decoded on the worker, in this order, unless kept.
+    void Preload(const std::vector<std::string>& paths);
+    /// Between frames: uploads what the worker has decoded since, then
+    /// counts the next frame.
+    void FinishFrame();
+    void Clear();
+    /// The bytes of the textures kept.
+    std::size_t Bytes() const { return bytes_; }
 
 private:
     struct Entry {
         TexturePtr texture;
         Picture picture;
+        std::size_t bytes = 0;
+        std::uint64_t lastDrawn = 0;
     };
 
+    void Keep(const std::string& path, DecodedPicture decoded);
+    void MakeRoomBeside(const std::string& kept);
+
     SDL_Renderer* renderer_;
-    std::filesystem::path assets_;
+    PictureLoader& loader_;
     bool smooth_;
+    std::size_t budget_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 0;
     std::unordered_map<std::string, Entry> pictures_;
 };
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/sdl/Handles.h"
+
+#include <filesystem>
+#include <string>
+
+namespace Engine::Sdl {
+
+/// One decoded picture file, or why there is none.
+struct DecodedPicture {
+    /// A baked picture comes as RGBA32, the layout SDL_image gives an SVG,
+    /// so its texture draws exactly as the SVG's did; any other as loaded.
+    SurfacePtr surface;
+    /// Every pixel is opaque, as the file says (a baked QOI picture with
+    /// three channels, a PNG without alpha): never found by scanning.
+    bool opaque = false;
+    std::string error;
+};
+
+/// Decodes a picture file: a baked `.qoi` by the game's own decoder,
+/// anything else (PNG, SVG) by SDL_image. Safe on any thread.
+DecodedPicture DecodePictureFile(const std::filesystem::path& file);
+
+} // namespace Engine::Sdl

@@ -1,0 +1,202 @@
+#include "platform/sdl/Qoi.h"
+
+#include <array>
+#include <cassert>
+#include <cstring>
+
+namespace Engine::Sdl::Qoi {
+namespace {
+
+constexpr std::uint8_t kOpIndex = 0x00;
+constexpr std::uint8_t kOpDiff = 0x40;
+constexpr std::uint8_t kOpLuma = 0x80;
+constexpr std::uint8_t kOpRun = 0xC0;
+constexpr std::uint8_t kOpRgb = 0xFE;
+constexpr std::uint8_t kOpRgba = 0xFF;
+constexpr std::uint8_t kTagMask = 0xC0;
+constexpr int kLongestRun = 62; // 63 and 64 would read as kOpRgb and kOpRgba
+constexpr std::size_t kHeaderSize = 14;
+constexpr std::array<std::uint8_t, 8> kEnd{0, 0, 0, 0, 0, 0, 0, 1};
+// The format's own limit, which also keeps width * height * 4 far from overflowing.
+constexpr std::uint64_t kMostPixels = 400'000'000;
+
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    bool operator==(const Pixel&) const = default;
+};
+
+int IndexOf(Pixel p) {
+    return (p.r * 3 + p.g * 5 + p.b * 7 + p.a * 11) % 64;
+}
+
+// A Pixel is laid out as SDL_PIXELFORMAT_RGBA32: copied to and from rows as it is.
+static_assert(sizeof(Pixel) == 4);
+
+void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        out.push_back(static_cast<std::uint8_t>(value >> shift));
+    }
+}
+
+std::uint32_t ReadBigEndian(const std::uint8_t* bytes) {
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+/// Signed difference of two channels, wrapped as the format wraps it.
+int Difference(std::uint8_t now, std::uint8_t before) {
+    return static_cast<std::int8_t>(static_cast<std::uint8_t>(now - before));
+}
+
+void EncodeChange(std::vector<std::uint8_t>& out, Pixel pixel, Pixel previous) {
+    if (pixel.a != previous.a) {
+        out.insert(out.end(), {kOpRgba, pixel.r, pixel.g, pixel.b, pixel.a});
+        return;
+    }
+    const int red = Difference(pixel.r, previous.r);
+    const int green = Difference(pixel.g, previous.g);
+    const int blue = Difference(pixel.b, previous.b);
+    const int redFromGreen = red - green;
+    const int blueFromGreen = blue - green;
+    if (red >= -2 && red <= 1 && green >= -2 && green <= 1 && blue >= -2 && blue <= 1) {
+        out.push_back(static_cast<std::uint8_t>(kOpDiff | (red + 2) << 4 | (green + 2) << 2 | (blue + 2)));
+    } else if (green >= -32 && green <= 31 && redFromGreen >= -8 && redFromGreen <= 7 && blueFromGreen >= -8 &&
+               blueFromGreen <= 7) {
+        out.push_back(static_cast<std::uint8_t>(kOpLuma | (green + 32)));
+        out.push_back(static_cast<std::uint8_t>((redFromGreen + 8) << 4 | (blueFromGreen + 8)));
+    } else {
+        out.insert(out.end(), {kOpRgb, pixel.r, pixel.g, pixel.b});
+    }
+}
+
+Decoded Fail(const char* reason) {
+    SDL_SetError("not a whole QOI picture: %s", reason);
+    return {};
+}
+
+} // namespace
+
+std::vector<std::uint8_t> Encode(SDL_Surface& picture) {
+    const SurfacePtr rgba(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba || rgba->w <= 0 || rgba->h <= 0) {
+        return {};
+    }
+    assert(rgba->pitch == rgba->w * 4 && !SDL_MUSTLOCK(rgba.get()));
+    const auto* bytes = static_cast<const std::uint8_t*>(rgba->pixels);
+    const std::size_t count = static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h);
+    const auto pixelAt = [bytes](std::size_t i) {
+        Pixel pixel;
+        std::memcpy(&pixel, bytes + i * 4, 4);
+        return pixel;
+    };
+    bool opaque = true;
+    for (std::size_t i = 0; i < count && opaque; ++i) {
+        opaque = pixelAt(i).a == 0xFF;
+    }
+
+    std::vector<std::uint8_t> out{'q', 'o', 'i', 'f'};
+    PutBigEndian(out, static_cast<std::uint32_t>(rgba->w));
+    PutBigEndian(out, static_cast<std::uint32_t>(rgba->h));
+    out.push_back(opaque ? 3 : 4);
+    out.push_back(0); // sRGB colours, linear alpha
+    std::array<Pixel, 64> seen{};
+    Pixel previous{0, 0, 0, 255};
+    int run = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Pixel pixel = pixelAt(i);
+        if (pixel == previous) {
+            if (++run == kLongestRun || i + 1 == count) {
+                out.push_back(static_cast<std::uint8_t>(kOpRun | (run - 1)));
+                run = 0;
+            }
+            continue;
+        }
+        if (run > 0) {
+            out.push_back(static_cast<std::uint8_t>(kOpRun | (run - 1)));
+            run = 0;
+        }
+        const int index = IndexOf(pixel);
+        if (seen[index] == pixel) {
+            out.push_back(static_cast<std::uint8_t>(kOpIndex | index));
+        } else {
+            seen[index] = pixel;
+            EncodeChange(out, pixel, previous);
+        }
+        previous = pixel;
+    }
+    out.insert(out.end(), kEnd.begin(), kEnd.end());
+    return out;
+}
+
+Decoded Decode(const std::uint8_t* data, std::size_t size) {
+    if (!data || size < kHeaderSize + kEnd.size() || std::memcmp(data, "qoif", 4) != 0) {
+        return Fail("no QOI header");
+    }
+    const std::uint32_t width = ReadBigEndian(data + 4);
+    const std::uint32_t height = ReadBigEndian(data + 8);
+    const std::uint8_t channels = data[12];
+    const std::uint64_t count = std::uint64_t{width} * height;
+    if (width == 0 || height == 0 || count > kMostPixels || (channels != 3 && channels != 4) || data[13] > 1) {
+        return Fail("a header out of range");
+    }
+    if (std::memcmp(data + size - kEnd.size(), kEnd.data(), kEnd.size()) != 0) {
+        return Fail("no end marker (cut short?)");
+    }
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height), 32,
+                                                      SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        return {};
+    }
+    assert(surface->pitch == surface->w * 4 && !SDL_MUSTLOCK(surface.get()));
+    auto* out = static_cast<std::uint8_t*>(surface->pixels);
+
+    const std::uint8_t* in = data + kHeaderSize;
+    const std::uint8_t* const chunksEnd = data + size - kEnd.size();
+    std::array<Pixel, 64> seen{};
+    Pixel pixel{0, 0, 0, 255};
+    int run = 0;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        if (run > 0) {
+            --run;
+        } else {
+            if (in >= chunksEnd) {
+                return Fail("fewer pixels than its size");
+            }
+            const std::uint8_t op = *in++;
+            if (op == kOpRgb || op == kOpRgba) {
+                const std::ptrdiff_t bytes = op == kOpRgb ? 3 : 4;
+                if (chunksEnd - in < bytes) {
+                    return Fail("a pixel cut short");
+                }
+                pixel.r = in[0];
+                pixel.g = in[1];
+                pixel.b = in[2];
+                if (op == kOpRgba) {
+                    pixel.a = in[3];
+                }
+                in += bytes;
+            } else if ((op & kTagMask) == kOpIndex) {
+                pixel = seen[op];
+            } else if ((op & kTagMask) == kOpDiff) {
+                pixel.r = static_cast<std::uint8_t>(pixel.r + ((op >> 4) & 3) - 2);
+                pixel.g = static_cast<std::uint8_t>(pixel.g + ((op >> 2) & 3) - 2);
+                pixel.b = static_cast<std::uint8_t>(pixel.b + (op & 3) - 2);
+            } else if ((op & kTagMask) == kOpLuma) {
+                if (in >= chunksEnd) {
+                    return Fail("a pixel cut short");
+                }
+                const int green = (op & 0x3F) - 32;
+                const std::uint8_t both = *in++;
+                pixel.r = static_cast<std::uint8_t>(pixel.r + green - 8 + (both >> 4));
+                pixel.g = static_cast<std::uint8_t>(pixel.g + green);
+                pixel.b = static_cast<std::uint8_t>(pixel.b + green - 8 + (both & 0x0F));
+            } else {
+                run = op & 0x3F;
+            }
+            seen[IndexOf(pixel)] = pixel;
+        }
+        std::memcpy(out + i * 4, &pixel, 4);
+    }
+    return {std::move(surface), channels == 3};
+}
+
+} // namespace Engine::Sdl::Qoi
