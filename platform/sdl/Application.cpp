@@ -56,6 +56,7 @@ Application::Application(World& world, std::unique_ptr<SdlContext> context, std:
       shareSheet_(std::make_unique<ShareSheetOverlay>(world.Screen(), *links_)),
       drawer_(std::make_unique<SceneDrawer>(*window_, *painter_)), input_(std::make_unique<InputTranslator>(touches_)),
       assets_(settings.assetsFolder), icon_(settings.icon), sound_(settings.sound) {
+    pictures_->Reserve(settings.firstPictures);
     drawer_->AddLayer(*sprites_);
     drawer_->AddLayer(*ui_);
     drawer_->AddLayer(*shareSheet_);

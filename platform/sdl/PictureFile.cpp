@@ -3,6 +3,8 @@
 #include "platform/sdl/Qoi.h"
 
 #include <SDL_image.h>
+#include <array>
+#include <fstream>
 #include <memory>
 
 namespace Engine::Sdl {
@@ -39,6 +41,22 @@ DecodedPicture DecodePictureFile(const std::filesystem::path& file) {
     }
     const bool opaque = loaded->format->Amask == 0;
     return {std::move(loaded), opaque, {}};
+}
+
+std::optional<ScreenSize> PictureFileSize(const std::filesystem::path& file) {
+    if (file.extension() != ".qoi") {
+        return std::nullopt;
+    }
+    std::array<char, Qoi::kHeaderSize> header{};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(header.data(), header.size())) {
+        return std::nullopt;
+    }
+    const auto read = Qoi::ReadHeader(reinterpret_cast<const std::uint8_t*>(header.data()), header.size());
+    if (!read) {
+        return std::nullopt;
+    }
+    return ScreenSize{read->width, read->height};
 }
 
 } // namespace Engine::Sdl

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/engine/ScreenSize.h"
 #include "platform/sdl/Handles.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Engine::Sdl {
@@ -21,5 +23,9 @@ struct DecodedPicture {
 /// Decodes a picture file: a baked `.qoi` by the game's own decoder,
 /// anything else (PNG, SVG) by SDL_image. Safe on any thread.
 DecodedPicture DecodePictureFile(const std::filesystem::path& file);
+
+/// The picture's size from its file's header, before it is decoded: known
+/// for a baked `.qoi`, nothing for other files.
+std::optional<ScreenSize> PictureFileSize(const std::filesystem::path& file);
 
 } // namespace Engine::Sdl

@@ -15,7 +15,6 @@ constexpr std::uint8_t kOpRgb = 0xFE;
 constexpr std::uint8_t kOpRgba = 0xFF;
 constexpr std::uint8_t kTagMask = 0xC0;
 constexpr int kLongestRun = 62; // 63 and 64 would read as kOpRgb and kOpRgba
-constexpr std::size_t kHeaderSize = 14;
 constexpr std::array<std::uint8_t, 8> kEnd{0, 0, 0, 0, 0, 0, 0, 1};
 // The format's own limit, which also keeps width * height * 4 far from overflowing.
 constexpr std::uint64_t kMostPixels = 400'000'000;
@@ -25,8 +24,8 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
-int IndexOf(Pixel p) {
-    return (p.r * 3 + p.g * 5 + p.b * 7 + p.a * 11) % 64;
+unsigned IndexOf(Pixel p) {
+    return (p.r * 3u + p.g * 5u + p.b * 7u + p.a * 11u) % 64u;
 }
 
 // A Pixel is laid out as SDL_PIXELFORMAT_RGBA32: copied to and from rows as it is.
@@ -114,7 +113,7 @@ std::vector<std::uint8_t> Encode(SDL_Surface& picture) {
             out.push_back(static_cast<std::uint8_t>(kOpRun | (run - 1)));
             run = 0;
         }
-        const int index = IndexOf(pixel);
+        const unsigned index = IndexOf(pixel);
         if (seen[index] == pixel) {
             out.push_back(static_cast<std::uint8_t>(kOpIndex | index));
         } else {
@@ -127,22 +126,29 @@ std::vector<std::uint8_t> Encode(SDL_Surface& picture) {
     return out;
 }
 
-Decoded Decode(const std::uint8_t* data, std::size_t size) {
-    if (!data || size < kHeaderSize + kEnd.size() || std::memcmp(data, "qoif", 4) != 0) {
-        return Fail("no QOI header");
+std::optional<Header> ReadHeader(const std::uint8_t* data, std::size_t size) {
+    if (!data || size < kHeaderSize || std::memcmp(data, "qoif", 4) != 0) {
+        return std::nullopt;
     }
     const std::uint32_t width = ReadBigEndian(data + 4);
     const std::uint32_t height = ReadBigEndian(data + 8);
     const std::uint8_t channels = data[12];
-    const std::uint64_t count = std::uint64_t{width} * height;
-    if (width == 0 || height == 0 || count > kMostPixels || (channels != 3 && channels != 4) || data[13] > 1) {
-        return Fail("a header out of range");
+    if (width == 0 || height == 0 || std::uint64_t{width} * height > kMostPixels || (channels != 3 && channels != 4) ||
+        data[13] > 1) {
+        return std::nullopt;
     }
-    if (std::memcmp(data + size - kEnd.size(), kEnd.data(), kEnd.size()) != 0) {
+    return Header{static_cast<int>(width), static_cast<int>(height), channels == 3};
+}
+
+Decoded Decode(const std::uint8_t* data, std::size_t size) {
+    const std::optional<Header> header = ReadHeader(data, size);
+    if (!header) {
+        return Fail("no QOI header, or one out of range");
+    }
+    if (size < kHeaderSize + kEnd.size() || std::memcmp(data + size - kEnd.size(), kEnd.data(), kEnd.size()) != 0) {
         return Fail("no end marker (cut short?)");
     }
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height), 32,
-                                                      SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, header->width, header->height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) {
         return {};
     }
@@ -151,10 +157,11 @@ Decoded Decode(const std::uint8_t* data, std::size_t size) {
 
     const std::uint8_t* in = data + kHeaderSize;
     const std::uint8_t* const chunksEnd = data + size - kEnd.size();
+    const std::size_t count = static_cast<std::size_t>(header->width) * static_cast<std::size_t>(header->height);
     std::array<Pixel, 64> seen{};
     Pixel pixel{0, 0, 0, 255};
     int run = 0;
-    for (std::uint64_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         if (run > 0) {
             --run;
         } else {
@@ -196,7 +203,7 @@ Decoded Decode(const std::uint8_t* data, std::size_t size) {
         }
         std::memcpy(out + i * 4, &pixel, 4);
     }
-    return {std::move(surface), channels == 3};
+    return {std::move(surface), header->opaque};
 }
 
 } // namespace Engine::Sdl::Qoi

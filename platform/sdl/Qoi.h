@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 /// The QOI picture format (qoiformat.org): lossless, and quick to decode
@@ -16,6 +17,19 @@ namespace Engine::Sdl::Qoi {
 /// The picture as a QOI file: three channels when every pixel is opaque,
 /// else four. Any pixel format; an empty vector when it cannot be read.
 std::vector<std::uint8_t> Encode(SDL_Surface& picture);
+
+/// A QOI file's header is this many bytes.
+inline constexpr std::size_t kHeaderSize = 14;
+
+struct Header {
+    int width = 0;
+    int height = 0;
+    /// Three channels: every pixel is opaque.
+    bool opaque = false;
+};
+/// The header `data` starts with; nothing when it is not a QOI header the
+/// game can decode.
+std::optional<Header> ReadHeader(const std::uint8_t* data, std::size_t size);
 
 struct Decoded {
     /// RGBA32 (bytes R, G, B, A, as SDL_image gives an SVG); nullptr, with

@@ -3,6 +3,8 @@
 #include "platform/engine/Log.h"
 #include "platform/sdl/PictureLoader.h"
 
+#include <optional>
+
 namespace Engine::Sdl {
 namespace {
 
@@ -23,6 +25,9 @@ const Picture* TextureCache::Get(const std::string& path) {
         Keep(path, loader_.Take(path));
         MakeRoomBeside(path);
         found = pictures_.find(path);
+    } else if (!found->second.filled) {
+        Fill(path, found->second, loader_.Take(path));
+        found = pictures_.find(path);
     }
     Entry& entry = found->second;
     entry.lastDrawn = frame_;
@@ -37,10 +42,32 @@ void TextureCache::Preload(const std::vector<std::string>& paths) {
     }
 }
 
+void TextureCache::Reserve(const std::vector<std::string>& paths) {
+    Preload(paths);
+    for (const std::string& path : paths) {
+        const std::optional<ScreenSize> size = PictureFileSize(loader_.FileOf(path));
+        if (!size || pictures_.contains(path)) {
+            continue;
+        }
+        Entry entry;
+        entry.texture.reset(
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size->width, size->height));
+        if (entry.texture) {
+            entry.picture = {entry.texture.get(), size->width, size->height};
+            entry.lastDrawn = frame_;
+            pictures_.emplace(path, std::move(entry));
+        }
+    }
+}
+
 void TextureCache::FinishFrame() {
     for (auto& [path, decoded] : loader_.TakeDecoded()) {
-        const bool fits = !decoded.surface || bytes_ + BytesOf(*decoded.surface) <= budget_;
-        if (fits && !pictures_.contains(path)) {
+        const auto found = pictures_.find(path);
+        if (found != pictures_.end()) {
+            if (!found->second.filled) {
+                Fill(path, found->second, std::move(decoded));
+            }
+        } else if (!decoded.surface || bytes_ + BytesOf(*decoded.surface) <= budget_) {
             Keep(path, std::move(decoded));
         }
     }
@@ -55,6 +82,7 @@ void TextureCache::Clear() {
 void TextureCache::Keep(const std::string& path, DecodedPicture decoded) {
     Entry entry;
     entry.lastDrawn = frame_;
+    entry.filled = true;
     if (decoded.surface) {
         entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, decoded.surface.get()));
         if (!entry.texture) {
@@ -62,15 +90,34 @@ void TextureCache::Keep(const std::string& path, DecodedPicture decoded) {
         }
     }
     if (entry.texture) {
-        SDL_SetTextureBlendMode(entry.texture.get(), decoded.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(entry.texture.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-        entry.picture = {entry.texture.get(), decoded.surface->w, decoded.surface->h};
-        entry.bytes = BytesOf(*decoded.surface);
-        bytes_ += entry.bytes;
+        SetUp(entry, *decoded.surface, decoded.opaque);
     } else {
         Log::Error("Picture " + path + " could not be loaded: " + decoded.error);
     }
     pictures_.emplace(path, std::move(entry));
+}
+
+void TextureCache::Fill(const std::string& path, Entry& entry, DecodedPicture decoded) {
+    const SDL_Surface* pixels = decoded.surface.get();
+    const bool fits = pixels && pixels->w == entry.picture.width && pixels->h == entry.picture.height &&
+                      pixels->format->format == SDL_PIXELFORMAT_RGBA32;
+    if (!fits) {
+        // Not the picture its header promised (the file changed meanwhile).
+        pictures_.erase(path);
+        Keep(path, std::move(decoded));
+        return;
+    }
+    SDL_UpdateTexture(entry.texture.get(), nullptr, pixels->pixels, pixels->pitch);
+    entry.filled = true;
+    SetUp(entry, *pixels, decoded.opaque);
+}
+
+void TextureCache::SetUp(Entry& entry, const SDL_Surface& pixels, bool opaque) {
+    SDL_SetTextureBlendMode(entry.texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    entry.picture = {entry.texture.get(), pixels.w, pixels.h};
+    entry.bytes = BytesOf(pixels);
+    bytes_ += entry.bytes;
 }
 
 void TextureCache::MakeRoomBeside(const std::string& kept) {

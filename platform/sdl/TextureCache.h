@@ -42,6 +42,10 @@ public:
     const Picture* Get(const std::string& path);
     /// Has these pictures decoded on the worker, in this order, unless kept.
     void Preload(const std::vector<std::string>& paths);
+    /// Preload, and makes the textures of those whose size their file tells
+    /// at once, empty: drawing them then only fills them. For what the first
+    /// frame shows, so that the texture is made while its picture decodes.
+    void Reserve(const std::vector<std::string>& paths);
     /// Between frames: uploads what the worker has decoded since, then
     /// counts the next frame.
     void FinishFrame();
@@ -55,9 +59,13 @@ private:
         Picture picture;
         std::size_t bytes = 0;
         std::uint64_t lastDrawn = 0;
+        bool filled = false; // a reserved texture waits for its picture
     };
 
     void Keep(const std::string& path, DecodedPicture decoded);
+    void Fill(const std::string& path, Entry& entry, DecodedPicture decoded);
+    /// Blending, filtering, size and bytes of a texture holding `pixels`.
+    void SetUp(Entry& entry, const SDL_Surface& pixels, bool opaque);
     void MakeRoomBeside(const std::string& kept);
 
     SDL_Renderer* renderer_;
