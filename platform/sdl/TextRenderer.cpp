@@ -118,7 +118,8 @@ std::vector<std::string_view> Paragraphs(std::string_view text) {
 // Marks of direction and joining shape the text but draw nothing: no face
 // needs a glyph for them.
 bool IsInvisibleControl(char32_t c) {
-    return c < 0x20 || In(c, 0x200B, 0x200F) || In(c, 0x202A, 0x202E) || In(c, 0x2066, 0x2069) || In(c, 0xFE00, 0xFE0F);
+    return c < 0x20 || In(c, 0x200B, 0x200F) || In(c, 0x202A, 0x202E) || In(c, 0x2066, 0x2069) ||
+           In(c, 0xFE00, 0xFE0F);
 }
 
 bool ProvidesEvery(TTF_Font* font, std::string_view run) {
