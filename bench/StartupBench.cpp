@@ -10,9 +10,8 @@
 //   demo memory: the largest resident set of the whole demo (the README's
 //                --demo) against the bare program's.
 // Every run keeps its files in a folder of its own, never the player's.
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -56,7 +55,9 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path Data() const { return path_ / "data"; }
     /// A player who answered the consent form before.
-    void Answered() const { std::ofstream(Data() / "Pounce" / "preferences.json") << R"({"consentChoice": "granted"})"; }
+    void Answered() const {
+        std::ofstream(Data() / "Pounce" / "preferences.json") << R"({"consentChoice": "granted"})";
+    }
     /// Nothing stored yet: the very first start.
     void Forget() const {
         std::error_code ignored;

@@ -49,7 +49,8 @@ Application::Application(World& world, std::unique_ptr<SdlContext> context, std:
                          std::unique_ptr<FontLibrary> fonts, std::unique_ptr<PictureLoader> loader,
                          const ApplicationSettings& settings)
     : world_(world), context_(std::move(context)), window_(std::move(window)), fonts_(std::move(fonts)),
-      text_(std::make_unique<TextRenderer>(window_->Renderer(), *fonts_)), loader_(std::move(loader)),
+      text_(std::make_unique<TextRenderer>(window_->Renderer(), *fonts_, TextRenderer::kCacheEntries, kTextCacheBytes)),
+      loader_(std::move(loader)),
       pictures_(std::make_unique<TextureCache>(window_->Renderer(), *loader_, window_->IsAccelerated())),
       painter_(std::make_unique<Painter>(*window_, *text_)), sprites_(std::make_unique<SpriteLayer>(*pictures_)),
       ui_(std::make_unique<UiLayer>(*pictures_)), links_(std::make_unique<SystemLinks>()),

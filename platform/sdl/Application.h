@@ -60,6 +60,9 @@ struct ApplicationSettings {
 class Application {
 public:
     static constexpr float kLongestFrame = 0.1f;
+    /// The set texts kept as textures: a few screens' labels. Counters set
+    /// a new text at every step, and a whole session's would pile up.
+    static constexpr std::size_t kTextCacheBytes = 4u << 20;
 
     /// Starts SDL and opens the window; nullptr, with the reason logged,
     /// when there is no display (the caller then runs without one).

@@ -22,8 +22,11 @@ TextureCache::~TextureCache() = default;
 const Picture* TextureCache::Get(const std::string& path) {
     auto found = pictures_.find(path);
     if (found == pictures_.end()) {
-        Keep(path, loader_.Take(path));
-        MakeRoomBeside(path);
+        DecodedPicture decoded = loader_.Take(path);
+        // Room first: the pictures that go are freed before the new texture
+        // is made, so the two never add up.
+        MakeRoom(decoded.surface ? BytesOf(*decoded.surface) : 0);
+        Keep(path, std::move(decoded));
         found = pictures_.find(path);
     } else if (!found->second.filled) {
         Fill(path, found->second, loader_.Take(path));
@@ -120,12 +123,12 @@ void TextureCache::SetUp(Entry& entry, const SDL_Surface& pixels, bool opaque) {
     bytes_ += entry.bytes;
 }
 
-void TextureCache::MakeRoomBeside(const std::string& kept) {
-    while (bytes_ > budget_) {
+void TextureCache::MakeRoom(std::size_t bytes) {
+    while (bytes_ + bytes > budget_) {
         auto oldest = pictures_.end();
         for (auto entry = pictures_.begin(); entry != pictures_.end(); ++entry) {
             const bool drawnLately = entry->second.lastDrawn + 1 >= frame_;
-            if (entry->second.bytes > 0 && !drawnLately && entry->first != kept &&
+            if (entry->second.bytes > 0 && !drawnLately &&
                 (oldest == pictures_.end() || entry->second.lastDrawn < oldest->second.lastDrawn)) {
                 oldest = entry;
             }

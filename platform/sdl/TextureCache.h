@@ -30,7 +30,7 @@ struct DecodedPicture;
 class TextureCache {
 public:
     /// A few screens' worth: two full-screen pictures and the UI's pieces.
-    static constexpr std::size_t kBudgetBytes = 24u << 20;
+    static constexpr std::size_t kBudgetBytes = 16u << 20;
 
     /// `smooth` filters scaled pictures (costly on the software renderer).
     TextureCache(SDL_Renderer* renderer, PictureLoader& loader, bool smooth, std::size_t budgetBytes = kBudgetBytes);
@@ -66,7 +66,8 @@ private:
     void Fill(const std::string& path, Entry& entry, DecodedPicture decoded);
     /// Blending, filtering, size and bytes of a texture holding `pixels`.
     void SetUp(Entry& entry, const SDL_Surface& pixels, bool opaque);
-    void MakeRoomBeside(const std::string& kept);
+    /// Lets the least recently drawn pictures go until `bytes` more fit.
+    void MakeRoom(std::size_t bytes);
 
     SDL_Renderer* renderer_;
     PictureLoader& loader_;
