@@ -267,9 +267,8 @@ constexpr Box kPoints{{910, 1755, 150, 130}};
 
 struct GameplayScene {
     explicit GameplayScene(Stage& stage)
-        : loader(POUNCE_SOURCE_ASSETS, POUNCE_BAKED_PICTURES),
-          pictures(stage.window->Renderer(), loader, false), sprites(pictures), ui(pictures),
-          drawer(*stage.window, *stage.painter) {
+        : loader(POUNCE_SOURCE_ASSETS, POUNCE_BAKED_PICTURES), pictures(stage.window->Renderer(), loader, false),
+          sprites(pictures), ui(pictures), drawer(*stage.window, *stage.painter) {
         drawer.AddLayer(sprites);
         drawer.AddLayer(ui);
         world.SetDrawer(&drawer);
