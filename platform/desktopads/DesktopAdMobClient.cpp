@@ -24,14 +24,20 @@ public:
 
     bool CanShowAd() const override { return !shown_ && !destroyed_; }
 
-    void Show(RewardCallback onUserEarnedReward) override {
+    void Show(RewardCallback onUserEarnedReward, ShowEndedCallback onShowEnded) override {
         const std::shared_ptr<DesktopAdMobClient::Stage> stage = stage_.lock();
         if (!stage || !CanShowAd()) {
+            if (onShowEnded) {
+                onShowEnded(AdMobClient::ShowEnd::FailedToShow);
+            }
             return;
         }
         shown_ = true;
         if (stage->settings.failShows) {
             Engine::Log::Error("AdMob test ad: the show failed (test ads are set to fail their shows)");
+            if (onShowEnded) {
+                onShowEnded(AdMobClient::ShowEnd::FailedToShow);
+            }
             return;
         }
         TestAdLook look;
@@ -40,9 +46,13 @@ public:
         look.earlyExitSeconds = stage->settings.earlyExitSeconds;
         look.personalised = stage->consent && stage->consent->StoredChoice() == DesktopConsentClient::Choice::Granted;
         TestAdOverlay::Show(stage->world, look, stage->dressing,
-                            [onUserEarnedReward = std::move(onUserEarnedReward)](TestAdOutcome outcome) {
+                            [onUserEarnedReward = std::move(onUserEarnedReward),
+                             onShowEnded = std::move(onShowEnded)](TestAdOutcome outcome) {
                                 if (outcome == TestAdOutcome::Watched && onUserEarnedReward) {
                                     onUserEarnedReward(AdMobClient::Reward{"coins", 1.0});
+                                }
+                                if (onShowEnded) {
+                                    onShowEnded(AdMobClient::ShowEnd::Dismissed);
                                 }
                             });
     }
