@@ -290,8 +290,9 @@ void AuthorFinish(World& world, const UiFonts& fonts, FinishedMenu& menu) {
     menu.earnedCoinsText = Label(world, panel, "Earned Coins Text", At({0.5f, 0.5f}, {340, 180}, {90, -110}),
                                  {150.0f, kOrange, TextAnchor::MiddleLeft}, {}, "0");
     // Shown by the reward-ad button when an ad was closed before its reward.
-    GameObject& notWatched = Label(world, panel, "Not Watched Hint", At({0.5f, 0.5f}, {720, 150}, {0, -320}),
-                                   {44.0f, kInk}, "finish_not_watched_hint")
+    // Two lines at most in every language (Arabic's are the tallest).
+    GameObject& notWatched = Label(world, panel, "Not Watched Hint", At({0.5f, 0.5f}, {660, 180}, {0, -315}),
+                                   {38.0f, kInk}, "finish_not_watched_hint")
                                  .GetGameObject();
     notWatched.SetActive(false);
     GameObject& balanceCoin = AuthorBalance(world, screen, At({1.0f, 1.0f}, {340, 110}, {-30, -40}, {1.0f, 1.0f}));

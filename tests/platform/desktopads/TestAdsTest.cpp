@@ -41,7 +41,7 @@ protected:
         LoadAdMob().Show([this](AdMobClient::Reward) { admobJournal.push_back("reward"); },
                          [this](AdMobClient::ShowEnd end) {
                              admobJournal.push_back(end == AdMobClient::ShowEnd::Dismissed ? "dismissed"
-                                                                                             : "failed to show");
+                                                                                           : "failed to show");
                          });
         Step();
     }
