@@ -18,6 +18,12 @@ struct DesktopAdMobClient::Stage {
 
 namespace {
 
+void Report(const AdMobClient::RewardedAd::ShowEndedCallback& onShowEnded, AdMobClient::ShowEnd end) {
+    if (onShowEnded) {
+        onShowEnded(end);
+    }
+}
+
 class TestRewardedAd final : public AdMobClient::RewardedAd {
 public:
     explicit TestRewardedAd(std::weak_ptr<DesktopAdMobClient::Stage> stage) : stage_(std::move(stage)) {}
@@ -27,17 +33,13 @@ public:
     void Show(RewardCallback onUserEarnedReward, ShowEndedCallback onShowEnded) override {
         const std::shared_ptr<DesktopAdMobClient::Stage> stage = stage_.lock();
         if (!stage || !CanShowAd()) {
-            if (onShowEnded) {
-                onShowEnded(AdMobClient::ShowEnd::FailedToShow);
-            }
+            Report(onShowEnded, AdMobClient::ShowEnd::FailedToShow);
             return;
         }
         shown_ = true;
         if (stage->settings.failShows) {
             Engine::Log::Error("AdMob test ad: the show failed (test ads are set to fail their shows)");
-            if (onShowEnded) {
-                onShowEnded(AdMobClient::ShowEnd::FailedToShow);
-            }
+            Report(onShowEnded, AdMobClient::ShowEnd::FailedToShow);
             return;
         }
         TestAdLook look;
@@ -51,9 +53,7 @@ public:
                                 if (outcome == TestAdOutcome::Watched && onUserEarnedReward) {
                                     onUserEarnedReward(AdMobClient::Reward{"coins", 1.0});
                                 }
-                                if (onShowEnded) {
-                                    onShowEnded(AdMobClient::ShowEnd::Dismissed);
-                                }
+                                Report(onShowEnded, AdMobClient::ShowEnd::Dismissed);
                             });
     }
 

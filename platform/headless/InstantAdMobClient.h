@@ -26,8 +26,12 @@ private:
         bool CanShowAd() const override { return !spent_; }
         void Show(RewardCallback onUserEarnedReward, ShowEndedCallback onShowEnded) override {
             spent_ = true;
-            onUserEarnedReward({"coins", 1.0});
-            onShowEnded(ShowEnd::Dismissed);
+            if (onUserEarnedReward) {
+                onUserEarnedReward({"coins", 1.0});
+            }
+            if (onShowEnded) {
+                onShowEnded(ShowEnd::Dismissed);
+            }
         }
         void Destroy() override { spent_ = true; }
 
