@@ -55,17 +55,17 @@ protected:
 
         Testing::MakeCoinWallet(w);
         w.CreateObject("events").AddComponent<Engine::UI::EventSystem>();
-        Testing::UiBuilder ui(w);
-        Engine::GameObject& canvas = ui.Canvas("screen");
-        x2 = &ui.Button("x2", canvas, {340, 700, 400, 250});
-        darkBg = &ui.Element("unavailable", x2->GetGameObject(), {340, 700, 400, 250});
+        Testing::UiBuilder build(w);
+        Engine::GameObject& canvas = build.Canvas("screen");
+        x2 = &build.Button("x2", canvas, {340, 700, 400, 250});
+        darkBg = &build.Element("unavailable", x2->GetGameObject(), {0, 0, 400, 250});
         darkBg->AddComponent<Engine::UI::Image>();
         darkBg->SetActive(false);
         auto& watch = x2->GetGameObject().AddComponent<Ads::UI::WatchRewardAdButton>();
         watch.watchRewardAdButton = *x2;
         watch.darkBg = *darkBg->GetComponent<Engine::UI::Image>();
         x2->GetGameObject().SetActive(false);
-        privacyChoices = &ui.Button("privacy choices", canvas, {340, 100, 400, 100});
+        privacyChoices = &build.Button("privacy choices", canvas, {340, 100, 400, 100});
         auto& choices = privacyChoices->GetGameObject().AddComponent<Ads::UI::PrivacyChoicesButton>();
         choices.button = *privacyChoices;
         choices.consentManager = consentManager;
