@@ -25,7 +25,7 @@ std::ostream& operator<<(std::ostream& out, const Piece& piece) {
 // The runs of a line as drawn from left to right.
 std::vector<Piece> Drawn(const std::string& line) {
     std::vector<Piece> pieces;
-    for (const auto& run : SplitIntoRuns(line, IsRightToLeftParagraph(line))) {
+    for (const auto& run : SplitIntoRuns(line)) {
         pieces.push_back({line.substr(run.offset, run.length), run.script, run.RightToLeft()});
     }
     return pieces;
@@ -82,11 +82,11 @@ TEST(TextRunsTest, TheFirstLetterWithADirectionSetsTheParagraphs) {
 TEST(TextRunsTest, RunsCoverEveryByteOfTheLineEvenMalformedOnes) {
     const std::string line = "ab\xFF\xC3(cd";
     std::size_t covered = 0;
-    for (const auto& run : SplitIntoRuns(line, false)) {
+    for (const auto& run : SplitIntoRuns(line)) {
         covered += run.length;
     }
     EXPECT_EQ(covered, line.size());
-    EXPECT_TRUE(SplitIntoRuns("", false).empty());
+    EXPECT_TRUE(SplitIntoRuns("").empty());
 }
 
 } // namespace
