@@ -266,6 +266,15 @@ TextRenderer::Layout TextRenderer::Lay(std::string_view text, const TextStyle& s
     return layout;
 }
 
+// A single line fits by its width: its line box (the face's ascent and
+// descent, more than twice the size in the Arabic face) may pass the box
+// while the glyphs stay inside. Lines on top of each other must fit by
+// their height too.
+bool TextRenderer::Fits(const Layout& layout, const TextStyle& style) {
+    return layout.width <= style.boxWidth && !layout.cutWords &&
+           (layout.lines.size() <= 1 || layout.height <= style.boxHeight);
+}
+
 TextRenderer::Layout TextRenderer::LayInBox(std::string_view text, const TextStyle& style) {
     fonts_.Trim(); // no font of an earlier layout is in use now
     text = Capped(text, kMostBytes);
@@ -276,9 +285,7 @@ TextRenderer::Layout TextRenderer::LayInBox(std::string_view text, const TextSty
     if (sized.wrapWidth > 0) {
         sized.wrapWidth = std::min(sized.wrapWidth, style.boxWidth);
     }
-    auto fits = [&](const Layout& layout) {
-        return layout.width <= style.boxWidth && layout.height <= style.boxHeight && !layout.cutWords;
-    };
+    auto fits = [&style](const Layout& laid) { return Fits(laid, style); };
     Layout layout = Lay(text, sized);
     if (fits(layout)) {
         return layout;
@@ -363,9 +370,7 @@ TextRenderer::Fitting TextRenderer::Fit(std::string_view text, const TextStyle& 
         return {{0, 0}, style.size, true};
     }
     const Layout layout = LayInBox(text, style);
-    const bool fits =
-        !style.HasBox() || (layout.width <= style.boxWidth && layout.height <= style.boxHeight && !layout.cutWords);
-    return {{layout.width, layout.height}, layout.fontSize, fits};
+    return {{layout.width, layout.height}, layout.fontSize, !style.HasBox() || Fits(layout, style)};
 }
 
 std::u32string TextRenderer::MissingGlyphs(std::string_view text, const TextStyle& style) {

@@ -46,7 +46,7 @@ public:
     struct Fitting {
         ScreenSize size{0, 0}; // the text's extent
         int fontSize = 0;      // the size it is set at
-        bool fits = true;      // false: too big even at the smallest size
+        bool fits = true;      // false: too big even at the smallest size, or a word is cut
     };
 
     TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t cacheEntries = kCacheEntries,
@@ -103,6 +103,7 @@ private:
 
     Layout Lay(std::string_view text, const TextStyle& style);
     Layout LayInBox(std::string_view text, const TextStyle& style);
+    static bool Fits(const Layout& layout, const TextStyle& style);
     Line LayLine(const Faced& paragraph, Span line, FaceChain& faces);
     std::vector<Span> Wrap(const Faced& paragraph, int width, FaceChain& faces, bool& cutWords);
     int Advance(const Faced& paragraph, Span span, FaceChain& faces);

@@ -40,7 +40,8 @@ struct TextStyle {
     /// The box the text must fit in, in pixels (0 by 0: no box). A text too
     /// big for it at `size` is set smaller, down to half its size, never
     /// cutting a word: it wraps first where it may (`wrapWidth`), then
-    /// shrinks.
+    /// shrinks. One line fits by its width alone; more lines by their
+    /// height too.
     int boxWidth = 0;
     int boxHeight = 0;
 

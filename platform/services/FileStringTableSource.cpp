@@ -103,8 +103,8 @@ StringTableLoad FileStringTableSource::Parse(std::string_view json, std::string_
         if (text.size() > kMostTextBytes) {
             Engine::Log::Error(Engine::Format("%.*s: the text of \"%.60s\" is %zu bytes long, more than the limit of "
                                               "%zu: left out",
-                                              static_cast<int>(source.size()), source.data(), key.c_str(),
-                                              text.size(), kMostTextBytes));
+                                              static_cast<int>(source.size()), source.data(), key.c_str(), text.size(),
+                                              kMostTextBytes));
             continue;
         }
         load.entries.emplace(key, text);

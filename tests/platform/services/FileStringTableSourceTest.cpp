@@ -55,8 +55,8 @@ TEST_F(FileStringTableSourceTest, ATextOverTheLimitIsLeftOutWithAnErrorNamingThe
     EXPECT_EQ(load.entries.at("play"), "Jouer");
     ASSERT_EQ(log.Errors().size(), 1u);
     const std::string line = log.Errors()[0];
-    for (const std::string& part : {(folder / "fr.json").string(), std::string("\"long\""), std::string("300000"),
-                                    std::to_string(limit)}) {
+    for (const std::string& part :
+         {(folder / "fr.json").string(), std::string("\"long\""), std::string("300000"), std::to_string(limit)}) {
         EXPECT_NE(line.find(part), std::string::npos) << part << " in " << line;
     }
 }
