@@ -1,15 +1,18 @@
 #include "platform/services/FileStringTableSource.h"
 
+#include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/services/AtomicFile.h"
+#include "platform/services/HomeRelativePath.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace Services {
 namespace {
+
+constexpr std::size_t kKeysNamed = 5;
 
 // A locale code names a file: letters, digits and '-' only, so that no code
 // can reach outside the folder.
@@ -74,29 +77,48 @@ StringTableLoad FileStringTableSource::Read(const std::string& localeCode) const
 }
 
 StringTableLoad FileStringTableSource::ReadFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        return {false, {}, file.string() + " is missing"};
+    const FileRead read = ReadWholeFile(file);
+    if (read.result != FileRead::Result::Read) {
+        return {false,
+                {},
+                file.string() + (read.result == FileRead::Result::Missing ? " is missing" : ": " + read.problem)};
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    StringTableLoad load = Parse(text.str());
+    StringTableLoad load = Parse(read.contents, HomeRelativePath(file));
     if (!load.found) {
         load.error = file.string() + ": " + load.error;
     }
     return load;
 }
 
-StringTableLoad FileStringTableSource::Parse(std::string_view json) {
+StringTableLoad FileStringTableSource::Parse(std::string_view json, std::string_view name) {
     const nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
         return {false, {}, "not a JSON object of texts"};
     }
     StringTableLoad load{true, {}, {}};
+    std::string tooLong;
+    std::size_t tooLongCount = 0;
     for (const auto& [key, value] : document.items()) {
-        if (value.is_string()) {
-            load.entries.emplace(key, value.get<std::string>());
+        if (!value.is_string()) {
+            continue;
         }
+        const auto& text = value.get_ref<const std::string&>();
+        if (text.size() > kLongestText) {
+            // A label lays out no text this long; left out, the English
+            // text (or the key) shows instead.
+            if (tooLongCount++ < kKeysNamed) {
+                tooLong += (tooLong.empty() ? "\"" : ", \"") + key + "\"";
+            }
+            continue;
+        }
+        load.entries.emplace(key, text);
+    }
+    if (tooLongCount > 0) {
+        if (tooLongCount > kKeysNamed) {
+            tooLong += " and " + std::to_string(tooLongCount - kKeysNamed) + " more";
+        }
+        Engine::Log::Error(std::string(name) + ": texts longer than " + std::to_string(kLongestText) +
+                           " bytes are left out: " + tooLong);
     }
     return load;
 }

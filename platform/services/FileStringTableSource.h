@@ -3,6 +3,7 @@
 #include "platform/services/StringTableSource.h"
 
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <filesystem>
 #include <mutex>
@@ -16,9 +17,13 @@ class MainThreadQueue;
 namespace Services {
 
 /// String tables from `<folder>/<code>.json`: one JSON object of key to
-/// text per locale.
+/// text per locale, a regular file of at most 1 MiB. A text longer than
+/// kLongestText bytes is left out with an error line (its English text, or
+/// the key, shows instead): no label lays out that much.
 class FileStringTableSource final : public StringTableSource {
 public:
+    static constexpr std::size_t kLongestText = 4096;
+
     /// Reads on the calling thread: `done` runs before Load returns.
     explicit FileStringTableSource(std::filesystem::path folder);
     /// Reads on a worker thread of its own and delivers through
@@ -31,7 +36,8 @@ public:
     void Load(const std::string& localeCode, std::function<void(StringTableLoad)> done) override;
 
     static StringTableLoad ReadFile(const std::filesystem::path& file);
-    static StringTableLoad Parse(std::string_view json);
+    /// `name` says whose texts were left out on the log.
+    static StringTableLoad Parse(std::string_view json, std::string_view name = "A string table");
 
 private:
     struct Job {

@@ -1,5 +1,6 @@
 #include "platform/services/FileStringTableSource.h"
 
+#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/services/Localization.h"
 
@@ -53,6 +54,29 @@ TEST_F(FileStringTableSourceTest, AMissingBrokenOrOddlyNamedTableIsNotFound) {
         source.Load(code, [&](StringTableLoad loaded) { load = std::move(loaded); });
         EXPECT_FALSE(load.found) << code;
         EXPECT_FALSE(load.error.empty()) << code;
+    }
+}
+
+TEST_F(FileStringTableSourceTest, ATextAboveTheLimitIsLeftOutWithOneLineAndTheOthersStay) {
+    const std::string longest(FileStringTableSource::kLongestText, 'a');
+    Write("fr.json", R"({"play": "Jouer", "long": ")" + longest + R"(", "huge": ")" + longest + R"(b"})");
+    Engine::LogCapture log;
+    const StringTableLoad load = FileStringTableSource::ReadFile(folder / "fr.json");
+    ASSERT_TRUE(load.found);
+    EXPECT_EQ(load.entries.at("play"), "Jouer");
+    EXPECT_EQ(load.entries.at("long"), longest) << "at the limit: kept";
+    EXPECT_EQ(load.entries.count("huge"), 0u);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("\"huge\""), std::string::npos) << log.Errors()[0];
+}
+
+TEST_F(FileStringTableSourceTest, OnlyARegularFileOfASensibleSizeIsRead) {
+    std::filesystem::create_symlink("/dev/zero", folder / "de.json");
+    Write("it.json", "{\"a\": \"b\"" + std::string(2 << 20, ' ') + "}");
+    for (const char* file : {"de.json", "it.json"}) {
+        const StringTableLoad load = FileStringTableSource::ReadFile(folder / file);
+        EXPECT_FALSE(load.found) << file;
+        EXPECT_FALSE(load.error.empty()) << file;
     }
 }
 
