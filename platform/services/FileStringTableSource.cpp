@@ -4,15 +4,15 @@
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/services/AtomicFile.h"
 #include "platform/services/HomeRelativePath.h"
+#include "platform/services/QuotedList.h"
 
 #include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 namespace Services {
 namespace {
-
-constexpr std::size_t kKeysNamed = 5;
 
 // A locale code names a file: letters, digits and '-' only, so that no code
 // can reach outside the folder.
@@ -96,8 +96,7 @@ StringTableLoad FileStringTableSource::Parse(std::string_view json, std::string_
         return {false, {}, "not a JSON object of texts"};
     }
     StringTableLoad load{true, {}, {}};
-    std::string tooLong;
-    std::size_t tooLongCount = 0;
+    std::vector<std::string> tooLong;
     for (const auto& [key, value] : document.items()) {
         if (!value.is_string()) {
             continue;
@@ -106,19 +105,14 @@ StringTableLoad FileStringTableSource::Parse(std::string_view json, std::string_
         if (text.size() > kLongestText) {
             // A label lays out no text this long; left out, the English
             // text (or the key) shows instead.
-            if (tooLongCount++ < kKeysNamed) {
-                tooLong += (tooLong.empty() ? "\"" : ", \"") + key + "\"";
-            }
+            tooLong.push_back(key);
             continue;
         }
         load.entries.emplace(key, text);
     }
-    if (tooLongCount > 0) {
-        if (tooLongCount > kKeysNamed) {
-            tooLong += " and " + std::to_string(tooLongCount - kKeysNamed) + " more";
-        }
+    if (!tooLong.empty()) {
         Engine::Log::Error(std::string(name) + ": texts longer than " + std::to_string(kLongestText) +
-                           " bytes are left out: " + tooLong);
+                           " bytes are left out: " + QuotedList(tooLong));
     }
     return load;
 }

@@ -5,6 +5,7 @@
 #include "platform/services/HomeRelativePath.h"
 #include "platform/services/PreferencesFile.h"
 #include "platform/services/PrivateFolder.h"
+#include "platform/services/QuotedList.h"
 
 #include <ctime>
 #include <system_error>
@@ -13,9 +14,6 @@ namespace Services {
 namespace {
 
 using Values = MemoryPreferencesStore::Values;
-
-// A file of 200,000 odd keys must not make a line of megabytes.
-constexpr std::size_t kKeysNamed = 5;
 
 /// One of the two copies as found on the disk.
 struct Copy {
@@ -42,17 +40,6 @@ Copy ReadCopy(const std::filesystem::path& file) {
         copy.text = std::move(read.contents);
     }
     return copy;
-}
-
-std::string KeyList(const std::vector<std::string>& keys) {
-    std::string list;
-    for (std::size_t i = 0; i < keys.size() && i < kKeysNamed; ++i) {
-        list += (i == 0 ? "\"" : ", \"") + keys[i] + "\"";
-    }
-    if (keys.size() > kKeysNamed) {
-        list += " and " + std::to_string(keys.size() - kKeysNamed) + " more";
-    }
-    return list;
 }
 
 const char* KindOf(const PreferenceValue& value) {
@@ -137,7 +124,7 @@ void JsonFilePreferencesStore::Open() {
     if (main.state == Copy::State::Good) {
         if (!main.decoded.skipped.empty()) {
             Engine::Log::Error("Preferences file " + shownFile + ": values of no known kind under " +
-                               KeyList(main.decoded.skipped) + " are left out; " +
+                               QuotedList(main.decoded.skipped) + " are left out; " +
                                (owner ? KeepCopyAside(file_) : std::string("the file is left as it is")));
         }
         values_.ReplaceAll(std::move(main.decoded.values));
