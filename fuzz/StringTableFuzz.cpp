@@ -7,6 +7,6 @@ POUNCE_FUZZ_TARGET(input) {
     const Services::StringTableLoad load = Services::FileStringTableSource::Parse(input);
     Fuzz::Require(load.found || !load.error.empty(), "a table not found says why");
     for (const auto& [key, text] : load.entries) {
-        Fuzz::Require(text.size() <= Services::FileStringTableSource::kLongestText, "texts keep to the limit");
+        Fuzz::Require(text.size() <= Services::FileStringTableSource::kMostTextBytes, "texts keep to the limit");
     }
 }

@@ -2,14 +2,13 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/StringFormat.h"
 #include "platform/services/AtomicFile.h"
 #include "platform/services/HomeRelativePath.h"
-#include "platform/services/QuotedList.h"
 
 #include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
-#include <vector>
 
 namespace Services {
 namespace {
@@ -77,6 +76,7 @@ StringTableLoad FileStringTableSource::Read(const std::string& localeCode) const
 }
 
 StringTableLoad FileStringTableSource::ReadFile(const std::filesystem::path& file) {
+    // A regular file of a sensible size: not a FIFO, not /dev/zero.
     const FileRead read = ReadWholeFile(file);
     if (read.result != FileRead::Result::Read) {
         return {false,
@@ -90,29 +90,25 @@ StringTableLoad FileStringTableSource::ReadFile(const std::filesystem::path& fil
     return load;
 }
 
-StringTableLoad FileStringTableSource::Parse(std::string_view json, std::string_view name) {
+StringTableLoad FileStringTableSource::Parse(std::string_view json, std::string_view source) {
     const nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
         return {false, {}, "not a JSON object of texts"};
     }
     StringTableLoad load{true, {}, {}};
-    std::vector<std::string> tooLong;
     for (const auto& [key, value] : document.items()) {
         if (!value.is_string()) {
             continue;
         }
         const auto& text = value.get_ref<const std::string&>();
-        if (text.size() > kLongestText) {
-            // A label lays out no text this long; left out, the English
-            // text (or the key) shows instead.
-            tooLong.push_back(key);
+        if (text.size() > kMostTextBytes) {
+            Engine::Log::Error(Engine::Format("%.*s: the text of \"%.60s\" is %zu bytes long, more than the limit of "
+                                              "%zu: left out",
+                                              static_cast<int>(source.size()), source.data(), key.c_str(), text.size(),
+                                              kMostTextBytes));
             continue;
         }
         load.entries.emplace(key, text);
-    }
-    if (!tooLong.empty()) {
-        Engine::Log::Error(std::string(name) + ": texts longer than " + std::to_string(kLongestText) +
-                           " bytes are left out: " + QuotedList(tooLong));
     }
     return load;
 }

@@ -43,6 +43,24 @@ TEST_F(FileStringTableSourceTest, ReadsTheTableOfALocaleFromItsFile) {
     EXPECT_EQ(load.entries.count("count"), 0u) << "only texts are strings";
 }
 
+TEST_F(FileStringTableSourceTest, ATextOverTheLimitIsLeftOutWithAnErrorNamingTheFileTheKeyAndTheLimit) {
+    const std::size_t limit = FileStringTableSource::kMostTextBytes;
+    Write("fr.json", "{\"long\": \"" + std::string(300'000, 'a') + "\", \"edge\": \"" + std::string(limit, 'b') +
+                         "\", \"play\": \"Jouer\"}");
+    Engine::LogCapture log;
+    const StringTableLoad load = FileStringTableSource::ReadFile(folder / "fr.json");
+    ASSERT_TRUE(load.found);
+    EXPECT_EQ(load.entries.count("long"), 0u);
+    EXPECT_EQ(load.entries.at("edge").size(), limit) << "the limit itself is allowed";
+    EXPECT_EQ(load.entries.at("play"), "Jouer");
+    ASSERT_EQ(log.Errors().size(), 1u);
+    const std::string line = log.Errors()[0];
+    for (const std::string& part :
+         {(folder / "fr.json").string(), std::string("\"long\""), std::string("300000"), std::to_string(limit)}) {
+        EXPECT_NE(line.find(part), std::string::npos) << part << " in " << line;
+    }
+}
+
 TEST_F(FileStringTableSourceTest, AMissingBrokenOrOddlyNamedTableIsNotFound) {
     Write("de.json", R"({"play": )");
     Write("list.json", R"(["play"])");
@@ -55,19 +73,6 @@ TEST_F(FileStringTableSourceTest, AMissingBrokenOrOddlyNamedTableIsNotFound) {
         EXPECT_FALSE(load.found) << code;
         EXPECT_FALSE(load.error.empty()) << code;
     }
-}
-
-TEST_F(FileStringTableSourceTest, ATextAboveTheLimitIsLeftOutWithOneLineAndTheOthersStay) {
-    const std::string longest(FileStringTableSource::kLongestText, 'a');
-    Write("fr.json", R"({"play": "Jouer", "long": ")" + longest + R"(", "huge": ")" + longest + R"(b"})");
-    Engine::LogCapture log;
-    const StringTableLoad load = FileStringTableSource::ReadFile(folder / "fr.json");
-    ASSERT_TRUE(load.found);
-    EXPECT_EQ(load.entries.at("play"), "Jouer");
-    EXPECT_EQ(load.entries.at("long"), longest) << "at the limit: kept";
-    EXPECT_EQ(load.entries.count("huge"), 0u);
-    ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_NE(log.Errors()[0].find("\"huge\""), std::string::npos) << log.Errors()[0];
 }
 
 TEST_F(FileStringTableSourceTest, OnlyARegularFileOfASensibleSizeIsRead) {
