@@ -3,9 +3,11 @@
 #include "platform/sdl/Qoi.h"
 
 #include <SDL_image.h>
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 namespace Engine::Sdl {
 namespace {
@@ -16,9 +18,24 @@ DecodedPicture Failed(const char* error) {
     return failed;
 }
 
+// Rows decoded at a time into a texture: a sixtieth of a full-screen picture.
+constexpr int kBandRows = 32;
+
+using FileBytes = std::unique_ptr<void, FreeWith<&SDL_free>>;
+
+FileBytes ReadFile(const std::filesystem::path& file, std::size_t& size) {
+    return FileBytes(SDL_LoadFile(file.string().c_str(), &size));
+}
+
+StreamedPicture StreamFailed(const char* error) {
+    StreamedPicture failed;
+    failed.error = error;
+    return failed;
+}
+
 DecodedPicture DecodeQoiFile(const std::filesystem::path& file) {
     std::size_t size = 0;
-    const std::unique_ptr<void, FreeWith<&SDL_free>> data(SDL_LoadFile(file.string().c_str(), &size));
+    const FileBytes data = ReadFile(file, size);
     if (!data) {
         return Failed(SDL_GetError());
     }
@@ -32,7 +49,7 @@ DecodedPicture DecodeQoiFile(const std::filesystem::path& file) {
 } // namespace
 
 DecodedPicture DecodePictureFile(const std::filesystem::path& file) {
-    if (file.extension() == ".qoi") {
+    if (IsBakedPicture(file)) {
         return DecodeQoiFile(file);
     }
     SurfacePtr loaded(IMG_Load(file.string().c_str()));
@@ -43,8 +60,12 @@ DecodedPicture DecodePictureFile(const std::filesystem::path& file) {
     return {std::move(loaded), opaque, {}};
 }
 
+bool IsBakedPicture(const std::filesystem::path& file) {
+    return file.extension() == ".qoi";
+}
+
 std::optional<ScreenSize> PictureFileSize(const std::filesystem::path& file) {
-    if (file.extension() != ".qoi") {
+    if (!IsBakedPicture(file)) {
         return std::nullopt;
     }
     std::array<char, Qoi::kHeaderSize> header{};
@@ -57,6 +78,37 @@ std::optional<ScreenSize> PictureFileSize(const std::filesystem::path& file) {
         return std::nullopt;
     }
     return ScreenSize{read->width, read->height};
+}
+
+StreamedPicture StreamBakedPicture(SDL_Renderer* renderer, const std::filesystem::path& file) {
+    std::size_t size = 0;
+    const FileBytes data = ReadFile(file, size);
+    if (!data) {
+        return StreamFailed(SDL_GetError());
+    }
+    Qoi::Reader reader(static_cast<const std::uint8_t*>(data.get()), size);
+    const std::optional<Qoi::Header>& header = reader.FileHeader();
+    if (!header) {
+        return StreamFailed(SDL_GetError());
+    }
+    StreamedPicture streamed;
+    streamed.size = {header->width, header->height};
+    streamed.opaque = header->opaque;
+    streamed.texture.reset(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, header->width, header->height));
+    const int pitch = header->width * 4;
+    std::vector<std::uint8_t> band(static_cast<std::size_t>(pitch) * kBandRows);
+    for (int row = 0; streamed.texture && row < header->height; row += kBandRows) {
+        const SDL_Rect rows{0, row, header->width, std::min(kBandRows, header->height - row)};
+        if (!reader.ReadRows(band.data(), pitch, rows.h) ||
+            SDL_UpdateTexture(streamed.texture.get(), &rows, band.data(), pitch) != 0) {
+            streamed.texture.reset();
+        }
+    }
+    if (!streamed.texture) {
+        streamed.error = SDL_GetError();
+    }
+    return streamed;
 }
 
 } // namespace Engine::Sdl

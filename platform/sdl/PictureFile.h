@@ -24,8 +24,22 @@ struct DecodedPicture {
 /// anything else (PNG, SVG) by SDL_image. Safe on any thread.
 DecodedPicture DecodePictureFile(const std::filesystem::path& file);
 
+/// A picture the build baked (a `.qoi` file).
+bool IsBakedPicture(const std::filesystem::path& file);
+
 /// The picture's size from its file's header, before it is decoded: known
-/// for a baked `.qoi`, nothing for other files.
+/// for a baked picture, nothing for other files.
 std::optional<ScreenSize> PictureFileSize(const std::filesystem::path& file);
+
+/// A baked picture as a texture, decoded into it a band of rows at a time:
+/// the whole picture never lies beside its texture (a full-screen one is
+/// megabytes). On the thread that owns the renderer.
+struct StreamedPicture {
+    TexturePtr texture;
+    ScreenSize size{0, 0};
+    bool opaque = false;
+    std::string error;
+};
+StreamedPicture StreamBakedPicture(SDL_Renderer* renderer, const std::filesystem::path& file);
 
 } // namespace Engine::Sdl

@@ -41,6 +41,11 @@ void PictureLoader::Request(const std::string& path) {
 }
 
 DecodedPicture PictureLoader::Take(const std::string& path) {
+    std::optional<DecodedPicture> started = TakeIfStarted(path);
+    return started ? std::move(*started) : DecodePictureFile(FileOf(path));
+}
+
+std::optional<DecodedPicture> PictureLoader::TakeIfStarted(const std::string& path) {
     std::unique_lock lock(mutex_);
     auto job = jobs_.find(path);
     if (job != jobs_.end() && job->second.stage == Stage::Decoding) {
@@ -56,12 +61,11 @@ DecodedPicture PictureLoader::Take(const std::string& path) {
             jobs_.erase(job);
             return picture;
         }
-        // Still queued: quicker to decode it here than to wait for its turn.
+        // Still queued: quicker to decode it there than to wait for its turn.
         std::erase(queue_, path);
         jobs_.erase(job);
     }
-    lock.unlock();
-    return DecodePictureFile(FileOf(path));
+    return std::nullopt;
 }
 
 std::vector<std::pair<std::string, DecodedPicture>> PictureLoader::TakeDecoded() {

@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -34,6 +35,10 @@ public:
     /// while it is decoding it), else decoded on the calling thread. Each
     /// decoded picture is handed over once.
     DecodedPicture Take(const std::string& path);
+    /// The worker's picture when it has decoded it or is decoding it (waited
+    /// for); nothing when it never started on it (it then forgets it: the
+    /// caller reads the file itself).
+    std::optional<DecodedPicture> TakeIfStarted(const std::string& path);
     /// Every picture the worker has decoded and nobody has taken yet.
     std::vector<std::pair<std::string, DecodedPicture>> TakeDecoded();
 

@@ -19,11 +19,6 @@ constexpr std::array<std::uint8_t, 8> kEnd{0, 0, 0, 0, 0, 0, 0, 1};
 // The format's own limit, which also keeps width * height * 4 far from overflowing.
 constexpr std::uint64_t kMostPixels = 400'000'000;
 
-struct Pixel {
-    std::uint8_t r = 0, g = 0, b = 0, a = 0;
-    bool operator==(const Pixel&) const = default;
-};
-
 unsigned IndexOf(Pixel p) {
     return (p.r * 3u + p.g * 5u + p.b * 7u + p.a * 11u) % 64u;
 }
@@ -67,9 +62,9 @@ void EncodeChange(std::vector<std::uint8_t>& out, Pixel pixel, Pixel previous) {
     }
 }
 
-Decoded Fail(const char* reason) {
+bool Fail(const char* reason) {
     SDL_SetError("not a whole QOI picture: %s", reason);
-    return {};
+    return false;
 }
 
 } // namespace
@@ -140,68 +135,96 @@ std::optional<Header> ReadHeader(const std::uint8_t* data, std::size_t size) {
     return Header{static_cast<int>(width), static_cast<int>(height), channels == 3};
 }
 
-Decoded Decode(const std::uint8_t* data, std::size_t size) {
-    const std::optional<Header> header = ReadHeader(data, size);
-    if (!header) {
-        return Fail("no QOI header, or one out of range");
+Reader::Reader(const std::uint8_t* data, std::size_t size) : header_(ReadHeader(data, size)) {
+    if (!header_) {
+        Fail("no QOI header, or one out of range");
+        return;
     }
     if (size < kHeaderSize + kEnd.size() || std::memcmp(data + size - kEnd.size(), kEnd.data(), kEnd.size()) != 0) {
-        return Fail("no end marker (cut short?)");
+        header_.reset();
+        Fail("no end marker (cut short?)");
+        return;
     }
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, header->width, header->height, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!surface) {
+    in_ = data + kHeaderSize;
+    end_ = data + size - kEnd.size();
+    rowsLeft_ = header_->height;
+}
+
+bool Reader::ReadRows(std::uint8_t* pixels, int pitch, int rows) {
+    if (!header_ || rows > rowsLeft_) {
+        return Fail("more rows asked for than it has");
+    }
+    // The state in locals while decoding: writes to `pixels` may alias the
+    // members, and would make the compiler reload them at every pixel.
+    const std::uint8_t* in = in_;
+    const std::uint8_t* const end = end_;
+    std::array<Pixel, 64> seen = seen_;
+    Pixel pixel = pixel_;
+    int run = run_;
+    const auto keep = [&] {
+        in_ = in;
+        seen_ = seen;
+        pixel_ = pixel;
+        run_ = run;
+    };
+    for (int row = 0; row < rows; ++row, pixels += pitch) {
+        for (int x = 0; x < header_->width; ++x) {
+            if (run > 0) {
+                --run;
+            } else {
+                if (in >= end) {
+                    return Fail("fewer pixels than its size");
+                }
+                const std::uint8_t op = *in++;
+                if (op == kOpRgb || op == kOpRgba) {
+                    const std::ptrdiff_t bytes = op == kOpRgb ? 3 : 4;
+                    if (end - in < bytes) {
+                        return Fail("a pixel cut short");
+                    }
+                    pixel.r = in[0];
+                    pixel.g = in[1];
+                    pixel.b = in[2];
+                    if (op == kOpRgba) {
+                        pixel.a = in[3];
+                    }
+                    in += bytes;
+                } else if ((op & kTagMask) == kOpIndex) {
+                    pixel = seen[op];
+                } else if ((op & kTagMask) == kOpDiff) {
+                    pixel.r = static_cast<std::uint8_t>(pixel.r + ((op >> 4) & 3) - 2);
+                    pixel.g = static_cast<std::uint8_t>(pixel.g + ((op >> 2) & 3) - 2);
+                    pixel.b = static_cast<std::uint8_t>(pixel.b + (op & 3) - 2);
+                } else if ((op & kTagMask) == kOpLuma) {
+                    if (in >= end) {
+                        return Fail("a pixel cut short");
+                    }
+                    const int green = (op & 0x3F) - 32;
+                    const std::uint8_t both = *in++;
+                    pixel.r = static_cast<std::uint8_t>(pixel.r + green - 8 + (both >> 4));
+                    pixel.g = static_cast<std::uint8_t>(pixel.g + green);
+                    pixel.b = static_cast<std::uint8_t>(pixel.b + green - 8 + (both & 0x0F));
+                } else {
+                    run = op & 0x3F;
+                }
+                seen[IndexOf(pixel)] = pixel;
+            }
+            std::memcpy(pixels + x * 4, &pixel, 4);
+        }
+    }
+    keep();
+    rowsLeft_ -= rows;
+    return true;
+}
+
+Decoded Decode(const std::uint8_t* data, std::size_t size) {
+    Reader reader(data, size);
+    const std::optional<Header>& header = reader.FileHeader();
+    if (!header) {
         return {};
     }
-    assert(surface->pitch == surface->w * 4 && !SDL_MUSTLOCK(surface.get()));
-    auto* out = static_cast<std::uint8_t*>(surface->pixels);
-
-    const std::uint8_t* in = data + kHeaderSize;
-    const std::uint8_t* const chunksEnd = data + size - kEnd.size();
-    const std::size_t count = static_cast<std::size_t>(header->width) * static_cast<std::size_t>(header->height);
-    std::array<Pixel, 64> seen{};
-    Pixel pixel{0, 0, 0, 255};
-    int run = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (run > 0) {
-            --run;
-        } else {
-            if (in >= chunksEnd) {
-                return Fail("fewer pixels than its size");
-            }
-            const std::uint8_t op = *in++;
-            if (op == kOpRgb || op == kOpRgba) {
-                const std::ptrdiff_t bytes = op == kOpRgb ? 3 : 4;
-                if (chunksEnd - in < bytes) {
-                    return Fail("a pixel cut short");
-                }
-                pixel.r = in[0];
-                pixel.g = in[1];
-                pixel.b = in[2];
-                if (op == kOpRgba) {
-                    pixel.a = in[3];
-                }
-                in += bytes;
-            } else if ((op & kTagMask) == kOpIndex) {
-                pixel = seen[op];
-            } else if ((op & kTagMask) == kOpDiff) {
-                pixel.r = static_cast<std::uint8_t>(pixel.r + ((op >> 4) & 3) - 2);
-                pixel.g = static_cast<std::uint8_t>(pixel.g + ((op >> 2) & 3) - 2);
-                pixel.b = static_cast<std::uint8_t>(pixel.b + (op & 3) - 2);
-            } else if ((op & kTagMask) == kOpLuma) {
-                if (in >= chunksEnd) {
-                    return Fail("a pixel cut short");
-                }
-                const int green = (op & 0x3F) - 32;
-                const std::uint8_t both = *in++;
-                pixel.r = static_cast<std::uint8_t>(pixel.r + green - 8 + (both >> 4));
-                pixel.g = static_cast<std::uint8_t>(pixel.g + green);
-                pixel.b = static_cast<std::uint8_t>(pixel.b + green - 8 + (both & 0x0F));
-            } else {
-                run = op & 0x3F;
-            }
-            seen[IndexOf(pixel)] = pixel;
-        }
-        std::memcpy(out + i * 4, &pixel, 4);
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, header->width, header->height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface || !reader.ReadRows(static_cast<std::uint8_t*>(surface->pixels), surface->pitch, header->height)) {
+        return {};
     }
     return {std::move(surface), header->opaque};
 }

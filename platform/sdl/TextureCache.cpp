@@ -8,8 +8,12 @@
 namespace Engine::Sdl {
 namespace {
 
-std::size_t BytesOf(const SDL_Surface& surface) {
-    return static_cast<std::size_t>(surface.w) * static_cast<std::size_t>(surface.h) * 4u;
+std::size_t BytesOf(ScreenSize size) {
+    return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4u;
+}
+
+ScreenSize SizeOf(const SDL_Surface& surface) {
+    return {surface.w, surface.h};
 }
 
 } // namespace
@@ -22,11 +26,7 @@ TextureCache::~TextureCache() = default;
 const Picture* TextureCache::Get(const std::string& path) {
     auto found = pictures_.find(path);
     if (found == pictures_.end()) {
-        DecodedPicture decoded = loader_.Take(path);
-        // Room first: the pictures that go are freed before the new texture
-        // is made, so the two never add up.
-        MakeRoom(decoded.surface ? BytesOf(*decoded.surface) : 0);
-        Keep(path, std::move(decoded));
+        Load(path);
         found = pictures_.find(path);
     } else if (!found->second.filled) {
         Fill(path, found->second, loader_.Take(path));
@@ -70,7 +70,7 @@ void TextureCache::FinishFrame() {
             if (!found->second.filled) {
                 Fill(path, found->second, std::move(decoded));
             }
-        } else if (!decoded.surface || bytes_ + BytesOf(*decoded.surface) <= budget_) {
+        } else if (!decoded.surface || bytes_ + BytesOf(SizeOf(*decoded.surface)) <= budget_) {
             Keep(path, std::move(decoded));
         }
     }
@@ -80,6 +80,34 @@ void TextureCache::FinishFrame() {
 void TextureCache::Clear() {
     pictures_.clear();
     bytes_ = 0;
+}
+
+void TextureCache::Load(const std::string& path) {
+    // Room first, each time: the pictures that go are freed before the new
+    // texture is made, so the two never add up.
+    std::optional<DecodedPicture> decoded = loader_.TakeIfStarted(path);
+    const std::filesystem::path file = loader_.FileOf(path);
+    if (!decoded && IsBakedPicture(file)) {
+        const std::optional<ScreenSize> size = PictureFileSize(file);
+        MakeRoom(size ? BytesOf(*size) : 0);
+        StreamedPicture streamed = StreamBakedPicture(renderer_, file);
+        Entry entry;
+        entry.lastDrawn = frame_;
+        entry.filled = true;
+        entry.texture = std::move(streamed.texture);
+        if (entry.texture) {
+            SetUp(entry, streamed.size, streamed.opaque);
+        } else {
+            Log::Error("Picture " + path + " could not be loaded: " + streamed.error);
+        }
+        pictures_.emplace(path, std::move(entry));
+        return;
+    }
+    if (!decoded) {
+        decoded = DecodePictureFile(file);
+    }
+    MakeRoom(decoded->surface ? BytesOf(SizeOf(*decoded->surface)) : 0);
+    Keep(path, std::move(*decoded));
 }
 
 void TextureCache::Keep(const std::string& path, DecodedPicture decoded) {
@@ -93,7 +121,7 @@ void TextureCache::Keep(const std::string& path, DecodedPicture decoded) {
         }
     }
     if (entry.texture) {
-        SetUp(entry, *decoded.surface, decoded.opaque);
+        SetUp(entry, SizeOf(*decoded.surface), decoded.opaque);
     } else {
         Log::Error("Picture " + path + " could not be loaded: " + decoded.error);
     }
@@ -112,14 +140,14 @@ void TextureCache::Fill(const std::string& path, Entry& entry, DecodedPicture de
     }
     SDL_UpdateTexture(entry.texture.get(), nullptr, pixels->pixels, pixels->pitch);
     entry.filled = true;
-    SetUp(entry, *pixels, decoded.opaque);
+    SetUp(entry, SizeOf(*pixels), decoded.opaque);
 }
 
-void TextureCache::SetUp(Entry& entry, const SDL_Surface& pixels, bool opaque) {
+void TextureCache::SetUp(Entry& entry, ScreenSize size, bool opaque) {
     SDL_SetTextureBlendMode(entry.texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    entry.picture = {entry.texture.get(), pixels.w, pixels.h};
-    entry.bytes = BytesOf(pixels);
+    entry.picture = {entry.texture.get(), size.width, size.height};
+    entry.bytes = BytesOf(size);
     bytes_ += entry.bytes;
 }
 

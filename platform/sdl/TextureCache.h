@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/ScreenSize.h"
 #include "platform/sdl/Handles.h"
 #include "platform/sdl/Picture.h"
 
@@ -15,7 +16,8 @@ class PictureLoader;
 struct DecodedPicture;
 
 /// Pictures as textures, by their path relative to the assets folder. A
-/// picture is decoded when first drawn, unless it was asked for ahead
+/// picture is decoded when first drawn (a baked one straight into its
+/// texture, a band of rows at a time), unless it was asked for ahead
 /// (Preload): the loader then decodes it on its worker thread and it is
 /// uploaded between frames. A picture that cannot be loaded is logged once
 /// and then reads as absent; the frame goes on without it.
@@ -29,8 +31,8 @@ struct DecodedPicture;
 /// fits: it never pushes another out.
 class TextureCache {
 public:
-    /// A few screens' worth: two full-screen pictures and the UI's pieces.
-    static constexpr std::size_t kBudgetBytes = 16u << 20;
+    /// A screen's worth: one full-screen picture and the UI's pieces.
+    static constexpr std::size_t kBudgetBytes = 12u << 20;
 
     /// `smooth` filters scaled pictures (costly on the software renderer).
     TextureCache(SDL_Renderer* renderer, PictureLoader& loader, bool smooth, std::size_t budgetBytes = kBudgetBytes);
@@ -62,10 +64,14 @@ private:
         bool filled = false; // a reserved texture waits for its picture
     };
 
+    /// A picture drawn before it was kept: the worker's if it started on
+    /// it, else a baked one decoded straight into its texture, else decoded
+    /// here.
+    void Load(const std::string& path);
     void Keep(const std::string& path, DecodedPicture decoded);
     void Fill(const std::string& path, Entry& entry, DecodedPicture decoded);
-    /// Blending, filtering, size and bytes of a texture holding `pixels`.
-    void SetUp(Entry& entry, const SDL_Surface& pixels, bool opaque);
+    /// Blending, filtering, size and bytes of a texture once filled.
+    void SetUp(Entry& entry, ScreenSize size, bool opaque);
     /// Lets the least recently drawn pictures go until `bytes` more fit.
     void MakeRoom(std::size_t bytes);
 

@@ -84,6 +84,16 @@ TEST(QoiTest, APictureComesBackPixelForPixelAndSaysWhetherItIsOpaque) {
         EXPECT_EQ(decoded.opaque, sample.opaque);
         EXPECT_TRUE(SamePixels(*decoded.pixels, *picture));
 
+        // Read a row at a time (runs and repeats go on across the rows), it is the same.
+        Qoi::Reader reader(file.data(), file.size());
+        ASSERT_TRUE(reader.FileHeader());
+        const SurfacePtr rows = MakePicture(sample.width, sample.height, [](int, int) { return Colour{}; });
+        for (int y = 0; y < sample.height; ++y) {
+            ASSERT_TRUE(reader.ReadRows(static_cast<Uint8*>(rows->pixels) + y * rows->pitch, rows->pitch, 1));
+        }
+        EXPECT_FALSE(reader.ReadRows(static_cast<Uint8*>(rows->pixels), rows->pitch, 1)) << "no rows left";
+        EXPECT_TRUE(SamePixels(*rows, *picture));
+
         // Another decoder of the format (SDL_image's) reads the same picture.
         SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
         const SurfacePtr theirs(IMG_LoadQOI_RW(stream));

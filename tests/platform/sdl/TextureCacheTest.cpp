@@ -4,6 +4,7 @@
 #include "tests/platform/sdl/WindowFixture.h"
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -122,6 +123,29 @@ TEST_F(TextureCacheTest, AnOpaquePictureIsCopiedAsItsFileSaysAndNeverScanned) {
         SDL_GetTextureBlendMode(picture->texture, &blend);
         EXPECT_EQ(blend, mode) << path;
     }
+}
+
+TEST_F(TextureCacheTest, ABakedPictureDrawnUnaskedIsDecodedStraightIntoItsTexture) {
+    // Taller than a band of rows, and every row its own colour.
+    const auto colourOf = [](int, int y) { return Colour{static_cast<Uint8>(y), static_cast<Uint8>(255 - y), 7, 255}; };
+    Testing::WriteQoi(baked.Path() / "tall.svg.qoi", 200, 400, colourOf);
+    PictureLoader bakedLoader(assets.Path(), baked.Path());
+    TextureCache cache(window->Renderer(), bakedLoader, false);
+    const Engine::Sdl::Picture* tall = cache.Get("tall.svg");
+    ASSERT_TRUE(tall);
+    EXPECT_EQ(cache.Bytes(), 200u * 400u * 4u);
+    window->BeginFrame();
+    SDL_RenderCopy(window->Renderer(), tall->texture, nullptr, nullptr);
+    const auto frame = window->ReadPixels();
+    ASSERT_TRUE(frame);
+    for (const int y : {0, 31, 32, 250, 399}) {
+        EXPECT_EQ(Testing::PixelAt(*frame, 100, y), colourOf(100, y)) << "row " << y;
+    }
+
+    std::ofstream(baked.Path() / "cut.svg.qoi", std::ios::binary) << "qoif";
+    EXPECT_FALSE(cache.Get("cut.svg"));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("Picture cut.svg could not be loaded"), std::string::npos) << log.Errors()[0];
 }
 
 TEST_F(TextureCacheTest, AReservedPictureIsMadeAtOnceAndFilledWhenFirstDrawn) {
