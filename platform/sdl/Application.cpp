@@ -23,6 +23,12 @@
 #include <future>
 
 namespace Engine::Sdl {
+namespace {
+
+// The size the Latin face is first opened at, off the main thread; any will do.
+constexpr int kFirstFontSize = 32;
+
+} // namespace
 
 std::unique_ptr<Application> Application::Open(World& world, const ApplicationSettings& settings) {
     std::unique_ptr<SdlContext> context = SdlContext::Start();
@@ -30,34 +36,40 @@ std::unique_ptr<Application> Application::Open(World& world, const ApplicationSe
         return nullptr;
     }
     // While the window opens (most of a bare start), the first pictures are
-    // decoded and fontconfig reads its configuration, each on a thread.
+    // decoded and fontconfig reads its configuration and font list (several
+    // milliseconds, at the first lookup of a face: the Latin one's, here),
+    // each on a thread of its own.
     auto loader = std::make_unique<PictureLoader>(settings.assetsFolder, settings.picturesFolder);
     for (const std::string& picture : settings.firstPictures) {
         loader->Request(picture);
     }
-    auto fonts = std::async(std::launch::async,
-                            [folder = settings.assetsFolder] { return std::make_unique<FontLibrary>(folder); });
+    auto fonts = std::async(std::launch::async, [folder = settings.assetsFolder] {
+        auto library = std::make_unique<FontLibrary>(folder);
+        library->OpenInstalled(FontLibrary::FamilyFor(Script::Latin, ""), kFirstFontSize, false, false);
+        return library;
+    });
     std::unique_ptr<Window> window = Window::Open(world.Screen(), settings.window);
     if (!window) {
         return nullptr;
     }
-    return std::unique_ptr<Application>(
-        new Application(world, std::move(context), std::move(window), fonts.get(), std::move(loader), settings));
+    // The first frame's textures are made while the worker decodes them.
+    auto pictures = std::make_unique<TextureCache>(window->Renderer(), *loader, window->IsAccelerated());
+    pictures->Reserve(settings.firstPictures);
+    return std::unique_ptr<Application>(new Application(world, std::move(context), std::move(window), fonts.get(),
+                                                        std::move(loader), std::move(pictures), settings));
 }
 
 Application::Application(World& world, std::unique_ptr<SdlContext> context, std::unique_ptr<Window> window,
                          std::unique_ptr<FontLibrary> fonts, std::unique_ptr<PictureLoader> loader,
-                         const ApplicationSettings& settings)
+                         std::unique_ptr<TextureCache> pictures, const ApplicationSettings& settings)
     : world_(world), context_(std::move(context)), window_(std::move(window)), fonts_(std::move(fonts)),
       text_(std::make_unique<TextRenderer>(window_->Renderer(), *fonts_, TextRenderer::kCacheEntries, kTextCacheBytes)),
-      loader_(std::move(loader)),
-      pictures_(std::make_unique<TextureCache>(window_->Renderer(), *loader_, window_->IsAccelerated())),
-      painter_(std::make_unique<Painter>(*window_, *text_)), sprites_(std::make_unique<SpriteLayer>(*pictures_)),
-      ui_(std::make_unique<UiLayer>(*pictures_)), links_(std::make_unique<SystemLinks>()),
+      loader_(std::move(loader)), pictures_(std::move(pictures)), painter_(std::make_unique<Painter>(*window_, *text_)),
+      sprites_(std::make_unique<SpriteLayer>(*pictures_)), ui_(std::make_unique<UiLayer>(*pictures_)),
+      links_(std::make_unique<SystemLinks>()),
       shareSheet_(std::make_unique<ShareSheetOverlay>(world.Screen(), *links_)),
       drawer_(std::make_unique<SceneDrawer>(*window_, *painter_)), input_(std::make_unique<InputTranslator>(touches_)),
       assets_(settings.assetsFolder), icon_(settings.icon), sound_(settings.sound) {
-    pictures_->Reserve(settings.firstPictures);
     drawer_->AddLayer(*sprites_);
     drawer_->AddLayer(*ui_);
     drawer_->AddLayer(*shareSheet_);

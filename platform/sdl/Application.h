@@ -109,7 +109,7 @@ public:
 private:
     Application(World& world, std::unique_ptr<SdlContext> context, std::unique_ptr<Window> window,
                 std::unique_ptr<FontLibrary> fonts, std::unique_ptr<PictureLoader> loader,
-                const ApplicationSettings& settings);
+                std::unique_ptr<TextureCache> pictures, const ApplicationSettings& settings);
 
     void PumpEvents();
     /// What waited for the first frame to be shown.
