@@ -11,6 +11,8 @@
 //                --demo) against the bare program's.
 // Every run keeps its files in a folder of its own, never the player's.
 #include <algorithm>
+#include "tests/support/TempFolder.h"
+
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
@@ -40,24 +42,12 @@ struct ProcessRun {
 /// A folder for the runs' home and data, removed afterwards.
 class Scratch {
 public:
-    Scratch() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pounce-bench-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-        std::filesystem::create_directories(Data() / "Pounce");
-    }
-    ~Scratch() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
+    Scratch() { std::filesystem::create_directories(Data() / "Pounce"); }
 
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path Data() const { return path_ / "data"; }
+    const std::filesystem::path& Path() const { return folder_.Path(); }
+    std::filesystem::path Data() const { return Path() / "data"; }
     /// A player who answered the consent form before.
-    void Answered() const {
-        std::ofstream(Data() / "Pounce" / "preferences.json") << R"({"consentChoice": "granted"})";
-    }
+    void Answered() const { std::ofstream(Data() / "Pounce" / "preferences.json") << R"({"consentChoice": "granted"})"; }
     /// Nothing stored yet: the very first start.
     void Forget() const {
         std::error_code ignored;
@@ -65,7 +55,7 @@ public:
     }
 
 private:
-    std::filesystem::path path_;
+    Testing::TempFolder folder_;
 };
 
 std::vector<std::string> EnvironmentFor(const Scratch& scratch) {
