@@ -68,6 +68,11 @@ void WritePicture(const std::filesystem::path& file, int width, int height, bool
             std::memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * 4, pixel, 4);
         }
     }
+    // A picture without see-through pixels is saved without an alpha
+    // channel: the game copies it rather than blends it, as the file says.
+    if (!round && !oneClearPixel) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
+    }
     IMG_SavePNG(surface.get(), file.string().c_str());
 }
 
