@@ -59,6 +59,9 @@ GameSettings GameSettings::Load(const std::filesystem::path& assetsFolder) {
         if (const auto ads = document.find("ads"); ads != document.end()) {
             settings.ads = AdsAt(*ads);
         }
+        if (const auto cloud = document.find("cloud"); cloud != document.end()) {
+            settings.cloud.googleWebClientId = cloud->value("googleWebClientId", std::string());
+        }
         return settings;
     });
 }
