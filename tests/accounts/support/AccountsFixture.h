@@ -5,13 +5,8 @@
 #include "economy/DataStorage.h"
 #include "platform/engine/Container.h"
 #include "platform/engine/Installer.h"
-#include "platform/services/Platform.h"
+#include "tests/support/AccountServices.h"
 #include "tests/support/CoinWallet.h"
-#include "tests/support/FakeAppleSignIn.h"
-#include "tests/support/FakeCloud.h"
-#include "tests/support/FakeCrypto.h"
-#include "tests/support/FakeGoogleSignIn.h"
-#include "tests/support/ProvidedPreferences.h"
 #include "tests/support/WorldFixture.h"
 
 #include <functional>
@@ -40,24 +35,6 @@ public:
         container.BindInstance<Game::Accounts::IAccountScreens>(*screens);
         container.BindInstance(*authManager);
     }
-};
-
-/// The fake services, provided while they live. A base of the fixture, so
-/// that they outlive its World and the account manager in it.
-struct AccountServices {
-    ProvidedPreferences preferences;
-    FakeCloud cloud;
-    FakeGoogleSignIn google;
-    FakeAppleSignIn apple;
-    FakeCrypto crypto;
-
-private:
-    Services::ProvidedService<Services::CloudBackend> provideBackend_{cloud};
-    Services::ProvidedService<Services::CloudAuth> provideAuth_{cloud};
-    Services::ProvidedService<Services::CloudDatabase> provideDatabase_{cloud};
-    Services::ProvidedService<Services::GoogleSignInService> provideGoogle_{google};
-    Services::ProvidedService<Services::AppleSignIn> provideApple_{apple};
-    Services::ProvidedService<Services::Crypto> provideCrypto_{crypto};
 };
 
 /// A headless world whose scene holds the coin wallet (kept across loads),
