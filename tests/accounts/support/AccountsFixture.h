@@ -7,6 +7,7 @@
 #include "platform/engine/Installer.h"
 #include "tests/support/AccountServices.h"
 #include "tests/support/CoinWallet.h"
+#include "tests/support/OtherThread.h"
 #include "tests/support/WorldFixture.h"
 
 #include <functional>
@@ -72,12 +73,7 @@ protected:
     int Flag() const { return Game::Mechanics::DataStorage::GetInt(kFlagKey); }
     void SetFlag(int value) const { Game::Mechanics::DataStorage::SetInt(kFlagKey, value); }
 
-    /// Runs `work` on a thread of its own and waits for it, as a service that
-    /// completes on its worker thread.
-    static void OnOtherThread(std::function<void()> work) {
-        std::thread worker(std::move(work));
-        worker.join();
-    }
+    static void OnOtherThread(const std::function<void()>& work) { Testing::OnOtherThread(work); }
     void StepSeconds(double seconds) { runner.StepSeconds(seconds, kFrame); }
 
     /// No captured line holds any of the credentials the fakes hand out.
