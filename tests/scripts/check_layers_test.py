@@ -65,6 +65,15 @@ class CheckLayersTest(unittest.TestCase):
                 self.assertIn(says, out)
                 os.remove(os.path.join(self.root, path))
 
+    def test_a_row_of_tests_adds_to_what_the_tests_of_its_folder_may_include(self):
+        self.write("ads/RewardAdButton.h", "")
+        self.write("tests/gameplay/WithAdsTest.cpp", '#include "ads/RewardAdButton.h"\n')
+        self.assertEqual(self.check()[0], 1)
+        with open(os.path.join(self.root, "scripts", "layers.txt"), "a", encoding="utf-8") as rules:
+            rules.write("tests/gameplay: ads\n")
+        code, out = self.check()
+        self.assertEqual(code, 0, out)
+
     def test_a_folder_without_a_row_fails_saying_which_row_to_add(self):
         self.write("platform/http/Client.cpp", '#include "platform/engine/World.h"\n')
         self.write("platform/http/Client.h", "")
