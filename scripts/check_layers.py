@@ -114,7 +114,8 @@ def source_files(root):
         for folder, folders, files in os.walk(root):
             folders[:] = [f for f in folders if not f.startswith(".") and not (folder == root and f == "build")]
             listed.extend(os.path.relpath(os.path.join(folder, f), root) for f in files)
-    return sorted(p.replace(os.sep, "/") for p in listed if p.endswith(SOURCE_ENDINGS))
+    return sorted(p.replace(os.sep, "/") for p in listed
+                  if p.endswith(SOURCE_ENDINGS) and os.path.isfile(os.path.join(root, p)))  # not deleted meanwhile
 
 
 def includes(root, path):
