@@ -142,23 +142,35 @@ def check(root):
             continue
         if own not in reaches:
             reaches[own] = rules.reach(own)
-        for number, included in includes(root, path):
-            beside = os.path.normpath(os.path.join(os.path.dirname(path), included)).replace(os.sep, "/")
-            if not os.path.isfile(os.path.join(root, included)) and os.path.isfile(os.path.join(root, beside)):
-                included = beside  # an include beside the file
-            target = rules.owner(included)
-            if target is None or target == own or target in reaches[own]:
-                continue  # not a project file (generated, a library's), or allowed
-            allowed = ", ".join(sorted(reaches[own])) or "nothing but its own files"
-            problems.append("%s:%d: includes %s (%s), but %s may include only %s (%s)"
-                            % (path, number, included, target, own, allowed, RULES))
+        problems += upward_includes(root, rules, path, own, reaches[own])
     for row, paths in sorted(homeless.items()):
-        mirrored = row.startswith(TESTS) and os.path.isdir(os.path.join(root, row[len(TESTS):]))
-        tested = " (the tests of %s follow its row)" % row[len(TESTS):] if mirrored else ""
-        problems.append("%s: no row in %s for %s (%d file%s); add \"%s: <the folders it may include>\"%s"
-                        % (paths[0], RULES, row, len(paths), "" if len(paths) == 1 else "s",
-                           row[len(TESTS):] if tested else row, tested))
+        problems.append(no_row(root, row, paths))
     return problems, len(files)
+
+
+def upward_includes(root, rules, path, own, reach):
+    found = []
+    for number, included in includes(root, path):
+        beside = os.path.normpath(os.path.join(os.path.dirname(path), included)).replace(os.sep, "/")
+        if not os.path.isfile(os.path.join(root, included)) and os.path.isfile(os.path.join(root, beside)):
+            included = beside
+        target = rules.owner(included)
+        if target is None or target == own or target in reach:
+            continue  # not a project file (generated, a library's), or allowed
+        allowed = ", ".join(sorted(reach)) or "nothing but its own files"
+        found.append("%s:%d: includes %s (%s), but %s may include only %s (%s)"
+                     % (path, number, included, target, own, allowed, RULES))
+    return found
+
+
+def no_row(root, row, paths):
+    tested = row[len(TESTS):] if row.startswith(TESTS) else None
+    if tested and os.path.isdir(os.path.join(root, tested)):
+        advice = '"%s: <the folders it may include>" (the tests of %s follow its row)' % (tested, tested)
+    else:
+        advice = '"%s: <the folders it may include>"' % row
+    return "%s: no row in %s for %s (%d file%s); add %s" % (paths[0], RULES, row, len(paths),
+                                                           "" if len(paths) == 1 else "s", advice)
 
 
 def missing_row(path):
@@ -166,7 +178,7 @@ def missing_row(path):
     tests/platform/<name>, else the top folder."""
     parts = path.split("/")
     depth = 1 + (parts[0] in ("platform", "tests")) + (parts[:2] == ["tests", "platform"])
-    return "/".join(parts[:min(depth, len(parts) - 1)])
+    return "/".join(parts[:max(1, min(depth, len(parts) - 1))])
 
 
 def main():
