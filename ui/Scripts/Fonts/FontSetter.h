@@ -21,8 +21,8 @@ public:
         std::string code;
         Engine::UI::FontAssetRef font;
     };
-    /// A named font field and the locale codes it serves (`alsoFor`: a
-    /// second one, or nullptr).
+    /// A named font field and the locale codes it serves: `code`, the
+    /// language whose font it holds, and `alsoFor`, a second one or nullptr.
     struct NamedFont {
         const char* code;
         const char* alsoFor;
@@ -39,8 +39,8 @@ public:
     Engine::UI::FontAssetRef hindiFont;
     Engine::UI::FontAssetRef japaneseFont;
     Engine::UI::FontAssetRef defaultFont;
-    /// Languages that none of the named fonts serves and defaultFont
-    /// cannot show, tried after the named fonts.
+    /// The fonts of languages that no named font serves, tried after the
+    /// named ones; a language in neither takes defaultFont.
     std::vector<LocaleFont> moreFonts;
 
     /// The named fonts in the order they are tried.
