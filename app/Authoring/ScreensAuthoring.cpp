@@ -452,7 +452,7 @@ void AuthorSignIn(World& world, const UiFonts& fonts, SignInMenu& menu) {
 MenuManager& AuthorScreens(World& world, const GameplayObjects& gameplay, const GameSettings& settings,
                            Ads::UMPRequestManager& consentManager) {
     world.CreateObject("Event System").AddComponent<Engine::UI::EventSystem>();
-    const UiFonts fonts = UiFonts::Noto();
+    const UiFonts fonts = UiFonts::Offered();
 
     GameObject& root = world.CreateObject("Screens");
     auto& manager = root.AddComponent<MenuManager>();
