@@ -1,6 +1,6 @@
 #include "app/DesktopOptions.h"
 
-#include "platform/services/Localization.h"
+#include "platform/services/LanguageTable.h"
 
 #include <cctype>
 #include <cerrno>
@@ -26,7 +26,7 @@ bool SameLetters(std::string_view a, std::string_view b) {
 
 /// The game's own spelling of a locale code it has, or nothing.
 std::optional<std::string> KnownLocale(std::string_view code, std::string& known) {
-    for (const Services::Locale& locale : Services::Localization::DefaultLocales()) {
+    for (const Services::Locale& locale : Services::ShippedLocales()) {
         known += (known.empty() ? "" : " ") + locale.code;
         if (SameLetters(locale.code, code)) {
             return locale.code;

@@ -81,6 +81,9 @@ GameSettings GameSettings::Parse(std::string_view text, const std::filesystem::p
         if (const auto ads = document.find("ads"); ads != document.end()) {
             settings.ads = AdsAt(*ads);
         }
+        if (const auto cloud = document.find("cloud"); cloud != document.end()) {
+            settings.cloud.googleWebClientId = cloud->value("googleWebClientId", std::string());
+        }
         return settings;
     });
 }

@@ -40,6 +40,14 @@ struct GameSettings {
     };
     AdsSettings ads;
 
+    /// The cloud and signing in ("cloud").
+    struct CloudSettings {
+        /// The Google web client id that Google sign-in asks its ID token
+        /// for ("googleWebClientId"); empty: Google sign-in is not set up.
+        std::string googleWebClientId;
+    };
+    CloudSettings cloud;
+
     /// A missing or broken file gives no settings and an error line, and so
     /// does a link the game would not open (Services::IsSafeLink) or a
     /// number beyond its limits (the line names the key and the limit).
