@@ -147,6 +147,14 @@ Reader::Reader(const std::uint8_t* data, std::size_t size) : header_(ReadHeader(
     }
     in_ = data + kHeaderSize;
     end_ = data + size - kEnd.size();
+    // A byte holds at most a run of 62 pixels: a file too short for its size
+    // is refused before anything that big is made for it.
+    const auto pixels = static_cast<std::uint64_t>(header_->width) * static_cast<std::uint64_t>(header_->height);
+    if (static_cast<std::uint64_t>(end_ - in_) * kLongestRun < pixels) {
+        header_.reset();
+        Fail("fewer bytes than its pixels need");
+        return;
+    }
     rowsLeft_ = header_->height;
 }
 

@@ -114,6 +114,10 @@ TEST(QoiTest, DataThatIsNotOneWholePictureIsRefused) {
     const auto cut = [&file](std::size_t size) { return std::vector<std::uint8_t>(file.begin(), file.begin() + size); };
     std::vector<std::uint8_t> tooManyPixels = file;
     tooManyPixels[4] = 0x7F; // a width of two thousand million
+    std::vector<std::uint8_t> tooFewBytes = cut(Qoi::kHeaderSize);
+    tooFewBytes[4] = 0x00;
+    tooFewBytes[5] = 0x01; // 65,536 pixels wide, in a few bytes: never made
+    tooFewBytes.insert(tooFewBytes.end(), {0xFD, 0xFD, 0, 0, 0, 0, 0, 0, 0, 1});
     std::vector<std::uint8_t> lostPixels(file.begin(), file.begin() + static_cast<long>(file.size() / 2));
     lostPixels.insert(lostPixels.end(), file.end() - 8, file.end()); // cut in the middle, end marker kept
     const struct {
@@ -129,6 +133,7 @@ TEST(QoiTest, DataThatIsNotOneWholePictureIsRefused) {
         {"cut before the end marker", cut(file.size() - 3)},
         {"pixels lost from the middle", lostPixels},
         {"more pixels than the format allows", tooManyPixels},
+        {"more pixels than its bytes can hold", tooFewBytes},
     };
     for (const auto& [what, bytes] : broken) {
         SCOPED_TRACE(what);
