@@ -429,7 +429,7 @@ void GameplayFrame(benchmark::State& state) {
         state.SkipWithError("a picture of the frame could not be loaded (are the pictures baked?)");
         return;
     }
-    std::vector<double> ratios, rawSeconds;
+    std::vector<double> ratios, drawnMilliseconds, rawMilliseconds;
     int frame = 0;
     for (auto _ : state) {
         ++frame;
@@ -442,10 +442,13 @@ void GameplayFrame(benchmark::State& state) {
         SDL_RenderPresent(stage.window->Renderer());
         const auto rawDrawn = std::chrono::steady_clock::now();
         state.SetIterationTime(Seconds(drawn - start));
-        rawSeconds.push_back(Seconds(rawDrawn - drawn) * 1e3);
+        drawnMilliseconds.push_back(Seconds(drawn - start) * 1e3);
+        rawMilliseconds.push_back(Seconds(rawDrawn - drawn) * 1e3);
         ratios.push_back(Seconds(drawn - start) / Seconds(rawDrawn - drawn));
     }
-    state.counters["raw_ms"] = Median(rawSeconds);
+    // Medians: a frame the machine held up elsewhere moves neither.
+    state.counters["game_ms"] = Median(drawnMilliseconds);
+    state.counters["raw_ms"] = Median(rawMilliseconds);
     state.counters["x_raw"] = Median(ratios);
 }
 
