@@ -28,6 +28,19 @@ namespace {
 // The size the Latin face is first opened at, off the main thread; any will do.
 constexpr int kFirstFontSize = 32;
 
+/// The pictures the world's components of type Drawn (images, sprite
+/// renderers) name, active or not.
+template <class Drawn>
+void AddPicturesOf(const World& world, std::vector<std::string>& pictures) {
+    std::vector<Drawn*> found;
+    world.FindComponents(found);
+    for (const Drawn* drawn : found) {
+        if (drawn->sprite && !drawn->sprite->path.empty()) {
+            pictures.push_back(drawn->sprite->path);
+        }
+    }
+}
+
 } // namespace
 
 std::unique_ptr<Application> Application::Open(World& world, const ApplicationSettings& settings) {
@@ -80,21 +93,9 @@ Application::Application(World& world, std::unique_ptr<SdlContext> context, std:
 
 void Application::FinishStartUp() {
     Log::Info("First frame shown");
-    std::vector<UI::Image*> images;
-    world_.FindComponents(images);
-    std::vector<SpriteRenderer*> sprites;
-    world_.FindComponents(sprites);
     std::vector<std::string> pictures;
-    for (const UI::Image* image : images) {
-        if (image->sprite && !image->sprite->path.empty()) {
-            pictures.push_back(image->sprite->path);
-        }
-    }
-    for (const SpriteRenderer* sprite : sprites) {
-        if (sprite->sprite && !sprite->sprite->path.empty()) {
-            pictures.push_back(sprite->sprite->path);
-        }
-    }
+    AddPicturesOf<UI::Image>(world_, pictures);
+    AddPicturesOf<SpriteRenderer>(world_, pictures);
     pictures_->Preload(pictures);
     window_->SetIcon(assets_ / icon_);
     if (sound_) {
