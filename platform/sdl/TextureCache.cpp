@@ -91,16 +91,7 @@ void TextureCache::Load(const std::string& path) {
         const std::optional<ScreenSize> size = PictureFileSize(file);
         MakeRoom(size ? BytesOf(*size) : 0);
         StreamedPicture streamed = StreamBakedPicture(renderer_, file);
-        Entry entry;
-        entry.lastDrawn = frame_;
-        entry.filled = true;
-        entry.texture = std::move(streamed.texture);
-        if (entry.texture) {
-            SetUp(entry, streamed.size, streamed.opaque);
-        } else {
-            Log::Error("Picture " + path + " could not be loaded: " + streamed.error);
-        }
-        pictures_.emplace(path, std::move(entry));
+        Adopt(path, std::move(streamed.texture), streamed.size, streamed.opaque, streamed.error);
         return;
     }
     if (!decoded) {
@@ -111,19 +102,27 @@ void TextureCache::Load(const std::string& path) {
 }
 
 void TextureCache::Keep(const std::string& path, DecodedPicture decoded) {
-    Entry entry;
-    entry.lastDrawn = frame_;
-    entry.filled = true;
+    TexturePtr texture;
     if (decoded.surface) {
-        entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, decoded.surface.get()));
-        if (!entry.texture) {
+        texture.reset(SDL_CreateTextureFromSurface(renderer_, decoded.surface.get()));
+        if (!texture) {
             decoded.error = SDL_GetError();
         }
     }
+    const ScreenSize size = decoded.surface ? SizeOf(*decoded.surface) : ScreenSize{0, 0};
+    Adopt(path, std::move(texture), size, decoded.opaque, decoded.error);
+}
+
+void TextureCache::Adopt(const std::string& path, TexturePtr texture, ScreenSize size, bool opaque,
+                         const std::string& error) {
+    Entry entry;
+    entry.lastDrawn = frame_;
+    entry.filled = true;
+    entry.texture = std::move(texture);
     if (entry.texture) {
-        SetUp(entry, SizeOf(*decoded.surface), decoded.opaque);
+        SetUp(entry, size, opaque);
     } else {
-        Log::Error("Picture " + path + " could not be loaded: " + decoded.error);
+        Log::Error("Picture " + path + " could not be loaded: " + error);
     }
     pictures_.emplace(path, std::move(entry));
 }

@@ -69,6 +69,8 @@ private:
     /// here.
     void Load(const std::string& path);
     void Keep(const std::string& path, DecodedPicture decoded);
+    /// Keeps `texture`, filled; logs `error` when there is none.
+    void Adopt(const std::string& path, TexturePtr texture, ScreenSize size, bool opaque, const std::string& error);
     void Fill(const std::string& path, Entry& entry, DecodedPicture decoded);
     /// Blending, filtering, size and bytes of a texture once filled.
     void SetUp(Entry& entry, ScreenSize size, bool opaque);
