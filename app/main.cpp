@@ -12,9 +12,21 @@
 #include "platform/engine/World.h"
 
 #include <iostream>
+#include <malloc.h>
 #include <memory>
 
+namespace {
+
+// Pictures and frames are megabytes each. glibc serves blocks that big from
+// the heap once one has been freed (its threshold follows the largest freed
+// block), and keeps them resident after they are freed; from a fixed
+// threshold on, each is mapped on its own and given back when freed.
+constexpr int kMappedBlockBytes = 1 << 20;
+
+} // namespace
+
 int main(int argc, char** argv) {
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
     std::string error;
     auto parsed = Game::DesktopOptions::Parse(argc, argv, error);
     if (!parsed) {
@@ -43,5 +55,5 @@ int main(int argc, char** argv) {
     const Game::DesktopAdServices adServices(world, settings, services.Preferences());
     const Game::DesktopAccountServices accountServices;
     world.AddScene([&scene](Engine::World& w) { scene.Build(w); });
-    return Game::RunDesktop(world, options, assets);
+    return Game::RunDesktop(world, options, assets, Game::FindBakedPictures(argv[0]));
 }
