@@ -23,6 +23,10 @@ libsdl2-image-dev    # loading PNG/JPEG pictures (platform/sdl)
 libsdl2-ttf-dev      # text rendering (platform/sdl)
 libsdl2-mixer-dev    # sound playback (platform/sdl)
 libfontconfig-dev    # finds the Noto fonts by family name (platform/sdl)
+libcurl4-openssl-dev # HTTP for the hosted services (platform/curlhttp)
+libssl-dev           # secure random bytes and SHA-256 (platform/openssl); test certificates
+libsecret-1-dev      # the desktop's secret store keeps the sign-in session (platform/sessionstore)
+libcpp-httplib-dev   # loopback servers in the cloud clients' tests
 fonts-noto-core      # UI font
 fonts-noto-cjk       # UI font for Chinese/Japanese/Korean text
 xvfb                 # virtual X display for windowed tests
