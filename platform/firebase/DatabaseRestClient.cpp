@@ -2,7 +2,6 @@
 
 #include "platform/http/Encoding.h"
 
-#include <cassert>
 
 namespace Services::Firebase {
 namespace {
@@ -18,21 +17,18 @@ RestError NotSetUp() {
     return error;
 }
 
-} // namespace
-
-bool IsDatabaseKey(std::string_view segment) {
-    constexpr std::size_t kLongestKey = 768;
-    if (segment.empty() || segment.size() > kLongestKey) {
-        return false;
+/// The user's ID token could not be had: unanswered, the request may
+/// work later; answered, the session is over, and the database would turn
+/// the request down as it does an unsigned one.
+RestError Unsigned(RestError tokenError) {
+    if (!tokenError.Unanswered()) {
+        tokenError.status = kUnauthorized;
+        tokenError.message = "the sign-in could not be renewed: " + tokenError.message;
     }
-    for (const char c : segment) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F || std::string_view("/.#$[]").find(c) != std::string_view::npos) {
-            return false;
-        }
-    }
-    return true;
+    return tokenError;
 }
+
+} // namespace
 
 DatabaseRestClient::DatabaseRestClient(Http::Transport& transport, AuthSession& session, FirebaseSettings settings)
     : transport_(transport), session_(session), settings_(std::move(settings)) {
@@ -75,36 +71,20 @@ void DatabaseRestClient::Remove(const Path& path, Completion<Done> done) {
 }
 
 void DatabaseRestClient::Send(Call call, bool renewed) {
-    assert(std::all_of(call.path.begin(), call.path.end(), [](const auto& s) { return IsDatabaseKey(s); }));
     if (!settings_.HasDatabase()) {
         call.done(RestOutcome<Http::Response>::Failed(NotSetUp()));
         return;
     }
+    if (!session_.CurrentUser()) {
+        SendSigned(std::move(call), renewed, {});
+        return;
+    }
     auto withToken = lifetime_.Guard([this, call, renewed](RestOutcome<std::string> token) mutable {
         if (!token.Ok()) {
-            call.done(RestOutcome<Http::Response>::Failed(token.error));
+            call.done(RestOutcome<Http::Response>::Failed(Unsigned(token.error)));
             return;
         }
-        Http::Request request;
-        request.method = call.method;
-        request.url = UrlOf(call.path, *token.value);
-        request.timeout = settings_.timeout;
-        if (call.method == Http::Method::Put) {
-            request.headers.push_back({"Content-Type", "application/json"});
-            request.body = call.body;
-        }
-        transport_.Send(std::move(request), lifetime_.Guard([this, call, renewed, idToken = *token.value](
-                                                                Http::Response response) mutable {
-            if (response.Answered() && response.status == kUnauthorized && !renewed) {
-                Send(std::move(call), true);
-                return;
-            }
-            if (!response.Succeeded()) {
-                call.done(RestOutcome<Http::Response>::Failed(ErrorOf(response, {idToken})));
-                return;
-            }
-            call.done({std::move(response), {}});
-        }));
+        SendSigned(std::move(call), renewed, *token.value);
     });
     if (renewed) {
         session_.WithRefreshedIdToken(std::move(withToken));
@@ -113,12 +93,38 @@ void DatabaseRestClient::Send(Call call, bool renewed) {
     }
 }
 
+void DatabaseRestClient::SendSigned(Call call, bool renewed, const std::string& idToken) {
+    Http::Request request;
+    request.method = call.method;
+    request.url = UrlOf(call.path, idToken);
+    request.timeout = settings_.timeout;
+    if (call.method == Http::Method::Put) {
+        request.headers.push_back({"Content-Type", "application/json"});
+        request.body = call.body;
+    }
+    transport_.Send(std::move(request), lifetime_.Guard([this, call, renewed, idToken](
+                                                            Http::Response response) mutable {
+        // Turned down: the token may have been revoked or may have expired
+        // early. Renewed once; a user who is not signed in has none to renew.
+        if (response.Answered() && response.status == kUnauthorized && !renewed && !idToken.empty()) {
+            Send(std::move(call), true);
+            return;
+        }
+        if (!response.Succeeded()) {
+            call.done(RestOutcome<Http::Response>::Failed(ErrorOf(response, {idToken})));
+            return;
+        }
+        call.done({std::move(response), {}});
+    }));
+}
+
 std::string DatabaseRestClient::UrlOf(const Path& path, const std::string& idToken) const {
     std::string url = settings_.databaseUrl;
-    for (const std::string& segment : path) {
+    for (const std::string& segment : path.Segments()) {
         url += '/' + Http::PercentEncode(segment);
     }
-    return url + (path.empty() ? "/.json" : ".json") + "?auth=" + Http::PercentEncode(idToken);
+    url += path.IsRoot() ? "/.json" : ".json";
+    return idToken.empty() ? url : url + "?auth=" + Http::PercentEncode(idToken);
 }
 
 } // namespace Services::Firebase

@@ -5,26 +5,27 @@
 #include "platform/firebase/LifetimeToken.h"
 #include "platform/firebase/RestError.h"
 #include "platform/http/Transport.h"
+#include "platform/services/CloudDatabase.h"
 
 #include <nlohmann/json.hpp>
 
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace Services::Firebase {
 
 /// The Realtime Database over REST: one value per node, addressed by its
 /// path from the root. `PUT`, `GET` and `DELETE` of `<path>.json`, signed
 /// with the current user's ID token (`auth=`), renewed once and sent again
-/// when the database turns it down (401). An absent value reads as null.
+/// when the database turns it down (401); with nobody signed in, sent
+/// unsigned for the database's rules to judge. An absent value reads as
+/// null. Every key of a path was checked when the path was made, and each
+/// is percent-encoded into the address on its own.
 class DatabaseRestClient {
 public:
     template <class T>
     using Completion = std::function<void(RestOutcome<T>)>;
-    /// Segments from the root; each already checked to be a key (see
-    /// IsDatabaseKey), so none can reach another node.
-    using Path = std::vector<std::string>;
+    using Path = Services::DatabasePath;
 
     /// `transport` and `session` must outlive this client.
     DatabaseRestClient(Http::Transport& transport, AuthSession& session, FirebaseSettings settings);
@@ -42,6 +43,7 @@ private:
     };
 
     void Send(Call call, bool renewed);
+    void SendSigned(Call call, bool renewed, const std::string& idToken);
     std::string UrlOf(const Path& path, const std::string& idToken) const;
 
     Http::Transport& transport_;
@@ -49,9 +51,5 @@ private:
     FirebaseSettings settings_;
     LifetimeToken lifetime_;
 };
-
-/// Whether `segment` can name one node: not empty, at most 768 bytes,
-/// none of `/ . # $ [ ]` nor a control character.
-bool IsDatabaseKey(std::string_view segment);
 
 } // namespace Services::Firebase

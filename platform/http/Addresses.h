@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace Services::Http {
@@ -11,5 +13,10 @@ bool IsLoopbackHost(std::string_view host);
 /// The scheme rule of every transport: https anywhere, http only to a
 /// loopback host. Scheme and host as an address parser split them out.
 bool IsAllowedDestination(std::string_view scheme, std::string_view host);
+
+/// Whether `url` is an absolute address that the transports may reach.
+/// For settings, checked before any request; a transport still judges the
+/// address it sends with its own parser.
+bool IsAllowedAddress(std::string_view url);
 
 } // namespace Services::Http

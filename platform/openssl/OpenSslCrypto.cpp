@@ -3,23 +3,25 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <limits>
 
 namespace Services::OpenSsl {
 
-void OpenSslCrypto::FillRandom(std::span<std::uint8_t> bytes) {
-    while (!bytes.empty()) {
-        const std::size_t chunk = std::min<std::size_t>(bytes.size(), std::numeric_limits<int>::max());
-        if (RAND_bytes(bytes.data(), static_cast<int>(chunk)) != 1) {
-            std::abort();
+bool OpenSslCrypto::RandomBytes(std::uint8_t* bytes, std::size_t count) {
+    while (count > 0) {
+        const std::size_t chunk = std::min<std::size_t>(count, std::numeric_limits<int>::max());
+        if (RAND_bytes(bytes, static_cast<int>(chunk)) != 1) {
+            return false;
         }
-        bytes = bytes.subspan(chunk);
+        bytes += chunk;
+        count -= chunk;
     }
+    return true;
 }
 
-std::array<std::uint8_t, 32> OpenSslCrypto::Sha256(std::string_view data) {
-    std::array<std::uint8_t, 32> digest{};
+Crypto::Sha256Digest OpenSslCrypto::Sha256(std::string_view data) const {
+    Sha256Digest digest{};
     unsigned int length = 0;
     EVP_Digest(data.data(), data.size(), digest.data(), &length, EVP_sha256(), nullptr);
     return digest;

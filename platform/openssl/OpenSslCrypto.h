@@ -1,21 +1,15 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <span>
-#include <string_view>
+#include "platform/services/Crypto.h"
 
 namespace Services::OpenSsl {
 
-/// A cryptographically secure random source and SHA-256, from OpenSSL.
-class OpenSslCrypto {
+/// The desktop's cryptography: OpenSSL's seeded generator (RAND_bytes)
+/// and its SHA-256.
+class OpenSslCrypto final : public Crypto {
 public:
-    /// Fills `bytes` from OpenSSL's seeded generator (RAND_bytes). The
-    /// generator never fails once seeded, but if it ever does the bytes are
-    /// unusable: that ends the program rather than hand out weak nonces.
-    void FillRandom(std::span<std::uint8_t> bytes);
-
-    std::array<std::uint8_t, 32> Sha256(std::string_view data);
+    bool RandomBytes(std::uint8_t* bytes, std::size_t count) override;
+    Sha256Digest Sha256(std::string_view data) const override;
 };
 
 } // namespace Services::OpenSsl

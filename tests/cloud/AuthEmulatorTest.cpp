@@ -1,10 +1,10 @@
 #include "platform/curlhttp/CurlTransport.h"
-#include "platform/firebase/AuthSession.h"
+#include "platform/firebase/FirebaseCloud.h"
 #include "platform/http/Encoding.h"
 
 #include "tests/support/AuthEmulator.h"
-#include "tests/support/MainThreadPump.h"
 #include "tests/support/MemorySessionStore.h"
+#include "tests/support/TaskPump.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -12,7 +12,12 @@
 namespace {
 
 using namespace Services::Firebase;
+using Services::AuthCredential;
+using Services::AuthErrorCode;
+using Services::CloudUserRef;
 using Testing::AuthEmulator;
+using Testing::Await;
+using Testing::InnerCode;
 
 /// The claims of an ID token the emulator issued (an unsigned JWT).
 nlohmann::json ClaimsOf(const std::string& idToken) {
@@ -24,126 +29,134 @@ nlohmann::json ClaimsOf(const std::string& idToken) {
 
 class AuthEmulatorTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(AuthEmulator::Running());
-        AuthEmulator::Reset();
+    AuthEmulatorTest() {
+        if (AuthEmulator::Running()) {
+            AuthEmulator::Reset();
+        }
+        EXPECT_EQ(Await(queue, cloud.CheckDependencies()).Result(), Services::DependencyStatus::Available);
     }
 
-    template <class T, class Call>
-    RestOutcome<T> Await(Call call) {
+    /// The emulator as the settings name it, with a database that is never reached here.
+    static FirebaseSettings Settings() { return AuthEmulator::Settings("https://pounce-test.invalid"); }
+
+    CloudUserRef SignIn(FirebaseCloud& into, const AuthCredential& credential) {
+        const auto task = Await(queue, into.SignInWithCredential(credential));
+        EXPECT_TRUE(task.IsSucceeded()) << (task.IsFaulted() ? task.GetFault().text : "canceled");
+        return task.IsSucceeded() ? task.Result() : nullptr;
+    }
+    template <class T>
+    RestOutcome<T> Outcome(std::function<void(std::function<void(RestOutcome<T>)>)> call) {
         std::optional<RestOutcome<T>> outcome;
         call([&](RestOutcome<T> result) { outcome = std::move(result); });
         EXPECT_TRUE(Testing::PumpUntil(queue, [&] { return outcome.has_value(); }));
         return outcome.value_or(RestOutcome<T>::Failed({}));
     }
-    RestOutcome<AuthUser> SignIn(AuthSession& into, const IdpCredential& credential) {
-        return Await<AuthUser>([&](auto done) { into.SignIn(credential, std::move(done)); });
-    }
-    RestOutcome<std::string> Token(AuthSession& of, bool refreshed = false) {
-        return Await<std::string>([&](auto done) {
-            refreshed ? of.WithRefreshedIdToken(std::move(done)) : of.WithIdToken(std::move(done));
-        });
-    }
 
     Engine::MainThreadQueue queue;
     Services::Http::CurlTransport transport{queue};
-    AuthRestClient client{transport, AuthEmulator::Settings()};
     Testing::MemorySessionStore store;
-    AuthSession session{client, store};
+    FirebaseCloud cloud{transport, store, Settings()};
 };
 
-TEST_F(AuthEmulatorTest, AGoogleIdTokenSignsInTheSameUserEveryTimeAndIsKeptForTheNextRun) {
-    std::vector<std::optional<AuthUser>> seenAtChange;
-    session.StateChanged.Subscribe([&] { seenAtChange.push_back(session.CurrentUser()); });
-    const IdpCredential google{"google.com", AuthEmulator::ProviderToken("g-100", "cat@example.com", "Tom"), ""};
+TEST_F(AuthEmulatorTest, AGoogleIdTokenSignsInOneUserObjectThatTheNextRunFindsAtStartUp) {
+    std::vector<CloudUserRef> seenAtChange;
+    cloud.AddStateChangedHandler([&] { seenAtChange.push_back(cloud.CurrentUser()); });
+    const auto google = AuthCredential::Google(AuthEmulator::ProviderToken("g-100", "cat@example.com", "Tom"));
 
-    const auto first = SignIn(session, google);
-    ASSERT_TRUE(first.Ok()) << first.error.message;
-    EXPECT_FALSE(first.value->userId.empty());
-    EXPECT_EQ(first.value->email, "cat@example.com");
-    EXPECT_EQ(first.value->providerId, "google.com");
-    EXPECT_EQ(session.CurrentUser(), first.value);
+    const CloudUserRef user = SignIn(cloud, google);
+    ASSERT_TRUE(user);
+    EXPECT_FALSE(user->UserId.empty());
+    EXPECT_EQ(user->Email, "cat@example.com");
+    EXPECT_EQ(cloud.CurrentUser(), user);
     ASSERT_EQ(seenAtChange.size(), 1u) << "the state changes before the sign-in completes";
-    EXPECT_EQ(seenAtChange[0], first.value);
+    EXPECT_EQ(seenAtChange[0], user);
     ASSERT_TRUE(store.kept);
-    EXPECT_EQ(store.kept->userId, first.value->userId);
+    EXPECT_EQ(store.kept->userId, user->UserId);
     EXPECT_FALSE(store.kept->refreshToken.empty());
 
-    const auto again = SignIn(session, google);
-    ASSERT_TRUE(again.Ok());
-    EXPECT_EQ(again.value->userId, first.value->userId);
+    EXPECT_EQ(SignIn(cloud, google), user) << "the same user, the same object";
+    EXPECT_EQ(seenAtChange.size(), 1u);
 
-    // The next run: the kept session is the current user before any request.
+    // The next run: the kept session is the current user once the check is done.
     Testing::MemorySessionStore nextRun(*store.kept);
-    AuthSession restored(client, nextRun);
-    restored.Restore([] {});
-    EXPECT_EQ(restored.CurrentUser(), first.value);
-    const auto profile = Await<AccountProfile>([&](auto done) { restored.Lookup(std::move(done)); });
+    FirebaseCloud restarted(transport, nextRun, Settings());
+    EXPECT_FALSE(restarted.CurrentUser());
+    Await(queue, restarted.CheckDependencies());
+    ASSERT_TRUE(restarted.CurrentUser());
+    EXPECT_EQ(restarted.CurrentUser()->UserId, user->UserId);
+    EXPECT_EQ(restarted.CurrentUser()->Email, "cat@example.com");
+
+    const auto profile = Outcome<AccountProfile>([&](auto done) { restarted.Session().Lookup(std::move(done)); });
     ASSERT_TRUE(profile.Ok()) << profile.error.message;
-    EXPECT_EQ(profile.value->userId, first.value->userId);
+    EXPECT_EQ(profile.value->userId, user->UserId);
     EXPECT_EQ(profile.value->email, "cat@example.com");
 }
 
-TEST_F(AuthEmulatorTest, AnAppleIdentityTokenWithItsRawNonceSignsInAnotherUser) {
-    const auto google = SignIn(session, {"google.com", AuthEmulator::ProviderToken("same-sub", "a@example.com"), ""});
-    const auto apple = SignIn(session, {"apple.com", AuthEmulator::ProviderToken("same-sub", "b@example.com"),
-                                        "0123456789ABCDEFGHIJKLMNOPQRSTUV"});
-    ASSERT_TRUE(google.Ok() && apple.Ok()) << apple.error.message;
-    EXPECT_EQ(apple.value->providerId, "apple.com");
-    EXPECT_NE(apple.value->userId, google.value->userId);
-    EXPECT_EQ(session.CurrentUser(), apple.value);
+TEST_F(AuthEmulatorTest, AnAppleIdentityTokenWithItsRawNonceSignsInAUserOfItsOwn) {
+    const CloudUserRef google = SignIn(cloud, AuthCredential::Google(AuthEmulator::ProviderToken("sub", "a@x.org")));
+    const CloudUserRef apple =
+        SignIn(cloud, AuthCredential::OAuth("apple.com", AuthEmulator::ProviderToken("sub", "b@x.org"),
+                                            "0123456789ABCDEFGHIJKLMNOPQRSTUV", "apple-authorization-code"));
+    ASSERT_TRUE(google && apple);
+    EXPECT_NE(apple->UserId, google->UserId);
+    EXPECT_EQ(cloud.CurrentUser(), apple);
+    EXPECT_EQ(store.kept->providerId, "apple.com");
 }
 
 TEST_F(AuthEmulatorTest, ARefreshedIdTokenBelongsToTheSameUser) {
-    const auto user = SignIn(session, {"google.com", AuthEmulator::ProviderToken("g-200", "x@example.com"), ""});
-    ASSERT_TRUE(user.Ok());
-    const auto held = Token(session);
-    const auto renewed = Token(session, true);
+    const CloudUserRef user = SignIn(cloud, AuthCredential::Google(AuthEmulator::ProviderToken("g-2", "x@x.org")));
+    ASSERT_TRUE(user);
+    const auto held = Outcome<std::string>([&](auto done) { cloud.Session().WithIdToken(std::move(done)); });
+    const auto renewed =
+        Outcome<std::string>([&](auto done) { cloud.Session().WithRefreshedIdToken(std::move(done)); });
     ASSERT_TRUE(held.Ok() && renewed.Ok()) << renewed.error.message;
-    EXPECT_EQ(ClaimsOf(*held.value)["user_id"], user.value->userId);
-    EXPECT_EQ(ClaimsOf(*renewed.value)["user_id"], user.value->userId);
+    EXPECT_EQ(ClaimsOf(*held.value)["user_id"], user->UserId);
+    EXPECT_EQ(ClaimsOf(*renewed.value)["user_id"], user->UserId);
     EXPECT_EQ(ClaimsOf(*renewed.value)["firebase"]["sign_in_provider"], "google.com");
+    EXPECT_EQ(cloud.CurrentUser(), user) << "a refresh keeps the user object";
 }
 
 TEST_F(AuthEmulatorTest, ADeletedAccountIsSignedOutForgottenAndItsKeptSessionNoLongerWorks) {
-    ASSERT_TRUE(SignIn(session, {"google.com", AuthEmulator::ProviderToken("g-300", "gone@example.com"), ""}).Ok());
+    ASSERT_TRUE(SignIn(cloud, AuthCredential::Google(AuthEmulator::ProviderToken("g-3", "gone@x.org"))));
     const StoredSession kept = *store.kept;
 
-    const auto deleted = Await<Done>([&](auto done) { session.DeleteAccount(std::move(done)); });
-    ASSERT_TRUE(deleted.Ok()) << deleted.error.message;
-    EXPECT_FALSE(session.CurrentUser());
+    const auto deleted = Await(queue, cloud.DeleteCurrentUser());
+    ASSERT_TRUE(deleted.IsSucceeded()) << deleted.GetFault().text;
+    EXPECT_FALSE(cloud.CurrentUser());
     EXPECT_FALSE(store.kept);
+    EXPECT_EQ(InnerCode(Await(queue, cloud.DeleteCurrentUser())), static_cast<int>(AuthErrorCode::NoSignedInUser));
 
     Testing::MemorySessionStore nextRun(kept);
-    AuthSession stale(client, nextRun);
-    stale.Restore([] {});
-    const auto token = Token(stale);
-    EXPECT_FALSE(token.Ok());
+    FirebaseCloud stale(transport, nextRun, Settings());
+    Await(queue, stale.CheckDependencies());
+    const auto token = Outcome<std::string>([&](auto done) { stale.Session().WithIdToken(std::move(done)); });
     EXPECT_EQ(token.error.code, "INVALID_REFRESH_TOKEN");
     EXPECT_FALSE(stale.CurrentUser());
     EXPECT_FALSE(nextRun.kept);
 }
 
-TEST_F(AuthEmulatorTest, ARejectedTokenFailsWithTheServicesCodeAndIsNotQuotedBack) {
+TEST_F(AuthEmulatorTest, ARejectedTokenFaultsAsAnInvalidCredentialWithoutQuotingIt) {
     const std::string garbage = "not-a-token-5b1f";
-    const auto outcome = SignIn(session, {"google.com", garbage, ""});
-    ASSERT_FALSE(outcome.Ok());
-    EXPECT_EQ(outcome.error.status, 400);
-    EXPECT_EQ(outcome.error.code, "INVALID_IDP_RESPONSE");
-    EXPECT_EQ(outcome.error.message.find(garbage), std::string::npos) << outcome.error.message;
-    EXPECT_FALSE(session.CurrentUser());
+    const auto task = Await(queue, cloud.SignInWithCredential(AuthCredential::Google(garbage)));
+    ASSERT_TRUE(task.IsFaulted());
+    EXPECT_EQ(InnerCode(task), static_cast<int>(AuthErrorCode::InvalidCredential));
+    EXPECT_EQ(task.GetFault().text.find(garbage), std::string::npos) << task.GetFault().text;
+    EXPECT_EQ(task.GetFault().inner->message.find(garbage), std::string::npos);
+    EXPECT_FALSE(cloud.CurrentUser());
     EXPECT_FALSE(store.kept);
 }
 
 TEST_F(AuthEmulatorTest, SigningOutForgetsTheUserAndTheKeptSessionAtOnce) {
-    ASSERT_TRUE(SignIn(session, {"google.com", AuthEmulator::ProviderToken("g-400", "out@example.com"), ""}).Ok());
+    ASSERT_TRUE(SignIn(cloud, AuthCredential::Google(AuthEmulator::ProviderToken("g-4", "out@x.org"))));
     int changes = 0;
-    session.StateChanged.Subscribe([&] { ++changes; });
-    session.SignOut();
+    const auto id = cloud.AddStateChangedHandler([&] { ++changes; });
+    cloud.SignOut();
     EXPECT_EQ(changes, 1);
-    EXPECT_FALSE(session.CurrentUser());
+    EXPECT_FALSE(cloud.CurrentUser());
     EXPECT_FALSE(store.kept);
-    EXPECT_EQ(Token(session).error.code, "NO_CURRENT_USER");
+    cloud.RemoveStateChangedHandler(id);
+    ASSERT_TRUE(SignIn(cloud, AuthCredential::Google(AuthEmulator::ProviderToken("g-4", "out@x.org"))));
+    EXPECT_EQ(changes, 1) << "a removed handler is not called again";
 }
 
 } // namespace
