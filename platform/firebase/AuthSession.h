@@ -2,7 +2,7 @@
 
 #include "platform/engine/Event.h"
 #include "platform/firebase/AuthRestClient.h"
-#include "platform/firebase/LifetimeToken.h"
+#include "platform/http/LifetimeToken.h"
 #include "platform/firebase/SessionStore.h"
 
 #include <chrono>
@@ -86,7 +86,7 @@ private:
     unsigned generation_ = 0;
     bool refreshing_ = false;
     std::vector<Completion<std::string>> waiting_;
-    LifetimeToken lifetime_;
+    Http::LifetimeToken lifetime_;
 };
 
 } // namespace Services::Firebase

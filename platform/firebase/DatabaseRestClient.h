@@ -2,7 +2,7 @@
 
 #include "platform/firebase/AuthSession.h"
 #include "platform/firebase/FirebaseSettings.h"
-#include "platform/firebase/LifetimeToken.h"
+#include "platform/http/LifetimeToken.h"
 #include "platform/firebase/RestError.h"
 #include "platform/http/Transport.h"
 #include "platform/services/CloudDatabase.h"
@@ -49,7 +49,7 @@ private:
     Http::Transport& transport_;
     AuthSession& session_;
     FirebaseSettings settings_;
-    LifetimeToken lifetime_;
+    Http::LifetimeToken lifetime_;
 };
 
 } // namespace Services::Firebase

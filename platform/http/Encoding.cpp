@@ -129,4 +129,14 @@ std::vector<std::uint8_t> Base64UrlDecode(std::string_view text) {
     return bytes;
 }
 
+std::string JwtClaimsText(std::string_view token) {
+    const std::size_t first = token.find('.');
+    const std::size_t second = first == std::string_view::npos ? first : token.find('.', first + 1);
+    if (second == std::string_view::npos) {
+        return {};
+    }
+    const std::vector<std::uint8_t> bytes = Base64UrlDecode(token.substr(first + 1, second - first - 1));
+    return std::string(bytes.begin(), bytes.end());
+}
+
 } // namespace Services::Http

@@ -30,4 +30,8 @@ std::string Base64UrlEncode(std::span<const std::uint8_t> bytes);
 /// The bytes of `text`, padded or not; empty for text that is not base64url.
 std::vector<std::uint8_t> Base64UrlDecode(std::string_view text);
 
+/// The claims of a JSON Web Token, as JSON text: its middle part decoded.
+/// Empty when `token` is not shaped like one. The signature is not checked.
+std::string JwtClaimsText(std::string_view token);
+
 } // namespace Services::Http

@@ -21,10 +21,7 @@ using Testing::InnerCode;
 
 /// The claims of an ID token the emulator issued (an unsigned JWT).
 nlohmann::json ClaimsOf(const std::string& idToken) {
-    const std::size_t first = idToken.find('.');
-    const std::size_t second = idToken.find('.', first + 1);
-    const auto bytes = Services::Http::Base64UrlDecode(idToken.substr(first + 1, second - first - 1));
-    return nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    return nlohmann::json::parse(Services::Http::JwtClaimsText(idToken), nullptr, false);
 }
 
 class AuthEmulatorTest : public ::testing::Test {

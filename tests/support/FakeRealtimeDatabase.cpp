@@ -62,13 +62,7 @@ void Put(json& root, const std::vector<std::string>& segments, const json& value
 
 /// The user the token names, when it is a live unsigned JWT.
 std::string UserOf(const std::string& token) {
-    const std::size_t first = token.find('.');
-    const std::size_t second = token.find('.', first + 1);
-    if (first == std::string::npos || second == std::string::npos) {
-        return {};
-    }
-    const auto bytes = Services::Http::Base64UrlDecode(token.substr(first + 1, second - first - 1));
-    const json claims = json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    const json claims = json::parse(Services::Http::JwtClaimsText(token), nullptr, false);
     if (!claims.is_object() || !claims.contains("user_id") || !claims.contains("exp")) {
         return {};
     }

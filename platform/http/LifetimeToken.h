@@ -3,11 +3,11 @@
 #include <memory>
 #include <utility>
 
-namespace Services::Firebase {
+namespace Services::Http {
 
-/// Makes completions that do nothing once their owner is gone. The owner
-/// and the completions live on the main thread, so the check cannot race
-/// the owner's destruction.
+/// Makes completions (of a transport, of a listener) that do nothing once
+/// their owner is gone. The owner and the completions live on the main
+/// thread, so the check cannot race the owner's destruction.
 class LifetimeToken {
 public:
     template <class Function>
@@ -23,4 +23,4 @@ private:
     std::shared_ptr<const int> token_ = std::make_shared<const int>(0);
 };
 
-} // namespace Services::Firebase
+} // namespace Services::Http
