@@ -31,6 +31,8 @@ libcurl4-openssl-dev # HTTP for the hosted services (platform/curlhttp)
 libssl-dev           # secure random bytes and SHA-256 (platform/openssl); test certificates
 libsecret-1-dev      # the desktop's secret store keeps the sign-in session (platform/sessionstore)
 libcpp-httplib-dev   # loopback servers in the cloud clients' tests
+dbus-daemon          # a session bus of their own for the secret-store tests
+gnome-keyring        # a Secret Service on that bus (the secret-store tests)
 fonts-noto-core      # UI font
 fonts-noto-cjk       # UI font for Chinese/Japanese/Korean text
 xvfb                 # virtual X display for windowed tests
