@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/desktopads/TestAdSettings.h"
+#include "platform/desktopsignin/GoogleDesktopSettings.h"
+#include "platform/firebase/FirebaseSettings.h"
 
 #include <filesystem>
 #include <optional>
@@ -39,8 +41,23 @@ struct GameSettings {
     };
     AdsSettings ads;
 
+    /// The accounts' hosted services ("cloud"): the Firebase project
+    /// ("apiKey", "databaseUrl", "authUrl", "tokenUrl") and the desktop's
+    /// Google sign-in ("google": "clientId", "clientSecret",
+    /// "authorizationUrl", "tokenUrl", "revokeUrl"). Left empty, the game
+    /// plays offline and sign-in is not set up.
+    struct CloudSettings {
+        Services::Firebase::FirebaseSettings firebase;
+        Services::DesktopSignIn::GoogleDesktopSettings google;
+
+        bool HasFirebase() const { return firebase.HasAuthentication() && firebase.HasDatabase(); }
+    };
+    CloudSettings cloud;
+
     /// A missing or broken file gives no settings and an error line.
     static GameSettings Load(const std::filesystem::path& assetsFolder);
+    /// The same, from a settings file elsewhere (--settings).
+    static GameSettings LoadFile(const std::filesystem::path& file);
 };
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #include "app/AssetsFolder.h"
 #include "app/DesktopAdServices.h"
+#include "app/DesktopCloudServices.h"
 #include "app/DesktopOptions.h"
 #include "app/DesktopServices.h"
 #include "app/DesktopStartup.h"
@@ -36,10 +37,16 @@ int main(int argc, char** argv) {
     }
 
     const auto assets = Game::FindAssetsFolder(argv[0]);
-    const auto settings = Game::GameSettings::Load(assets);
+    const auto settings = options.settings.empty() ? Game::GameSettings::Load(assets)
+                                                   : Game::GameSettings::LoadFile(options.settings);
     Game::GameScene scene(Game::LevelCatalogue::Load(assets), settings);
     Engine::World world(options.Screen());
     const Game::DesktopAdServices adServices(world, settings, services.Preferences());
+    // The demo's sign-in, like its coins, stays in its own folder.
+    using Places = Services::DesktopSession::DesktopSessionStore::Places;
+    const Game::DesktopCloudServices cloudServices(world, settings.cloud,
+                                                   Game::DesktopCloudServices::SessionFileBeside(preferences),
+                                                   options.demo ? Places::FileOnly : Places::SecretStoreOrFile);
     world.AddScene([&scene](Engine::World& w) { scene.Build(w); });
     return Game::RunDesktop(world, options, assets);
 }

@@ -4,14 +4,13 @@
 
 namespace Services::DesktopSignIn {
 
-DesktopGoogleSignIn::DesktopGoogleSignIn(GoogleDesktopSettings settings, Http::Transport& transport,
-                                         LinkOpener& links, Crypto& crypto, Engine::MainThreadQueue& mainThread)
-    : settings_(std::move(settings)), transport_(transport), links_(links), crypto_(crypto), mainThread_(mainThread) {
-}
+DesktopGoogleSignIn::DesktopGoogleSignIn(GoogleDesktopSettings settings, Http::Transport& transport, Crypto& crypto,
+                                         Engine::MainThreadQueue& mainThread)
+    : settings_(std::move(settings)), transport_(transport), crypto_(crypto), mainThread_(mainThread) {}
 
 std::unique_ptr<GoogleSignInInstance>
 DesktopGoogleSignIn::CreateInstance(std::shared_ptr<const GoogleSignInConfiguration> configuration) {
-    return std::make_unique<LoopbackGoogleSignIn>(std::move(configuration), settings_, transport_, links_, crypto_,
+    return std::make_unique<LoopbackGoogleSignIn>(std::move(configuration), settings_, transport_, crypto_,
                                                   mainThread_);
 }
 

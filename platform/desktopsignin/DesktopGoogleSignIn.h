@@ -4,7 +4,6 @@
 #include "platform/http/Transport.h"
 #include "platform/services/Crypto.h"
 #include "platform/services/GoogleSignInService.h"
-#include "platform/services/LinkOpener.h"
 
 namespace Engine {
 class MainThreadQueue;
@@ -13,8 +12,8 @@ class MainThreadQueue;
 namespace Services::DesktopSignIn {
 
 /// Google Sign-In on a desktop: the installed-app flow in the system's
-/// browser. A sign-in opens Google's authorization page through the link
-/// opener, with PKCE (S256) and a random `state`; a one-shot listener on
+/// browser. A sign-in opens Google's authorization page through the
+/// device's link opener (Services::LinkOpener as provided then), with PKCE (S256) and a random `state`; a one-shot listener on
 /// 127.0.0.1 takes the browser back, and the code is exchanged for the
 /// tokens. The ID token comes straight from Google's token endpoint over
 /// TLS, so its claims (user id, e-mail, name) are read without checking
@@ -25,8 +24,8 @@ namespace Services::DesktopSignIn {
 class DesktopGoogleSignIn final : public GoogleSignInService {
 public:
     /// Everything given must outlive this service.
-    DesktopGoogleSignIn(GoogleDesktopSettings settings, Http::Transport& transport, LinkOpener& links,
-                        Crypto& crypto, Engine::MainThreadQueue& mainThread);
+    DesktopGoogleSignIn(GoogleDesktopSettings settings, Http::Transport& transport, Crypto& crypto,
+                        Engine::MainThreadQueue& mainThread);
 
 protected:
     std::unique_ptr<GoogleSignInInstance>
@@ -35,7 +34,6 @@ protected:
 private:
     GoogleDesktopSettings settings_;
     Http::Transport& transport_;
-    LinkOpener& links_;
     Crypto& crypto_;
     Engine::MainThreadQueue& mainThread_;
 };

@@ -1,6 +1,8 @@
 #include "platform/desktopsignin/LoopbackGoogleSignIn.h"
 
 #include "platform/http/Encoding.h"
+#include "platform/services/LinkOpener.h"
+#include "platform/services/ProvidedClient.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,9 +32,9 @@ GoogleSignInStatus StatusOf(Http::Failure failure) {
 
 LoopbackGoogleSignIn::LoopbackGoogleSignIn(std::shared_ptr<const GoogleSignInConfiguration> configuration,
                                            const GoogleDesktopSettings& settings, Http::Transport& transport,
-                                           LinkOpener& links, Crypto& crypto, Engine::MainThreadQueue& mainThread)
-    : configuration_(std::move(configuration)), settings_(settings), transport_(transport), links_(links),
-      crypto_(crypto), mainThread_(mainThread) {}
+                                           Crypto& crypto, Engine::MainThreadQueue& mainThread)
+    : configuration_(std::move(configuration)), settings_(settings), transport_(transport), crypto_(crypto),
+      mainThread_(mainThread) {}
 
 LoopbackGoogleSignIn::~LoopbackGoogleSignIn() {
     if (pending_) {
@@ -45,6 +47,10 @@ GoogleSignInTask LoopbackGoogleSignIn::SignIn() {
         return Refused(GoogleSignInStatus::DeveloperError, "Google sign-in is not set up in this build");
     }
     Interrupt();
+    auto* browser = ProvidedClient<LinkOpener>("The browser for Google sign-in");
+    if (!browser) {
+        return Refused(GoogleSignInStatus::InternalError, "no browser to sign in with");
+    }
     const std::string state = RandomText();
     const std::string codeVerifier = RandomText();
     if (state.empty() || codeVerifier.empty()) {
@@ -57,7 +63,7 @@ GoogleSignInTask LoopbackGoogleSignIn::SignIn() {
     const unsigned attempt = ++attempts_;
     pending_ = Pending{Source(), attempt, codeVerifier, listener->RedirectUri(), std::move(listener)};
     const GoogleSignInTask task = pending_->source.GetTask();
-    links_.OpenUrl(AuthorizationUrl(state, codeVerifier, pending_->redirectUri));
+    browser->OpenUrl(AuthorizationUrl(state, codeVerifier, pending_->redirectUri));
     pending_->listener->Wait(state, settings_.browserWait, mainThread_,
                              lifetime_.Guard([this, attempt](Redirect redirect) { OnRedirect(attempt, redirect); }));
     return task;

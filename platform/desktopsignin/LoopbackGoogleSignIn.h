@@ -6,7 +6,6 @@
 #include "platform/http/Transport.h"
 #include "platform/services/Crypto.h"
 #include "platform/services/GoogleSignInService.h"
-#include "platform/services/LinkOpener.h"
 
 #include <chrono>
 #include <memory>
@@ -19,8 +18,8 @@ namespace Services::DesktopSignIn {
 class LoopbackGoogleSignIn final : public GoogleSignInInstance {
 public:
     LoopbackGoogleSignIn(std::shared_ptr<const GoogleSignInConfiguration> configuration,
-                         const GoogleDesktopSettings& settings, Http::Transport& transport, LinkOpener& links,
-                         Crypto& crypto, Engine::MainThreadQueue& mainThread);
+                         const GoogleDesktopSettings& settings, Http::Transport& transport, Crypto& crypto,
+                         Engine::MainThreadQueue& mainThread);
     /// A sign-in still waiting for the browser ends canceled.
     ~LoopbackGoogleSignIn() override;
 
@@ -62,7 +61,6 @@ private:
     std::shared_ptr<const GoogleSignInConfiguration> configuration_;
     const GoogleDesktopSettings& settings_;
     Http::Transport& transport_;
-    LinkOpener& links_;
     Crypto& crypto_;
     Engine::MainThreadQueue& mainThread_;
     std::optional<Pending> pending_;

@@ -44,10 +44,19 @@ private:
     FileSessionVault file_;
 };
 
+/// Keeps nothing: there is nowhere to keep it.
+class NoVault final : public SessionVault {
+public:
+    std::optional<Firebase::StoredSession> Load() override { return std::nullopt; }
+    void Save(const Firebase::StoredSession&) override {}
+    void Clear() override {}
+};
+
 } // namespace
 
-DesktopSessionStore::DesktopSessionStore(std::filesystem::path sessionFile, Engine::MainThreadQueue& mainThread)
-    : sessionFile_(std::move(sessionFile)), mainThread_(mainThread), worker_([this] { Work(); }) {}
+DesktopSessionStore::DesktopSessionStore(std::filesystem::path sessionFile, Engine::MainThreadQueue& mainThread,
+                                         Places places)
+    : sessionFile_(std::move(sessionFile)), places_(places), mainThread_(mainThread), worker_([this] { Work(); }) {}
 
 DesktopSessionStore::~DesktopSessionStore() {
     {
@@ -98,9 +107,13 @@ void DesktopSessionStore::Work() {
 }
 
 std::unique_ptr<SessionVault> DesktopSessionStore::OpenVault() {
-    if (auto secrets = SecretServiceVault::Connect()) {
+    if (auto secrets = places_ == Places::SecretStoreOrFile ? SecretServiceVault::Connect() : nullptr) {
         Engine::Log::Info("The sign-in is kept in the desktop's secret store");
         return std::make_unique<SecretStoreWithFileTakenIn>(std::move(secrets), sessionFile_);
+    }
+    if (sessionFile_.empty()) {
+        Engine::Log::Error("No home folder to keep the sign-in in: it lasts for this run only");
+        return std::make_unique<NoVault>();
     }
     Engine::Log::Info("No secret store on this desktop: the sign-in is kept in " + sessionFile_.string());
     return std::make_unique<FileSessionVault>(sessionFile_);

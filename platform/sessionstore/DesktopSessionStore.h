@@ -28,8 +28,13 @@ namespace Services::DesktopSession {
 /// in use, a session file left from a run without one is moved into it.
 class DesktopSessionStore final : public Firebase::SessionStore {
 public:
-    /// `mainThread` must outlive this store.
-    DesktopSessionStore(std::filesystem::path sessionFile, Engine::MainThreadQueue& mainThread);
+    /// FileOnly: a run that must not reach the user's secret store (the demo).
+    enum class Places { SecretStoreOrFile, FileOnly };
+
+    /// `mainThread` must outlive this store. No file (no home folder) and
+    /// no secret store: the sign-in lasts for this run only.
+    DesktopSessionStore(std::filesystem::path sessionFile, Engine::MainThreadQueue& mainThread,
+                        Places places = Places::SecretStoreOrFile);
     /// Does what was asked before (a sign-out's clear included), then stops.
     ~DesktopSessionStore() override;
     DesktopSessionStore(const DesktopSessionStore&) = delete;
@@ -47,6 +52,7 @@ private:
     std::unique_ptr<SessionVault> OpenVault();
 
     const std::filesystem::path sessionFile_;
+    const Places places_;
     Engine::MainThreadQueue& mainThread_;
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -2,6 +2,7 @@
 #include "platform/desktopsignin/DesktopGoogleSignIn.h"
 #include "platform/http/Encoding.h"
 #include "platform/openssl/OpenSslCrypto.h"
+#include "platform/services/Platform.h"
 
 #include "tests/support/FakeGoogleAccounts.h"
 #include "tests/support/TaskPump.h"
@@ -57,10 +58,11 @@ protected:
     OpenSsl::OpenSslCrypto crypto;
     Testing::FakeGoogleAccounts google{kClientId};
     Testing::TestBrowser browser;
+    Services::ProvidedService<LinkOpener> providedBrowser{browser};
 };
 
 TEST_F(DesktopGoogleSignInTest, TheBrowserSignsInWithPkceAndComesBackOnceToTheLoopbackListener) {
-    DesktopGoogleSignIn service(Settings(), transport, browser, crypto, queue);
+    DesktopGoogleSignIn service(Settings(), transport, crypto, queue);
     const auto task = Await(queue, Instance(service).SignIn());
     ASSERT_TRUE(task.IsSucceeded()) << (task.IsFaulted() ? task.GetFault().text : "canceled");
     const GoogleSignInUser& user = task.Result();
@@ -97,7 +99,8 @@ TEST_F(DesktopGoogleSignInTest, TheBrowserSignsInWithPkceAndComesBackOnceToTheLo
 
 TEST_F(DesktopGoogleSignInTest, OnlyTheExpectedPathWithTheRightStateIsTaken) {
     Testing::TestBrowser watcher(false);
-    DesktopGoogleSignIn service(Settings(), transport, watcher, crypto, queue);
+    const Services::ProvidedService<LinkOpener> provided(watcher);
+    DesktopGoogleSignIn service(Settings(), transport, crypto, queue);
     const auto task = Instance(service).SignIn();
     ASSERT_EQ(watcher.Opened().size(), 1u);
     const auto query = QueryOf(watcher.Opened()[0]);
@@ -124,13 +127,14 @@ TEST_F(DesktopGoogleSignInTest, OnlyTheExpectedPathWithTheRightStateIsTaken) {
 
 TEST_F(DesktopGoogleSignInTest, AUserWhoSaysNoCancelsAndABrowserThatNeverComesBackTimesOut) {
     google.SetAnswer(Testing::FakeGoogleAccounts::Answer::Deny);
-    DesktopGoogleSignIn service(Settings(), transport, browser, crypto, queue);
+    DesktopGoogleSignIn service(Settings(), transport, crypto, queue);
     EXPECT_TRUE(Await(queue, Instance(service).SignIn()).IsCanceled());
 
     GoogleDesktopSettings impatient = Settings();
     impatient.browserWait = std::chrono::milliseconds(200);
     Testing::TestBrowser nobody(false);
-    DesktopGoogleSignIn waiting(impatient, transport, nobody, crypto, queue);
+    const Services::ProvidedService<LinkOpener> provided(nobody);
+    DesktopGoogleSignIn waiting(impatient, transport, crypto, queue);
     const auto timedOut = Await(queue, Instance(waiting).SignIn());
     EXPECT_EQ(StatusOf(timedOut), GoogleSignInStatus::Timeout);
     EXPECT_EQ(Testing::TestBrowser::Fetch(QueryOf(nobody.Opened()[0]).at("redirect_uri") + "/").status, 0)
@@ -140,7 +144,8 @@ TEST_F(DesktopGoogleSignInTest, AUserWhoSaysNoCancelsAndABrowserThatNeverComesBa
 
 TEST_F(DesktopGoogleSignInTest, ANewSignInInterruptsTheOneStillWaiting) {
     Testing::TestBrowser watcher(false);
-    DesktopGoogleSignIn service(Settings(), transport, watcher, crypto, queue);
+    const Services::ProvidedService<LinkOpener> provided(watcher);
+    DesktopGoogleSignIn service(Settings(), transport, crypto, queue);
     GoogleSignInInstance& instance = Instance(service);
     const auto first = instance.SignIn();
     const auto second = instance.SignIn();
@@ -155,7 +160,7 @@ TEST_F(DesktopGoogleSignInTest, ANewSignInInterruptsTheOneStillWaiting) {
 TEST_F(DesktopGoogleSignInTest, ARefusedCodeOrAnUnreachableTokenEndpointFaultsWithoutQuotingTheCode) {
     GoogleDesktopSettings wrongToken = Settings();
     wrongToken.tokenUrl = google.TokenUrl() + "-elsewhere";
-    DesktopGoogleSignIn refused(wrongToken, transport, browser, crypto, queue);
+    DesktopGoogleSignIn refused(wrongToken, transport, crypto, queue);
     const auto task = Await(queue, Instance(refused).SignIn());
     ASSERT_TRUE(task.IsFaulted());
     for (const std::string& secret : google.Secrets()) {
@@ -164,14 +169,14 @@ TEST_F(DesktopGoogleSignInTest, ARefusedCodeOrAnUnreachableTokenEndpointFaultsWi
 
     GoogleDesktopSettings nowhere = Settings();
     nowhere.tokenUrl = "http://127.0.0.1:" + std::to_string(Testing::UnusedLoopbackPort()) + "/token";
-    DesktopGoogleSignIn unreachable(nowhere, transport, browser, crypto, queue);
+    DesktopGoogleSignIn unreachable(nowhere, transport, crypto, queue);
     EXPECT_EQ(StatusOf(Await(queue, Instance(unreachable).SignIn())), GoogleSignInStatus::NetworkError);
 }
 
 TEST_F(DesktopGoogleSignInTest, WithoutAClientIdSignInIsNotSetUpAndNoBrowserOpens) {
     GoogleDesktopSettings none = Settings();
     none.clientId.clear();
-    DesktopGoogleSignIn service(none, transport, browser, crypto, queue);
+    DesktopGoogleSignIn service(none, transport, crypto, queue);
     const auto task = Instance(service).SignIn();
     ASSERT_TRUE(task.IsCompleted()) << "at once";
     EXPECT_EQ(StatusOf(task), GoogleSignInStatus::DeveloperError);
@@ -180,7 +185,7 @@ TEST_F(DesktopGoogleSignInTest, WithoutAClientIdSignInIsNotSetUpAndNoBrowserOpen
 }
 
 TEST_F(DesktopGoogleSignInTest, ASilentSignInFindsTheAccountOfThisRunUntilSignOutAndDisconnectRevokes) {
-    DesktopGoogleSignIn service(Settings(), transport, browser, crypto, queue);
+    DesktopGoogleSignIn service(Settings(), transport, crypto, queue);
     GoogleSignInInstance& instance = Instance(service);
     EXPECT_EQ(StatusOf(instance.SignInSilently()), GoogleSignInStatus::SignInRequired);
     const auto signedIn = Await(queue, instance.SignIn());
@@ -201,7 +206,7 @@ TEST_F(DesktopGoogleSignInTest, ASilentSignInFindsTheAccountOfThisRunUntilSignOu
 }
 
 TEST_F(DesktopGoogleSignInTest, AGameSignInGetsNoIdTokenAndAConfigurationWithoutEmailNoEmail) {
-    DesktopGoogleSignIn service(Settings(), transport, browser, crypto, queue);
+    DesktopGoogleSignIn service(Settings(), transport, crypto, queue);
     auto configuration = std::make_shared<GoogleSignInConfiguration>();
     configuration->UseGameSignIn = true;
     ASSERT_FALSE(service.SetConfiguration(configuration));
