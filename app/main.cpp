@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
     }
 
     const auto assets = Game::FindAssetsFolder(argv[0]);
-    const auto settings = options.settings.empty() ? Game::GameSettings::Load(assets)
-                                                   : Game::GameSettings::LoadFile(options.settings);
+    const auto settings =
+        options.settings.empty() ? Game::GameSettings::Load(assets) : Game::GameSettings::LoadFile(options.settings);
     Game::GameScene scene(Game::LevelCatalogue::Load(assets), settings);
     Engine::World world(options.Screen());
     const Game::DesktopAdServices adServices(world, settings, services.Preferences());

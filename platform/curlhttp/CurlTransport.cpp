@@ -3,9 +3,8 @@
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/http/Addresses.h"
 
-#include <curl/curl.h>
-
 #include <cassert>
+#include <curl/curl.h>
 #include <deque>
 #include <list>
 #include <mutex>

@@ -13,11 +13,10 @@ namespace Services::DesktopSignIn {
 
 /// Google Sign-In on a desktop: the installed-app flow in the system's
 /// browser. A sign-in opens Google's authorization page through the
-/// device's link opener (Services::LinkOpener as provided then), with PKCE (S256) and a random `state`; a one-shot listener on
-/// 127.0.0.1 takes the browser back, and the code is exchanged for the
-/// tokens. The ID token comes straight from Google's token endpoint over
-/// TLS, so its claims (user id, e-mail, name) are read without checking
-/// its signature; Firebase checks it before it signs anyone in.
+/// device's link opener (Services::LinkOpener as provided then), with PKCE (S256) and a random `state`; a one-shot
+/// listener on 127.0.0.1 takes the browser back, and the code is exchanged for the tokens. The ID token comes straight
+/// from Google's token endpoint over TLS, so its claims (user id, e-mail, name) are read without checking its
+/// signature; Firebase checks it before it signs anyone in.
 ///
 /// Nothing of Google's is kept beyond the run: a silent sign-in finds the
 /// account signed in earlier in this run while its ID token lasts.

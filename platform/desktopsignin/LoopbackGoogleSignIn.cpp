@@ -4,9 +4,8 @@
 #include "platform/services/LinkOpener.h"
 #include "platform/services/ProvidedClient.h"
 
-#include <nlohmann/json.hpp>
-
 #include <array>
+#include <nlohmann/json.hpp>
 
 namespace Services::DesktopSignIn {
 namespace {
@@ -193,9 +192,10 @@ void LoopbackGoogleSignIn::OnTokens(unsigned attempt, const Http::Response& resp
         Fail(GoogleSignInStatus::InvalidAccount, "Google's answer has no ID token");
         return;
     }
-    const auto expires = claims.contains("exp") && claims["exp"].is_number_integer()
-                             ? std::chrono::system_clock::time_point(std::chrono::seconds(claims["exp"].get<long long>()))
-                             : std::chrono::system_clock::now() + std::chrono::hours(1);
+    const auto expires =
+        claims.contains("exp") && claims["exp"].is_number_integer()
+            ? std::chrono::system_clock::time_point(std::chrono::seconds(claims["exp"].get<long long>()))
+            : std::chrono::system_clock::now() + std::chrono::hours(1);
     signedIn_ = SignedIn{{TextAt(claims, "name"), TextAt(claims, "email"), TextAt(claims, "sub"), idToken},
                          expires,
                          TextAt(answer, "access_token")};

@@ -4,15 +4,14 @@
 #include "platform/http/Encoding.h"
 
 #include <arpa/inet.h>
+#include <array>
+#include <cassert>
 #include <cerrno>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <array>
-#include <cassert>
 
 namespace Services::DesktopSignIn {
 namespace {
@@ -41,12 +40,12 @@ bool SameSecret(std::string_view a, std::string_view b) {
 }
 
 void Reply(int connection, int status, const char* reason, std::string_view page) {
-    const std::string response = "HTTP/1.1 " + std::to_string(status) + " " + reason +
-                                 "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
-                                 std::to_string(page.size()) +
-                                 "\r\nCache-Control: no-store\r\nReferrer-Policy: no-referrer\r\n"
-                                 "Connection: close\r\n\r\n" +
-                                 std::string(page);
+    const std::string response =
+        "HTTP/1.1 " + std::to_string(status) + " " + reason +
+        "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " + std::to_string(page.size()) +
+        "\r\nCache-Control: no-store\r\nReferrer-Policy: no-referrer\r\n"
+        "Connection: close\r\n\r\n" +
+        std::string(page);
     std::size_t sent = 0;
     while (sent < response.size()) {
         const ssize_t written = ::send(connection, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
@@ -123,25 +122,25 @@ void RedirectListener::Wait(std::string expectedState, std::chrono::milliseconds
                             Engine::MainThreadQueue& mainThread, std::function<void(Redirect)> done) {
     assert(!expectedState.empty() && !thread_.joinable());
     const auto deadline = std::chrono::steady_clock::now() + wait;
-    thread_ = std::thread([this, expectedState = std::move(expectedState), deadline, &mainThread,
-                           done = std::move(done)]() mutable {
-        std::optional<Redirect> redirect = Serve(expectedState, deadline);
-        if (!redirect) {
-            return;
-        }
-        mainThread.Post([done = std::move(done), redirect = std::move(*redirect)]() mutable {
-            done(std::move(redirect));
+    thread_ = std::thread(
+        [this, expectedState = std::move(expectedState), deadline, &mainThread, done = std::move(done)]() mutable {
+            std::optional<Redirect> redirect = Serve(expectedState, deadline);
+            if (!redirect) {
+                return;
+            }
+            mainThread.Post(
+                [done = std::move(done), redirect = std::move(*redirect)]() mutable { done(std::move(redirect)); });
         });
-    });
 }
 
-std::optional<Redirect> RedirectListener::Serve(const std::string& expectedState, std::chrono::steady_clock::time_point deadline) {
+std::optional<Redirect> RedirectListener::Serve(const std::string& expectedState,
+                                                std::chrono::steady_clock::time_point deadline) {
     if (port_ == 0) {
         return Redirect{Redirect::Kind::Failed, {}, "no loopback port could be opened"};
     }
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                                  std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             return Redirect{Redirect::Kind::TimedOut, {}, "nobody came back from the browser in time"};
         }

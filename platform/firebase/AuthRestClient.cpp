@@ -71,29 +71,29 @@ void AuthRestClient::SignInWithIdp(const IdpCredential& credential, Completion<S
     if (!credential.rawNonce.empty()) {
         assertion.emplace_back("nonce", credential.rawNonce);
     }
-    const json body = {{"postBody", Http::EncodeFields(assertion)},
-                       {"requestUri", "http://localhost"},
-                       {"returnSecureToken", true}};
-    transport_.Send(JsonCall("signInWithIdp", body.dump()), [done = std::move(done), credential](Http::Response response) {
-        RestError error;
-        const auto answer = SuccessBody(response, error, {credential.idToken, credential.rawNonce});
-        if (!answer) {
-            done(RestOutcome<SignedInAccount>::Failed(error));
-            return;
-        }
-        SignedInAccount account{TextAt(*answer, "localId"),     TextAt(*answer, "email"),
-                                TextAt(*answer, "displayName"), TextAt(*answer, "providerId"),
-                                TextAt(*answer, "idToken"),     TextAt(*answer, "refreshToken"),
-                                LifetimeAt(*answer, "expiresIn")};
-        if (account.userId.empty() || account.idToken.empty() || account.refreshToken.empty()) {
-            done(Malformed<SignedInAccount>(response.status));
-            return;
-        }
-        if (account.providerId.empty()) {
-            account.providerId = credential.providerId;
-        }
-        done({std::move(account), {}});
-    });
+    const json body = {
+        {"postBody", Http::EncodeFields(assertion)}, {"requestUri", "http://localhost"}, {"returnSecureToken", true}};
+    transport_.Send(JsonCall("signInWithIdp", body.dump()),
+                    [done = std::move(done), credential](Http::Response response) {
+                        RestError error;
+                        const auto answer = SuccessBody(response, error, {credential.idToken, credential.rawNonce});
+                        if (!answer) {
+                            done(RestOutcome<SignedInAccount>::Failed(error));
+                            return;
+                        }
+                        SignedInAccount account{TextAt(*answer, "localId"),      TextAt(*answer, "email"),
+                                                TextAt(*answer, "displayName"),  TextAt(*answer, "providerId"),
+                                                TextAt(*answer, "idToken"),      TextAt(*answer, "refreshToken"),
+                                                LifetimeAt(*answer, "expiresIn")};
+                        if (account.userId.empty() || account.idToken.empty() || account.refreshToken.empty()) {
+                            done(Malformed<SignedInAccount>(response.status));
+                            return;
+                        }
+                        if (account.providerId.empty()) {
+                            account.providerId = credential.providerId;
+                        }
+                        done({std::move(account), {}});
+                    });
 }
 
 void AuthRestClient::Refresh(const std::string& refreshToken, Completion<RefreshedTokens> done) {

@@ -53,8 +53,7 @@ void AuthSession::SignIn(const IdpCredential& credential, Completion<AuthUser> d
                               const SignedInAccount& account = *outcome.value;
                               FailWaiting(NoUser());
                               ++generation_;
-                              user_ = AuthUser{account.userId, account.email, account.displayName,
-                                               account.providerId};
+                              user_ = AuthUser{account.userId, account.email, account.displayName, account.providerId};
                               idToken_ = account.idToken;
                               refreshToken_ = account.refreshToken;
                               expiresAt_ = clock_() + account.expiresIn;
@@ -80,13 +79,13 @@ void AuthSession::DeleteAccount(Completion<Done> done) {
             return;
         }
         const unsigned generation = generation_;
-        client_.DeleteAccount(*token.value, lifetime_.Guard([this, generation, done = std::move(done)](
-                                                                RestOutcome<Done> deleted) {
-            if (deleted.Ok() && generation == generation_) {
-                SignOut();
-            }
-            done(std::move(deleted));
-        }));
+        client_.DeleteAccount(*token.value,
+                              lifetime_.Guard([this, generation, done = std::move(done)](RestOutcome<Done> deleted) {
+                                  if (deleted.Ok() && generation == generation_) {
+                                      SignOut();
+                                  }
+                                  done(std::move(deleted));
+                              }));
     }));
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/engine/Event.h"
 #include "platform/firebase/AuthRestClient.h"
-#include "platform/http/LifetimeToken.h"
 #include "platform/firebase/SessionStore.h"
+#include "platform/http/LifetimeToken.h"
 
 #include <chrono>
 #include <functional>

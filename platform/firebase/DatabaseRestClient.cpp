@@ -2,7 +2,6 @@
 
 #include "platform/http/Encoding.h"
 
-
 namespace Services::Firebase {
 namespace {
 
@@ -38,14 +37,18 @@ DatabaseRestClient::DatabaseRestClient(Http::Transport& transport, AuthSession& 
 }
 
 void DatabaseRestClient::Set(const Path& path, const json& value, Completion<Done> done) {
-    Send({Http::Method::Put, path, value.dump(), [done = std::move(done)](RestOutcome<Http::Response> answer) {
+    Send({Http::Method::Put, path, value.dump(),
+          [done = std::move(done)](RestOutcome<Http::Response> answer) {
               done(answer.Ok() ? RestOutcome<Done>{Done{}, {}} : RestOutcome<Done>::Failed(answer.error));
           }},
          false);
 }
 
 void DatabaseRestClient::Get(const Path& path, Completion<json> done) {
-    Send({Http::Method::Get, path, {}, [done = std::move(done)](RestOutcome<Http::Response> answer) {
+    Send({Http::Method::Get,
+          path,
+          {},
+          [done = std::move(done)](RestOutcome<Http::Response> answer) {
               if (!answer.Ok()) {
                   done(RestOutcome<json>::Failed(answer.error));
                   return;
@@ -64,7 +67,10 @@ void DatabaseRestClient::Get(const Path& path, Completion<json> done) {
 }
 
 void DatabaseRestClient::Remove(const Path& path, Completion<Done> done) {
-    Send({Http::Method::Delete, path, {}, [done = std::move(done)](RestOutcome<Http::Response> answer) {
+    Send({Http::Method::Delete,
+          path,
+          {},
+          [done = std::move(done)](RestOutcome<Http::Response> answer) {
               done(answer.Ok() ? RestOutcome<Done>{Done{}, {}} : RestOutcome<Done>::Failed(answer.error));
           }},
          false);
@@ -102,20 +108,20 @@ void DatabaseRestClient::SendSigned(Call call, bool renewed, const std::string& 
         request.headers.push_back({"Content-Type", "application/json"});
         request.body = call.body;
     }
-    transport_.Send(std::move(request), lifetime_.Guard([this, call, renewed, idToken](
-                                                            Http::Response response) mutable {
-        // Turned down: the token may have been revoked or may have expired
-        // early. Renewed once; a user who is not signed in has none to renew.
-        if (response.Answered() && response.status == kUnauthorized && !renewed && !idToken.empty()) {
-            Send(std::move(call), true);
-            return;
-        }
-        if (!response.Succeeded()) {
-            call.done(RestOutcome<Http::Response>::Failed(ErrorOf(response, {idToken})));
-            return;
-        }
-        call.done({std::move(response), {}});
-    }));
+    transport_.Send(std::move(request),
+                    lifetime_.Guard([this, call, renewed, idToken](Http::Response response) mutable {
+                        // Turned down: the token may have been revoked or may have expired
+                        // early. Renewed once; a user who is not signed in has none to renew.
+                        if (response.Answered() && response.status == kUnauthorized && !renewed && !idToken.empty()) {
+                            Send(std::move(call), true);
+                            return;
+                        }
+                        if (!response.Succeeded()) {
+                            call.done(RestOutcome<Http::Response>::Failed(ErrorOf(response, {idToken})));
+                            return;
+                        }
+                        call.done({std::move(response), {}});
+                    }));
 }
 
 std::string DatabaseRestClient::UrlOf(const Path& path, const std::string& idToken) const {

@@ -2,14 +2,13 @@
 
 #include "platform/firebase/AuthSession.h"
 #include "platform/firebase/FirebaseSettings.h"
-#include "platform/http/LifetimeToken.h"
 #include "platform/firebase/RestError.h"
+#include "platform/http/LifetimeToken.h"
 #include "platform/http/Transport.h"
 #include "platform/services/CloudDatabase.h"
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace Services::Firebase {

@@ -66,9 +66,10 @@ void FirebaseCloud::Session_StateChanged() {
         if (same) {
             return;
         }
-        user_ = signedIn ? std::make_shared<const CloudUser>(
-                               CloudUser{signedIn->userId, signedIn->email, signedIn->displayName})
-                         : nullptr;
+        user_ =
+            signedIn
+                ? std::make_shared<const CloudUser>(CloudUser{signedIn->userId, signedIn->email, signedIn->displayName})
+                : nullptr;
     }
     std::vector<HandlerId> ids;
     for (const auto& [id, handler] : handlers_) {

@@ -19,8 +19,8 @@ public:
     template <class Source>
     Source Track(Source source) {
         std::erase_if(entries_, [](const Entry& entry) { return entry.completed(); });
-        entries_.push_back({[task = source.GetTask()] { return task.IsCompleted(); },
-                            [source]() mutable { source.SetCanceled(); }});
+        entries_.push_back(
+            {[task = source.GetTask()] { return task.IsCompleted(); }, [source]() mutable { source.SetCanceled(); }});
         return source;
     }
 

@@ -9,8 +9,8 @@ namespace {
 /// the first space or colon, when it is upper case.
 std::string CodeOf(std::string_view message) {
     const std::string_view code = message.substr(0, std::min(message.find_first_of(" :"), message.size()));
-    const bool isCode = !code.empty() && code.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") ==
-                                             std::string_view::npos;
+    const bool isCode =
+        !code.empty() && code.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string_view::npos;
     return isCode ? std::string(code) : std::string();
 }
 

@@ -1,10 +1,9 @@
 #include "platform/openssl/OpenSslCrypto.h"
 
-#include <openssl/evp.h>
-#include <openssl/rand.h>
-
 #include <algorithm>
 #include <limits>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
 
 namespace Services::OpenSsl {
 

@@ -14,7 +14,8 @@ void SystemLinks::CopyToClipboard(const std::string& text) {
 
 void SystemLinks::OpenUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) {
-        Log::Error("The link " + url + " could not be opened: " + SDL_GetError());
+        // Without its query: a sign-in link carries its state there.
+        Log::Error("The link " + url.substr(0, url.find_first_of("?#")) + " could not be opened: " + SDL_GetError());
     }
 }
 

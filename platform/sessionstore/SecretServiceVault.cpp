@@ -2,9 +2,8 @@
 
 #include "platform/engine/Log.h"
 
-#include <libsecret/secret.h>
-
 #include <cstdlib>
+#include <libsecret/secret.h>
 #include <string>
 
 namespace Services::DesktopSession {

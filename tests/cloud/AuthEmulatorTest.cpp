@@ -1,8 +1,8 @@
+#include "tests/support/AuthEmulator.h"
+
 #include "platform/curlhttp/CurlTransport.h"
 #include "platform/firebase/FirebaseCloud.h"
 #include "platform/http/Encoding.h"
-
-#include "tests/support/AuthEmulator.h"
 #include "tests/support/MemorySessionStore.h"
 #include "tests/support/TaskPump.h"
 

@@ -1,10 +1,9 @@
 #include "tests/support/AuthEmulator.h"
 
-#include <httplib.h>
-#include <nlohmann/json.hpp>
-
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
 
 namespace Testing {
 

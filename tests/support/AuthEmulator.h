@@ -19,7 +19,8 @@ public:
     static Services::Firebase::FirebaseSettings Settings(const std::string& databaseUrl = {});
     /// An ID token from Google or Apple as the emulator takes it: unsigned
     /// JSON claims, with the provider's user id in "sub".
-    static std::string ProviderToken(const std::string& subject, const std::string& email, const std::string& name = {});
+    static std::string ProviderToken(const std::string& subject, const std::string& email,
+                                     const std::string& name = {});
     /// Deletes every account.
     static void Reset();
 };

@@ -2,11 +2,10 @@
 
 #include "platform/http/Encoding.h"
 
+#include <chrono>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <openssl/sha.h>
-
-#include <chrono>
 
 namespace Testing {
 namespace {
@@ -74,9 +73,9 @@ FakeGoogleAccounts::FakeGoogleAccounts(std::string clientId) : clientId_(std::mo
             return;
         }
         ++exchanges_;
-        const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                             std::chrono::system_clock::now().time_since_epoch())
-                             .count();
+        const auto now =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         json claims = {{"iss", "https://accounts.google.com"},
                        {"aud", clientId_},
                        {"sub", account_.subject},

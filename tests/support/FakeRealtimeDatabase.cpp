@@ -2,9 +2,8 @@
 
 #include "platform/http/Encoding.h"
 
-#include <httplib.h>
-
 #include <atomic>
+#include <httplib.h>
 #include <thread>
 
 namespace Testing {
@@ -66,8 +65,8 @@ std::string UserOf(const std::string& token) {
     if (!claims.is_object() || !claims.contains("user_id") || !claims.contains("exp")) {
         return {};
     }
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-        std::chrono::system_clock::now().time_since_epoch());
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
     return claims["exp"].get<long long>() > now.count() ? claims["user_id"].get<std::string>() : std::string();
 }
 
@@ -120,7 +119,9 @@ FakeRealtimeDatabase::FakeRealtimeDatabase() {
     server_.Start();
 }
 
-FakeRealtimeDatabase::~FakeRealtimeDatabase() { server_.Stop(); }
+FakeRealtimeDatabase::~FakeRealtimeDatabase() {
+    server_.Stop();
+}
 
 json FakeRealtimeDatabase::ValueAt(const std::string& path) const {
     const std::lock_guard lock(mutex_);
@@ -150,8 +151,8 @@ std::vector<FakeRealtimeDatabase::Call> FakeRealtimeDatabase::Calls() const {
 }
 
 std::string UnsignedIdToken(const std::string& userId, std::chrono::seconds lifetime) {
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-        std::chrono::system_clock::now().time_since_epoch());
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
     const auto part = [](const json& value) {
         const std::string text = value.dump();
         return Services::Http::Base64UrlEncode(
@@ -160,7 +161,10 @@ std::string UnsignedIdToken(const std::string& userId, std::chrono::seconds life
     // A fresh "iat" each time, so two tokens for one user differ.
     static std::atomic<int> issued{0};
     return part({{"alg", "none"}, {"typ", "JWT"}}) + "." +
-           part({{"user_id", userId}, {"sub", userId}, {"iat", now.count()}, {"n", ++issued},
+           part({{"user_id", userId},
+                 {"sub", userId},
+                 {"iat", now.count()},
+                 {"n", ++issued},
                  {"exp", (now + lifetime).count()}}) +
            ".";
 }

@@ -2,11 +2,10 @@
 
 #include "tests/support/LoopbackServer.h"
 
-#include <nlohmann/json.hpp>
-
 #include <chrono>
 #include <deque>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>

@@ -4,10 +4,9 @@
 #include "tests/support/MainThreadPump.h"
 #include "tests/support/TempFolder.h"
 
-#include <httplib.h>
-
 #include <condition_variable>
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -67,10 +66,9 @@ TEST_F(CurlTransportTest, EachMethodCarriesItsBodyAndHeadersAndBringsBackStatusA
         std::string answer;
     };
     const std::string large(16 * 1024, 'x');
-    for (const Case& c : {Case{Method::Get, "", 200, "GET /echo?a b [t] "},
-                          Case{Method::Post, "k=v", 200, "POST /echo?a b [t] k=v"},
-                          Case{Method::Put, large, 200, "PUT /echo?a b [t] " + large},
-                          Case{Method::Delete, "", 204, ""}}) {
+    for (const Case& c :
+         {Case{Method::Get, "", 200, "GET /echo?a b [t] "}, Case{Method::Post, "k=v", 200, "POST /echo?a b [t] k=v"},
+          Case{Method::Put, large, 200, "PUT /echo?a b [t] " + large}, Case{Method::Delete, "", 204, ""}}) {
         Request request = To(server.BaseUrl() + "/echo?q=a%20b", c.method, c.body);
         request.headers.push_back({"X-Test", "t"});
         // The test server caps form bodies, curl's default kind, at 8 KiB.
@@ -105,9 +103,8 @@ TEST_F(CurlTransportTest, AnErrorStatusIsAnAnswerWithItsBodyAndARedirectIsNotFol
 }
 
 TEST_F(CurlTransportTest, OnlyHttpsOrPlainHttpToThisMachineIsRequested) {
-    server.Routes().Get("/", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content("here", "text/plain");
-    });
+    server.Routes().Get(
+        "/", [](const httplib::Request&, httplib::Response& response) { response.set_content("here", "text/plain"); });
     server.Start();
     const std::string port = std::to_string(server.Port());
 
@@ -117,9 +114,9 @@ TEST_F(CurlTransportTest, OnlyHttpsOrPlainHttpToThisMachineIsRequested) {
     // Allowed, though nothing listens on this machine's IPv6 address.
     EXPECT_NE(Fetch(To("http://[::1]:" + port + "/")).failure, Failure::NotAllowed);
 
-    for (const char* refused : {"http://example.com/", "http://127.0.0.2/", "http://localhost.example.com/",
-                                "http://127.0.0.1@example.com/", "ftp://127.0.0.1/", "file:///etc/passwd",
-                                "gopher://127.0.0.1/", "not an address", "", "//127.0.0.1/"}) {
+    for (const char* refused :
+         {"http://example.com/", "http://127.0.0.2/", "http://localhost.example.com/", "http://127.0.0.1@example.com/",
+          "ftp://127.0.0.1/", "file:///etc/passwd", "gopher://127.0.0.1/", "not an address", "", "//127.0.0.1/"}) {
         const Response response = Fetch(To(refused));
         EXPECT_EQ(response.failure, Failure::NotAllowed) << refused;
         EXPECT_EQ(response.status, 0) << refused;

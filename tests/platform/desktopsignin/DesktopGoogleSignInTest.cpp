@@ -1,9 +1,9 @@
-#include "platform/curlhttp/CurlTransport.h"
 #include "platform/desktopsignin/DesktopGoogleSignIn.h"
+
+#include "platform/curlhttp/CurlTransport.h"
 #include "platform/http/Encoding.h"
 #include "platform/openssl/OpenSslCrypto.h"
 #include "platform/services/Platform.h"
-
 #include "tests/support/FakeGoogleAccounts.h"
 #include "tests/support/TaskPump.h"
 #include "tests/support/TestBrowser.h"
@@ -110,9 +110,9 @@ TEST_F(DesktopGoogleSignInTest, OnlyTheExpectedPathWithTheRightStateIsTaken) {
         std::string target;
         int status;
     };
-    for (const Probe& probe : {Probe{"/?state=forged&code=4/evil", 400}, Probe{"/?code=4/evil", 400},
-                               Probe{"/favicon.ico", 404}, Probe{"/other?state=" + query.at("state") + "&code=4/x", 404},
-                               Probe{"/", 404}}) {
+    for (const Probe& probe :
+         {Probe{"/?state=forged&code=4/evil", 400}, Probe{"/?code=4/evil", 400}, Probe{"/favicon.ico", 404},
+          Probe{"/other?state=" + query.at("state") + "&code=4/x", 404}, Probe{"/", 404}}) {
         EXPECT_EQ(Testing::TestBrowser::Fetch(listener + probe.target).status, probe.status) << probe.target;
         queue.RunPosted();
         EXPECT_FALSE(task.IsCompleted()) << probe.target;

@@ -1,6 +1,5 @@
 #include "platform/curlhttp/CurlTransport.h"
 #include "platform/firebase/FirebaseCloud.h"
-
 #include "tests/support/FakeRealtimeDatabase.h"
 #include "tests/support/FakeTokenService.h"
 #include "tests/support/MemorySessionStore.h"

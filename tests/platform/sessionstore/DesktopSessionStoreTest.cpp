@@ -1,7 +1,7 @@
-#include "platform/engine/Log.h"
 #include "platform/sessionstore/DesktopSessionStore.h"
-#include "platform/sessionstore/FileSessionVault.h"
 
+#include "platform/engine/Log.h"
+#include "platform/sessionstore/FileSessionVault.h"
 #include "tests/support/MainThreadPump.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
@@ -102,7 +102,7 @@ TEST_F(WithoutSecretServiceTest, CallsTakeEffectInTheOrderTheyWereMade) {
 
 TEST_F(WithoutSecretServiceTest, ADamagedFileReadsAsSignedOutAndIsRemoved) {
     for (const std::string& damaged : {std::string("{\"refreshToken\": \"AMf-half"), std::string("[]"),
-                                      std::string(R"({"userId": "u"})"), std::string()}) {
+                                       std::string(R"({"userId": "u"})"), std::string()}) {
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << damaged;
         log.Clear();
