@@ -1,5 +1,6 @@
 #include "app/DesktopCloudServices.h"
 
+#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 
 namespace Game {
@@ -13,6 +14,12 @@ DesktopCloudServices::DesktopCloudServices(Engine::World& world, const GameSetti
                     : nullptr),
       offline_(firebase_ ? nullptr : std::make_unique<Services::UnconfiguredCloud>()),
       google_(settings.google, transport_, crypto_, world.MainThread()) {}
+
+void DesktopCloudServices::FinishRequests(std::chrono::milliseconds limit) {
+    if (!transport_.WaitUntilIdle(limit)) {
+        Engine::Log::Info("Quitting with cloud requests still unanswered");
+    }
+}
 
 std::filesystem::path DesktopCloudServices::SessionFileBeside(const std::filesystem::path& preferencesFile) {
     return preferencesFile.empty() ? std::filesystem::path() : preferencesFile.parent_path() / "session.json";

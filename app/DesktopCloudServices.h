@@ -38,6 +38,10 @@ public:
     DesktopCloudServices(const DesktopCloudServices&) = delete;
     DesktopCloudServices& operator=(const DesktopCloudServices&) = delete;
 
+    /// Lets the requests in flight finish (a write sent just before the
+    /// game quit), for `limit` at most.
+    void FinishRequests(std::chrono::milliseconds limit);
+
     /// session.json beside the preferences file.
     static std::filesystem::path SessionFileBeside(const std::filesystem::path& preferencesFile);
 

@@ -44,9 +44,13 @@ int main(int argc, char** argv) {
     const Game::DesktopAdServices adServices(world, settings, services.Preferences());
     // The demo's sign-in, like its coins, stays in its own folder.
     using Places = Services::DesktopSession::DesktopSessionStore::Places;
-    const Game::DesktopCloudServices cloudServices(world, settings.cloud,
-                                                   Game::DesktopCloudServices::SessionFileBeside(preferences),
-                                                   options.demo ? Places::FileOnly : Places::SecretStoreOrFile);
+    Game::DesktopCloudServices cloudServices(world, settings.cloud,
+                                             Game::DesktopCloudServices::SessionFileBeside(preferences),
+                                             options.demo ? Places::FileOnly : Places::SecretStoreOrFile);
     world.AddScene([&scene](Engine::World& w) { scene.Build(w); });
-    return Game::RunDesktop(world, options, assets);
+    const int exitCode = Game::RunDesktop(world, options, assets);
+    cloudServices.FinishRequests(std::chrono::seconds(5));
+    // The scene's components hold the services: they go first.
+    world.DestroyEverything();
+    return exitCode;
 }

@@ -4,6 +4,7 @@
 #include "platform/http/Addresses.h"
 
 #include <cassert>
+#include <condition_variable>
 #include <curl/curl.h>
 #include <deque>
 #include <list>
@@ -114,8 +115,14 @@ public:
         {
             const std::lock_guard lock(mutex_);
             waiting_.push_back(std::move(transfer));
+            ++unanswered_;
         }
         curl_multi_wakeup(multi_);
+    }
+
+    bool WaitUntilIdle(std::chrono::milliseconds limit) {
+        std::unique_lock lock(mutex_);
+        return idle_.wait_for(lock, limit, [this] { return unanswered_ == 0; });
     }
 
 private:
@@ -230,14 +237,22 @@ private:
         mainThread_.Post([done = std::move(transfer.done), response = std::move(transfer.response)]() mutable {
             done(std::move(response));
         });
+        {
+            const std::lock_guard lock(mutex_);
+            --unanswered_;
+        }
+        idle_.notify_all();
     }
 
     Engine::MainThreadQueue& mainThread_;
     const Settings settings_;
     CURLM* multi_ = nullptr;
     std::mutex mutex_;
+    std::condition_variable idle_;
     bool stopping_ = false;
     std::deque<std::unique_ptr<Transfer>> waiting_;
+    /// Sent and not answered yet.
+    std::size_t unanswered_ = 0;
     std::list<std::unique_ptr<Transfer>> running_; // the worker thread's alone
     std::thread thread_;
 };
@@ -250,6 +265,10 @@ CurlTransport::~CurlTransport() = default;
 void CurlTransport::Send(Request request, Completion done) {
     assert(request.timeout.count() > 0 && "every request ends within its timeout");
     worker_->Queue(std::move(request), std::move(done));
+}
+
+bool CurlTransport::WaitUntilIdle(std::chrono::milliseconds limit) {
+    return worker_->WaitUntilIdle(limit);
 }
 
 } // namespace Services::Http

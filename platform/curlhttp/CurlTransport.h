@@ -2,6 +2,7 @@
 
 #include "platform/http/Transport.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -35,6 +36,11 @@ public:
     CurlTransport& operator=(const CurlTransport&) = delete;
 
     void Send(Request request, Completion done) override;
+
+    /// Blocks until every request sent has been answered or has failed (its
+    /// completion posted), or `limit` passed; whether it got there. For a
+    /// game quitting right after a write, so that the write still lands.
+    bool WaitUntilIdle(std::chrono::milliseconds limit);
 
 private:
     class Worker;

@@ -191,6 +191,32 @@ TEST_F(CurlTransportTest, ManyRequestsInFlightAllComeBackOnce) {
     EXPECT_EQ(answers, std::vector<int>(kRequests, 1));
 }
 
+TEST_F(CurlTransportTest, WaitingUntilIdleLetsTheRequestsInFlightFinishOrGivesUpAtItsLimit) {
+    std::mutex mutex;
+    std::condition_variable released;
+    bool release = false;
+    server.Routes().Get("/slow", [&](const httplib::Request&, httplib::Response& response) {
+        std::unique_lock lock(mutex);
+        released.wait(lock, [&] { return release; });
+        response.set_content("done", "text/plain");
+    });
+    server.Start();
+    EXPECT_TRUE(transport.WaitUntilIdle(std::chrono::milliseconds(0))) << "nothing sent";
+    std::optional<Response> answer;
+    transport.Send(To(server.BaseUrl() + "/slow"), [&](Response response) { answer = std::move(response); });
+    EXPECT_FALSE(transport.WaitUntilIdle(std::chrono::milliseconds(50)));
+    {
+        const std::lock_guard lock(mutex);
+        release = true;
+    }
+    released.notify_all();
+    EXPECT_TRUE(transport.WaitUntilIdle(std::chrono::minutes(1)));
+    EXPECT_FALSE(answer) << "answered, not delivered: that is the main thread's";
+    queue.RunPosted();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->body, "done");
+}
+
 TEST_F(CurlTransportTest, ATransportDestroyedWithRequestsInFlightNeverCompletesThem) {
     std::mutex mutex;
     std::condition_variable released;
