@@ -6,6 +6,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadCallback.h"
+#include "platform/services/Platform.h"
 #include "platform/services/ProvidedClient.h"
 
 #include <cmath>
@@ -143,7 +144,10 @@ void AuthManager::OnDestroyed() {
     if (_coinWallet) {
         _coinWallet->OnValueChanged.Unsubscribe<&AuthManager::CurrencyWalletOnOnValueChanged>(this);
     }
-    if (auth && _stateChangedHandler != 0) {
+    // Only while it is still provided: a service that went first took its
+    // handlers with it.
+    if (auth && _stateChangedHandler != 0 && Services::Platform::Has<Services::CloudAuth>() &&
+        &Services::Platform::Get<Services::CloudAuth>() == auth) {
         auth->RemoveStateChangedHandler(_stateChangedHandler);
     }
 }

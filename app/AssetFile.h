@@ -3,12 +3,11 @@
 #include "gameplay/Guid/GuidAsset.h"
 #include "platform/engine/Log.h"
 
-#include <nlohmann/json.hpp>
-
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace Game {
@@ -31,7 +30,7 @@ Result ReadAssetFile(const std::filesystem::path& file, const char* what, Read&&
 /// The one identity of a kind of catchable, made on first mention, so that
 /// levels and pools naming the kind share it.
 inline const Mechanics::Guid::GuidAssetRef& IdentityOf(std::map<std::string, Mechanics::Guid::GuidAssetRef>& identities,
-                                                      const std::string& kind) {
+                                                       const std::string& kind) {
     auto& identity = identities[kind];
     if (!identity) {
         identity = std::make_shared<const Mechanics::Guid::GuidAsset>(kind);

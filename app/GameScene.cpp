@@ -1,5 +1,7 @@
 #include "app/GameScene.h"
 
+#include "accounts/AuthManager.h"
+#include "app/Authoring/AccountsAuthoring.h"
 #include "app/Authoring/AdsAuthoring.h"
 #include "app/Authoring/EconomyAuthoring.h"
 #include "app/Authoring/GameplayAuthoring.h"
@@ -16,6 +18,7 @@ namespace Game {
 void GameScene::Build(Engine::World& world) const {
     Authoring::AuthorEconomy(world);
     Authoring::AuthorAds(world, settings_.ads);
+    AuthManager& authManager = Authoring::AuthorAccounts(world, settings_.cloud);
     const Authoring::GameplayObjects gameplay = Authoring::AuthorGameplay(world, catalogue_);
     UI::Menu::MenuManager& menuManager = Authoring::AuthorScreens(world, gameplay, settings_);
 
@@ -23,6 +26,7 @@ void GameScene::Build(Engine::World& world) const {
     installer.menuManager = menuManager;
     installer.gamePlaceManager = gameplay.playField;
     installer.levelLoadManager = gameplay.levelLoader;
+    installer.authManager = authManager;
 }
 
 } // namespace Game

@@ -42,8 +42,9 @@ struct GameSettings {
     AdsSettings ads;
 
     /// The accounts' hosted services ("cloud"): the Firebase project
-    /// ("apiKey", "databaseUrl", "authUrl", "tokenUrl") and the desktop's
-    /// Google sign-in ("google": "clientId", "clientSecret",
+    /// ("apiKey", "databaseUrl", "authUrl", "tokenUrl") and Google sign-in
+    /// ("google": "clientId", the OAuth client the ID token is asked for,
+    /// on a desktop one of the "desktop app" kind; "clientSecret",
     /// "authorizationUrl", "tokenUrl", "revokeUrl"). Left empty, the game
     /// plays offline and sign-in is not set up.
     struct CloudSettings {

@@ -1,6 +1,6 @@
 #include "app/AssetsFolder.h"
+#include "app/DesktopAccountServices.h"
 #include "app/DesktopAdServices.h"
-#include "app/DesktopCloudServices.h"
 #include "app/DesktopOptions.h"
 #include "app/DesktopServices.h"
 #include "app/DesktopStartup.h"
@@ -44,12 +44,12 @@ int main(int argc, char** argv) {
     const Game::DesktopAdServices adServices(world, settings, services.Preferences());
     // The demo's sign-in, like its coins, stays in its own folder.
     using Places = Services::DesktopSession::DesktopSessionStore::Places;
-    Game::DesktopCloudServices cloudServices(world, settings.cloud,
-                                             Game::DesktopCloudServices::SessionFileBeside(preferences),
+    Game::DesktopAccountServices accountServices(world, settings.cloud,
+                                                 Game::DesktopAccountServices::SessionFileBeside(preferences),
                                              options.demo ? Places::FileOnly : Places::SecretStoreOrFile);
     world.AddScene([&scene](Engine::World& w) { scene.Build(w); });
     const int exitCode = Game::RunDesktop(world, options, assets);
-    cloudServices.FinishRequests(std::chrono::seconds(5));
+    accountServices.FinishRequests(std::chrono::seconds(5));
     // The scene's components hold the services: they go first.
     world.DestroyEverything();
     return exitCode;

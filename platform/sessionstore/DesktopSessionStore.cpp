@@ -90,7 +90,9 @@ void DesktopSessionStore::Queue(Job job) {
 }
 
 void DesktopSessionStore::Work() {
-    const std::unique_ptr<SessionVault> vault = OpenVault();
+    // Opened at the first call: a run without the cloud never reaches for
+    // the secret store.
+    std::unique_ptr<SessionVault> vault;
     for (;;) {
         Job job;
         {
@@ -101,6 +103,9 @@ void DesktopSessionStore::Work() {
             }
             job = std::move(jobs_.front());
             jobs_.pop_front();
+        }
+        if (!vault) {
+            vault = OpenVault();
         }
         job(*vault);
     }

@@ -22,21 +22,21 @@ class World;
 
 namespace Game {
 
-/// The accounts' services on a desktop, provided for as long as this
+/// The account services of a desktop, provided for as long as this
 /// lives: Firebase over REST (libcurl), when the settings name a project,
 /// else a cloud that is not set up (the game plays offline); Google
 /// sign-in in the system's browser; no Sign in with Apple; OpenSSL's
 /// cryptography. The sign-in is kept in the desktop's secret store or in
 /// `sessionFile` (beside the preferences). Make it after the World and let
 /// it go first: completions arrive through the World's main-thread queue.
-class DesktopCloudServices {
+class DesktopAccountServices {
 public:
-    DesktopCloudServices(Engine::World& world, const GameSettings::CloudSettings& settings,
+    DesktopAccountServices(Engine::World& world, const GameSettings::CloudSettings& settings,
                          const std::filesystem::path& sessionFile,
                          Services::DesktopSession::DesktopSessionStore::Places places =
                              Services::DesktopSession::DesktopSessionStore::Places::SecretStoreOrFile);
-    DesktopCloudServices(const DesktopCloudServices&) = delete;
-    DesktopCloudServices& operator=(const DesktopCloudServices&) = delete;
+    DesktopAccountServices(const DesktopAccountServices&) = delete;
+    DesktopAccountServices& operator=(const DesktopAccountServices&) = delete;
 
     /// Lets the requests in flight finish (a write sent just before the
     /// game quit), for `limit` at most.

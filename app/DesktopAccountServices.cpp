@@ -1,11 +1,11 @@
-#include "app/DesktopCloudServices.h"
+#include "app/DesktopAccountServices.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 
 namespace Game {
 
-DesktopCloudServices::DesktopCloudServices(Engine::World& world, const GameSettings::CloudSettings& settings,
+DesktopAccountServices::DesktopAccountServices(Engine::World& world, const GameSettings::CloudSettings& settings,
                                            const std::filesystem::path& sessionFile,
                                            Services::DesktopSession::DesktopSessionStore::Places places)
     : transport_(world.MainThread()), sessions_(sessionFile, world.MainThread(), places),
@@ -15,13 +15,13 @@ DesktopCloudServices::DesktopCloudServices(Engine::World& world, const GameSetti
       offline_(firebase_ ? nullptr : std::make_unique<Services::UnconfiguredCloud>()),
       google_(settings.google, transport_, crypto_, world.MainThread()) {}
 
-void DesktopCloudServices::FinishRequests(std::chrono::milliseconds limit) {
+void DesktopAccountServices::FinishRequests(std::chrono::milliseconds limit) {
     if (!transport_.WaitUntilIdle(limit)) {
         Engine::Log::Info("Quitting with cloud requests still unanswered");
     }
 }
 
-std::filesystem::path DesktopCloudServices::SessionFileBeside(const std::filesystem::path& preferencesFile) {
+std::filesystem::path DesktopAccountServices::SessionFileBeside(const std::filesystem::path& preferencesFile) {
     return preferencesFile.empty() ? std::filesystem::path() : preferencesFile.parent_path() / "session.json";
 }
 

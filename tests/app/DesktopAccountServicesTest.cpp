@@ -1,4 +1,4 @@
-#include "app/DesktopCloudServices.h"
+#include "app/DesktopAccountServices.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-using Game::DesktopCloudServices;
+using Game::DesktopAccountServices;
 using Game::GameSettings;
 using Services::DependencyStatus;
 
@@ -26,7 +26,7 @@ void FinishOn(Engine::World& world, const TaskType& task) {
     ASSERT_TRUE(task.IsCompleted());
 }
 
-class DesktopCloudServicesTest : public ::testing::Test {
+class DesktopAccountServicesTest : public ::testing::Test {
 protected:
     Engine::LogCapture log;
     Testing::ScopedEnvironment noBus{"DBUS_SESSION_BUS_ADDRESS", nullptr};
@@ -34,8 +34,8 @@ protected:
     Engine::World world;
 };
 
-TEST_F(DesktopCloudServicesTest, WithoutSettingsTheCloudAndGoogleAreNotSetUpAndAppleIsNotOnDesktops) {
-    const DesktopCloudServices services(world, GameSettings::CloudSettings{}, folder / "session.json");
+TEST_F(DesktopAccountServicesTest, WithoutSettingsTheCloudAndGoogleAreNotSetUpAndAppleIsNotOnDesktops) {
+    const DesktopAccountServices services(world, GameSettings::CloudSettings{}, folder / "session.json");
     const auto check = Services::Platform::Get<Services::CloudBackend>().CheckDependencies();
     FinishOn(world, check);
     EXPECT_EQ(check.Result(), DependencyStatus::UnavailableNotSetUp);
@@ -48,7 +48,7 @@ TEST_F(DesktopCloudServicesTest, WithoutSettingsTheCloudAndGoogleAreNotSetUpAndA
     EXPECT_TRUE(folder.Names().empty()) << "nothing kept";
 }
 
-TEST_F(DesktopCloudServicesTest, AProjectInTheSettingsIsFirebaseWithTheSessionKeptBesideThePreferences) {
+TEST_F(DesktopAccountServicesTest, AProjectInTheSettingsIsFirebaseWithTheSessionKeptBesideThePreferences) {
     GameSettings::CloudSettings settings;
     settings.firebase.apiKey = "key";
     settings.firebase.databaseUrl = "https://pounce-test.invalid";
@@ -56,8 +56,8 @@ TEST_F(DesktopCloudServicesTest, AProjectInTheSettingsIsFirebaseWithTheSessionKe
     std::ofstream(folder / "Pounce" / "session.json")
         << R"({"userId":"u-7","email":"e@x.org","displayName":"","providerId":"google.com","refreshToken":"r"})";
     {
-        const DesktopCloudServices services(
-            world, settings, DesktopCloudServices::SessionFileBeside(folder / "Pounce" / "preferences.json"));
+        const DesktopAccountServices services(
+            world, settings, DesktopAccountServices::SessionFileBeside(folder / "Pounce" / "preferences.json"));
         const auto check = Services::Platform::Get<Services::CloudBackend>().CheckDependencies();
         FinishOn(world, check);
         EXPECT_EQ(check.Result(), DependencyStatus::Available);
