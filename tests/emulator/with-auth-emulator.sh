@@ -17,6 +17,11 @@ if [[ ! -x "$firebase" ]]; then
     echo "with-auth-emulator: $firebase is missing: scripts/setup.sh installs it" >&2
     exit 1
 fi
+# Both run from a folder of this run's own.
+firebase="$(realpath "$firebase")"
+if [[ "$1" == */* ]]; then
+    set -- "$(realpath "$1")" "${@:2}"
+fi
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
