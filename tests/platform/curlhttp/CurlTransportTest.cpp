@@ -19,8 +19,40 @@ using Services::Http::Method;
 using Services::Http::Request;
 using Services::Http::Response;
 
+/// A route whose requests wait until the test lets them go, then answer "done".
+class HeldAnswers {
+public:
+    void Serve(const httplib::Request&, httplib::Response& response) {
+        std::unique_lock lock(mutex_);
+        arrived_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return released_; });
+        response.set_content("done", "text/plain");
+    }
+    void AwaitArrival() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return arrived_; });
+    }
+    void Release() {
+        {
+            const std::lock_guard lock(mutex_);
+            released_ = true;
+        }
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool arrived_ = false;
+    bool released_ = false;
+};
+
 class CurlTransportTest : public ::testing::Test {
 protected:
+    // Let go before the server stops, whatever the test did.
+    ~CurlTransportTest() override { held.Release(); }
+
     /// Sends one request and pumps the main thread until its answer is in.
     Response Fetch(CurlTransport& through, Request request) {
         std::optional<Response> answer;
@@ -46,6 +78,7 @@ protected:
 
     Engine::MainThreadQueue queue;
     CurlTransport transport{queue};
+    HeldAnswers held; // outlives the server: a held request may still be answering
     Testing::LoopbackServer server;
 };
 
@@ -127,23 +160,12 @@ TEST_F(CurlTransportTest, NoServerIsUnreachableAndASlowOneTimesOut) {
     EXPECT_EQ(Fetch(To("http://127.0.0.1:" + std::to_string(Testing::UnusedLoopbackPort()) + "/")).failure,
               Failure::Unreachable);
 
-    std::mutex mutex;
-    std::condition_variable released;
-    bool release = false;
-    server.Routes().Get("/slow", [&](const httplib::Request&, httplib::Response& response) {
-        std::unique_lock lock(mutex);
-        released.wait(lock, [&] { return release; });
-        response.set_content("late", "text/plain");
-    });
+    server.Routes().Get("/slow", [&](const auto& request, auto& response) { held.Serve(request, response); });
     server.Start();
     Request slow = To(server.BaseUrl() + "/slow");
     slow.timeout = std::chrono::milliseconds(200);
     const Response response = Fetch(slow);
-    {
-        const std::lock_guard lock(mutex);
-        release = true;
-    }
-    released.notify_all();
+    held.Release();
     EXPECT_EQ(response.failure, Failure::TimedOut);
     EXPECT_FALSE(response.problem.empty());
     EXPECT_TRUE(response.body.empty());
@@ -192,24 +214,13 @@ TEST_F(CurlTransportTest, ManyRequestsInFlightAllComeBackOnce) {
 }
 
 TEST_F(CurlTransportTest, WaitingUntilIdleLetsTheRequestsInFlightFinishOrGivesUpAtItsLimit) {
-    std::mutex mutex;
-    std::condition_variable released;
-    bool release = false;
-    server.Routes().Get("/slow", [&](const httplib::Request&, httplib::Response& response) {
-        std::unique_lock lock(mutex);
-        released.wait(lock, [&] { return release; });
-        response.set_content("done", "text/plain");
-    });
+    server.Routes().Get("/slow", [&](const auto& request, auto& response) { held.Serve(request, response); });
     server.Start();
     EXPECT_TRUE(transport.WaitUntilIdle(std::chrono::milliseconds(0))) << "nothing sent";
     std::optional<Response> answer;
     transport.Send(To(server.BaseUrl() + "/slow"), [&](Response response) { answer = std::move(response); });
     EXPECT_FALSE(transport.WaitUntilIdle(std::chrono::milliseconds(50)));
-    {
-        const std::lock_guard lock(mutex);
-        release = true;
-    }
-    released.notify_all();
+    held.Release();
     EXPECT_TRUE(transport.WaitUntilIdle(std::chrono::minutes(1)));
     EXPECT_FALSE(answer) << "answered, not delivered: that is the main thread's";
     queue.RunPosted();
@@ -218,29 +229,15 @@ TEST_F(CurlTransportTest, WaitingUntilIdleLetsTheRequestsInFlightFinishOrGivesUp
 }
 
 TEST_F(CurlTransportTest, ATransportDestroyedWithRequestsInFlightNeverCompletesThem) {
-    std::mutex mutex;
-    std::condition_variable released;
-    bool release = false;
-    bool arrived = false;
-    server.Routes().Get("/hold", [&](const httplib::Request&, httplib::Response&) {
-        std::unique_lock lock(mutex);
-        arrived = true;
-        released.notify_all();
-        released.wait(lock, [&] { return release; });
-    });
+    server.Routes().Get("/hold", [&](const auto& request, auto& response) { held.Serve(request, response); });
     server.Start();
     bool completed = false;
     {
         CurlTransport shortLived(queue);
         shortLived.Send(To(server.BaseUrl() + "/hold"), [&](Response) { completed = true; });
-        std::unique_lock lock(mutex);
-        released.wait(lock, [&] { return arrived; });
+        held.AwaitArrival();
     }
-    {
-        const std::lock_guard lock(mutex);
-        release = true;
-    }
-    released.notify_all();
+    held.Release();
     queue.RunPosted();
     EXPECT_FALSE(completed);
 }
