@@ -1,6 +1,7 @@
 #include "tests/support/AuthEmulator.h"
 
 #include "platform/curlhttp/CurlTransport.h"
+#include "platform/engine/Log.h"
 #include "platform/firebase/FirebaseCloud.h"
 #include "platform/http/Encoding.h"
 #include "tests/support/MemorySessionStore.h"
@@ -49,6 +50,7 @@ protected:
         return outcome.value_or(RestOutcome<T>::Failed({}));
     }
 
+    Engine::LogCapture log;
     Engine::MainThreadQueue queue;
     Services::Http::CurlTransport transport{queue};
     Testing::MemorySessionStore store;
@@ -111,6 +113,11 @@ TEST_F(AuthEmulatorTest, ARefreshedIdTokenBelongsToTheSameUser) {
     EXPECT_EQ(ClaimsOf(*renewed.value)["user_id"], user->UserId);
     EXPECT_EQ(ClaimsOf(*renewed.value)["firebase"]["sign_in_provider"], "google.com");
     EXPECT_EQ(cloud.CurrentUser(), user) << "a refresh keeps the user object";
+    for (const std::string& secret : {*held.value, *renewed.value, store.kept->refreshToken}) {
+        for (const std::string& line : log.Texts()) {
+            EXPECT_EQ(line.find(secret), std::string::npos) << "a token in the log: " << line;
+        }
+    }
 }
 
 TEST_F(AuthEmulatorTest, ADeletedAccountIsSignedOutForgottenAndItsKeptSessionNoLongerWorks) {

@@ -1,6 +1,7 @@
 #include "platform/desktopsignin/DesktopGoogleSignIn.h"
 
 #include "platform/curlhttp/CurlTransport.h"
+#include "platform/engine/Log.h"
 #include "platform/http/Encoding.h"
 #include "platform/openssl/OpenSslCrypto.h"
 #include "platform/services/Platform.h"
@@ -53,6 +54,7 @@ protected:
         return task.IsFaulted() && task.GetFault().inner ? task.GetFault().inner->Status : GoogleSignInStatus::Error;
     }
 
+    Engine::LogCapture log;
     Engine::MainThreadQueue queue;
     Http::CurlTransport transport{queue};
     OpenSsl::OpenSslCrypto crypto;
@@ -95,6 +97,13 @@ TEST_F(DesktopGoogleSignInTest, TheBrowserSignsInWithPkceAndComesBackOnceToTheLo
     EXPECT_NE(second.at("state"), query.at("state"));
     EXPECT_NE(second.at("code_challenge"), query.at("code_challenge"));
     EXPECT_EQ(google.Exchanges(), 2);
+
+    ASSERT_EQ(google.Secrets().size(), 6u) << "two codes, two ID tokens, two access tokens";
+    for (const std::string& secret : google.Secrets()) {
+        for (const std::string& line : log.Texts()) {
+            EXPECT_EQ(line.find(secret), std::string::npos) << "a credential in the log: " << line;
+        }
+    }
 }
 
 TEST_F(DesktopGoogleSignInTest, OnlyTheExpectedPathWithTheRightStateIsTaken) {
