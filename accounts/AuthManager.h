@@ -120,7 +120,7 @@ private:
     void GoogleCloudSignIn_Finished(const CloudSignInTask& task);
 
     // Apple.
-    void AppleLogin_Succeeded(const Services::AppleCredential& credential, const std::string& rawNonce);
+    void AppleLogin_Succeeded(const Services::AppleIdCredential& credential, const std::string& rawNonce);
     void SignInWithAppleOnFirebase(const std::string& appleIdToken, const std::string& rawNonce,
                                    const std::string& authorizationCode);
     void AppleCloudSignIn_Finished(const CloudSignInTask& task);

@@ -3,49 +3,30 @@
 // the cloud as "apple.com"; success ends in the after-sign-in sequence.
 
 #include "accounts/AuthManager.h"
-#include "accounts/Network/Sign/Apple/AppleNonce.h"
+#include "accounts/Network/Sign/Apple/AppleLogin.h"
 #include "economy/DataStorage.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadCallback.h"
 
-#include <variant>
-
 using Game::Mechanics::DataStorage;
-using Game::Scripts::Network::Sign::Apple::AppleLoginRequest;
-using Game::Scripts::Network::Sign::Apple::GenerateRandomString;
+using Game::Scripts::Network::Sign::Apple::LoginWithAppleId;
 using Game::Scripts::Network::Sign::Apple::Utf8Text;
 
 void AuthManager::SignInWithApple() {
-    const auto rawNonce = GenerateRandomString(32);
-    if (!rawNonce.value) {
-        Engine::Log::Error(rawNonce.error);
-        return;
-    }
-    if (!appleSignInClient) {
-        return;
-    }
-    const auto request = AppleLoginRequest(*rawNonce.value);
-    if (!request) {
-        return;
-    }
     // The client answers inside its Update, in this manager's per-frame
     // step, and dies with the manager: the callbacks may hold `this`.
-    appleSignInClient->LoginWithAppleId(
-        *request,
-        [this, nonce = *rawNonce.value](const Services::AppleCredential& credential) {
-            AppleLogin_Succeeded(credential, nonce);
+    LoginWithAppleId(
+        appleSignInClient.get(),
+        [this](const Services::AppleIdCredential& credential, const std::string& rawNonce) {
+            AppleLogin_Succeeded(credential, rawNonce);
         },
         [](const Services::AppleError&) {});
 }
 
-void AuthManager::AppleLogin_Succeeded(const Services::AppleCredential& credential, const std::string& rawNonce) {
-    const auto* appleId = std::get_if<Services::AppleIdCredential>(&credential);
-    if (!appleId) {
-        return;
-    }
-    const std::string identityToken = Utf8Text(appleId->identityToken);
+void AuthManager::AppleLogin_Succeeded(const Services::AppleIdCredential& credential, const std::string& rawNonce) {
+    const std::string identityToken = Utf8Text(credential.identityToken);
     DataStorage::SetInt(IS_USER_LOGED_IN, 1);
-    const std::string authorizationCode = Utf8Text(appleId->authorizationCode);
+    const std::string authorizationCode = Utf8Text(credential.authorizationCode);
     SignInWithAppleOnFirebase(identityToken, rawNonce, authorizationCode);
 }
 

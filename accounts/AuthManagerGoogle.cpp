@@ -5,19 +5,11 @@
 #include "economy/DataStorage.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadCallback.h"
-#include "platform/services/ProvidedClient.h"
 
 #include <string>
 
 using Game::Accounts::GoogleSignInKind;
-
-namespace {
-
-Services::GoogleSignInService* GoogleService() {
-    return Services::ProvidedClient<Services::GoogleSignInService>("Google Sign-In");
-}
-
-} // namespace
+using Game::Accounts::ProvidedGoogleSignIn;
 
 void AuthManager::SignInWithGoogle() {
     OnSignIn();
@@ -36,21 +28,17 @@ void AuthManager::OnGamesSignIn() {
 }
 
 void AuthManager::StartGoogleSignIn(GoogleSignInKind kind) {
-    Services::GoogleSignInService* google = GoogleService();
-    if (!google || !_configuration) {
-        return;
+    if (!_configuration) {
+        return; // before the first frame
     }
-    if (const auto refused = Game::Accounts::ConfigureGoogleSignIn(*google, _configuration, kind)) {
-        Engine::Log::Error(std::string("Google Sign-In refused the configuration: ") + refused->Message);
-        return;
+    if (const auto signIn = Game::Accounts::StartGoogleSignIn(_configuration, kind)) {
+        signIn->ContinueWith(Engine::OnMainThread<&AuthManager::OnAuthenticationFinished>(*this));
     }
-    Game::Accounts::SignInToGoogle(*google, kind)
-        .ContinueWith(Engine::OnMainThread<&AuthManager::OnAuthenticationFinished>(*this));
 }
 
 void AuthManager::OnAuthenticationFinished(const Services::GoogleSignInTask& task) {
     if (task.IsFaulted()) {
-        Services::GoogleSignInService* google = GoogleService();
+        Services::GoogleSignInService* google = ProvidedGoogleSignIn();
         const std::string instance =
             google && google->HasDefaultInstance() ? google->DefaultInstance().Description() : std::string();
         Engine::Log::Error(
@@ -96,13 +84,13 @@ void AuthManager::SignOutFromGoogle() {
 }
 
 void AuthManager::OnSignOut() {
-    if (Services::GoogleSignInService* google = GoogleService()) {
+    if (Services::GoogleSignInService* google = ProvidedGoogleSignIn()) {
         google->DefaultInstance().SignOut();
     }
 }
 
 void AuthManager::OnDisconnect() {
-    if (Services::GoogleSignInService* google = GoogleService()) {
+    if (Services::GoogleSignInService* google = ProvidedGoogleSignIn()) {
         google->DefaultInstance().Disconnect();
     }
 }

@@ -7,14 +7,7 @@
 #include <string>
 
 using Game::Accounts::GoogleSignInKind;
-
-namespace {
-
-Services::GoogleSignInService* GoogleService() {
-    return Services::ProvidedClient<Services::GoogleSignInService>("Google Sign-In");
-}
-
-} // namespace
+using Game::Accounts::ProvidedGoogleSignIn;
 
 void GoogleSignIn::OnEnabled() {
     _configuration = Game::Accounts::MakeGoogleSignInConfiguration(webClientId);
@@ -56,17 +49,13 @@ void GoogleSignIn::OnGamesSignIn() {
 }
 
 void GoogleSignIn::StartSignIn(GoogleSignInKind kind, const char* information) {
-    Services::GoogleSignInService* google = GoogleService();
-    if (!google || !_configuration) {
-        return;
+    if (!_configuration) {
+        return; // not enabled yet
     }
-    if (const auto refused = Game::Accounts::ConfigureGoogleSignIn(*google, _configuration, kind)) {
-        Engine::Log::Error(std::string("Google Sign-In refused the configuration: ") + refused->Message);
-        return;
+    if (const auto signIn = Game::Accounts::StartGoogleSignIn(_configuration, kind,
+                                                              [this, information] { AddToInformation(information); })) {
+        signIn->ContinueWith(Engine::OnMainThread<&GoogleSignIn::OnAuthenticationFinished>(*this));
     }
-    AddToInformation(information);
-    Game::Accounts::SignInToGoogle(*google, kind)
-        .ContinueWith(Engine::OnMainThread<&GoogleSignIn::OnAuthenticationFinished>(*this));
 }
 
 void GoogleSignIn::SignOutFromGoogle() {
@@ -75,14 +64,14 @@ void GoogleSignIn::SignOutFromGoogle() {
 
 void GoogleSignIn::OnSignOut() {
     AddToInformation("Calling SignOut");
-    if (Services::GoogleSignInService* google = GoogleService()) {
+    if (Services::GoogleSignInService* google = ProvidedGoogleSignIn()) {
         google->DefaultInstance().SignOut();
     }
 }
 
 void GoogleSignIn::OnDisconnect() {
     AddToInformation("Calling Disconnect");
-    if (Services::GoogleSignInService* google = GoogleService()) {
+    if (Services::GoogleSignInService* google = ProvidedGoogleSignIn()) {
         google->DefaultInstance().Disconnect();
     }
 }

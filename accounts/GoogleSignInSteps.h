@@ -2,8 +2,10 @@
 
 #include "platform/services/GoogleSignInService.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace Game::Accounts {
 
@@ -17,20 +19,21 @@ enum class GoogleSignInKind {
     Games,
 };
 
-/// The steps every Google sign-in begins with: set the service's
-/// configuration to `configuration`, then set its game sign-in and ID token
-/// flags for `kind` on the record in place. The service's refusal (another
-/// record once the default instance exists) comes back, and nothing is
-/// changed then: no sign-in may follow.
-std::optional<Services::GoogleSignInError>
-ConfigureGoogleSignIn(Services::GoogleSignInService& service,
-                      const std::shared_ptr<Services::GoogleSignInConfiguration>& configuration, GoogleSignInKind kind);
-
-/// The sign-in of `kind` on the service's default instance.
-Services::GoogleSignInTask SignInToGoogle(Services::GoogleSignInService& service, GoogleSignInKind kind);
+/// Google Sign-In as the device provides it, or nullptr with an error line.
+Services::GoogleSignInService* ProvidedGoogleSignIn();
 
 /// The record each sign-in component builds: `webClientId`, e-mail and ID
 /// token asked for.
 std::shared_ptr<Services::GoogleSignInConfiguration> MakeGoogleSignInConfiguration(const std::string& webClientId);
+
+/// A Google sign-in of `kind`, as both sign-in components make it: the
+/// service's configuration set to `configuration`, its game sign-in and ID
+/// token flags set for `kind` on the record in place, `beforeCall` (a
+/// progress line), then the sign-in on the default instance. Nothing, with
+/// an error line, when the service refused the record (another one made the
+/// default instance already) or there is no service.
+std::optional<Services::GoogleSignInTask>
+StartGoogleSignIn(const std::shared_ptr<Services::GoogleSignInConfiguration>& configuration, GoogleSignInKind kind,
+                  const std::function<void()>& beforeCall = {});
 
 } // namespace Game::Accounts

@@ -27,14 +27,20 @@ libsdl2-image-dev    # loading PNG/JPEG pictures (platform/sdl)
 libsdl2-ttf-dev      # text rendering (platform/sdl)
 libsdl2-mixer-dev    # sound playback (platform/sdl)
 libfontconfig-dev    # finds the Noto fonts by family name (platform/sdl)
+libharfbuzz-dev      # the script of each character (platform/sdl text runs)
+libfribidi-dev       # orders mixed left-to-right and right-to-left text (platform/sdl)
+libunibreak-dev      # where lines may break (platform/sdl)
+libthai-dev          # where Thai words end, for line breaks (platform/sdl)
+libthai-data         # libthai's word dictionary, read at run time
 libcurl4-openssl-dev # HTTP for the hosted services (platform/curlhttp)
 libssl-dev           # secure random bytes and SHA-256 (platform/openssl); test certificates
 libsecret-1-dev      # the desktop's secret store keeps the sign-in session (platform/sessionstore)
 libcpp-httplib-dev   # loopback servers in the cloud clients' tests
 dbus-daemon          # a session bus of their own for the secret-store tests
 gnome-keyring        # a Secret Service on that bus (the secret-store tests)
-fonts-noto-core      # UI font
+fonts-noto-core      # UI fonts: Noto Sans, its script faces and Noto Sans Math
 fonts-noto-cjk       # UI font for Chinese/Japanese/Korean text
+fonts-dejavu-core    # DejaVu Sans, the last face tried for a character
 xvfb                 # virtual X display for windowed tests
 xauth                # needed by xvfb-run
 imagemagick          # image tools for assets

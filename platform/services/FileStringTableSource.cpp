@@ -1,6 +1,8 @@
 #include "platform/services/FileStringTableSource.h"
 
+#include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/StringFormat.h"
 
 #include <algorithm>
 #include <cctype>
@@ -80,23 +82,32 @@ StringTableLoad FileStringTableSource::ReadFile(const std::filesystem::path& fil
     }
     std::ostringstream text;
     text << stream.rdbuf();
-    StringTableLoad load = Parse(text.str());
+    StringTableLoad load = Parse(text.str(), file.string());
     if (!load.found) {
         load.error = file.string() + ": " + load.error;
     }
     return load;
 }
 
-StringTableLoad FileStringTableSource::Parse(std::string_view json) {
+StringTableLoad FileStringTableSource::Parse(std::string_view json, std::string_view source) {
     const nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
         return {false, {}, "not a JSON object of texts"};
     }
     StringTableLoad load{true, {}, {}};
     for (const auto& [key, value] : document.items()) {
-        if (value.is_string()) {
-            load.entries.emplace(key, value.get<std::string>());
+        if (!value.is_string()) {
+            continue;
         }
+        const auto& text = value.get_ref<const std::string&>();
+        if (text.size() > kMostTextBytes) {
+            Engine::Log::Error(Engine::Format("%.*s: the text of \"%.60s\" is %zu bytes long, more than the limit of "
+                                              "%zu: left out",
+                                              static_cast<int>(source.size()), source.data(), key.c_str(), text.size(),
+                                              kMostTextBytes));
+            continue;
+        }
+        load.entries.emplace(key, text);
     }
     return load;
 }

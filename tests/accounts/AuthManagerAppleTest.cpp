@@ -1,4 +1,4 @@
-#include "accounts/Network/Sign/Apple/AppleNonce.h"
+#include "accounts/Network/Sign/Apple/AppleLogin.h"
 #include "tests/accounts/support/AccountsFixture.h"
 
 #include <string>

@@ -86,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(CloudValues, CloudBalanceTest,
                                            BalanceCase{"wordText", "lots", 40.0f}, BalanceCase{"boolean", true, 40.0f},
                                            BalanceCase{"object", {{"coins", 5}}, 40.0f},
                                            BalanceCase{"beyondFloat", 1e300, 40.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<BalanceCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(GoogleSignInFlowTest, AReadThatFailsOrIsCanceledKeepsTheLocalBalanceAndStillOpensTheLevelChoice) {
     Coins().InitValue(40);

@@ -5,13 +5,9 @@
 #include "economy/DataStorage.h"
 #include "platform/engine/Container.h"
 #include "platform/engine/Installer.h"
-#include "platform/services/Platform.h"
+#include "tests/support/AccountServices.h"
 #include "tests/support/CoinWallet.h"
-#include "tests/support/FakeAppleSignIn.h"
-#include "tests/support/FakeCloud.h"
-#include "tests/support/FakeCrypto.h"
-#include "tests/support/FakeGoogleSignIn.h"
-#include "tests/support/ProvidedPreferences.h"
+#include "tests/support/OtherThread.h"
 #include "tests/support/WorldFixture.h"
 
 #include <functional>
@@ -40,24 +36,6 @@ public:
         container.BindInstance<Game::Accounts::IAccountScreens>(*screens);
         container.BindInstance(*authManager);
     }
-};
-
-/// The fake services, provided while they live. A base of the fixture, so
-/// that they outlive its World and the account manager in it.
-struct AccountServices {
-    ProvidedPreferences preferences;
-    FakeCloud cloud;
-    FakeGoogleSignIn google;
-    FakeAppleSignIn apple;
-    FakeCrypto crypto;
-
-private:
-    Services::ProvidedService<Services::CloudBackend> provideBackend_{cloud};
-    Services::ProvidedService<Services::CloudAuth> provideAuth_{cloud};
-    Services::ProvidedService<Services::CloudDatabase> provideDatabase_{cloud};
-    Services::ProvidedService<Services::GoogleSignInService> provideGoogle_{google};
-    Services::ProvidedService<Services::AppleSignIn> provideApple_{apple};
-    Services::ProvidedService<Services::Crypto> provideCrypto_{crypto};
 };
 
 /// A headless world whose scene holds the coin wallet (kept across loads),
@@ -95,12 +73,7 @@ protected:
     int Flag() const { return Game::Mechanics::DataStorage::GetInt(kFlagKey); }
     void SetFlag(int value) const { Game::Mechanics::DataStorage::SetInt(kFlagKey, value); }
 
-    /// Runs `work` on a thread of its own and waits for it, as a service that
-    /// completes on its worker thread.
-    static void OnOtherThread(std::function<void()> work) {
-        std::thread worker(std::move(work));
-        worker.join();
-    }
+    static void OnOtherThread(const std::function<void()>& work) { Testing::OnOtherThread(work); }
     void StepSeconds(double seconds) { runner.StepSeconds(seconds, kFrame); }
 
     /// No captured line holds any of the credentials the fakes hand out.

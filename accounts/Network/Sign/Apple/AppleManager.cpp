@@ -1,13 +1,11 @@
 #include "accounts/Network/Sign/Apple/AppleManager.h"
 
 #include "accounts/AuthManager.h"
-#include "accounts/Network/Sign/Apple/AppleNonce.h"
+#include "accounts/Network/Sign/Apple/AppleLogin.h"
 #include "economy/DataStorage.h"
 #include "platform/engine/Log.h"
 #include "platform/services/CloudAuth.h"
 #include "platform/services/ProvidedClient.h"
-
-#include <variant>
 
 namespace Game::Scripts::Network::Sign::Apple {
 
@@ -25,40 +23,24 @@ void AppleManager::OnFrame() {
 }
 
 void AppleManager::SignInWithApple() {
-    const RandomString rawNonce = GenerateRandomString(32);
-    if (!rawNonce.value) {
-        Engine::Log::Error(rawNonce.error);
-        return;
-    }
-    if (!appleSignInClient) {
-        return;
-    }
-    const auto request = AppleLoginRequest(*rawNonce.value);
-    if (!request) {
-        return;
-    }
     // Answered inside this component's per-frame step by a client that dies
     // with it: the callbacks may hold `this`.
-    appleSignInClient->LoginWithAppleId(
-        *request,
-        [this, nonce = *rawNonce.value](const Services::AppleCredential& credential) {
-            AppleLogin_Succeeded(credential, nonce);
+    LoginWithAppleId(
+        appleSignInClient.get(),
+        [this](const Services::AppleIdCredential& credential, const std::string& rawNonce) {
+            AppleLogin_Succeeded(credential, rawNonce);
         },
         [](const Services::AppleError& error) {
             Engine::Log::Info(std::string("Auth error: ") + Services::ToString(error.code));
         });
 }
 
-void AppleManager::AppleLogin_Succeeded(const Services::AppleCredential& credential, const std::string& rawNonce) {
-    const auto* appleId = std::get_if<Services::AppleIdCredential>(&credential);
-    if (!appleId) {
-        return;
-    }
-    Game::Mechanics::DataStorage::SetString(AppleUserIdKey(), appleId->user);
-    Engine::Log::Info("User id: " + appleId->user);
-    Engine::Log::Info("email: " + appleId->email);
-    Engine::Log::Info("fullName: " + Services::ToString(appleId->fullName));
-    SignInWithAppleOnFirebase(Utf8Text(appleId->identityToken), rawNonce, Utf8Text(appleId->authorizationCode));
+void AppleManager::AppleLogin_Succeeded(const Services::AppleIdCredential& credential, const std::string& rawNonce) {
+    Game::Mechanics::DataStorage::SetString(AppleUserIdKey(), credential.user);
+    Engine::Log::Info("User id: " + credential.user);
+    Engine::Log::Info("email: " + credential.email);
+    Engine::Log::Info("fullName: " + Services::ToString(credential.fullName));
+    SignInWithAppleOnFirebase(Utf8Text(credential.identityToken), rawNonce, Utf8Text(credential.authorizationCode));
 }
 
 void AppleManager::SignInWithAppleOnFirebase(const std::string& appleIdToken, const std::string& rawNonce,

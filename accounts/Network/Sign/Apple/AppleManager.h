@@ -23,7 +23,7 @@ protected:
     void OnFrame() override;
 
 private:
-    void AppleLogin_Succeeded(const Services::AppleCredential& credential, const std::string& rawNonce);
+    void AppleLogin_Succeeded(const Services::AppleIdCredential& credential, const std::string& rawNonce);
     void SignInWithAppleOnFirebase(const std::string& appleIdToken, const std::string& rawNonce,
                                    const std::string& authorizationCode);
 

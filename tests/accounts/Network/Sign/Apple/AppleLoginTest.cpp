@@ -1,4 +1,4 @@
-#include "accounts/Network/Sign/Apple/AppleNonce.h"
+#include "accounts/Network/Sign/Apple/AppleLogin.h"
 
 #include "platform/engine/Log.h"
 #include "platform/services/Platform.h"

@@ -3,6 +3,7 @@
 #include "platform/services/AppleSignIn.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,18 @@ RandomString GenerateRandomString(int length);
 /// asked for, the nonce the SHA-256 of `rawNonce` in lower-case hex, no
 /// state. Nothing without a crypto service (its error is on the log).
 std::optional<Services::AppleLoginArgs> AppleLoginRequest(const std::string& rawNonce);
+
+/// An Apple ID credential, with the raw nonce of the request it answers.
+using AppleIdCallback = std::function<void(const Services::AppleIdCredential& credential, const std::string& rawNonce)>;
+
+/// The Apple ID login both sign-in flows begin with: a fresh raw nonce
+/// (GenerateRandomString(32)), then, where there is a client, the login
+/// request made from it. An Apple ID credential reaches `onCredential` with
+/// that request's own nonce; any other kind of credential is dropped;
+/// errors go to `onError`. A nonce that cannot be made is an error line and
+/// no login.
+void LoginWithAppleId(Services::AppleSignInClient* client, AppleIdCallback onCredential,
+                      Services::AppleSignInClient::ErrorCallback onError);
 
 /// The bytes as text, all of them (the tokens Apple gives are UTF-8).
 std::string Utf8Text(const std::vector<std::uint8_t>& bytes);

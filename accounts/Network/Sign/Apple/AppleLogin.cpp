@@ -1,10 +1,12 @@
-#include "accounts/Network/Sign/Apple/AppleNonce.h"
+#include "accounts/Network/Sign/Apple/AppleLogin.h"
 
+#include "platform/engine/Log.h"
 #include "platform/services/Crypto.h"
 #include "platform/services/ProvidedClient.h"
 
 #include <array>
 #include <string_view>
+#include <variant>
 
 namespace Game::Scripts::Network::Sign::Apple {
 namespace {
@@ -58,6 +60,30 @@ std::optional<Services::AppleLoginArgs> AppleLoginRequest(const std::string& raw
     return Services::AppleLoginArgs{Services::AppleLoginOptions::IncludeFullName |
                                         Services::AppleLoginOptions::IncludeEmail,
                                     LowerHex(crypto->Sha256(rawNonce)), std::nullopt};
+}
+
+void LoginWithAppleId(Services::AppleSignInClient* client, AppleIdCallback onCredential,
+                      Services::AppleSignInClient::ErrorCallback onError) {
+    const RandomString rawNonce = GenerateRandomString(32);
+    if (!rawNonce.value) {
+        Engine::Log::Error(rawNonce.error);
+        return;
+    }
+    if (!client) {
+        return;
+    }
+    const auto request = AppleLoginRequest(*rawNonce.value);
+    if (!request) {
+        return;
+    }
+    client->LoginWithAppleId(
+        *request,
+        [onCredential = std::move(onCredential), nonce = *rawNonce.value](const Services::AppleCredential& credential) {
+            if (const auto* appleId = std::get_if<Services::AppleIdCredential>(&credential)) {
+                onCredential(*appleId, nonce);
+            }
+        },
+        std::move(onError));
 }
 
 std::string Utf8Text(const std::vector<std::uint8_t>& bytes) {
