@@ -26,8 +26,10 @@ for program in engine_tests services_tests accounts_tests ads_tests desktopads_t
     desktopsignin_tests; do
     "build/tsan/tests/$program" --gtest_brief=1 || fail "$program under ThreadSanitizer"
 done
-# The session store meets its secret store on a session bus of its own.
-bash tests/support/with-secret-service.sh build/tsan/tests/sessionstore_tests --gtest_brief=1 ||
+# The session store meets its secret store on a session bus of its own;
+# GLib's own threads are invisible to ThreadSanitizer (see the file).
+TSAN_OPTIONS="$TSAN_OPTIONS:suppressions=$root/tests/support/glib-tsan.supp" \
+    bash tests/support/with-secret-service.sh build/tsan/tests/sessionstore_tests --gtest_brief=1 ||
     fail "sessionstore_tests under ThreadSanitizer"
 
 echo
