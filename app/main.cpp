@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     using Places = Services::DesktopSession::DesktopSessionStore::Places;
     Game::DesktopAccountServices accountServices(world, settings.cloud,
                                                  Game::DesktopAccountServices::SessionFileBeside(preferences),
-                                             options.demo ? Places::FileOnly : Places::SecretStoreOrFile);
+                                                 options.demo ? Places::FileOnly : Places::SecretStoreOrFile);
     world.AddScene([&scene](Engine::World& w) { scene.Build(w); });
     const int exitCode = Game::RunDesktop(world, options, assets);
     accountServices.FinishRequests(std::chrono::seconds(5));

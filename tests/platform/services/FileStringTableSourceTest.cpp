@@ -75,6 +75,16 @@ TEST_F(FileStringTableSourceTest, AMissingBrokenOrOddlyNamedTableIsNotFound) {
     }
 }
 
+TEST_F(FileStringTableSourceTest, OnlyARegularFileOfASensibleSizeIsRead) {
+    std::filesystem::create_symlink("/dev/zero", folder / "de.json");
+    Write("it.json", "{\"a\": \"b\"" + std::string(2 << 20, ' ') + "}");
+    for (const char* file : {"de.json", "it.json"}) {
+        const StringTableLoad load = FileStringTableSource::ReadFile(folder / file);
+        EXPECT_FALSE(load.found) << file;
+        EXPECT_FALSE(load.error.empty()) << file;
+    }
+}
+
 TEST_F(FileStringTableSourceTest, InTheBackgroundTheTableArrivesOnTheMainThreadAtAFrameStart) {
     Write("en.json", R"({"play": "Play"})");
     Engine::World world;
