@@ -14,6 +14,10 @@
 namespace Services::Http {
 namespace {
 
+// The services answer with a few kilobytes; more than this is not an answer
+// of theirs, and is not held in memory.
+constexpr std::size_t kLongestAnswer = 1024 * 1024;
+
 /// curl wants its global set-up once per process, before any handle.
 void StartCurlOnce() {
     static std::once_flag once;
@@ -37,6 +41,8 @@ Failure FailureOf(CURLcode code) {
     case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
     case CURLE_SSL_INVALIDCERTSTATUS:
         return Failure::Tls;
+    case CURLE_WRITE_ERROR:
+        return Failure::TooLong;
     default:
         return Failure::Broken;
     }
@@ -59,7 +65,11 @@ struct Transfer {
 };
 
 std::size_t CollectBody(char* data, std::size_t size, std::size_t count, void* transfer) {
-    static_cast<Transfer*>(transfer)->response.body.append(data, size * count);
+    std::string& body = static_cast<Transfer*>(transfer)->response.body;
+    if (body.size() + size * count > kLongestAnswer) {
+        return 0; // curl ends the transfer: CURLE_WRITE_ERROR
+    }
+    body.append(data, size * count);
     return size * count;
 }
 

@@ -1,7 +1,7 @@
 #include "platform/desktopsignin/RedirectListener.h"
 
 #include "platform/engine/MainThreadQueue.h"
-#include "platform/http/Encoding.h"
+#include "platform/desktopsignin/RedirectRequest.h"
 
 #include <arpa/inet.h>
 #include <array>
@@ -20,24 +20,6 @@ namespace {
 // browser coming back from a sign-in.
 constexpr std::size_t kLongestRequest = 16 * 1024;
 constexpr int kRequestSeconds = 5;
-
-const char* const kSignedInPage = "<!doctype html><meta charset=utf-8><title>Pounce</title>"
-                                  "<p>You are signed in. You can close this tab and go back to Pounce.</p>";
-const char* const kRefusedPage = "<!doctype html><meta charset=utf-8><title>Pounce</title>"
-                                 "<p>The sign-in did not go through. You can close this tab and go back to Pounce.</p>";
-const char* const kWrongPage = "<!doctype html><meta charset=utf-8><title>Pounce</title>"
-                               "<p>This is not the sign-in that Pounce is waiting for.</p>";
-
-bool SameSecret(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    unsigned char difference = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
-    }
-    return difference == 0;
-}
 
 void Reply(int connection, int status, const char* reason, std::string_view page) {
     const std::string response =
@@ -71,15 +53,6 @@ std::string ReadRequest(int connection) {
         request.append(buffer.data(), static_cast<std::size_t>(received));
     }
     return request;
-}
-
-std::string ValueOf(const Http::Fields& fields, std::string_view name) {
-    for (const auto& [key, value] : fields) {
-        if (key == name) {
-            return value;
-        }
-    }
-    return {};
 }
 
 } // namespace
@@ -173,35 +146,12 @@ std::optional<Redirect> RedirectListener::Serve(const std::string& expectedState
 
 bool RedirectListener::Answer(int connection, const std::string& expectedState, Redirect& redirect) {
     const std::string request = ReadRequest(connection);
-    const std::size_t lineEnd = request.find("\r\n");
-    const std::string line = request.substr(0, lineEnd);
-    // "GET /?state=...&code=... HTTP/1.1"
-    const std::size_t firstSpace = line.find(' ');
-    const std::size_t lastSpace = line.rfind(' ');
-    if (request.empty() || firstSpace == std::string::npos || lastSpace <= firstSpace ||
-        line.substr(0, firstSpace) != "GET") {
-        Reply(connection, 400, "Bad Request", kWrongPage);
+    RedirectAnswer answer = ReadRedirect(request, expectedState);
+    Reply(connection, answer.status, answer.reason, answer.page);
+    if (!answer.redirect) {
         return false;
     }
-    const std::string target = line.substr(firstSpace + 1, lastSpace - firstSpace - 1);
-    const std::size_t question = target.find('?');
-    if (target.substr(0, question) != "/" || question == std::string::npos) {
-        Reply(connection, 404, "Not Found", kWrongPage);
-        return false;
-    }
-    const Http::Fields fields = Http::DecodeFields(std::string_view(target).substr(question + 1));
-    if (!SameSecret(ValueOf(fields, "state"), expectedState)) {
-        Reply(connection, 400, "Bad Request", kWrongPage);
-        return false;
-    }
-    if (const std::string code = ValueOf(fields, "code"); !code.empty()) {
-        Reply(connection, 200, "OK", kSignedInPage);
-        redirect = {Redirect::Kind::Code, code, {}};
-        return true;
-    }
-    const std::string error = ValueOf(fields, "error");
-    Reply(connection, 200, "OK", kRefusedPage);
-    redirect = {Redirect::Kind::Refused, {}, error.empty() ? "no code came back" : error};
+    redirect = std::move(*answer.redirect);
     return true;
 }
 

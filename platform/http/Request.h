@@ -38,6 +38,8 @@ enum class Failure {
     TimedOut,
     /// The server's certificate could not be verified, or TLS failed.
     Tls,
+    /// The answer went on beyond what any service sends (1 MiB).
+    TooLong,
     /// Anything else on the way (a broken connection, a garbled answer).
     Broken,
 };

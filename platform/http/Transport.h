@@ -11,8 +11,8 @@ namespace Services::Http {
 ///
 /// Every transport obeys the same rules: the server's certificate is always
 /// verified, plain http goes only to this machine (127.0.0.1, ::1,
-/// localhost), redirects are not followed, and every request ends within its
-/// timeout.
+/// localhost), redirects are not followed, every request ends within its
+/// timeout, and no answer longer than 1 MiB is taken.
 class Transport {
 public:
     using Completion = std::function<void(Response response)>;

@@ -135,6 +135,20 @@ TEST_F(CurlTransportTest, AnErrorStatusIsAnAnswerWithItsBodyAndARedirectIsNotFol
     EXPECT_EQ(moved.status, 302);
 }
 
+TEST_F(CurlTransportTest, AnAnswerBeyondAMebibyteIsCutOffNotHeld) {
+    server.Routes().Get("/fits", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(std::string(1024 * 1024, 'x'), "text/plain");
+    });
+    server.Routes().Get("/huge", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(std::string(1024 * 1024 + 1, 'x'), "text/plain");
+    });
+    server.Start();
+    EXPECT_EQ(Fetch(To(server.BaseUrl() + "/fits")).body.size(), 1024u * 1024u);
+    const Response huge = Fetch(To(server.BaseUrl() + "/huge"));
+    EXPECT_EQ(huge.failure, Failure::TooLong);
+    EXPECT_TRUE(huge.body.empty());
+}
+
 TEST_F(CurlTransportTest, OnlyHttpsOrPlainHttpToThisMachineIsRequested) {
     server.Routes().Get(
         "/", [](const httplib::Request&, httplib::Response& response) { response.set_content("here", "text/plain"); });
