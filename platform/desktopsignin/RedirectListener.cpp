@@ -1,7 +1,7 @@
 #include "platform/desktopsignin/RedirectListener.h"
 
-#include "platform/engine/MainThreadQueue.h"
 #include "platform/desktopsignin/RedirectRequest.h"
+#include "platform/engine/MainThreadQueue.h"
 
 #include <arpa/inet.h>
 #include <array>
