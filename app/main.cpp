@@ -49,11 +49,20 @@ int main(int argc, char** argv) {
     }
 
     const auto assets = Game::FindAssetsFolder(argv[0]);
-    const auto settings = Game::GameSettings::Load(assets);
+    const auto settings =
+        options.settings.empty() ? Game::GameSettings::Load(assets) : Game::GameSettings::LoadFile(options.settings);
     Game::GameScene scene(Game::LevelCatalogue::Load(assets), settings);
     Engine::World world(options.Screen());
     const Game::DesktopAdServices adServices(world, settings, services.Preferences());
-    const Game::DesktopAccountServices accountServices;
+    // The demo's sign-in, like its coins, stays in its own folder.
+    using Places = Services::DesktopSession::DesktopSessionStore::Places;
+    Game::DesktopAccountServices accountServices(world, settings.cloud,
+                                                 Game::DesktopAccountServices::SessionFileBeside(preferences),
+                                                 options.demo ? Places::FileOnly : Places::SecretStoreOrFile);
     world.AddScene([&scene](Engine::World& w) { scene.Build(w); });
-    return Game::RunDesktop(world, options, assets, Game::FindBakedPictures(argv[0]));
+    const int exitCode = Game::RunDesktop(world, options, assets, Game::FindBakedPictures(argv[0]));
+    accountServices.FinishRequests(std::chrono::seconds(5));
+    // The scene's components hold the services: they go first.
+    world.DestroyEverything();
+    return exitCode;
 }
