@@ -1,5 +1,6 @@
 #include "platform/services/ScreenServices.h"
 
+#include "platform/engine/Component.h"
 #include "platform/engine/Container.h"
 #include "platform/services/LinkOpener.h"
 #include "platform/services/Platform.h"
