@@ -68,6 +68,7 @@ void LevelManager::EndLevel() {
 }
 
 void LevelManager::CleanLevel() {
+    // Fixed log text: keep it letter for letter.
     Engine::Log::Info("EndLEvel");
     spawner->OnCatchableCaught.Unsubscribe<&LevelManager::Spawner_OnCatchableCaught>(this);
     _isLevelRunning = false;

@@ -18,6 +18,7 @@
 #include "platform/headless/HeadlessServices.h"
 #include "platform/services/JsonFilePreferencesStore.h"
 #include "platform/ui/EventSystem.h"
+#include "tests/app/support/Splash.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/WorldFixture.h"
@@ -45,7 +46,7 @@ protected:
         UI::Menu::FinishedMenu::ResetForTests();
         world.AddScene([this](Engine::World& w) { scene.Build(w); });
         world.LoadScene(0);
-        runner.StepSeconds(2.1, kFrame);
+        Testing::StepPastTheSplash(runner);
         loader = world.FindComponent<Mechanics::GamePlay::Level::GameLevelLoadManager>();
         level = world.FindComponent<Mechanics::GamePlay::Level::LevelManager>();
         spawner = world.FindComponent<CatchablesPopulationManager>();
