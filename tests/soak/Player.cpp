@@ -18,6 +18,7 @@ namespace Testing::Soak {
 namespace {
 
 constexpr int kEndlessStep = 4;
+constexpr float kSecondsBeforeAnEnd = 1.0f;
 
 template <class T>
 bool IsShown(const Engine::World& world) {
@@ -74,14 +75,28 @@ bool Player::LevelRunning() const {
 }
 
 bool Player::Quiet() const {
-    const Screen showing = Showing();
-    return (showing == Screen::LevelChoice || showing == Screen::Settings || showing == Screen::SignIn) &&
-           !LevelRunning();
+    const auto* level = world_.FindComponent<Game::Mechanics::GamePlay::Level::LevelManager>();
+    const bool running = level && level->IsLevelRunning();
+    switch (Showing()) {
+    case Screen::LevelChoice:
+    case Screen::Settings:
+    case Screen::SignIn:
+        return !running;
+    case Screen::Gameplay:
+        // A play credits nothing until it ends, and no paw can quit it
+        // without the pause pop-up first.
+        return running && (level->IsLevelEndless() || level->TimeLeft() > kSecondsBeforeAnEnd);
+    default:
+        return false;
+    }
 }
 
 void Player::Decide(double now) {
     gameplay_ = world_.FindComponent<Game::UI::Menu::GameplayMenu>();
     if (const Screen showing = Showing(); showing != screen_) {
+        const bool fromPlay = screen_ == Screen::Gameplay || screen_ == Screen::Pause;
+        const bool toMenus = showing == Screen::LevelChoice || showing == Screen::Settings || showing == Screen::SignIn;
+        figures_.playsLeftRunning += fromPlay && toMenus && LevelRunning() ? 1 : 0;
         screen_ = showing; // a moment to look at the new screen
         screenSince_ = lastProgress_ = now;
         rested_ = settingsPlanned_ = false;
@@ -129,10 +144,10 @@ void Player::OnLevelChoice(double now) {
         return Wait(0.5, 1.0);
     }
     const int roll = Pick(0, 99);
-    if (roll < 70) {
+    if (roll < 50) {
         hand_.TapAny("Level Tile", random_);
         lastProgress_ = now;
-    } else if (roll < 82) {
+    } else if (roll < 85) {
         Tap("Sign In Button");
     } else if (roll < 90) {
         static constexpr const char* kLinks[] = {"Privacy Choices", "Share Button", "Privacy Policy"};

@@ -56,6 +56,8 @@ public:
         int kept = 0;
         int consentAnswers = 0;
         int otherTaps = 0; // share, privacy links, a settings pop-up closed
+        /// The level choice opened over a play that went on (a sign-in ended during it).
+        int playsLeftRunning = 0;
     };
 
     Player(Engine::World& world, Hand& hand, CatPaws& cat, std::mt19937& random, CoinLedger& ledger,
@@ -74,7 +76,8 @@ public:
     void GoHome() { homeward_ = true; }
     /// At the level choice with nothing open or running.
     bool AtLevelChoice() const { return Showing() == Screen::LevelChoice && !LevelRunning(); }
-    /// Nothing can credit coins in the next frames: no play, finish or ad under way.
+    /// Nothing can credit coins in the next few frames: no finish or ad
+    /// under way, no play about to end.
     bool Quiet() const;
 
     const Figures& Counts() const { return figures_; }

@@ -87,7 +87,7 @@ void Player::Book() {
 }
 
 void Player::LeaveFinish() {
-    if (homeward_ || Chance(0.35)) {
+    if (homeward_ || Chance(0.45)) {
         // The next scene is on a phone of either kind.
         device_.platform =
             Chance(0.5) ? Services::RuntimePlatform::Android : Services::RuntimePlatform::IPhonePlayer;

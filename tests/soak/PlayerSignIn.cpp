@@ -29,7 +29,7 @@ void Player::OnSignIn() {
     static constexpr Choice kChoices[] = {
         {"Google Sign In Button", 30, &Figures::signInTaps}, {"Apple Sign In Button", 20, &Figures::signInTaps},
         {"Google Sign Out Button", 12, &Figures::signOutTaps}, {"Apple Sign Out Button", 12, &Figures::signOutTaps},
-        {"Remove Account Button", 12, &Figures::otherTaps},    {"Close Button", 25, &Figures::otherTaps},
+        {"Remove Account Button", 12, &Figures::otherTaps},    {"Close Button", 15, &Figures::otherTaps},
     };
     std::vector<const Choice*> open;
     int total = 0;

@@ -18,6 +18,13 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
+
+// Freed blocks are held back 8 MiB at most rather than 256: the held-back
+// blocks of the default fill the resident memory for hours, and the soak
+// compares the hours. ASAN_OPTIONS still overrides it.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=8";
+}
 #endif
 
 namespace {

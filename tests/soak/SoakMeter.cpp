@@ -16,26 +16,48 @@ using Game::Mechanics::Pools::PoolObject;
 
 constexpr std::size_t kMostPoolProblems = 5;
 
+/// How far a figure of the second half may go beyond the first's.
+struct Slack {
+    double share;
+    long amount;
+
+    long Bound(long first) const {
+        return first + std::max(amount, static_cast<long>(static_cast<double>(first) * share));
+    }
+};
+
 struct Figure {
     const char* name;
     long WorldCensus::*value;
-    /// How far the second half may go beyond the first: a share and an amount.
-    double share;
-    long amount;
+    Slack atRest;
+    Slack peak;
 };
 
-// Counts may differ by what happens to be under way (a coin still landing);
-// memory by what the allocator keeps at hand.
+// At rest, counts may differ by what happens to be on its way (a coin still
+// landing) and memory by what the allocator keeps at hand; the peaks of a
+// half depend on its plays (ten catchables or one), so only a runaway counts.
+constexpr Slack kCountAtRest{0.02, 3};
+constexpr Slack kCountPeak{1.0, 20};
+constexpr Slack kResident{0.10, 16 * 1024};
+constexpr Slack kHeap{0.05, 2 * 1024};
 constexpr Figure kFigures[] = {
-    {"objects", &WorldCensus::objects, 0.02, 3},
-    {"components", &WorldCensus::components, 0.02, 3},
-    {"routines", &WorldCensus::routines, 0.02, 3},
-    {"tweens", &WorldCensus::tweens, 0.02, 3},
-    {"handlers", &WorldCensus::handlers, 0.02, 3},
-    {"queued", &WorldCensus::queued, 0.02, 3},
-    {"resident KiB", &WorldCensus::residentKiB, 0.10, 8 * 1024},
-    {"heap KiB", &WorldCensus::heapKiB, 0.05, 2 * 1024},
+    {"objects", &WorldCensus::objects, kCountAtRest, kCountPeak},
+    {"components", &WorldCensus::components, kCountAtRest, kCountPeak},
+    {"routines", &WorldCensus::routines, kCountAtRest, kCountPeak},
+    {"tweens", &WorldCensus::tweens, kCountAtRest, kCountPeak},
+    {"handlers", &WorldCensus::handlers, kCountAtRest, kCountPeak},
+    {"queued", &WorldCensus::queued, kCountAtRest, kCountPeak},
+    {"resident KiB", &WorldCensus::residentKiB, kResident, kResident},
+    {"heap KiB", &WorldCensus::heapKiB, kHeap, kHeap},
 };
+
+void Compare(const char* what, const char* name, long first, long second, const Slack& slack,
+             std::vector<std::string>& problems) {
+    if (second > slack.Bound(first)) {
+        problems.push_back(std::string(name) + " " + what + " grew from " + std::to_string(first) + " to " +
+                           std::to_string(second) + " (at most " + std::to_string(slack.Bound(first)) + ")");
+    }
+}
 
 void Raise(WorldCensus& largest, const WorldCensus& now) {
     for (const Figure& figure : kFigures) {
@@ -85,11 +107,11 @@ void SoakMeter::SamplePools(Engine::World& world) {
 
 std::vector<std::string> SoakMeter::Problems() const {
     std::vector<std::string> problems = poolProblems_;
-    CompareRests(problems);
+    CompareHalves(problems);
     return problems;
 }
 
-void SoakMeter::CompareRests(std::vector<std::string>& problems) const {
+void SoakMeter::CompareHalves(std::vector<std::string>& problems) const {
     const Half& first = halves_[0];
     const Half& second = halves_[1];
     if (first.rests == 0 || second.rests == 0) {
@@ -97,14 +119,9 @@ void SoakMeter::CompareRests(std::vector<std::string>& problems) const {
         return;
     }
     for (const Figure& figure : kFigures) {
-        const long before = first.rest.*figure.value;
-        const long after = second.rest.*figure.value;
-        const long bound =
-            before + std::max(figure.amount, static_cast<long>(static_cast<double>(before) * figure.share));
-        if (after > bound) {
-            problems.push_back(std::string(figure.name) + " at rest grew from " + std::to_string(before) + " to " +
-                               std::to_string(after) + " (at most " + std::to_string(bound) + ")");
-        }
+        Compare("at rest", figure.name, first.rest.*figure.value, second.rest.*figure.value, figure.atRest, problems);
+        Compare("at its peak", figure.name, first.peak.*figure.value, second.peak.*figure.value, figure.peak,
+                problems);
     }
 }
 

@@ -44,7 +44,7 @@ private:
 
     Half& HalfAt(double now) { return halves_[now < halfway_ ? 0 : 1]; }
     void SamplePools(Engine::World& world);
-    void CompareRests(std::vector<std::string>& problems) const;
+    void CompareHalves(std::vector<std::string>& problems) const;
 
     double halfway_;
     std::array<Half, 2> halves_;

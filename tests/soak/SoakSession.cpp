@@ -92,6 +92,7 @@ void SoakSession::Rest() {
     screens_.shareSheet.sharedLinks.clear();
     screens_.linkOpener.openedUrls.clear();
     meter_.AtRest(world_, Now());
+    if (getenv("SOAK_DEBUG")) fprintf(stderr, "DBG rest %.0f rss %ld heap %ld\n", Now(), ResidentKiB(), HeapKiB());
     if (Balance() != ledger_.Expected() && problems_.size() < 5) {
         problems_.push_back("at " + std::to_string(Now()) + " s the wallet held " + std::to_string(Balance()) +
                             " coins, the ledger " + std::to_string(ledger_.Expected()));
@@ -143,7 +144,8 @@ void SoakSession::Print(std::ostream& out, double wallSeconds) const {
         << paws.framesWithSeveral << " frames with several paws down\n";
     out << "Sign-in screen: " << played.signInTaps << " sign-ins, " << played.signOutTaps << " sign-outs, "
         << played.removals << " removals (" << played.kept << " kept); consent answers " << played.consentAnswers
-        << "; other taps " << played.otherTaps << "\n";
+        << "; other taps " << played.otherTaps << "; level choice over a running play "
+        << played.playsLeftRunning << "\n";
     out << "Services (well / badly / late):";
     for (int kind = 0; kind < static_cast<int>(AccountAnswers::Kind::Count); ++kind) {
         const auto typed = static_cast<AccountAnswers::Kind>(kind);
