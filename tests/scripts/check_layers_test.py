@@ -75,15 +75,15 @@ class CheckLayersTest(unittest.TestCase):
         self.assertEqual(code, 0, out)
 
     def test_a_folder_without_a_row_fails_saying_which_row_to_add(self):
-        self.write("platform/http/Client.cpp", '#include "platform/engine/World.h"\n')
-        self.write("platform/http/Client.h", "")
-        self.write("accounts/AuthManager.h", "")
-        self.write("tests/accounts/AuthManagerTest.cpp", '#include "accounts/AuthManager.h"\n')
+        self.write("platform/laserpointer/Dot.cpp", '#include "platform/engine/World.h"\n')
+        self.write("platform/laserpointer/Dot.h", "")
+        self.write("minigames/Yarn.h", "")
+        self.write("tests/minigames/YarnTest.cpp", '#include "minigames/Yarn.h"\n')
         code, out = self.check()
         self.assertEqual(code, 1, out)
-        self.assertIn('no row in scripts/layers.txt for platform/http (2 files); add "platform/http: ', out)
-        self.assertIn('add "accounts: <the folders it may include>"', out)
-        self.assertIn("for tests/accounts (1 file)", out)
+        self.assertIn('no row in scripts/layers.txt for platform/laserpointer (2 files); add "platform/laserpointer: ', out)
+        self.assertIn('add "minigames: <the folders it may include>"', out)
+        self.assertIn("for tests/minigames (1 file)", out)
 
     def test_rules_that_go_round_in_a_circle_or_name_a_folder_without_a_row_fail(self):
         with open(PROJECT_RULES, encoding="utf-8") as handle:
