@@ -19,7 +19,7 @@ constexpr double kSecondsForEveryLength = 3600.0;
 constexpr const char* kLengths[] = {"30 s", "60 s", "120 s", "300 s", "endless"};
 
 Game::GameSettings WithGoogleClient(Game::GameSettings settings) {
-    settings.cloud.googleWebClientId = "soak-web-client.apps.example";
+    settings.cloud.google.clientId = "soak-desktop-client.apps.example";
     return settings;
 }
 
@@ -92,7 +92,6 @@ void SoakSession::Rest() {
     screens_.shareSheet.sharedLinks.clear();
     screens_.linkOpener.openedUrls.clear();
     meter_.AtRest(world_, Now());
-    if (getenv("SOAK_DEBUG")) fprintf(stderr, "DBG rest %.0f rss %ld heap %ld\n", Now(), ResidentKiB(), HeapKiB());
     if (Balance() != ledger_.Expected() && problems_.size() < 5) {
         problems_.push_back("at " + std::to_string(Now()) + " s the wallet held " + std::to_string(Balance()) +
                             " coins, the ledger " + std::to_string(ledger_.Expected()));
