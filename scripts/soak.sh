@@ -18,17 +18,22 @@
 # - memory or world not flat: at every rest (the level choice with nothing
 #   under way) the objects, components, routines, tweens, event handlers and
 #   main-thread work are counted, with the resident memory and the live
-#   heap; the largest of the second hour may exceed the first's by 2 % or 3
-#   (the counts), 5 % or 2 MiB (the heap), 10 % or 16 MiB (resident), and the
-#   peaks of the second hour stay within twice the first's;
+#   heap; the largest of the session's second half may exceed the first's
+#   by 2 % or 3 (the counts), 5 % or 2 MiB (the heap), 10 % or 16 MiB
+#   (resident); the
+#   peaks of the second half may exceed the first's by as much for memory,
+#   and the counts reach twice the first's or 20 more (a play of ten
+#   catchables or of one);
 # - a wallet that differs from the coins the finishes credited, a finish
 #   screen that shows other coins than the catches earned, an error line the
-#   session did not cause on purpose, or a length of play that never came up.
+#   session did not cause on purpose, or (in an hour or more) a length of
+#   play that never came up.
 #
 # It prints the figures of the session (plays, finishes, ads, paws, sign-ins,
 # services, coins, the census of each half, the pools). Two hours take about
-# a quarter of an hour on a shared 15-core machine. ctest plays six minutes
-# of it (soak_short) in every build.
+# four minutes on one core; ctest plays six minutes of them (soak_short,
+# about 9 s) in every build. The figures of the last run are in
+# docs/SECURITY.md.
 set -uo pipefail
 
 hours="${1:-2}"
