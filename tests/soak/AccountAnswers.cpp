@@ -165,7 +165,8 @@ void AccountAnswers::DeliverGoogle(const Pending& pending) {
 void AccountAnswers::DeliverCloudSignIn(const Pending& pending) {
     FakeCloud& cloud = services_.cloud;
     if (pending.well) {
-        const bool apple = cloud.signIns[static_cast<std::size_t>(pending.index)].credential.ProviderId() == "apple.com";
+        const bool apple =
+            cloud.signIns[static_cast<std::size_t>(pending.index)].credential.ProviderId() == "apple.com";
         cloud.SucceedSignIn(pending.index, apple ? kAppleUser : kGoogleUser);
         return;
     }

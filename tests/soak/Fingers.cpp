@@ -26,7 +26,8 @@ bool Fingers::Advance(Stroke& stroke) {
     if (stroke.done == 0) {
         touches_.Press(stroke.finger, stroke.from);
     } else if (stroke.from.x != stroke.to.x || stroke.from.y != stroke.to.y) {
-        const float t = static_cast<float>(stroke.done) / static_cast<float>(stroke.frames - 1 > 0 ? stroke.frames - 1 : 1);
+        const float t =
+            static_cast<float>(stroke.done) / static_cast<float>(stroke.frames - 1 > 0 ? stroke.frames - 1 : 1);
         touches_.Move(stroke.finger, {stroke.from.x + (stroke.to.x - stroke.from.x) * t,
                                       stroke.from.y + (stroke.to.y - stroke.from.y) * t});
     }

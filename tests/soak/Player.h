@@ -60,8 +60,8 @@ public:
         int playsLeftRunning = 0;
     };
 
-    Player(Engine::World& world, Hand& hand, CatPaws& cat, std::mt19937& random, CoinLedger& ledger,
-           SoakMeter& meter, const SoakLog& log, Engine::Headless::FakeDeviceInfo& device)
+    Player(Engine::World& world, Hand& hand, CatPaws& cat, std::mt19937& random, CoinLedger& ledger, SoakMeter& meter,
+           const SoakLog& log, Engine::Headless::FakeDeviceInfo& device)
         : world_(world), hand_(hand), cat_(cat), random_(random), ledger_(ledger), meter_(meter), log_(log),
           device_(device) {}
 

@@ -1,12 +1,11 @@
 // The player during a play and at its finish: pauses, quits, the x2 offer
 // and the ways out, each finish's coins put in the ledger.
 
-#include "tests/soak/Player.h"
-
 #include "platform/desktopads/TestAdOverlay.h"
 #include "platform/engine/World.h"
 #include "platform/headless/FakeDeviceInfo.h"
 #include "platform/ui/Text.h"
+#include "tests/soak/Player.h"
 #include "ui/Menu/FinishedMenu.h"
 
 namespace Testing::Soak {
@@ -89,8 +88,7 @@ void Player::Book() {
 void Player::LeaveFinish() {
     if (homeward_ || Chance(0.45)) {
         // The next scene is on a phone of either kind.
-        device_.platform =
-            Chance(0.5) ? Services::RuntimePlatform::Android : Services::RuntimePlatform::IPhonePlayer;
+        device_.platform = Chance(0.5) ? Services::RuntimePlatform::Android : Services::RuntimePlatform::IPhonePlayer;
         figures_.home += Tap("Home Button") ? 1 : 0;
     } else if (Tap("Play Again Button")) {
         ++figures_.playAgain;

@@ -27,7 +27,7 @@ void Player::OnSignIn() {
         int Figures::*count;
     };
     static constexpr Choice kChoices[] = {
-        {"Google Sign In Button", 30, &Figures::signInTaps}, {"Apple Sign In Button", 20, &Figures::signInTaps},
+        {"Google Sign In Button", 30, &Figures::signInTaps},   {"Apple Sign In Button", 20, &Figures::signInTaps},
         {"Google Sign Out Button", 12, &Figures::signOutTaps}, {"Apple Sign Out Button", 12, &Figures::signOutTaps},
         {"Remove Account Button", 12, &Figures::otherTaps},    {"Close Button", 15, &Figures::otherTaps},
     };

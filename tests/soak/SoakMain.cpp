@@ -47,7 +47,8 @@ bool Read(int argc, char** argv, Options& options) {
             options.seconds = number * 3600.0;
         } else if (name == "--minutes" && isNumber && number <= kMostHours * 60.0) {
             options.seconds = number * 60.0;
-        } else if (name == "--seed" && isNumber && number < 4e9 && number == static_cast<double>(static_cast<unsigned>(number))) {
+        } else if (name == "--seed" && isNumber && number < 4e9 &&
+                   number == static_cast<double>(static_cast<unsigned>(number))) {
             options.seed = static_cast<unsigned>(number);
         } else if (name == "--assets") {
             options.assets = argv[i + 1];
@@ -78,7 +79,8 @@ int main(int argc, char** argv) {
 #if defined(__SANITIZE_ADDRESS__)
     // Everything the session made is gone now: what is left and unreachable leaked.
     const bool leaked = __lsan_do_recoverable_leak_check() != 0;
-    std::cout << "LeakSanitizer, with the session gone: " << (leaked ? "leaks (its report is above)" : "no leak") << "\n";
+    std::cout << "LeakSanitizer, with the session gone: " << (leaked ? "leaks (its report is above)" : "no leak")
+              << "\n";
     if (leaked) {
         problems.push_back("LeakSanitizer found memory that nothing points to");
     }

@@ -120,8 +120,7 @@ void SoakMeter::CompareHalves(std::vector<std::string>& problems) const {
     }
     for (const Figure& figure : kFigures) {
         Compare("at rest", figure.name, first.rest.*figure.value, second.rest.*figure.value, figure.atRest, problems);
-        Compare("at its peak", figure.name, first.peak.*figure.value, second.peak.*figure.value, figure.peak,
-                problems);
+        Compare("at its peak", figure.name, first.peak.*figure.value, second.peak.*figure.value, figure.peak, problems);
     }
 }
 
@@ -130,9 +129,9 @@ void SoakMeter::Print(std::ostream& out) const {
         << " rests), and the peaks:\n";
     for (const Figure& figure : kFigures) {
         out << "  " << std::left << std::setw(14) << figure.name << std::right << std::setw(9)
-            << halves_[0].rest.*figure.value << " / " << std::setw(9) << halves_[1].rest.*figure.value
-            << "    peaks " << std::setw(9) << halves_[0].peak.*figure.value << " / " << std::setw(9)
-            << halves_[1].peak.*figure.value << "\n";
+            << halves_[0].rest.*figure.value << " / " << std::setw(9) << halves_[1].rest.*figure.value << "    peaks "
+            << std::setw(9) << halves_[0].peak.*figure.value << " / " << std::setw(9) << halves_[1].peak.*figure.value
+            << "\n";
     }
     out << "Pools (largest size / capacity; the largest population asked was " << largestAsked_ << "):";
     for (const auto& [name, figures] : pools_) {

@@ -31,9 +31,8 @@ SoakSession::SoakSession(const std::string& assetsFolder, unsigned seed, double 
                Engine::Headless::HeadlessServices::AdNetworks::AsProvided,
                Engine::Headless::HeadlessServices::Accounts::AsProvided),
       settings_(WithGoogleClient(Game::GameSettings::Load(assetsFolder))),
-      ads_(world_, settings_, accounts_.preferences.store),
-      scene_(Game::LevelCatalogue::Load(assetsFolder), settings_), meter_(seconds / 2.0),
-      player_(world_, hand_, cat_, random_, ledger_, meter_, log_, screens_.device) {
+      ads_(world_, settings_, accounts_.preferences.store), scene_(Game::LevelCatalogue::Load(assetsFolder), settings_),
+      meter_(seconds / 2.0), player_(world_, hand_, cat_, random_, ledger_, meter_, log_, screens_.device) {
     Engine::Random::Seed(seed);
     player_.onRest = [this] { Rest(); };
     world_.AddScene([this](Engine::World& world) { scene_.Build(world); });
@@ -134,8 +133,8 @@ void SoakSession::Print(std::ostream& out, double wallSeconds) const {
     for (std::size_t step = 0; step < std::size(kLengths); ++step) {
         out << " " << kLengths[step] << " " << played.plays[step];
     }
-    out << "; catches " << log_.Catches() << "; pauses " << played.pauses << " (resumed " << played.resumes
-        << ", quit " << played.quits << ")\n";
+    out << "; catches " << log_.Catches() << "; pauses " << played.pauses << " (resumed " << played.resumes << ", quit "
+        << played.quits << ")\n";
     out << "Finishes: " << played.finishes << "; x2 offers " << played.offers << ": watched " << played.adsWatched
         << ", closed early " << played.adsClosedEarly << ", declined " << played.declined << "; play again "
         << played.playAgain << ", home (scene loads) " << played.home << "\n";
@@ -143,8 +142,8 @@ void SoakSession::Print(std::ostream& out, double wallSeconds) const {
         << paws.framesWithSeveral << " frames with several paws down\n";
     out << "Sign-in screen: " << played.signInTaps << " sign-ins, " << played.signOutTaps << " sign-outs, "
         << played.removals << " removals (" << played.kept << " kept); consent answers " << played.consentAnswers
-        << "; other taps " << played.otherTaps << "; level choice over a running play "
-        << played.playsLeftRunning << "\n";
+        << "; other taps " << played.otherTaps << "; level choice over a running play " << played.playsLeftRunning
+        << "\n";
     out << "Services (well / badly / late):";
     for (int kind = 0; kind < static_cast<int>(AccountAnswers::Kind::Count); ++kind) {
         const auto typed = static_cast<AccountAnswers::Kind>(kind);
@@ -156,8 +155,8 @@ void SoakSession::Print(std::ostream& out, double wallSeconds) const {
     out << "\nCoins: the wallet holds " << Balance() << ", the ledger expects " << ledger_.Expected()
         << "; the finishes credited " << ledger_.Credited() << " in all\n";
     meter_.Print(out);
-    out << "Error lines: " << log_.Errors() << " (Google sign-in faults: "
-        << log_.ErrorsOf(SoakLog::Caused::GoogleSignInFault) << " lines for "
+    out << "Error lines: " << log_.Errors()
+        << " (Google sign-in faults: " << log_.ErrorsOf(SoakLog::Caused::GoogleSignInFault) << " lines for "
         << log_.CausedOf(SoakLog::Caused::GoogleSignInFault) << " caused)\n";
 }
 

@@ -77,22 +77,6 @@ void CountTree(const Engine::Transform& transform, WorldCensus& census) {
     }
 }
 
-} // namespace
-
-WorldCensus WorldCensus::Of(Engine::World& world) {
-    WorldCensus census;
-    for (const Engine::GameObject* root : world.RootObjects()) {
-        CountTree(root->GetTransform(), census);
-    }
-    census.routines = world.Routines().RunningCount();
-    census.tweens = world.Tweens().RunningCount();
-    census.handlers = Handlers(world);
-    census.queued = static_cast<long>(world.MainThread().Size());
-    census.residentKiB = ResidentKiB();
-    census.heapKiB = HeapKiB();
-    return census;
-}
-
 long ResidentKiB() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0;
@@ -108,6 +92,22 @@ long HeapKiB() {
     const struct mallinfo2 info = ::mallinfo2();
     return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 #endif
+}
+
+} // namespace
+
+WorldCensus WorldCensus::Of(Engine::World& world) {
+    WorldCensus census;
+    for (const Engine::GameObject* root : world.RootObjects()) {
+        CountTree(root->GetTransform(), census);
+    }
+    census.routines = world.Routines().RunningCount();
+    census.tweens = world.Tweens().RunningCount();
+    census.handlers = Handlers(world);
+    census.queued = static_cast<long>(world.MainThread().Size());
+    census.residentKiB = ResidentKiB();
+    census.heapKiB = HeapKiB();
+    return census;
 }
 
 } // namespace Testing::Soak

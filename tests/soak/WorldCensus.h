@@ -16,18 +16,13 @@ struct WorldCensus {
     long handlers = 0;
     /// Work waiting for the main thread.
     long queued = 0;
-    /// Resident memory (/proc/self/statm) and the heap in use, in KiB.
+    /// Resident memory (/proc/self/statm) and the heap in use, in KiB: the
+    /// sanitizer's count of live allocations under AddressSanitizer (freed
+    /// blocks it holds back do not count), the C library's otherwise.
     long residentKiB = 0;
     long heapKiB = 0;
 
     static WorldCensus Of(Engine::World& world);
 };
-
-/// Resident memory of this process in KiB, from /proc/self/statm.
-long ResidentKiB();
-/// Heap bytes in use in KiB: the sanitizer's count of live allocations
-/// under AddressSanitizer (freed blocks it holds back do not count), the
-/// C library's otherwise.
-long HeapKiB();
 
 } // namespace Testing::Soak
