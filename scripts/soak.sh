@@ -38,16 +38,7 @@ set -uo pipefail
 
 hours="${1:-2}"
 seed="${2:-1}"
-jobs="${POUNCE_JOBS:-$(nproc)}"
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cd "$root"
-
-fail() {
-    echo "soak.sh: FAILED: $*"
-    exit 1
-}
-
-bash scripts/setup.sh || fail "scripts/setup.sh (installing Debian packages)"
+source "$(dirname "${BASH_SOURCE[0]}")/preamble.sh"
 cmake --preset asan > /dev/null || fail "cmake --preset asan (configure)"
 cmake --build --preset asan -j"$jobs" --target soak || fail "building the soak"
 
