@@ -6,7 +6,8 @@
 set -uo pipefail
 
 preset="${1:-ci}"
-source "$(dirname "${BASH_SOURCE[0]}")/preamble.sh" "test.sh [$preset]"
+failing_name="test.sh [$preset]"
+source "$(dirname "${BASH_SOURCE[0]}")/preamble.sh"
 
 if [[ "$preset" == asan ]]; then
     export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
