@@ -9,6 +9,7 @@
 //            against the opaque one (copied);
 //   ui:      a screen of the UI layer (a ground, six picture tiles, eight
 //            labels), against the background alone.
+#include "bench/RatioReporter.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -34,8 +35,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -228,36 +227,6 @@ BENCHMARK(UiScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(TextCached)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TextUncached)->Unit(benchmark::kMicrosecond);
 
-/// The console report, followed by the ratios between runs.
-class RatioReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            seconds_[run.benchmark_name()] =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        Ratio("50 rotated sprites + background / background alone", "FiftyRotatedSprites", "BackgroundOnly");
-        Ratio("text set afresh / text from the cache", "TextUncached", "TextCached");
-        Ratio("background with one see-through pixel (blended) / opaque (copied)", "BackgroundBlended",
-              "BackgroundOnly");
-        Ratio("a UI screen over the background / background alone", "UiScreen", "BackgroundOnly");
-    }
-
-private:
-    void Ratio(const char* what, const std::string& measured, const std::string& baseline) {
-        const auto top = seconds_.find(measured);
-        const auto bottom = seconds_.find(baseline);
-        if (top != seconds_.end() && bottom != seconds_.end() && bottom->second > 0.0) {
-            std::cout << what << ": " << top->second / bottom->second << "x\n";
-        }
-    }
-    std::map<std::string, double> seconds_;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -265,7 +234,12 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    RatioReporter reporter;
+    Bench::RatioReporter reporter({
+        {"50 rotated sprites + background / background alone", "FiftyRotatedSprites", "BackgroundOnly"},
+        {"text set afresh / text from the cache", "TextUncached", "TextCached"},
+        {"background with one see-through pixel (blended) / opaque (copied)", "BackgroundBlended", "BackgroundOnly"},
+        {"a UI screen over the background / background alone", "UiScreen", "BackgroundOnly"},
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
