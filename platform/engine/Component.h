@@ -3,6 +3,8 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 
+#include <cstdint>
+
 namespace Engine {
 
 class Clock;
@@ -63,9 +65,11 @@ protected:
 private:
     friend class Container;
     friend class GameObject;
+    friend class RoutineScheduler;
     friend class World;
 
     GameObject* owner_ = nullptr;
+    std::uint32_t firstRoutine_ = UINT32_MAX; // the scheduler's slot of the oldest running routine
     bool created_ = false;
     bool enabled_ = false;
     bool started_ = false;

@@ -1,6 +1,7 @@
 #include "platform/engine/RoutineScheduler.h"
 
 #include "platform/engine/Clock.h"
+#include "platform/engine/Component.h"
 
 #include <algorithm>
 #include <cassert>
@@ -44,6 +45,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     slot.stopRequested = false;
     coroutine.promise().scheduler = this;
     ++running_;
+    Chain(index);
 
     const RoutineHandle handle(this, index, slot.generation);
     Step(index);
@@ -57,22 +59,48 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
     if (IsExecuting(handle.slot_)) {
         // Destroying a coroutine from inside its own step would pull the
         // frame out from under it: let the step return first.
-        Slot& slot = slots_[handle.slot_];
-        slot.stopRequested = true;
-        slot.running = false;
-        --running_;
+        slots_[handle.slot_].stopRequested = true;
+        Retire(handle.slot_);
         return;
     }
     Finish(handle.slot_);
 }
 
 void RoutineScheduler::StopAllOwnedBy(const Component& owner) {
-    for (std::uint32_t index = 0; index < slots_.size(); ++index) {
-        const Slot& slot = slots_[index];
-        if (slot.running && slot.owner == &owner) {
-            Stop(RoutineHandle(this, index, slot.generation));
-        }
+    // Each stop takes the routine off the chain; one started meanwhile by a
+    // routine's destructors joins it and is stopped too.
+    while (owner.firstRoutine_ != kNoSlot) {
+        const std::uint32_t index = owner.firstRoutine_;
+        Stop(RoutineHandle(this, index, slots_[index].generation));
     }
+}
+
+void RoutineScheduler::Chain(std::uint32_t index) {
+    Slot& slot = slots_[index];
+    std::uint32_t* link = &slot.owner->firstRoutine_;
+    std::uint32_t previous = kNoSlot;
+    while (*link != kNoSlot) {
+        previous = *link;
+        link = &slots_[previous].nextOfOwner;
+    }
+    *link = index;
+    slot.previousOfOwner = previous;
+    slot.nextOfOwner = kNoSlot;
+}
+
+void RoutineScheduler::Retire(std::uint32_t index) {
+    Slot& slot = slots_[index];
+    assert(slot.running);
+    slot.running = false;
+    --running_;
+    const std::uint32_t previous = slot.previousOfOwner;
+    const std::uint32_t next = slot.nextOfOwner;
+    (previous == kNoSlot ? slot.owner->firstRoutine_ : slots_[previous].nextOfOwner) = next;
+    if (next != kNoSlot) {
+        slots_[next].previousOfOwner = previous;
+    }
+    slot.previousOfOwner = kNoSlot;
+    slot.nextOfOwner = kNoSlot;
 }
 
 void RoutineScheduler::ResumeReady() {
@@ -104,7 +132,9 @@ bool RoutineScheduler::IsRunning(const RoutineHandle& handle) const {
            slots_[handle.slot_].generation == handle.generation_ && slots_[handle.slot_].running;
 }
 
-int RoutineScheduler::RunningCount() const { return running_; }
+int RoutineScheduler::RunningCount() const {
+    return running_;
+}
 
 void RoutineScheduler::BeginWait(RoutineWait& wait, RoutineWait::Kind kind, double seconds) const {
     wait.kind = kind;
@@ -147,22 +177,16 @@ void RoutineScheduler::Step(std::uint32_t index) {
     coroutine.resume();
     executing_.pop_back();
 
-    Slot& slot = slots_[index];
-    if (slot.stopRequested || coroutine.done()) {
-        if (slot.running) {
-            slot.running = false;
-            --running_;
-        }
+    if (slots_[index].stopRequested || coroutine.done()) {
         Finish(index);
     }
 }
 
 void RoutineScheduler::Finish(std::uint32_t index) {
-    Slot& slot = slots_[index];
-    if (slot.running) {
-        slot.running = false;
-        --running_;
+    if (slots_[index].running) {
+        Retire(index);
     }
+    Slot& slot = slots_[index];
     const Routine::Handle coroutine = slot.coroutine;
     slot.coroutine = nullptr;
     slot.owner = nullptr;

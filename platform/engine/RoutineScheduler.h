@@ -12,7 +12,9 @@ class Component;
 
 /// Runs the routines of one World. Each running routine sits in a slot;
 /// a slot's generation changes whenever its routine ends, which is how
-/// stale handles read empty.
+/// stale handles read empty. The running routines of a component are
+/// chained through their slots from the component, in start order, so
+/// that switching a component off finds its routines without a search.
 class RoutineScheduler {
 public:
     explicit RoutineScheduler(const Clock& clock);
@@ -38,16 +40,23 @@ public:
     void BeginWait(RoutineWait& wait, RoutineWait::Kind kind, double seconds) const;
 
 private:
+    static constexpr std::uint32_t kNoSlot = UINT32_MAX;
+
     struct Slot {
         Routine::Handle coroutine;
-        const Component* owner = nullptr;
+        Component* owner = nullptr;
+        std::uint32_t previousOfOwner = kNoSlot; // the owner's chain of running routines
+        std::uint32_t nextOfOwner = kNoSlot;
         std::uint32_t generation = 0;
-        std::uint64_t order = 0;      // start order, for a stable resume order
+        std::uint64_t order = 0; // start order, for a stable resume order
         bool running = false;
-        bool stopRequested = false;   // stopped while its own step was running
+        bool stopRequested = false; // stopped while its own step was running
     };
 
     bool IsWaitOver(const RoutineWait& wait) const;
+    void Chain(std::uint32_t slot);
+    /// No longer running: out of the count and of its owner's chain.
+    void Retire(std::uint32_t slot);
     void Step(std::uint32_t slot);
     void Finish(std::uint32_t slot);
     bool IsExecuting(std::uint32_t slot) const;
@@ -55,8 +64,8 @@ private:
     const Clock& clock_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<std::uint32_t> resumeOrder_;   // reused each phase
-    std::vector<std::uint32_t> executing_;     // slots whose step is on the call stack
+    std::vector<std::uint32_t> resumeOrder_; // reused each phase
+    std::vector<std::uint32_t> executing_;   // slots whose step is on the call stack
     std::uint64_t nextOrder_ = 0;
     int running_ = 0;
 };

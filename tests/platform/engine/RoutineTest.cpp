@@ -1,8 +1,7 @@
-#include "tests/support/AllocationCounter.h"
-#include "tests/support/WorldFixture.h"
-
 #include "platform/engine/Component.h"
 #include "platform/engine/Future.h"
+#include "tests/support/AllocationCounter.h"
+#include "tests/support/WorldFixture.h"
 
 #include <vector>
 
@@ -125,6 +124,34 @@ TEST_F(RoutineTest, DeactivationStopsEveryRoutineOfTheObjectAndStartingOnAnInact
     host.GetGameObject().SetActive(true);
     StepFrames(120);
     EXPECT_EQ(steps, (std::vector<int>{0}));
+}
+
+TEST_F(RoutineTest, SwitchingAnObjectOffStopsExactlyItsOwnRoutinesWhateverEndedBefore) {
+    Host& other = Make("other").AddComponent<Host>();
+    std::vector<int> others;
+    std::vector<RoutineHandle> mine;
+    std::vector<RoutineHandle> theirs;
+    for (int i = 0; i < 4; ++i) {
+        mine.push_back(host.StartRoutine(CountFrames(steps, i == 1 ? 2 : 100)));
+        theirs.push_back(other.StartRoutine(CountFrames(others, 100)));
+    }
+    host.StopRoutine(mine[2]);
+    other.StopRoutine(theirs[0]);
+    StepFrames(2); // mine[1] has ended by itself meanwhile
+    ASSERT_FALSE(mine[1]);
+    ASSERT_TRUE(mine[0] && mine[3]);
+
+    host.GetGameObject().SetActive(false);
+    EXPECT_FALSE(mine[0] || mine[3]);
+    EXPECT_TRUE(theirs[1] && theirs[2] && theirs[3]);
+    EXPECT_EQ(world.Routines().RunningCount(), 3);
+    // A slot freed by the stops and used again belongs to its new owner only.
+    const RoutineHandle again = other.StartRoutine(CountFrames(others, 100));
+    host.GetGameObject().SetActive(true);
+    host.GetGameObject().SetActive(false);
+    EXPECT_TRUE(again);
+    other.GetGameObject().SetActive(false);
+    EXPECT_EQ(world.Routines().RunningCount(), 0);
 }
 
 /// A routine that switches its own object off in its second step.
