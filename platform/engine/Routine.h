@@ -32,6 +32,7 @@ class Routine {
 public:
     struct promise_type {
         RoutineScheduler* scheduler = nullptr;
+        std::uint32_t slot = 0; // in the scheduler
         RoutineWait wait;
 
         Routine get_return_object() { return Routine{Handle::from_promise(*this)}; }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 
 namespace Engine {
 
@@ -12,7 +13,11 @@ RoutineScheduler::RoutineScheduler(const Clock& clock) : clock_(clock) {
     constexpr std::size_t kExpectedRoutines = 256;
     slots_.reserve(kExpectedRoutines);
     freeSlots_.reserve(kExpectedRoutines);
-    resumeOrder_.reserve(kExpectedRoutines);
+    polled_.reserve(kExpectedRoutines);
+    joining_.reserve(kExpectedRoutines);
+    due_.reserve(kExpectedRoutines);
+    merged_.reserve(kExpectedRoutines);
+    dueSlots_.reserve(kExpectedRoutines);
     executing_.reserve(16);
 }
 
@@ -44,6 +49,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     slot.running = true;
     slot.stopRequested = false;
     coroutine.promise().scheduler = this;
+    coroutine.promise().slot = index;
     ++running_;
     Chain(index);
 
@@ -93,6 +99,8 @@ void RoutineScheduler::Retire(std::uint32_t index) {
     assert(slot.running);
     slot.running = false;
     --running_;
+    scaledWaits_.Remove(index);
+    unscaledWaits_.Remove(index);
     const std::uint32_t previous = slot.previousOfOwner;
     const std::uint32_t next = slot.nextOfOwner;
     (previous == kNoSlot ? slot.owner->firstRoutine_ : slots_[previous].nextOfOwner) = next;
@@ -104,27 +112,76 @@ void RoutineScheduler::Retire(std::uint32_t index) {
 }
 
 void RoutineScheduler::ResumeReady() {
-    resumeOrder_.clear();
-    for (std::uint32_t index = 0; index < slots_.size(); ++index) {
-        if (slots_[index].running) {
-            resumeOrder_.push_back(index);
+    const std::int64_t frame = clock_.FrameCount();
+    JoinPolled();
+    CollectDue(frame);
+    // Both lists are in start order: resume in the order of the two merged.
+    // Waits begun from here on join the next phase.
+    std::size_t next = 0;
+    for (const Entry& polled : polled_) {
+        for (; next < due_.size() && due_[next].order < polled.order; ++next) {
+            if (IsCurrent(due_[next])) {
+                Step(due_[next].slot);
+            }
+        }
+        ResumePolled(polled, frame);
+    }
+    for (; next < due_.size(); ++next) {
+        if (IsCurrent(due_[next])) {
+            Step(due_[next].slot);
         }
     }
-    std::sort(resumeOrder_.begin(), resumeOrder_.end(),
-              [this](std::uint32_t a, std::uint32_t b) { return slots_[a].order < slots_[b].order; });
+    polled_.swap(merged_);
+}
 
-    for (std::size_t i = 0; i < resumeOrder_.size(); ++i) {
-        const std::uint32_t index = resumeOrder_[i];
-        Slot& slot = slots_[index];
-        // A routine stopped earlier in this phase may have freed its slot
-        // for a new one, which must wait for the next frame.
-        if (!slot.running || slot.coroutine.promise().wait.frame >= clock_.FrameCount()) {
-            continue;
-        }
-        if (IsWaitOver(slot.coroutine.promise().wait)) {
-            Step(index);
+void RoutineScheduler::JoinPolled() {
+    std::sort(joining_.begin(), joining_.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    merged_.clear();
+    std::merge(polled_.begin(), polled_.end(), joining_.begin(), joining_.end(), std::back_inserter(merged_),
+               [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    joining_.clear();
+    polled_.swap(merged_);
+    merged_.clear(); // from here on: the polled routines kept for the next phase
+}
+
+void RoutineScheduler::CollectDue(std::int64_t frame) {
+    dueSlots_.clear();
+    scaledWaits_.PopDue(clock_.GameTime(), dueSlots_);
+    unscaledWaits_.PopDue(clock_.UnscaledTime(), dueSlots_);
+    due_.clear();
+    for (const std::uint32_t index : dueSlots_) {
+        const RoutineWait& wait = slots_[index].coroutine.promise().wait;
+        if (wait.frame >= frame) {
+            // A wait of no time begun in this frame ends in the next one.
+            (wait.kind == RoutineWait::Kind::ScaledSeconds ? scaledWaits_ : unscaledWaits_).Push(index, wait.until);
+        } else {
+            due_.push_back(EntryOf(index));
         }
     }
+    std::sort(due_.begin(), due_.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+}
+
+void RoutineScheduler::ResumePolled(const Entry& entry, std::int64_t frame) {
+    if (!IsCurrent(entry)) {
+        return; // stopped; possibly its slot reused by a routine that joins later
+    }
+    // Checked now, not when the phase began: a routine resumed earlier in
+    // the phase may have met the condition.
+    const RoutineWait& wait = slots_[entry.slot].coroutine.promise().wait;
+    if (wait.frame >= frame || !IsWaitOver(wait)) {
+        merged_.push_back(entry);
+        return;
+    }
+    Step(entry.slot);
+}
+
+RoutineScheduler::Entry RoutineScheduler::EntryOf(std::uint32_t index) const {
+    return {slots_[index].order, index, slots_[index].generation};
+}
+
+bool RoutineScheduler::IsCurrent(const Entry& entry) const {
+    const Slot& slot = slots_[entry.slot];
+    return slot.running && slot.generation == entry.generation;
 }
 
 bool RoutineScheduler::IsRunning(const RoutineHandle& handle) const {
@@ -136,7 +193,8 @@ int RoutineScheduler::RunningCount() const {
     return running_;
 }
 
-void RoutineScheduler::BeginWait(RoutineWait& wait, RoutineWait::Kind kind, double seconds) const {
+void RoutineScheduler::BeginWait(Routine::promise_type& routine, RoutineWait::Kind kind, double seconds) {
+    RoutineWait& wait = routine.wait;
     wait.kind = kind;
     wait.frame = clock_.FrameCount();
     wait.condition = nullptr;
@@ -151,6 +209,21 @@ void RoutineScheduler::BeginWait(RoutineWait& wait, RoutineWait::Kind kind, doub
     case RoutineWait::Kind::NextFrame:
     case RoutineWait::Kind::Condition:
         wait.until = 0.0;
+        break;
+    }
+    if (!slots_[routine.slot].running) {
+        return; // stopped within its own step: it ends when the step returns
+    }
+    switch (kind) {
+    case RoutineWait::Kind::ScaledSeconds:
+        scaledWaits_.Push(routine.slot, wait.until);
+        break;
+    case RoutineWait::Kind::UnscaledSeconds:
+        unscaledWaits_.Push(routine.slot, wait.until);
+        break;
+    case RoutineWait::Kind::NextFrame:
+    case RoutineWait::Kind::Condition:
+        joining_.push_back(EntryOf(routine.slot));
         break;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Routine.h"
+#include "platform/engine/TimedWaitQueue.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,6 +16,11 @@ class Component;
 /// stale handles read empty. The running routines of a component are
 /// chained through their slots from the component, in start order, so
 /// that switching a component off finds its routines without a search.
+///
+/// Timed waits sit in queues in the order they end; the routines checked
+/// every frame (next-frame and condition waits) in a list by start order.
+/// The routine phase merges the two, so it touches only the routines that
+/// may resume.
 class RoutineScheduler {
 public:
     explicit RoutineScheduler(const Clock& clock);
@@ -37,7 +43,7 @@ public:
     int RunningCount() const;
 
     // Used by the awaitables of Routine.h.
-    void BeginWait(RoutineWait& wait, RoutineWait::Kind kind, double seconds) const;
+    void BeginWait(Routine::promise_type& routine, RoutineWait::Kind kind, double seconds);
 
 private:
     static constexpr std::uint32_t kNoSlot = UINT32_MAX;
@@ -53,6 +59,18 @@ private:
         bool stopRequested = false; // stopped while its own step was running
     };
 
+    /// One run of a routine at its place in the start order.
+    struct Entry {
+        std::uint64_t order;
+        std::uint32_t slot;
+        std::uint32_t generation;
+    };
+
+    Entry EntryOf(std::uint32_t slot) const;
+    bool IsCurrent(const Entry& entry) const;
+    void JoinPolled();
+    void CollectDue(std::int64_t frame);
+    void ResumePolled(const Entry& entry, std::int64_t frame);
     bool IsWaitOver(const RoutineWait& wait) const;
     void Chain(std::uint32_t slot);
     /// No longer running: out of the count and of its owner's chain.
@@ -64,8 +82,14 @@ private:
     const Clock& clock_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<std::uint32_t> resumeOrder_; // reused each phase
-    std::vector<std::uint32_t> executing_;   // slots whose step is on the call stack
+    TimedWaitQueue scaledWaits_;
+    TimedWaitQueue unscaledWaits_;
+    std::vector<Entry> polled_;  // by start order
+    std::vector<Entry> joining_; // polled waits begun since the last phase
+    std::vector<Entry> due_;     // reused by each phase, as the two below
+    std::vector<Entry> merged_;
+    std::vector<std::uint32_t> dueSlots_;
+    std::vector<std::uint32_t> executing_; // slots whose step is on the call stack
     std::uint64_t nextOrder_ = 0;
     int running_ = 0;
 };

@@ -3,6 +3,9 @@
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/WorldFixture.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -104,6 +107,61 @@ TEST_F(RoutineTest, AwaitingAFutureResumesAfterItCompletesOrAtOnceWhenDone) {
 
     host.StartRoutine(AwaitFuture(steps, Engine::Promise<int>::Resolved(9)));
     EXPECT_EQ(steps, (std::vector<int>{7, 9}));
+}
+
+/// Waits in the given way, then notes its number and the frame.
+Routine WaitThenNote(std::vector<std::pair<int, std::int64_t>>& notes, const Engine::Clock& clock, int number, int kind,
+                     double seconds, const bool& flag) {
+    switch (kind) {
+    case 0:
+        co_await Engine::WaitForSeconds{seconds};
+        break;
+    case 1:
+        co_await Engine::WaitForUnscaledSeconds{seconds};
+        break;
+    case 2:
+        co_await Engine::WaitUntil{[&] { return flag; }};
+        break;
+    default:
+        co_await Engine::NextFrame();
+        break;
+    }
+    notes.emplace_back(number, clock.FrameCount());
+}
+
+TEST_F(RoutineTest, EveryWaitEndsInTheFirstFrameItIsOverAndAFrameResumesInStartOrder) {
+    std::vector<std::pair<int, std::int64_t>> notes;
+    std::vector<RoutineHandle> handles;
+    std::vector<std::int64_t> expectedFrame;
+    bool flag = false;
+    constexpr int kRoutines = 300;
+    constexpr std::int64_t kFlagFrame = 7;
+    constexpr float kDelta = 1.0f / 64.0f; // exact, so that waits end on frame boundaries
+    for (int i = 0; i < kRoutines; ++i) {
+        const int kind = (i * 7) % 4;
+        // Waits from 0 to 15 frames, shuffled, several ending together.
+        const int frames = (i * 37) % 16;
+        handles.push_back(
+            host.StartRoutine(WaitThenNote(notes, world.Time(), i, kind, static_cast<double>(frames) * kDelta, flag)));
+        expectedFrame.push_back(kind == 2 ? kFlagFrame : kind == 3 ? 1 : std::max(frames, 1));
+    }
+    for (int i = 0; i < kRoutines; i += 3) {
+        host.StopRoutine(handles[static_cast<std::size_t>(i)]);
+    }
+    for (std::int64_t frame = 1; frame <= 16; ++frame) {
+        flag = frame == kFlagFrame;
+        Step(kDelta);
+    }
+    std::vector<std::pair<int, std::int64_t>> expected;
+    for (std::int64_t frame = 1; frame <= 16; ++frame) {
+        for (int i = 0; i < kRoutines; ++i) {
+            if (i % 3 != 0 && expectedFrame[static_cast<std::size_t>(i)] == frame) {
+                expected.emplace_back(i, frame);
+            }
+        }
+    }
+    EXPECT_EQ(notes, expected);
+    EXPECT_EQ(world.Routines().RunningCount(), 0);
 }
 
 TEST_F(RoutineTest, StoppingEmptiesTheHandleAndEndsTheRoutine) {
