@@ -6,8 +6,6 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/StringFormat.h"
 
-#include <algorithm>
-
 namespace Game::Mechanics::GamePlay {
 
 void CatchablesPopulationManager::Init(const Guid::GuidAssetRef& poolToSpawn, int countToSpawn,
@@ -49,7 +47,7 @@ void CatchablesPopulationManager::Spawn(const Guid::GuidAssetRef& poolToSpawn) {
     catchable->Init(_catchableMovementSettings, _catchableSettings);
     catchable->OnCatched.Subscribe<&CatchablesPopulationManager::SpawnedCatchable_OnCatched>(this);
     OnCachableSpawned.Raise(*this, *catchable);
-    spawnedList.emplace_back(catchable);
+    spawnedList.Add(*catchable);
 }
 
 void CatchablesPopulationManager::RemoveAllCatchables() {
@@ -63,18 +61,14 @@ void CatchablesPopulationManager::RemoveAllCatchables() {
             catchable->Delete();
         }
     }
-    spawnedList.clear();
+    spawnedList.Clear();
 }
 
 void CatchablesPopulationManager::SpawnedCatchable_OnCatched(CatchableObject&, CatchableObject& e) {
     OnCatchableCaught.Raise(*this, e);
     Engine::Log::Info("CATCHABLE CAUGHT !!!!");
     e.OnCatched.Unsubscribe<&CatchablesPopulationManager::SpawnedCatchable_OnCatched>(this);
-    const auto listed = std::find_if(spawnedList.begin(), spawnedList.end(),
-                                     [&](const Engine::Ref<CatchableObject>& entry) { return entry.Get() == &e; });
-    if (listed != spawnedList.end()) {
-        spawnedList.erase(listed);
-    }
+    spawnedList.Remove(e);
     Spawn(_poolGuid);
 }
 
