@@ -13,31 +13,30 @@ constexpr float kDegreesToRadians = 0.017453292f;
 constexpr float kRadiansToDegrees = 57.29578f;
 } // namespace
 
-// [a b tx]   x' = a x + b y + tx,   z' = z * zScale + tz
-// [c d ty]   y' = c x + d y + ty
-struct Transform::Affine {
-    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-    float zScale = 1, tz = 0;
+Transform::Affine Transform::Affine::Then(const Affine& inner) const {
+    return {a * inner.a + b * inner.c,
+            a * inner.b + b * inner.d,
+            c * inner.a + d * inner.c,
+            c * inner.b + d * inner.d,
+            a * inner.tx + b * inner.ty + tx,
+            c * inner.tx + d * inner.ty + ty,
+            zScale * inner.zScale,
+            zScale * inner.tz + tz};
+}
 
-    Affine Then(const Affine& inner) const {
-        return {a * inner.a + b * inner.c,  a * inner.b + b * inner.d,
-                c * inner.a + d * inner.c,  c * inner.b + d * inner.d,
-                a * inner.tx + b * inner.ty + tx, c * inner.tx + d * inner.ty + ty,
-                zScale * inner.zScale,      zScale * inner.tz + tz};
+Vector3 Transform::Affine::Apply(Vector3 p) const {
+    return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty, p.z * zScale + tz};
+}
+
+Vector3 Transform::Affine::ApplyInverse(Vector3 p) const {
+    const float determinant = a * d - b * c;
+    if (determinant == 0.0f || zScale == 0.0f) {
+        return {};
     }
-
-    Vector3 Apply(Vector3 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty, p.z * zScale + tz}; }
-
-    Vector3 ApplyInverse(Vector3 p) const {
-        const float determinant = a * d - b * c;
-        if (determinant == 0.0f || zScale == 0.0f) {
-            return {};
-        }
-        const float x = p.x - tx;
-        const float y = p.y - ty;
-        return {(d * x - b * y) / determinant, (a * y - c * x) / determinant, (p.z - tz) / zScale};
-    }
-};
+    const float x = p.x - tx;
+    const float y = p.y - ty;
+    return {(d * x - b * y) / determinant, (a * y - c * x) / determinant, (p.z - tz) / zScale};
+}
 
 Transform::Affine Transform::LocalMatrix() const {
     const float radians = localRotation_ * kDegreesToRadians;
@@ -47,33 +46,63 @@ Transform::Affine Transform::LocalMatrix() const {
             localPosition_.x,       localPosition_.y,      localScale_.z,        localPosition_.z};
 }
 
-Transform::Affine Transform::WorldMatrix() const {
-    return parent_ ? parent_->WorldMatrix().Then(LocalMatrix()) : LocalMatrix();
+void Transform::Refresh() const {
+    if (!worldOutOfDate_) {
+        return;
+    }
+    const Affine local = LocalMatrix();
+    if (parent_) {
+        parent_->Refresh();
+        world_ = parent_->world_.Then(local);
+        worldRotation_ = parent_->worldRotation_ + localRotation_;
+        const Vector3 parentScale = parent_->lossyScale_;
+        lossyScale_ = {parentScale.x * localScale_.x, parentScale.y * localScale_.y, parentScale.z * localScale_.z};
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
+        lossyScale_ = localScale_;
+    }
+    worldOutOfDate_ = false;
+}
+
+void Transform::MarkChanged() {
+    if (worldOutOfDate_) {
+        return; // and so is everything below
+    }
+    worldOutOfDate_ = true;
+    upOutOfDate_ = true;
+    for (Transform* child : children_) {
+        child->MarkChanged();
+    }
 }
 
 Vector3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Transform::SetPosition(Vector3 worldPosition) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition);
 }
 
-float Transform::Rotation() const { return parent_ ? parent_->Rotation() + localRotation_ : localRotation_; }
+float Transform::Rotation() const {
+    Refresh();
+    return worldRotation_;
+}
 
 void Transform::SetRotation(float worldDegrees) {
-    localRotation_ = parent_ ? worldDegrees - parent_->Rotation() : worldDegrees;
+    SetLocalRotation(parent_ ? worldDegrees - parent_->Rotation() : worldDegrees);
 }
 
 Vector3 Transform::LossyScale() const {
-    if (!parent_) {
-        return localScale_;
-    }
-    const Vector3 parentScale = parent_->LossyScale();
-    return {parentScale.x * localScale_.x, parentScale.y * localScale_.y, parentScale.z * localScale_.z};
+    Refresh();
+    return lossyScale_;
 }
 
 Vector2 Transform::Up() const {
-    const float radians = Rotation() * kDegreesToRadians;
-    return {-std::sin(radians), std::cos(radians)};
+    if (upOutOfDate_) {
+        const float radians = Rotation() * kDegreesToRadians;
+        up_ = {-std::sin(radians), std::cos(radians)};
+        upOutOfDate_ = false;
+    }
+    return up_;
 }
 
 void Transform::SetUp(Vector2 direction) {
@@ -83,9 +112,15 @@ void Transform::SetUp(Vector2 direction) {
     SetRotation(std::atan2(-direction.x, direction.y) * kRadiansToDegrees);
 }
 
-Vector3 Transform::TransformPoint(Vector3 localPoint) const { return WorldMatrix().Apply(localPoint); }
+Vector3 Transform::TransformPoint(Vector3 localPoint) const {
+    Refresh();
+    return world_.Apply(localPoint);
+}
 
-Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const { return WorldMatrix().ApplyInverse(worldPoint); }
+Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
+    Refresh();
+    return world_.ApplyInverse(worldPoint);
+}
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* node = this; node; node = node->parent_) {
@@ -117,8 +152,8 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         SetRotation(worldRotation);
         const Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
         auto divide = [](float value, float by) { return by != 0.0f ? value / by : value; };
-        localScale_ = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                       divide(worldScale.z, parentScale.z)};
+        SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                       divide(worldScale.z, parentScale.z)});
     }
     if (wasActive != owner_.ActiveInHierarchy()) {
         owner_.GetWorld().PropagateActiveChange(owner_);
@@ -130,6 +165,7 @@ void Transform::Detach() {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
         parent_ = nullptr;
+        MarkChanged();
     }
 }
 
@@ -137,6 +173,7 @@ void Transform::Attach(Transform* parent) {
     parent_ = parent;
     if (parent_) {
         parent_->children_.push_back(this);
+        MarkChanged();
     }
 }
 

@@ -17,6 +17,10 @@ class GameObject;
 /// so parents' rotation and non-uniform scale act on points exactly (a
 /// rotated parent with a stretched child shears, as it should). z adds up
 /// through the chain, scaled by the parents' z scale.
+///
+/// The world values are kept once computed, until a local value of the
+/// object or of one of its parents changes (which marks it and everything
+/// below it as changed), so reading them is cheap however deep the object.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -26,11 +30,20 @@ public:
     GameObject& GetGameObject() const { return owner_; }
 
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vector3 position) {
+        localPosition_ = position;
+        MarkChanged();
+    }
     float LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        MarkChanged();
+    }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale) {
+        localScale_ = scale;
+        MarkChanged();
+    }
 
     Vector3 Position() const;
     void SetPosition(Vector3 worldPosition);
@@ -60,9 +73,21 @@ public:
 private:
     friend class World;
 
-    struct Affine; // 2-D affine matrix with z carried beside it
+    // [a b tx]   x' = a x + b y + tx,   z' = z * zScale + tz
+    // [c d ty]   y' = c x + d y + ty
+    struct Affine {
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+        float zScale = 1, tz = 0;
+
+        Affine Then(const Affine& inner) const;
+        Vector3 Apply(Vector3 p) const;
+        Vector3 ApplyInverse(Vector3 p) const;
+    };
     Affine LocalMatrix() const;
-    Affine WorldMatrix() const;
+    /// The world values below, computed again if a local value changed.
+    void Refresh() const;
+    /// This object's and its descendants' world values are out of date.
+    void MarkChanged();
 
     void Detach();
     void Attach(Transform* parent);
@@ -73,6 +98,15 @@ private:
     Vector3 localPosition_;
     float localRotation_ = 0.0f;
     Vector3 localScale_ = Vector3::One();
+
+    // World values as of the last Refresh. A node out of date has all its
+    // descendants out of date too (and one up to date all its ancestors).
+    mutable Affine world_;
+    mutable float worldRotation_ = 0.0f;
+    mutable Vector3 lossyScale_ = Vector3::One();
+    mutable Vector2 up_{0.0f, 1.0f};
+    mutable bool worldOutOfDate_ = true;
+    mutable bool upOutOfDate_ = true;
 };
 
 } // namespace Engine
