@@ -41,19 +41,20 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     } else {
         index = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
+        runs_.push_back(0);
     }
     Slot& slot = slots_[index];
     slot.coroutine = coroutine;
     slot.owner = &owner;
     slot.order = nextOrder_++;
-    slot.running = true;
     slot.stopRequested = false;
     coroutine.promise().scheduler = this;
     coroutine.promise().slot = index;
+    ++runs_[index];
     ++running_;
     Chain(index);
 
-    const RoutineHandle handle(this, index, slot.generation);
+    const RoutineHandle handle(this, index, runs_[index]);
     Step(index);
     return IsRunning(handle) ? handle : RoutineHandle{};
 }
@@ -77,7 +78,7 @@ void RoutineScheduler::StopAllOwnedBy(const Component& owner) {
     // routine's destructors joins it and is stopped too.
     while (owner.firstRoutine_ != kNoSlot) {
         const std::uint32_t index = owner.firstRoutine_;
-        Stop(RoutineHandle(this, index, slots_[index].generation));
+        Stop(RoutineHandle(this, index, runs_[index]));
     }
 }
 
@@ -96,8 +97,8 @@ void RoutineScheduler::Chain(std::uint32_t index) {
 
 void RoutineScheduler::Retire(std::uint32_t index) {
     Slot& slot = slots_[index];
-    assert(slot.running);
-    slot.running = false;
+    assert(IsRunningIn(index));
+    ++runs_[index];
     --running_;
     scaledWaits_.Remove(index);
     unscaledWaits_.Remove(index);
@@ -176,17 +177,11 @@ void RoutineScheduler::ResumePolled(const Entry& entry, std::int64_t frame) {
 }
 
 RoutineScheduler::Entry RoutineScheduler::EntryOf(std::uint32_t index) const {
-    return {slots_[index].order, index, slots_[index].generation};
+    return {slots_[index].order, index, runs_[index]};
 }
 
 bool RoutineScheduler::IsCurrent(const Entry& entry) const {
-    const Slot& slot = slots_[entry.slot];
-    return slot.running && slot.generation == entry.generation;
-}
-
-bool RoutineScheduler::IsRunning(const RoutineHandle& handle) const {
-    return handle.scheduler_ == this && handle.slot_ < slots_.size() &&
-           slots_[handle.slot_].generation == handle.generation_ && slots_[handle.slot_].running;
+    return runs_[entry.slot] == entry.run;
 }
 
 int RoutineScheduler::RunningCount() const {
@@ -211,7 +206,7 @@ void RoutineScheduler::BeginWait(Routine::promise_type& routine, RoutineWait::Ki
         wait.until = 0.0;
         break;
     }
-    if (!slots_[routine.slot].running) {
+    if (!IsRunningIn(routine.slot)) {
         return; // stopped within its own step: it ends when the step returns
     }
     switch (kind) {
@@ -256,7 +251,7 @@ void RoutineScheduler::Step(std::uint32_t index) {
 }
 
 void RoutineScheduler::Finish(std::uint32_t index) {
-    if (slots_[index].running) {
+    if (IsRunningIn(index)) {
         Retire(index);
     }
     Slot& slot = slots_[index];
@@ -264,7 +259,6 @@ void RoutineScheduler::Finish(std::uint32_t index) {
     slot.coroutine = nullptr;
     slot.owner = nullptr;
     slot.stopRequested = false;
-    ++slot.generation;
     freeSlots_.push_back(index);
     // Destroying the frame runs the routine's destructors, which may stop or
     // start other routines: the slot is already free by then.

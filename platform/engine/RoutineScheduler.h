@@ -12,8 +12,10 @@ class Clock;
 class Component;
 
 /// Runs the routines of one World. Each running routine sits in a slot;
-/// a slot's generation changes whenever its routine ends, which is how
-/// stale handles read empty. The running routines of a component are
+/// a slot's run stamp goes up when a routine starts in it and again when
+/// it ends (odd while running), and a handle keeps the stamp of its run,
+/// which is how stale handles read empty. The stamps sit in an array of
+/// their own, so that checking a handle touches little memory. The running routines of a component are
 /// chained through their slots from the component, in start order, so
 /// that switching a component off finds its routines without a search.
 ///
@@ -39,7 +41,9 @@ public:
     /// wait for the next frame.
     void ResumeReady();
 
-    bool IsRunning(const RoutineHandle& handle) const;
+    bool IsRunning(const RoutineHandle& handle) const {
+        return handle.scheduler_ == this && handle.slot_ < runs_.size() && runs_[handle.slot_] == handle.run_;
+    }
     int RunningCount() const;
 
     // Used by the awaitables of Routine.h.
@@ -53,9 +57,7 @@ private:
         Component* owner = nullptr;
         std::uint32_t previousOfOwner = kNoSlot; // the owner's chain of running routines
         std::uint32_t nextOfOwner = kNoSlot;
-        std::uint32_t generation = 0;
-        std::uint64_t order = 0; // start order, for a stable resume order
-        bool running = false;
+        std::uint64_t order = 0;    // start order, for a stable resume order
         bool stopRequested = false; // stopped while its own step was running
     };
 
@@ -63,9 +65,10 @@ private:
     struct Entry {
         std::uint64_t order;
         std::uint32_t slot;
-        std::uint32_t generation;
+        std::uint32_t run;
     };
 
+    bool IsRunningIn(std::uint32_t slot) const { return runs_[slot] & 1u; }
     Entry EntryOf(std::uint32_t slot) const;
     bool IsCurrent(const Entry& entry) const;
     void JoinPolled();
@@ -81,6 +84,7 @@ private:
 
     const Clock& clock_;
     std::vector<Slot> slots_;
+    std::vector<std::uint32_t> runs_; // the run stamp of each slot
     std::vector<std::uint32_t> freeSlots_;
     TimedWaitQueue scaledWaits_;
     TimedWaitQueue unscaledWaits_;
