@@ -57,11 +57,15 @@ void World::KeepAcrossLoads(GameObject& object) {
 std::vector<GameObject*> World::RootObjects() const {
     std::vector<GameObject*> roots;
     for (const auto& object : objects_) {
-        if (!object->GetTransform().Parent()) {
+        if (IsRoot(*object)) {
             roots.push_back(object.get());
         }
     }
     return roots;
+}
+
+bool World::IsRoot(const GameObject& object) {
+    return !object.GetTransform().Parent();
 }
 
 void World::CollectTree(GameObject& object, std::vector<GameObject*>& into) {

@@ -85,6 +85,16 @@ public:
     }
 
     std::vector<GameObject*> RootObjects() const;
+    /// Calls visit(object) for each root object, in the order RootObjects
+    /// lists them, making no list.
+    template <class Visit>
+    void VisitRootObjects(Visit&& visit) const {
+        for (const auto& object : objects_) {
+            if (IsRoot(*object)) {
+                visit(*object);
+            }
+        }
+    }
     /// The first component of type T in creation order (inactive objects
     /// included), or nullptr. For the app and tests; game code uses references.
     template <class T>
@@ -169,6 +179,7 @@ private:
     static bool IsLive(const Component& component);
     void JoinSteps(Component& component);
 
+    static bool IsRoot(const GameObject& object);
     void DestroyPending();
     void TearDown(GameObject& object);
     void CollectTree(GameObject& object, std::vector<GameObject*>& into);
