@@ -36,9 +36,12 @@ void CatchablesPopulationManager::Spawn(const Guid::GuidAssetRef& poolToSpawn) {
     } else {
         Engine::Log::Error("Spawn: the play field has no spawn zone on that side");
     }
-    const Engine::Vector3 position = obj->GetTransform().Position();
-    Engine::Log::Info(Engine::Format("spawned.transform.position = (%.2f, %.2f, %.2f)", static_cast<double>(position.x),
-                                     static_cast<double>(position.y), static_cast<double>(position.z)));
+    if (Engine::Log::IsHeard()) {
+        const Engine::Vector3 position = obj->GetTransform().Position();
+        Engine::Log::Info(Engine::Format("spawned.transform.position = (%.2f, %.2f, %.2f)",
+                                         static_cast<double>(position.x), static_cast<double>(position.y),
+                                         static_cast<double>(position.z)));
+    }
 
     auto* catchable = obj->GetGameObject().GetComponent<CatchableObject>();
     if (!catchable) {
