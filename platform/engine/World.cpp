@@ -239,10 +239,10 @@ void World::PerformSceneLoad(int index) {
 
 // Frame loop ------------------------------------------------------------------
 
-void World::RunFrame(float realDeltaSeconds, FrameInput input) {
+void World::RunFrame(float realDeltaSeconds, const FrameInput& input) {
     inFrame_ = true;
     mainThread_.RunPosted();
-    input_.Apply(std::move(input));
+    input_.Apply(input);
     clock_.Advance(realDeltaSeconds);
 
     firstFrameSteps_.Walk(

@@ -131,7 +131,7 @@ public:
 
     // Frame loop -------------------------------------------------------------
 
-    void RunFrame(float realDeltaSeconds, FrameInput input = {});
+    void RunFrame(float realDeltaSeconds, const FrameInput& input = {});
     void SetDrawer(FrameDrawer* drawer) { drawer_ = drawer; }
 
     Clock& Time() { return clock_; }

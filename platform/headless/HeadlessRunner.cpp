@@ -4,7 +4,10 @@
 
 namespace Engine::Headless {
 
-void HeadlessRunner::Step(float deltaSeconds) { world_.RunFrame(deltaSeconds, touches_.TakeFrame()); }
+void HeadlessRunner::Step(float deltaSeconds) {
+    touches_.TakeFrame(frame_);
+    world_.RunFrame(deltaSeconds, frame_);
+}
 
 void HeadlessRunner::StepFrames(int frames, float deltaSeconds) {
     for (int i = 0; i < frames; ++i) {

@@ -31,6 +31,7 @@ public:
 private:
     World& world_;
     TouchTracker touches_;
+    FrameInput frame_; // reused every frame
 };
 
 } // namespace Engine::Headless
