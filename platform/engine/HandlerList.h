@@ -57,6 +57,7 @@ public:
 
     template <auto Method, class Target>
     void AddMethod(Target* target) {
+        MakeRoom();
         handlers_.push_back(MethodHandler<Method>(target));
     }
 
@@ -64,6 +65,7 @@ public:
         Handler handler;
         handler.function = std::make_shared<std::function<void(Args...)>>(std::move(function));
         handler.token = ++lastToken_;
+        MakeRoom();
         handlers_.push_back(std::move(handler));
         return HandlerToken(handler.token);
     }
@@ -199,6 +201,15 @@ private:
             }
         }
     };
+
+    // Room for two from the first: a handler taken off and one put on during
+    // a raise (a pooled object handed out again at once) both need a place
+    // until the raise ends, and should not grow the list the first time.
+    void MakeRoom() {
+        if (handlers_.size() == handlers_.capacity()) {
+            handlers_.reserve(std::max<std::size_t>(2, 2 * handlers_.size()));
+        }
+    }
 
     void RemoveAt(std::size_t i) {
         if (innermostRaise_) {
