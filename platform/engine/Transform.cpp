@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 
 namespace Engine {
 namespace {
@@ -38,10 +39,27 @@ Vector3 Transform::Affine::ApplyInverse(Vector3 p) const {
     return {(d * x - b * y) / determinant, (a * y - c * x) / determinant, (p.z - tz) / zScale};
 }
 
+Transform::Turn Transform::Turn::Of(float rotation) {
+    const float radians = rotation * kDegreesToRadians;
+    return {rotation, std::sin(radians), std::cos(radians)};
+}
+
+bool Transform::Turn::IsOf(float rotation) const {
+    // Bit for bit: -0 and +0 have sines of opposite signs, and NaN is NaN.
+    return std::memcmp(&rotation, &degrees, sizeof rotation) == 0;
+}
+
+const Transform::Turn& Transform::LocalTurn() const {
+    if (!localTurn_.IsOf(localRotation_)) {
+        localTurn_ = Turn::Of(localRotation_);
+    }
+    return localTurn_;
+}
+
 Transform::Affine Transform::LocalMatrix() const {
-    const float radians = localRotation_ * kDegreesToRadians;
-    const float cosine = std::cos(radians);
-    const float sine = std::sin(radians);
+    const Turn& turn = LocalTurn();
+    const float cosine = turn.cosine;
+    const float sine = turn.sine;
     return {cosine * localScale_.x, -sine * localScale_.y, sine * localScale_.x, cosine * localScale_.y,
             localPosition_.x,       localPosition_.y,      localScale_.z,        localPosition_.z};
 }
@@ -98,8 +116,10 @@ Vector3 Transform::LossyScale() const {
 
 Vector2 Transform::Up() const {
     if (upOutOfDate_) {
-        const float radians = Rotation() * kDegreesToRadians;
-        up_ = {-std::sin(radians), std::cos(radians)};
+        // Most objects turn only by themselves: their own turn is the world's.
+        const float rotation = Rotation();
+        const Turn turn = LocalTurn().IsOf(rotation) ? localTurn_ : Turn::Of(rotation);
+        up_ = {-turn.sine, turn.cosine};
         upOutOfDate_ = false;
     }
     return up_;

@@ -83,6 +83,17 @@ private:
         Vector3 Apply(Vector3 p) const;
         Vector3 ApplyInverse(Vector3 p) const;
     };
+    /// A rotation with its sine and cosine.
+    struct Turn {
+        float degrees = 0.0f;
+        float sine = 0.0f;
+        float cosine = 1.0f;
+
+        static Turn Of(float rotation);
+        bool IsOf(float rotation) const;
+    };
+    /// The local rotation's, computed again only when it changed.
+    const Turn& LocalTurn() const;
     Affine LocalMatrix() const;
     /// The world values below, computed again if a local value changed.
     void Refresh() const;
@@ -101,6 +112,7 @@ private:
 
     // World values as of the last Refresh. A node out of date has all its
     // descendants out of date too (and one up to date all its ancestors).
+    mutable Turn localTurn_;
     mutable Affine world_;
     mutable float worldRotation_ = 0.0f;
     mutable Vector3 lossyScale_ = Vector3::One();
