@@ -23,6 +23,10 @@ public:
 protected:
     /// The test itself, for a point in the shape's own frame (offset taken off).
     virtual bool ContainsLocalPoint(Vector2 point) const = 0;
+    /// How far the shape reaches from its centre, at most, in its own
+    /// frame; infinity when not worth knowing. Points surely beyond it are
+    /// turned away before the exact test.
+    virtual float Reach() const = 0;
 };
 
 } // namespace Engine

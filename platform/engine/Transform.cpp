@@ -142,6 +142,25 @@ Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
     return world_.ApplyInverse(worldPoint);
 }
 
+bool Transform::MayBeWithin(Vector2 worldPoint, float localDistance) const {
+    // At most this well conditioned: the largest stretch of the frame over
+    // the smallest stays below about 64. Rotations and even scales are 1.
+    constexpr float kMostStretchOverArea = 64.0f;
+    // Far above the rounding of the exact test in such a frame.
+    constexpr float kMargin = 1.001f;
+    Refresh();
+    const Affine& m = world_;
+    // The sum of the squares bounds the squared stretch in any direction.
+    const float stretch = m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d;
+    const float area = std::fabs(m.a * m.d - m.b * m.c);
+    if (!(stretch > 0.0f) || !(area * kMostStretchOverArea >= stretch)) {
+        return true;
+    }
+    const float dx = worldPoint.x - m.tx;
+    const float dy = worldPoint.y - m.ty;
+    return !(dx * dx + dy * dy > localDistance * localDistance * stretch * kMargin);
+}
+
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* node = this; node; node = node->parent_) {
         if (node == &ancestor) {

@@ -60,6 +60,11 @@ public:
 
     Vector3 TransformPoint(Vector3 localPoint) const;
     Vector3 InverseTransformPoint(Vector3 worldPoint) const;
+    /// False only when `worldPoint` is surely farther from the object's
+    /// origin than `localDistance` measured in the object's own frame: a
+    /// cheap test to spare an exact one. True whenever unsure (a strongly
+    /// squashed or sheared frame, where the exact inverse rounds coarsely).
+    bool MayBeWithin(Vector2 worldPoint, float localDistance) const;
 
     Transform* Parent() const { return parent_; }
     /// Moves this object under `parent` (nullptr: to the root). With
