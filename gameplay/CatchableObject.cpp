@@ -39,15 +39,17 @@ void CatchableObject::CheckClickOnCollider() {
         return;
     }
     const Engine::Camera* camera = GetWorld().MainCamera();
-    if (!camera || !objCollider) {
+    const Engine::Collider2D* collider = objCollider.Get();
+    if (!camera || !collider) {
         return;
     }
-    // The count is read again after each touch: a catch runs game code.
+    // The count and the view are read again after a catch: it runs game code.
+    Engine::Camera::View view = camera->CurrentView();
     for (int i = 0; i < input.TouchCount(); ++i) {
         const Engine::Vector2 screen = input.GetTouch(i).position;
-        const Engine::Vector2 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}).XY();
-        if (objCollider->OverlapPoint(world)) {
+        if (collider->OverlapPoint(view.ScreenToWorldPoint({screen.x, screen.y, 0.0f}).XY())) {
             ColliderClick();
+            view = camera->CurrentView();
         }
     }
 }
