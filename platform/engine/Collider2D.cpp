@@ -4,15 +4,8 @@
 
 namespace Engine {
 
-bool Collider2D::OverlapPoint(Vector2 worldPoint) const {
-    if (!IsEnabled() || GetGameObject().IsDestroying()) {
-        return false;
-    }
+bool Collider2D::OverlapInFrame(Vector2 worldPoint) const {
     const Transform& transform = GetTransform();
-    const float reach = offset == Vector2{} ? Reach() : offset.Length() + Reach();
-    if (!transform.MayBeWithin(worldPoint, reach)) {
-        return false; // most touches are nowhere near
-    }
     const Vector3 scale = transform.LossyScale();
     if (scale.x == 0.0f || scale.y == 0.0f) {
         return false; // no inverse: the whole shape is a line or a point

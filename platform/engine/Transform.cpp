@@ -7,11 +7,31 @@
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace Engine {
 namespace {
 constexpr float kDegreesToRadians = 0.017453292f;
 constexpr float kRadiansToDegrees = 57.29578f;
+
+// For Transform::MayBeWithin: how much a squared length can grow from the
+// object's frame to the world, at most, with a margin; infinity when the
+// frame is too far from a rotation and scale to trust a bound.
+template <class Affine>
+float ReachScaleOf(const Affine& m) {
+    // At most this well conditioned: the largest stretch of the frame over
+    // the smallest stays below about 64. Rotations and even scales are 1.
+    constexpr float kMostStretchOverArea = 64.0f;
+    // Far above the rounding of the exact test in such a frame.
+    constexpr float kMargin = 1.001f;
+    // The sum of the squares bounds the squared stretch in any direction.
+    const float stretch = m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d;
+    const float area = std::fabs(m.a * m.d - m.b * m.c);
+    if (!(stretch > 0.0f) || !(area * kMostStretchOverArea >= stretch)) {
+        return std::numeric_limits<float>::infinity();
+    }
+    return stretch * kMargin;
+}
 } // namespace
 
 Transform::Affine Transform::Affine::Then(const Affine& inner) const {
@@ -64,10 +84,7 @@ Transform::Affine Transform::LocalMatrix() const {
             localPosition_.x,       localPosition_.y,      localScale_.z,        localPosition_.z};
 }
 
-void Transform::Refresh() const {
-    if (!worldOutOfDate_) {
-        return;
-    }
+void Transform::ComputeWorld() const {
     const Affine local = LocalMatrix();
     if (parent_) {
         parent_->Refresh();
@@ -80,6 +97,7 @@ void Transform::Refresh() const {
         worldRotation_ = localRotation_;
         lossyScale_ = localScale_;
     }
+    reachScale_ = ReachScaleOf(world_);
     worldOutOfDate_ = false;
 }
 
@@ -101,8 +119,11 @@ void Transform::SetPosition(Vector3 worldPosition) {
 }
 
 float Transform::Rotation() const {
-    Refresh();
-    return worldRotation_;
+    // Without the world matrix: a turn followed by a move needs only this.
+    if (!worldOutOfDate_) {
+        return worldRotation_;
+    }
+    return parent_ ? parent_->Rotation() + localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(float worldDegrees) {
@@ -115,14 +136,20 @@ Vector3 Transform::LossyScale() const {
 }
 
 Vector2 Transform::Up() const {
-    if (upOutOfDate_) {
-        // Most objects turn only by themselves: their own turn is the world's.
-        const float rotation = Rotation();
-        const Turn turn = LocalTurn().IsOf(rotation) ? localTurn_ : Turn::Of(rotation);
-        up_ = {-turn.sine, turn.cosine};
+    if (!upOutOfDate_) {
+        return up_;
+    }
+    // Most objects turn only by themselves: their own turn is the world's.
+    const float rotation = Rotation();
+    const Turn turn = LocalTurn().IsOf(rotation) ? localTurn_ : Turn::Of(rotation);
+    const Vector2 up{-turn.sine, turn.cosine};
+    // Kept only beside up-to-date world values, whose going out of date
+    // (MarkChanged) is what marks it out of date too.
+    if (!worldOutOfDate_) {
+        up_ = up;
         upOutOfDate_ = false;
     }
-    return up_;
+    return up;
 }
 
 void Transform::SetUp(Vector2 direction) {
@@ -140,25 +167,6 @@ Vector3 Transform::TransformPoint(Vector3 localPoint) const {
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
     Refresh();
     return world_.ApplyInverse(worldPoint);
-}
-
-bool Transform::MayBeWithin(Vector2 worldPoint, float localDistance) const {
-    // At most this well conditioned: the largest stretch of the frame over
-    // the smallest stays below about 64. Rotations and even scales are 1.
-    constexpr float kMostStretchOverArea = 64.0f;
-    // Far above the rounding of the exact test in such a frame.
-    constexpr float kMargin = 1.001f;
-    Refresh();
-    const Affine& m = world_;
-    // The sum of the squares bounds the squared stretch in any direction.
-    const float stretch = m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d;
-    const float area = std::fabs(m.a * m.d - m.b * m.c);
-    if (!(stretch > 0.0f) || !(area * kMostStretchOverArea >= stretch)) {
-        return true;
-    }
-    const float dx = worldPoint.x - m.tx;
-    const float dy = worldPoint.y - m.ty;
-    return !(dx * dx + dy * dy > localDistance * localDistance * stretch * kMargin);
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {

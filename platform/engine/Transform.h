@@ -64,7 +64,12 @@ public:
     /// origin than `localDistance` measured in the object's own frame: a
     /// cheap test to spare an exact one. True whenever unsure (a strongly
     /// squashed or sheared frame, where the exact inverse rounds coarsely).
-    bool MayBeWithin(Vector2 worldPoint, float localDistance) const;
+    bool MayBeWithin(Vector2 worldPoint, float localDistance) const {
+        Refresh();
+        const float dx = worldPoint.x - world_.tx;
+        const float dy = worldPoint.y - world_.ty;
+        return !(dx * dx + dy * dy > localDistance * localDistance * reachScale_);
+    }
 
     Transform* Parent() const { return parent_; }
     /// Moves this object under `parent` (nullptr: to the root). With
@@ -101,7 +106,12 @@ private:
     const Turn& LocalTurn() const;
     Affine LocalMatrix() const;
     /// The world values below, computed again if a local value changed.
-    void Refresh() const;
+    void Refresh() const {
+        if (worldOutOfDate_) {
+            ComputeWorld();
+        }
+    }
+    void ComputeWorld() const;
     /// This object's and its descendants' world values are out of date.
     void MarkChanged();
 
@@ -116,12 +126,16 @@ private:
     Vector3 localScale_ = Vector3::One();
 
     // World values as of the last Refresh. A node out of date has all its
-    // descendants out of date too (and one up to date all its ancestors).
+    // descendants out of date too (and one up to date all its ancestors);
+    // the heading is kept only while they are up to date.
     mutable Turn localTurn_;
     mutable Affine world_;
     mutable float worldRotation_ = 0.0f;
     mutable Vector3 lossyScale_ = Vector3::One();
     mutable Vector2 up_{0.0f, 1.0f};
+    // Squared local lengths times this bound squared world lengths, with a
+    // margin (MayBeWithin); infinity where no bound is trusted.
+    mutable float reachScale_ = 1.0f;
     mutable bool worldOutOfDate_ = true;
     mutable bool upOutOfDate_ = true;
 };

@@ -80,6 +80,11 @@ TEST_F(TransformTest, WorldValuesFollowEveryChangeUpTheChainOnceRead) {
     read();
     parent.SetParent(nullptr, false);
     ExpectNear(child.Position(), {0, 1, 0});
+    // The heading read while nothing else was: a parent's turn still shows.
+    child.SetLocalRotation(-90);
+    EXPECT_NEAR(child.Up().y, 1, 1e-6f);
+    parent.SetLocalRotation(0);
+    EXPECT_NEAR(child.Up().x, 1, 1e-6f);
 }
 
 TEST_F(TransformTest, UpIsTheHeadingAndSetUpTurnsTheObjectToIt) {
