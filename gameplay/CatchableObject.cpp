@@ -28,7 +28,8 @@ void CatchableObject::Init(const Engine::Asset<Data::MovementSettings>& movement
 
 void CatchableObject::OnFrame() {
     CheckClickOnCollider();
-    if (GetGameObject().ActiveInHierarchy() && !soundRoutine) {
+    // Still enabled (so active) unless the touch test caught it.
+    if (IsEnabled() && !soundRoutine) {
         soundRoutine = StartRoutine(SoundRoutine());
     }
 }

@@ -45,20 +45,6 @@ Transform::Affine Transform::Affine::Then(const Affine& inner) const {
             zScale * inner.tz + tz};
 }
 
-Vector3 Transform::Affine::Apply(Vector3 p) const {
-    return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty, p.z * zScale + tz};
-}
-
-Vector3 Transform::Affine::ApplyInverse(Vector3 p) const {
-    const float determinant = a * d - b * c;
-    if (determinant == 0.0f || zScale == 0.0f) {
-        return {};
-    }
-    const float x = p.x - tx;
-    const float y = p.y - ty;
-    return {(d * x - b * y) / determinant, (a * y - c * x) / determinant, (p.z - tz) / zScale};
-}
-
 Transform::Turn Transform::Turn::Of(float rotation) {
     const float radians = rotation * kDegreesToRadians;
     return {rotation, std::sin(radians), std::cos(radians)};
@@ -112,8 +98,6 @@ void Transform::MarkChanged() {
     }
 }
 
-Vector3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-
 void Transform::SetPosition(Vector3 worldPosition) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition);
 }
@@ -157,16 +141,6 @@ void Transform::SetUp(Vector2 direction) {
         return;
     }
     SetRotation(std::atan2(-direction.x, direction.y) * kRadiansToDegrees);
-}
-
-Vector3 Transform::TransformPoint(Vector3 localPoint) const {
-    Refresh();
-    return world_.Apply(localPoint);
-}
-
-Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
-    Refresh();
-    return world_.ApplyInverse(worldPoint);
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {

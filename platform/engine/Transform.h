@@ -45,7 +45,7 @@ public:
         MarkChanged();
     }
 
-    Vector3 Position() const;
+    Vector3 Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
     void SetPosition(Vector3 worldPosition);
     float Rotation() const;
     void SetRotation(float worldDegrees);
@@ -58,8 +58,14 @@ public:
     /// Rotates the object so that its up axis points along `direction`.
     void SetUp(Vector2 direction);
 
-    Vector3 TransformPoint(Vector3 localPoint) const;
-    Vector3 InverseTransformPoint(Vector3 worldPoint) const;
+    Vector3 TransformPoint(Vector3 localPoint) const {
+        Refresh();
+        return world_.Apply(localPoint);
+    }
+    Vector3 InverseTransformPoint(Vector3 worldPoint) const {
+        Refresh();
+        return world_.ApplyInverse(worldPoint);
+    }
     /// False only when `worldPoint` is surely farther from the object's
     /// origin than `localDistance` measured in the object's own frame: a
     /// cheap test to spare an exact one. True whenever unsure (a strongly
@@ -90,8 +96,16 @@ private:
         float zScale = 1, tz = 0;
 
         Affine Then(const Affine& inner) const;
-        Vector3 Apply(Vector3 p) const;
-        Vector3 ApplyInverse(Vector3 p) const;
+        Vector3 Apply(Vector3 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty, p.z * zScale + tz}; }
+        Vector3 ApplyInverse(Vector3 p) const {
+            const float determinant = a * d - b * c;
+            if (determinant == 0.0f || zScale == 0.0f) {
+                return {};
+            }
+            const float x = p.x - tx;
+            const float y = p.y - ty;
+            return {(d * x - b * y) / determinant, (a * y - c * x) / determinant, (p.z - tz) / zScale};
+        }
     };
     /// A rotation with its sine and cosine.
     struct Turn {
