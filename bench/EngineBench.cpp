@@ -2,15 +2,17 @@
 //   frame step: one frame of the authored game (headless, an endless play
 //               of the first level, five fingers held on the field) against
 //               the hand-written loop doing the same for its catchables;
-//   allocations (--allocations): heap allocations per frame in steady play,
-//               counted by the replaced global operator new; the exit status
-//               says whether the game made none.
-#include "bench/HandWrittenField.h"
+//   allocations (--allocations [--allow-one-per-catches=N]): allocations per
+//               frame in steady play (FrameAllocations.h); the exit status
+//               says whether the game stayed within the allowance.
+#include "bench/FrameAllocations.h"
+#include "bench/HandWrittenPlay.h"
 #include "bench/PlayingGame.h"
 #include "bench/RatioReporter.h"
 #include "tests/support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -19,10 +21,8 @@
 
 namespace {
 
-using Bench::HandWrittenField;
+using Bench::HandWrittenPlay;
 using Bench::PlayingGame;
-
-constexpr int kWarmUpFrames = 600;
 
 /// The game is expensive to set up: kept while the benchmarks ask for the
 /// same count. One at a time: the game's single instances are per process.
@@ -34,25 +34,12 @@ PlayingGame& GameWithFingersHeld(int catchables) {
         count = catchables;
         game = std::make_unique<PlayingGame>(catchables);
         game->HoldFingers();
-        for (int i = 0; i < kWarmUpFrames; ++i) {
+        for (int i = 0; i < Bench::kWarmUpFrames; ++i) {
             game->Frame();
         }
     }
     return *game;
 }
-
-/// The hand-written field of the same kind, view and fingers as `game`'s.
-struct HandWrittenPlay {
-    HandWrittenPlay(const PlayingGame& game, int catchables)
-        : field(game.Kind(), catchables, game.View(), static_cast<float>(game.Screen().height)),
-          touches(PlayingGame::HeldTouches()) {
-        for (int i = 0; i < kWarmUpFrames; ++i) {
-            field.Step(PlayingGame::kFrame, touches);
-        }
-    }
-    HandWrittenField field;
-    std::vector<Engine::Touch> touches;
-};
 
 void ReportPerFrame(benchmark::State& state, std::int64_t caught, std::size_t allocations) {
     const auto frames = static_cast<double>(state.iterations());
@@ -88,67 +75,13 @@ BENCHMARK(FrameStepHandWritten)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameStepGame)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameStepHandWritten)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// Allocations ---------------------------------------------------------------
-
-struct AllocationCase {
-    const char* name;
-    int catchables;
-    bool heldFingers; // else a paw every 6th frame
-};
-
-constexpr AllocationCase kAllocationCases[] = {
-    {"a paw every 6th frame, 10 catchables", 10, false},
-    {"a paw every 6th frame, 1000 catchables", 1000, false},
-    {"5 held fingers, 10 catchables", 10, true},
-    {"5 held fingers, 1000 catchables", 1000, true},
-};
-constexpr int kPawEvery = 6;
-constexpr int kCountedFrames = 600;
-
-double AllocationsPerFrame(PlayingGame& game, const AllocationCase& scenario) {
-    if (scenario.heldFingers) {
-        game.HoldFingers();
-    }
-    auto frame = [&] { scenario.heldFingers ? game.Frame() : game.PawFrame(kPawEvery); };
-    for (int i = 0; i < kWarmUpFrames; ++i) {
-        frame();
-    }
-    const Testing::AllocationCounter allocations;
-    for (int i = 0; i < kCountedFrames; ++i) {
-        frame();
-    }
-    return static_cast<double>(allocations.Count()) / kCountedFrames;
-}
-
-double HandWrittenAllocationsPerFrame(const PlayingGame& game, int catchables) {
-    HandWrittenPlay play(game, catchables);
-    const Testing::AllocationCounter allocations;
-    for (int i = 0; i < kCountedFrames; ++i) {
-        play.field.Step(PlayingGame::kFrame, play.touches);
-    }
-    return static_cast<double>(allocations.Count()) / kCountedFrames;
-}
-
-/// Prints each case's count beside the hand-written loop's; fails when the
-/// game allocated in any.
-int CountAllocations() {
-    bool none = true;
-    for (const AllocationCase& scenario : kAllocationCases) {
-        PlayingGame playing(scenario.catchables);
-        const double game = AllocationsPerFrame(playing, scenario);
-        const double handWritten = HandWrittenAllocationsPerFrame(playing, scenario.catchables);
-        std::cout << "allocations per frame after " << kWarmUpFrames << " frames, " << scenario.name << ": game "
-                  << game << ", hand-written " << handWritten << '\n';
-        none = none && game == 0.0;
-    }
-    return none ? 0 : 1;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--allocations") == 0) {
-        return CountAllocations();
+    if (argc >= 2 && std::strcmp(argv[1], "--allocations") == 0) {
+        constexpr const char* kAllowance = "--allow-one-per-catches=";
+        const bool allowed = argc == 3 && std::strncmp(argv[2], kAllowance, std::strlen(kAllowance)) == 0;
+        return Bench::CountFrameAllocations(allowed ? std::atoi(argv[2] + std::strlen(kAllowance)) : 0);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

@@ -16,6 +16,10 @@
 
 namespace Bench {
 
+/// Frames played before anything is measured: the play settles, and every
+/// vector, pool and cache has grown to what steady play needs.
+constexpr int kWarmUpFrames = 600;
+
 /// The authored game, headless, past its splash with an endless play of
 /// the first level running: `catchables` on the field at speed 1.
 class PlayingGame {
