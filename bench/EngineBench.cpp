@@ -4,7 +4,10 @@
 //               the hand-written loop doing the same for its catchables;
 //   allocations (--allocations [--allow-one-per-catches=N]): allocations per
 //               frame in steady play (FrameAllocations.h); the exit status
-//               says whether the game stayed within the allowance.
+//               says whether the game stayed within the allowance;
+//   --frames game|hand-written CATCHABLES FRAMES: that many frames after the
+//               warm-up inside RunMeasuredFrames, for an instruction count
+//               under valgrind --tool=callgrind --toggle-collect=RunMeasuredFrames.
 #include "bench/FrameAllocations.h"
 #include "bench/HandWrittenPlay.h"
 #include "bench/PlayingGame.h"
@@ -75,9 +78,33 @@ BENCHMARK(FrameStepHandWritten)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameStepGame)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameStepHandWritten)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// Not inlined, so that callgrind can count from it.
+[[gnu::noinline]] void RunMeasuredFrames(PlayingGame* game, HandWrittenPlay* handWritten, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        game ? game->Frame() : handWritten->Step();
+    }
+}
+
+int RunFrames(const std::string& which, int catchables, int frames) {
+    PlayingGame& game = GameWithFingersHeld(catchables);
+    if (which == "game") {
+        RunMeasuredFrames(&game, nullptr, frames);
+    } else if (which == "hand-written") {
+        HandWrittenPlay play(game, catchables);
+        RunMeasuredFrames(nullptr, &play, frames);
+    } else {
+        std::cerr << "--frames: game or hand-written\n";
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::strcmp(argv[1], "--frames") == 0) {
+        return RunFrames(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    }
     if (argc >= 2 && std::strcmp(argv[1], "--allocations") == 0) {
         constexpr const char* kAllowance = "--allow-one-per-catches=";
         const bool allowed = argc == 3 && std::strncmp(argv[2], kAllowance, std::strlen(kAllowance)) == 0;

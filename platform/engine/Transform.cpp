@@ -17,20 +17,16 @@ constexpr float kRadiansToDegrees = 57.29578f;
 // For Transform::MayBeWithin: how much a squared length can grow from the
 // object's frame to the world, at most, with a margin; infinity when the
 // frame is too far from a rotation and scale to trust a bound.
-template <class Affine>
-float ReachScaleOf(const Affine& m) {
+float ReachScaleOf(float mostStretch, float leastStretch) {
     // At most this well conditioned: the largest stretch of the frame over
-    // the smallest stays below about 64. Rotations and even scales are 1.
-    constexpr float kMostStretchOverArea = 64.0f;
+    // the smallest stays below 64. Rotations and even scales are 1.
+    constexpr float kMostOverLeast = 64.0f * 64.0f;
     // Far above the rounding of the exact test in such a frame.
     constexpr float kMargin = 1.001f;
-    // The sum of the squares bounds the squared stretch in any direction.
-    const float stretch = m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d;
-    const float area = std::fabs(m.a * m.d - m.b * m.c);
-    if (!(stretch > 0.0f) || !(area * kMostStretchOverArea >= stretch)) {
+    if (!(leastStretch > 0.0f) || !(leastStretch * kMostOverLeast >= mostStretch)) {
         return std::numeric_limits<float>::infinity();
     }
-    return stretch * kMargin;
+    return mostStretch * kMargin;
 }
 } // namespace
 
@@ -70,28 +66,49 @@ Transform::Affine Transform::LocalMatrix() const {
             localPosition_.x,       localPosition_.y,      localScale_.z,        localPosition_.z};
 }
 
-void Transform::ComputeWorld() const {
-    const Affine local = LocalMatrix();
+void Transform::ComputePlace() const {
+    // A rotation stretches nothing: the scales bound the stretch, and the
+    // bounds of a chain are their products.
+    const float scaleX = localScale_.x * localScale_.x;
+    const float scaleY = localScale_.y * localScale_.y;
+    float most = std::max(scaleX, scaleY);
+    float least = std::min(scaleX, scaleY);
     if (parent_) {
-        parent_->Refresh();
-        world_ = parent_->world_.Then(local);
+        parent_->RefreshPlace();
+        origin_ = parent_->TransformPoint(localPosition_);
         worldRotation_ = parent_->worldRotation_ + localRotation_;
         const Vector3 parentScale = parent_->lossyScale_;
         lossyScale_ = {parentScale.x * localScale_.x, parentScale.y * localScale_.y, parentScale.z * localScale_.z};
+        most *= parent_->mostStretch_;
+        least *= parent_->leastStretch_;
     } else {
-        world_ = local;
+        origin_ = localPosition_;
         worldRotation_ = localRotation_;
         lossyScale_ = localScale_;
     }
-    reachScale_ = ReachScaleOf(world_);
-    worldOutOfDate_ = false;
+    mostStretch_ = most;
+    leastStretch_ = least;
+    reachScale_ = ReachScaleOf(most, least);
+    placeOutOfDate_ = false;
+}
+
+void Transform::ComputeMatrix() const {
+    const Affine local = LocalMatrix();
+    if (parent_) {
+        parent_->RefreshMatrix();
+        world_ = parent_->world_.Then(local);
+    } else {
+        world_ = local;
+    }
+    matrixOutOfDate_ = false;
 }
 
 void Transform::MarkChanged() {
-    if (worldOutOfDate_) {
+    if (placeOutOfDate_ && matrixOutOfDate_) {
         return; // and so is everything below
     }
-    worldOutOfDate_ = true;
+    placeOutOfDate_ = true;
+    matrixOutOfDate_ = true;
     upOutOfDate_ = true;
     for (Transform* child : children_) {
         child->MarkChanged();
@@ -103,8 +120,8 @@ void Transform::SetPosition(Vector3 worldPosition) {
 }
 
 float Transform::Rotation() const {
-    // Without the world matrix: a turn followed by a move needs only this.
-    if (!worldOutOfDate_) {
+    // Nothing refreshed: a turn followed by a move needs only this.
+    if (!placeOutOfDate_) {
         return worldRotation_;
     }
     return parent_ ? parent_->Rotation() + localRotation_ : localRotation_;
@@ -115,7 +132,7 @@ void Transform::SetRotation(float worldDegrees) {
 }
 
 Vector3 Transform::LossyScale() const {
-    Refresh();
+    RefreshPlace();
     return lossyScale_;
 }
 
@@ -127,9 +144,9 @@ Vector2 Transform::Up() const {
     const float rotation = Rotation();
     const Turn turn = LocalTurn().IsOf(rotation) ? localTurn_ : Turn::Of(rotation);
     const Vector2 up{-turn.sine, turn.cosine};
-    // Kept only beside up-to-date world values, whose going out of date
+    // Kept only beside an up-to-date place, whose going out of date
     // (MarkChanged) is what marks it out of date too.
-    if (!worldOutOfDate_) {
+    if (!placeOutOfDate_) {
         up_ = up;
         upOutOfDate_ = false;
     }

@@ -59,11 +59,11 @@ public:
     void SetUp(Vector2 direction);
 
     Vector3 TransformPoint(Vector3 localPoint) const {
-        Refresh();
+        RefreshMatrix();
         return world_.Apply(localPoint);
     }
     Vector3 InverseTransformPoint(Vector3 worldPoint) const {
-        Refresh();
+        RefreshMatrix();
         return world_.ApplyInverse(worldPoint);
     }
     /// False only when `worldPoint` is surely farther from the object's
@@ -71,9 +71,9 @@ public:
     /// cheap test to spare an exact one. True whenever unsure (a strongly
     /// squashed or sheared frame, where the exact inverse rounds coarsely).
     bool MayBeWithin(Vector2 worldPoint, float localDistance) const {
-        Refresh();
-        const float dx = worldPoint.x - world_.tx;
-        const float dy = worldPoint.y - world_.ty;
+        RefreshPlace();
+        const float dx = worldPoint.x - origin_.x;
+        const float dy = worldPoint.y - origin_.y;
         return !(dx * dx + dy * dy > localDistance * localDistance * reachScale_);
     }
 
@@ -119,13 +119,21 @@ private:
     /// The local rotation's, computed again only when it changed.
     const Turn& LocalTurn() const;
     Affine LocalMatrix() const;
-    /// The world values below, computed again if a local value changed.
-    void Refresh() const {
-        if (worldOutOfDate_) {
-            ComputeWorld();
+    // The world values below, in two parts computed again when a local value
+    // changed: the place (origin, rotation, scale, reach; no sine or cosine)
+    // and the matrix.
+    void RefreshPlace() const {
+        if (placeOutOfDate_) {
+            ComputePlace();
         }
     }
-    void ComputeWorld() const;
+    void RefreshMatrix() const {
+        if (matrixOutOfDate_) {
+            ComputeMatrix();
+        }
+    }
+    void ComputePlace() const;
+    void ComputeMatrix() const;
     /// This object's and its descendants' world values are out of date.
     void MarkChanged();
 
@@ -139,18 +147,24 @@ private:
     float localRotation_ = 0.0f;
     Vector3 localScale_ = Vector3::One();
 
-    // World values as of the last Refresh. A node out of date has all its
-    // descendants out of date too (and one up to date all its ancestors);
-    // the heading is kept only while they are up to date.
+    // World values as of their last refresh. A node whose place and matrix
+    // are both out of date has all its descendants so too; the heading is
+    // kept only while the place is up to date.
     mutable Turn localTurn_;
     mutable Affine world_;
+    mutable Vector3 origin_;
     mutable float worldRotation_ = 0.0f;
     mutable Vector3 lossyScale_ = Vector3::One();
-    mutable Vector2 up_{0.0f, 1.0f};
+    // Bounds of the frame's largest and smallest stretch (squared), as
+    // products of the scales down the chain.
+    mutable float mostStretch_ = 1.0f;
+    mutable float leastStretch_ = 1.0f;
     // Squared local lengths times this bound squared world lengths, with a
     // margin (MayBeWithin); infinity where no bound is trusted.
     mutable float reachScale_ = 1.0f;
-    mutable bool worldOutOfDate_ = true;
+    mutable Vector2 up_{0.0f, 1.0f};
+    mutable bool placeOutOfDate_ = true;
+    mutable bool matrixOutOfDate_ = true;
     mutable bool upOutOfDate_ = true;
 };
 
