@@ -45,9 +45,10 @@ void CatchableObject::CheckClickOnCollider() {
         return;
     }
     // The count and the view are read again after a catch: it runs game code.
+    const std::vector<Engine::Touch>& touches = input.Touches();
     Engine::Camera::View view = camera->CurrentView();
-    for (int i = 0; i < input.TouchCount(); ++i) {
-        const Engine::Vector2 screen = input.GetTouch(i).position;
+    for (std::size_t i = 0; i < touches.size(); ++i) {
+        const Engine::Vector2 screen = touches[i].position;
         if (collider->OverlapPoint(view.ScreenToWorldPoint({screen.x, screen.y, 0.0f}).XY())) {
             ColliderClick();
             view = camera->CurrentView();

@@ -29,8 +29,9 @@ public:
 
     /// Calls visit(component) for each component for which
     /// takesPart(component) holds when its turn comes, made before
-    /// `madeBefore` (a creation sequence number). takesPart is asked again
-    /// after the visit: a component that no longer takes part leaves.
+    /// `madeBefore` (a creation sequence number). A component that does not
+    /// take part when its turn comes leaves, and so does one for which
+    /// visit answers false.
     template <class TakesPart, class Visit>
     void Walk(std::uint64_t madeBefore, TakesPart&& takesPart, Visit&& visit);
 
@@ -58,8 +59,7 @@ void StepList::Walk(std::uint64_t madeBefore, TakesPart&& takesPart, Visit&& vis
         if (!takesPart(component)) {
             return false;
         }
-        visit(component);
-        return takesPart(component);
+        return visit(component);
     };
     // Joiners made earlier than `next` and later than the last visited get
     // their turn before it; the others wait for the next walk.

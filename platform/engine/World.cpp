@@ -183,6 +183,11 @@ bool World::IsLive(const Component& component) {
     return component.enabled_ && !component.owner_->destroying_;
 }
 
+template <std::uint8_t Step>
+bool World::TakesPartIn(const Component& component) {
+    return IsLive(component) && !(component.lacksSteps_ & Step);
+}
+
 void World::JoinSteps(Component& component) {
     if (!component.started_) {
         firstFrameSteps_.Join(component);
@@ -253,18 +258,18 @@ void World::RunFrame(float realDeltaSeconds, const FrameInput& input) {
             if (IsLive(component)) {
                 JoinSteps(component);
             }
+            return false; // started: off this list for good
         });
-    frameSteps_.Walk(
-        nextSequence_,
-        [](const Component& component) {
-            return IsLive(component) && !(component.lacksSteps_ & Component::kFrameStep);
-        },
-        [](Component& component) { component.OnFrame(); });
+    // A component switched off in its own step leaves at the next walk.
+    frameSteps_.Walk(nextSequence_, TakesPartIn<Component::kFrameStep>, [](Component& component) {
+        component.OnFrame();
+        return !(component.lacksSteps_ & Component::kFrameStep);
+    });
     routines_.ResumeReady();
-    lateSteps_.Walk(
-        nextSequence_,
-        [](const Component& component) { return IsLive(component) && !(component.lacksSteps_ & Component::kLateStep); },
-        [](Component& component) { component.OnLateFrame(); });
+    lateSteps_.Walk(nextSequence_, TakesPartIn<Component::kLateStep>, [](Component& component) {
+        component.OnLateFrame();
+        return !(component.lacksSteps_ & Component::kLateStep);
+    });
     tweens_.Advance();
     if (drawer_) {
         drawer_->DrawFrame(*this);

@@ -177,6 +177,9 @@ private:
     /// Enabled and not being destroyed. (Enabled implies active in the
     /// hierarchy: switching objects on and off keeps the two in step.)
     static bool IsLive(const Component& component);
+    /// Live and having the step.
+    template <std::uint8_t Step>
+    static bool TakesPartIn(const Component& component);
     void JoinSteps(Component& component);
 
     static bool IsRoot(const GameObject& object);
