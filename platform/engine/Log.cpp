@@ -1,5 +1,7 @@
 #include "platform/engine/Log.h"
 
+#include "platform/engine/PrintableText.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -24,9 +26,17 @@ LogState& State() {
     return state;
 }
 
-void WriteLine(LogLevel level, std::string_view line) {
+void WriteLine(LogLevel level, std::string_view text) {
     if (!Log::IsHeard()) {
         return;
+    }
+    // Lines carry text from outside (file names, keys read from files):
+    // escape sequences and direction marks must not reach a terminal.
+    std::string printable;
+    std::string_view line = text;
+    if (!IsPrintable(text)) {
+        printable = PrintableText(text);
+        line = printable;
     }
     LogState& state = State();
     std::lock_guard lock(state.mutex);
@@ -43,8 +53,12 @@ void WriteLine(LogLevel level, std::string_view line) {
 
 } // namespace
 
-void Log::Info(std::string_view line) { WriteLine(LogLevel::Info, line); }
-void Log::Error(std::string_view line) { WriteLine(LogLevel::Error, line); }
+void Log::Info(std::string_view line) {
+    WriteLine(LogLevel::Info, line);
+}
+void Log::Error(std::string_view line) {
+    WriteLine(LogLevel::Error, line);
+}
 
 bool Log::IsHeard() {
     return State().heard.load(std::memory_order_relaxed);
@@ -116,8 +130,8 @@ std::vector<std::string> LogCapture::Errors() const {
 
 int LogCapture::Count(std::string_view text) const {
     std::lock_guard lock(State().mutex);
-    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
-                                          [&](const Line& line) { return line.text == text; }));
+    return static_cast<int>(
+        std::count_if(lines_.begin(), lines_.end(), [&](const Line& line) { return line.text == text; }));
 }
 
 void LogCapture::Clear() {

@@ -75,6 +75,10 @@ public:
     void Destroy(GameObject& object);
     /// The object (moved to the root) survives scene loads.
     void KeepAcrossLoads(GameObject& object);
+    /// Destroys every object now, kept ones too, as the World's end does:
+    /// for a shut-down whose services must outlive the components that use
+    /// them but not the World. Outside a frame only.
+    void DestroyEverything();
 
     /// Builds a fresh tree from `recipe` under `parent`; when `injector` is
     /// given, every new component is injected from it before it is created.
@@ -204,7 +208,7 @@ private:
     StepList firstFrameSteps_{Component::kFirstFrameStep};
     StepList frameSteps_{Component::kFrameStep};
     StepList lateSteps_{Component::kLateStep};
-    std::vector<Camera*> cameras_;          // creation order
+    std::vector<Camera*> cameras_; // creation order
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Build> builds_;
 

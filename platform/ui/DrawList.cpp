@@ -103,6 +103,7 @@ private:
             }
         }
         element.sortOrder = sortOrder_;
+        element.mirrored = placement.mirrored;
         into_.push_back(element);
     }
 

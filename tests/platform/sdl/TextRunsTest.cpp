@@ -6,9 +6,9 @@
 
 namespace {
 
-using Engine::Sdl::IsRightToLeftParagraph;
+using Engine::Sdl::ReadParagraph;
 using Engine::Sdl::Script;
-using Engine::Sdl::SplitIntoRuns;
+using Engine::Sdl::TextRun;
 
 struct Piece {
     std::string text;
@@ -22,10 +22,16 @@ std::ostream& operator<<(std::ostream& out, const Piece& piece) {
                << (piece.rightToLeft ? " rtl" : " ltr");
 }
 
+// A paragraph that is all one line, as runs in drawing order.
+std::vector<TextRun> WholeLine(const std::string& line) {
+    const Engine::Sdl::Paragraph paragraph = ReadParagraph(line);
+    return Engine::Sdl::LineRuns(paragraph, 0, paragraph.points.size());
+}
+
 // The runs of a line as drawn from left to right.
 std::vector<Piece> Drawn(const std::string& line) {
     std::vector<Piece> pieces;
-    for (const auto& run : SplitIntoRuns(line, IsRightToLeftParagraph(line))) {
+    for (const auto& run : WholeLine(line)) {
         pieces.push_back({line.substr(run.offset, run.length), run.script, run.RightToLeft()});
     }
     return pieces;
@@ -56,6 +62,10 @@ TEST(TextRunsTest, SplitsLinesIntoRunsOfOneScriptAndDirectionInDrawingOrder) {
         {"Latin words inside Arabic stay intact and in order",
          "العب Pounce now مجانا",
          {{" مجانا", Script::Arabic, true}, {"Pounce now", Script::Latin, false}, {"العب ", Script::Arabic, true}}},
+        {"the x2 of an Arabic caption stays x2, on the left",
+         "شاهد: x2",
+         {{"x2", Script::Latin, false}, {"شاهد: ", Script::Arabic, true}}},
+        {"brackets pair up in right-to-left text", "العب (مجانا)", {{"العب (مجانا)", Script::Arabic, true}}},
         {"Arabic inside an English sentence",
          "Say مرحبا to the cat",
          {{"Say ", Script::Latin, false}, {"مرحبا", Script::Arabic, true}, {" to the cat", Script::Latin, false}}},
@@ -73,20 +83,20 @@ TEST(TextRunsTest, SplitsLinesIntoRunsOfOneScriptAndDirectionInDrawingOrder) {
 }
 
 TEST(TextRunsTest, TheFirstLetterWithADirectionSetsTheParagraphs) {
-    EXPECT_TRUE(IsRightToLeftParagraph("123 مرحبا abc"));
-    EXPECT_FALSE(IsRightToLeftParagraph("abc مرحبا"));
-    EXPECT_TRUE(IsRightToLeftParagraph("שלום"));
-    EXPECT_FALSE(IsRightToLeftParagraph("42 !"));
+    EXPECT_TRUE(ReadParagraph("123 مرحبا abc").rightToLeft);
+    EXPECT_FALSE(ReadParagraph("abc مرحبا").rightToLeft);
+    EXPECT_TRUE(ReadParagraph("שלום").rightToLeft);
+    EXPECT_FALSE(ReadParagraph("42 !").rightToLeft);
 }
 
 TEST(TextRunsTest, RunsCoverEveryByteOfTheLineEvenMalformedOnes) {
     const std::string line = "ab\xFF\xC3(cd";
     std::size_t covered = 0;
-    for (const auto& run : SplitIntoRuns(line, false)) {
+    for (const auto& run : WholeLine(line)) {
         covered += run.length;
     }
     EXPECT_EQ(covered, line.size());
-    EXPECT_TRUE(SplitIntoRuns("", false).empty());
+    EXPECT_TRUE(WholeLine("").empty());
 }
 
 } // namespace
