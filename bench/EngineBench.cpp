@@ -2,7 +2,7 @@
 //   frame step: one frame of the authored game (headless, an endless play
 //               of the first level, five fingers held on the field) against
 //               the hand-written loop doing the same for its catchables;
-//   allocations (--allocations [--allow-one-per-catches=N]): allocations per
+//   allocations (--allocations): allocations per
 //               frame in steady play (FrameAllocations.h); the exit status
 //               says whether the game stayed within the allowance;
 //   --frames game|hand-written CATCHABLES FRAMES: that many frames after the
@@ -105,10 +105,8 @@ int main(int argc, char** argv) {
     if (argc == 5 && std::strcmp(argv[1], "--frames") == 0) {
         return RunFrames(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
     }
-    if (argc >= 2 && std::strcmp(argv[1], "--allocations") == 0) {
-        constexpr const char* kAllowance = "--allow-one-per-catches=";
-        const bool allowed = argc == 3 && std::strncmp(argv[2], kAllowance, std::strlen(kAllowance)) == 0;
-        return Bench::CountFrameAllocations(allowed ? std::atoi(argv[2] + std::strlen(kAllowance)) : 0);
+    if (argc == 2 && std::strcmp(argv[1], "--allocations") == 0) {
+        return Bench::CountFrameAllocations();
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

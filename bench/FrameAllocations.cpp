@@ -61,7 +61,7 @@ std::size_t CountHandWritten(const PlayingGame& game, int catchables) {
 
 } // namespace
 
-int CountFrameAllocations(int catchesPerAllowed) {
+int CountFrameAllocations() {
     if (!Engine::RoutineFramePool::Recycles()) {
         std::cout << "allocations: not counted, routine frames come from the plain heap in this build\n";
         return kSkipped;
@@ -75,9 +75,7 @@ int CountFrameAllocations(int catchesPerAllowed) {
                   << static_cast<double>(counted.allocations) / kCountedFrames << " per frame (" << counted.allocations
                   << " in " << kCountedFrames << " frames, " << counted.catches << " catches), hand-written "
                   << static_cast<double>(handWritten) / kCountedFrames << '\n';
-        const std::int64_t allowed =
-            catchesPerAllowed > 0 ? (counted.catches + catchesPerAllowed - 1) / catchesPerAllowed : 0;
-        within = within && static_cast<std::int64_t>(counted.allocations) <= allowed;
+        within = within && counted.allocations == 0;
     }
     return within ? 0 : 1;
 }

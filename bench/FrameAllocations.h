@@ -8,10 +8,9 @@ namespace Bench {
 /// five held fingers, each at 10 and 1000 catchables; the hand-written loop
 /// beside each. Prints a line per case.
 ///
-/// Returns 0 when the game made no allocation in any case, or with
-/// `catchesPerAllowed` above 0 at most one per that many catches (rounded
-/// up); 1 otherwise; 77 (skipped) in builds whose routine frames come from
-/// the plain heap (sanitizers).
-int CountFrameAllocations(int catchesPerAllowed);
+/// Returns 0 when the game made no allocation in any case, 1 otherwise, 77
+/// (skipped) in builds whose routine frames come from the plain heap
+/// (sanitizers).
+int CountFrameAllocations();
 
 } // namespace Bench
