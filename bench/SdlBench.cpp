@@ -14,6 +14,7 @@
 //            shade, pause button, time bar, time and points), the game's
 //            own baked pictures, against raw SDL calls drawing the same
 //            textures at the same places, frame for frame in turn.
+#include "bench/RatioReporter.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -43,8 +44,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -461,36 +460,6 @@ BENCHMARK(TextUncached)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LayOutALongLabel)->Arg(600)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(GameplayFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
-/// The console report, followed by the ratios between runs.
-class RatioReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            seconds_[run.benchmark_name()] =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        Ratio("50 rotated sprites + background / background alone", "FiftyRotatedSprites", "BackgroundOnly");
-        Ratio("text set afresh / text from the cache", "TextUncached", "TextCached");
-        Ratio("background with one see-through pixel (blended) / opaque (copied)", "BackgroundBlended",
-              "BackgroundOnly");
-        Ratio("a UI screen over the background / background alone", "UiScreen", "BackgroundOnly");
-    }
-
-private:
-    void Ratio(const char* what, const std::string& measured, const std::string& baseline) {
-        const auto top = seconds_.find(measured);
-        const auto bottom = seconds_.find(baseline);
-        if (top != seconds_.end() && bottom != seconds_.end() && bottom->second > 0.0) {
-            std::cout << what << ": " << top->second / bottom->second << "x\n";
-        }
-    }
-    std::map<std::string, double> seconds_;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -498,7 +467,12 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    RatioReporter reporter;
+    Bench::RatioReporter reporter({
+        {"50 rotated sprites + background / background alone", "FiftyRotatedSprites", "BackgroundOnly"},
+        {"text set afresh / text from the cache", "TextUncached", "TextCached"},
+        {"background with one see-through pixel (blended) / opaque (copied)", "BackgroundBlended", "BackgroundOnly"},
+        {"a UI screen over the background / background alone", "UiScreen", "BackgroundOnly"},
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -28,7 +28,8 @@ void CatchableObject::Init(const Engine::Asset<Data::MovementSettings>& movement
 
 void CatchableObject::OnFrame() {
     CheckClickOnCollider();
-    if (GetGameObject().ActiveInHierarchy() && !soundRoutine) {
+    // Still enabled (so active) unless the touch test caught it.
+    if (IsEnabled() && !soundRoutine) {
         soundRoutine = StartRoutine(SoundRoutine());
     }
 }
@@ -39,15 +40,18 @@ void CatchableObject::CheckClickOnCollider() {
         return;
     }
     const Engine::Camera* camera = GetWorld().MainCamera();
-    if (!camera || !objCollider) {
+    const Engine::Collider2D* collider = objCollider.Get();
+    if (!camera || !collider) {
         return;
     }
-    // The count is read again after each touch: a catch runs game code.
-    for (int i = 0; i < input.TouchCount(); ++i) {
-        const Engine::Vector2 screen = input.GetTouch(i).position;
-        const Engine::Vector2 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}).XY();
-        if (objCollider->OverlapPoint(world)) {
+    // The count and the view are read again after a catch: it runs game code.
+    const std::vector<Engine::Touch>& touches = input.Touches();
+    Engine::Camera::View view = camera->CurrentView();
+    for (std::size_t i = 0; i < touches.size(); ++i) {
+        const Engine::Vector2 screen = touches[i].position;
+        if (collider->OverlapPoint(view.ScreenToWorldPoint({screen.x, screen.y, 0.0f}).XY())) {
             ColliderClick();
+            view = camera->CurrentView();
         }
     }
 }

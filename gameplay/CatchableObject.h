@@ -13,6 +13,8 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Vector2.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace Game::Mechanics::GamePlay {
@@ -54,12 +56,16 @@ protected:
     void OnFrame() override;
 
 private:
+    friend class SpawnedCatchables;
+    static constexpr std::size_t kNotSpawned = SIZE_MAX;
+
     void CheckClickOnCollider();
     void ColliderClick();
     Engine::Routine SoundRoutine();
 
     int _pointsForCatch = 0;
     Engine::RoutineHandle soundRoutine;
+    std::size_t spawnedAt_ = kNotSpawned; // its place in the population's SpawnedCatchables
 };
 
 } // namespace Game::Mechanics::GamePlay

@@ -6,8 +6,6 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/StringFormat.h"
 
-#include <algorithm>
-
 namespace Game::Mechanics::GamePlay {
 
 void CatchablesPopulationManager::Init(const Guid::GuidAssetRef& poolToSpawn, int countToSpawn,
@@ -38,10 +36,13 @@ void CatchablesPopulationManager::Spawn(const Guid::GuidAssetRef& poolToSpawn) {
     } else {
         Engine::Log::Error("Spawn: the play field has no spawn zone on that side");
     }
-    const Engine::Vector3 position = obj->GetTransform().Position();
-    // Fixed log text: keep it letter for letter.
-    Engine::Log::Info(Engine::Format("spawned.transform.position = (%.2f, %.2f, %.2f)", static_cast<double>(position.x),
-                                     static_cast<double>(position.y), static_cast<double>(position.z)));
+    if (Engine::Log::IsHeard()) {
+        const Engine::Vector3 position = obj->GetTransform().Position();
+        // Fixed log text: keep it letter for letter.
+        Engine::Log::Info(Engine::Format("spawned.transform.position = (%.2f, %.2f, %.2f)",
+                                         static_cast<double>(position.x), static_cast<double>(position.y),
+                                         static_cast<double>(position.z)));
+    }
 
     auto* catchable = obj->GetGameObject().GetComponent<CatchableObject>();
     if (!catchable) {
@@ -50,7 +51,7 @@ void CatchablesPopulationManager::Spawn(const Guid::GuidAssetRef& poolToSpawn) {
     catchable->Init(_catchableMovementSettings, _catchableSettings);
     catchable->OnCatched.Subscribe<&CatchablesPopulationManager::SpawnedCatchable_OnCatched>(this);
     OnCachableSpawned.Raise(*this, *catchable);
-    spawnedList.emplace_back(catchable);
+    spawnedList.Add(*catchable);
 }
 
 void CatchablesPopulationManager::RemoveAllCatchables() {
@@ -64,7 +65,7 @@ void CatchablesPopulationManager::RemoveAllCatchables() {
             catchable->Delete();
         }
     }
-    spawnedList.clear();
+    spawnedList.Clear();
 }
 
 void CatchablesPopulationManager::SpawnedCatchable_OnCatched(CatchableObject&, CatchableObject& e) {
@@ -72,11 +73,7 @@ void CatchablesPopulationManager::SpawnedCatchable_OnCatched(CatchableObject&, C
     // Fixed log text: keep it letter for letter.
     Engine::Log::Info("CATCHABLE CAUGHT !!!!");
     e.OnCatched.Unsubscribe<&CatchablesPopulationManager::SpawnedCatchable_OnCatched>(this);
-    const auto listed = std::find_if(spawnedList.begin(), spawnedList.end(),
-                                     [&](const Engine::Ref<CatchableObject>& entry) { return entry.Get() == &e; });
-    if (listed != spawnedList.end()) {
-        spawnedList.erase(listed);
-    }
+    spawnedList.Remove(e);
     Spawn(_poolGuid);
 }
 

@@ -5,11 +5,10 @@
 #include "gameplay/Data/MovementSettings.h"
 #include "gameplay/GamePlaceManager.h"
 #include "gameplay/Guid/GuidAsset.h"
+#include "gameplay/SpawnedCatchables.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
-
-#include <vector>
 
 namespace Game::Mechanics::GamePlay {
 
@@ -37,7 +36,7 @@ public:
     void Disable() { RemoveAllCatchables(); }
 
     /// The catchables on the field, in the order they were spawned.
-    const std::vector<Engine::Ref<CatchableObject>>& SpawnedList() const { return spawnedList; }
+    const SpawnedCatchables& SpawnedList() const { return spawnedList; }
 
 private:
     void Spawn(const Guid::GuidAssetRef& poolToSpawn);
@@ -46,7 +45,7 @@ private:
     Guid::GuidAssetRef _poolGuid;
     Engine::Asset<Data::MovementSettings> _catchableMovementSettings;
     Engine::Asset<Data::CatchableSettings> _catchableSettings;
-    std::vector<Engine::Ref<CatchableObject>> spawnedList;
+    SpawnedCatchables spawnedList;
 };
 
 } // namespace Game::Mechanics::GamePlay

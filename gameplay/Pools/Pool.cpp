@@ -86,7 +86,7 @@ void Pool::SetObjectQueue(Queue queue) {
 
 void Pool::Push(PoolObject& poolObject) {
     if (!poolObject.queued) {
-        objectQueue.emplace_back(&poolObject);
+        objectQueue.push_back(&poolObject);
         poolObject.queued = true;
     }
     poolObject.GetTransform().SetParent(&ContainerObject().GetTransform(), true);

@@ -3,9 +3,9 @@
 #include "gameplay/Pools/PoolObject.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RingQueue.h"
 #include "platform/engine/Template.h"
 
-#include <deque>
 #include <vector>
 
 namespace Engine {
@@ -25,7 +25,7 @@ namespace Game::Mechanics::Pools {
 /// references (the movement's play field) are filled before they are used.
 class Pool final : public Engine::Component {
 public:
-    using Queue = std::deque<Engine::Ref<PoolObject>>;
+    using Queue = Engine::RingQueue<Engine::Ref<PoolObject>>;
     /// More than any play puts on the field; a capacity outside 0 to this is
     /// an authoring mistake, said on the log and kept within it.
     static constexpr int kLargestCapacity = 1000;

@@ -3,7 +3,7 @@
 #include "platform/engine/AudioClip.h"
 
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 namespace Engine {
 
@@ -22,6 +22,9 @@ public:
 
 /// Plays nothing, but a voice reports playing for the clip's length of real
 /// time, so the game behaves the same without a sound device (and in tests).
+///
+/// Voices sit in reused slots (a voice names its slot and the slot's run),
+/// so playing allocates nothing once as many slots exist as sound at once.
 class SilentAudioOutput final : public AudioOutput {
 public:
     explicit SilentAudioOutput(const Clock& clock) : clock_(clock) {}
@@ -31,9 +34,20 @@ public:
     bool IsPlaying(Voice voice) const override;
 
 private:
+    struct Slot {
+        std::uint32_t run = 0; // odd while a voice holds the slot
+        double endsAt = 0.0;
+    };
+
+    /// The slot the voice still holds, or nullptr.
+    const Slot* Held(Voice voice) const;
+    void Free(std::uint32_t slot);
+    /// Frees the slots whose voice has ended; false when none had.
+    bool FreeEnded();
+
     const Clock& clock_;
-    std::unordered_map<Voice, double> endsAt_;
-    Voice lastVoice_ = 0;
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> free_;
 };
 
 } // namespace Engine

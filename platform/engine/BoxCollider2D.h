@@ -12,6 +12,7 @@ public:
 
 protected:
     bool ContainsLocalPoint(Vector2 point) const override;
+    float Reach() const override;
 };
 
 } // namespace Engine

@@ -5,12 +5,10 @@
 
 namespace Engine {
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screenPosition) const {
+Camera::View Camera::CurrentView() const {
     const ScreenSize screen = GetWorld().Screen();
-    const float unitsPerPixel = 2.0f * orthographicSize / static_cast<float>(screen.height);
-    const Vector3 centre = GetTransform().Position();
-    return {centre.x + (screenPosition.x - static_cast<float>(screen.width) * 0.5f) * unitsPerPixel,
-            centre.y + (screenPosition.y - static_cast<float>(screen.height) * 0.5f) * unitsPerPixel, centre.z};
+    return {GetTransform().Position(), static_cast<float>(screen.width) * 0.5f,
+            static_cast<float>(screen.height) * 0.5f, 2.0f * orthographicSize / static_cast<float>(screen.height)};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 worldPosition) const {

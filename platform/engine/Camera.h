@@ -14,9 +14,26 @@ public:
     /// Half the view's height in world units.
     float orthographicSize = 5.0f;
 
+    /// How the camera maps the screen to the world as it stands now: taken
+    /// once, it maps many points cheaply (the same way, to the bit).
+    struct View {
+        Vector3 centre;
+        float halfWidth = 0.0f; // of the screen, in pixels
+        float halfHeight = 0.0f;
+        float unitsPerPixel = 0.0f;
+
+        Vector3 ScreenToWorldPoint(Vector3 screenPosition) const {
+            return {centre.x + (screenPosition.x - halfWidth) * unitsPerPixel,
+                    centre.y + (screenPosition.y - halfHeight) * unitsPerPixel, centre.z};
+        }
+    };
+    View CurrentView() const;
+
     /// The world point under a screen position (pixels, origin bottom-left);
     /// z is the camera's.
-    Vector3 ScreenToWorldPoint(Vector3 screenPosition) const;
+    Vector3 ScreenToWorldPoint(Vector3 screenPosition) const {
+        return CurrentView().ScreenToWorldPoint(screenPosition);
+    }
     Vector3 WorldToScreenPoint(Vector3 worldPosition) const;
 };
 

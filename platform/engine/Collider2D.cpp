@@ -4,10 +4,7 @@
 
 namespace Engine {
 
-bool Collider2D::OverlapPoint(Vector2 worldPoint) const {
-    if (!IsEnabled() || GetGameObject().IsDestroying()) {
-        return false;
-    }
+bool Collider2D::OverlapInFrame(Vector2 worldPoint) const {
     const Transform& transform = GetTransform();
     const Vector3 scale = transform.LossyScale();
     if (scale.x == 0.0f || scale.y == 0.0f) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Vector2.h"
 
 namespace Engine {
@@ -18,11 +19,26 @@ public:
     /// Whether the world point lies inside the shape (edges included). A
     /// collider whose object is inactive, or whose transform squashes the
     /// plane flat (a scale of 0), contains nothing.
-    bool OverlapPoint(Vector2 worldPoint) const;
+    bool OverlapPoint(Vector2 worldPoint) const {
+        if (!IsEnabled() || GetGameObject().IsDestroying()) {
+            return false;
+        }
+        // Most points tested are nowhere near: turned away here, cheaply.
+        const float reach = offset == Vector2{} ? Reach() : offset.Length() + Reach();
+        return GetGameObject().GetTransform().MayBeWithin(worldPoint, reach) && OverlapInFrame(worldPoint);
+    }
 
 protected:
     /// The test itself, for a point in the shape's own frame (offset taken off).
     virtual bool ContainsLocalPoint(Vector2 point) const = 0;
+    /// How far the shape reaches from its centre, at most, in its own
+    /// frame; infinity when not worth knowing. Points surely beyond it are
+    /// turned away before the exact test.
+    virtual float Reach() const = 0;
+
+private:
+    /// The exact test, in the shape's frame.
+    bool OverlapInFrame(Vector2 worldPoint) const;
 };
 
 } // namespace Engine

@@ -3,6 +3,8 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 
+#include <cstdint>
+
 namespace Engine {
 
 class Clock;
@@ -56,16 +58,29 @@ protected:
     virtual void OnEnabled() {}
     virtual void OnDisabled() {}
     virtual void OnFirstFrame() {}
-    virtual void OnFrame() {}
-    virtual void OnLateFrame() {}
+    // Reached only by components without the step of their own, which
+    // thereby leave that step's list for good.
+    virtual void OnFrame() { lacksSteps_ |= kFrameStep; }
+    virtual void OnLateFrame() { lacksSteps_ |= kLateStep; }
     virtual void OnDestroyed() {}
 
 private:
     friend class Container;
     friend class GameObject;
+    friend class RoutineScheduler;
+    friend class StepList;
     friend class World;
 
+    // The steps of the frame, as bits.
+    static constexpr std::uint8_t kFirstFrameStep = 1;
+    static constexpr std::uint8_t kFrameStep = 2;
+    static constexpr std::uint8_t kLateStep = 4;
+
     GameObject* owner_ = nullptr;
+    std::uint64_t sequence_ = 0;              // creation order in the World, from 1
+    std::uint32_t firstRoutine_ = UINT32_MAX; // the scheduler's slot of the oldest running routine
+    std::uint8_t listedIn_ = 0;               // the World's step lists holding it
+    std::uint8_t lacksSteps_ = 0;             // steps found not overridden
     bool created_ = false;
     bool enabled_ = false;
     bool started_ = false;

@@ -78,10 +78,10 @@ public:
     /// Calls the handlers of both lists as they were when the call began.
     template <class... CallArgs>
     void Invoke(CallArgs&&... args) const {
-        const HandlerList<Args...> authored = authored_;
-        const HandlerList<Args...> attached = attached_;
-        authored.Invoke(args...);
-        attached.Invoke(args...);
+        typename HandlerList<Args...>::Raise authored(authored_);
+        typename HandlerList<Args...>::Raise attached(attached_);
+        authored.Call(args...);
+        attached.Call(args...);
     }
 
     int AttachedCount() const { return attached_.Count(); }

@@ -52,9 +52,14 @@ void TouchTracker::ReleaseAll() {
 
 FrameInput TouchTracker::TakeFrame() {
     FrameInput frame;
-    frame.keysDown = std::move(keysDown_);
+    TakeFrame(frame);
+    return frame;
+}
+
+void TouchTracker::TakeFrame(FrameInput& frame) {
+    frame.keysDown.assign(keysDown_.begin(), keysDown_.end());
     keysDown_.clear();
-    std::vector<Finger> kept;
+    frame.touches.clear();
     for (Finger& finger : fingers_) {
         TouchPhase phase;
         if (finger.began) {
@@ -65,15 +70,11 @@ FrameInput TouchTracker::TakeFrame() {
             phase = finger.moved ? TouchPhase::Moved : TouchPhase::Stationary;
         }
         frame.touches.push_back({finger.id, finger.position, phase});
-        const bool reportedItsEnd = phase == TouchPhase::Ended;
+        finger.reportedItsEnd = phase == TouchPhase::Ended;
         finger.began = false;
         finger.moved = false;
-        if (!reportedItsEnd) {
-            kept.push_back(finger);
-        }
     }
-    fingers_ = std::move(kept);
-    return frame;
+    std::erase_if(fingers_, [](const Finger& finger) { return finger.reportedItsEnd; });
 }
 
 } // namespace Engine

@@ -34,7 +34,12 @@ public:
     /// The key went down in this frame.
     bool GetKeyDown(KeyCode key) const;
 
-    void Apply(FrameInput frame) { frame_ = std::move(frame); }
+    /// Copied into the vectors of the previous frame, so steady input
+    /// allocates nothing.
+    void Apply(const FrameInput& frame) {
+        frame_.touches.assign(frame.touches.begin(), frame.touches.end());
+        frame_.keysDown.assign(frame.keysDown.begin(), frame.keysDown.end());
+    }
 
 private:
     FrameInput frame_;
@@ -53,6 +58,8 @@ public:
     /// The touches for the frame about to run. A finger pressed and released
     /// between two frames is still seen: Began in one frame, Ended in the next.
     FrameInput TakeFrame();
+    /// The same into `frame`, whose vectors are reused (a backend keeps one).
+    void TakeFrame(FrameInput& frame);
 
     bool IsDown(int fingerId) const;
 
@@ -60,9 +67,10 @@ private:
     struct Finger {
         int id;
         Vector2 position;
-        bool began = true;      // not yet reported
+        bool began = true; // not yet reported
         bool moved = false;
         bool released = false;
+        bool reportedItsEnd = false;
     };
     Finger* Find(int fingerId);
 

@@ -3,6 +3,7 @@
 #include "platform/engine/PrintableText.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 
@@ -14,6 +15,10 @@ struct LogState {
     std::vector<LogSink*> sinks;
     int consoleMutes = 0;
     bool consoleEnabled = true;
+    // Read without the lock, on every line; written under it.
+    std::atomic<bool> heard{true};
+
+    void Changed() { heard = (consoleEnabled && consoleMutes == 0) || !sinks.empty(); }
 };
 
 LogState& State() {
@@ -22,6 +27,9 @@ LogState& State() {
 }
 
 void WriteLine(LogLevel level, std::string_view text) {
+    if (!Log::IsHeard()) {
+        return;
+    }
     // Lines carry text from outside (file names, keys read from files):
     // escape sequences and direction marks must not reach a terminal.
     std::string printable;
@@ -52,20 +60,27 @@ void Log::Error(std::string_view line) {
     WriteLine(LogLevel::Error, line);
 }
 
+bool Log::IsHeard() {
+    return State().heard.load(std::memory_order_relaxed);
+}
+
 void Log::AddSink(LogSink& sink) {
     std::lock_guard lock(State().mutex);
     State().sinks.push_back(&sink);
+    State().Changed();
 }
 
 void Log::RemoveSink(LogSink& sink) {
     std::lock_guard lock(State().mutex);
     auto& sinks = State().sinks;
     sinks.erase(std::remove(sinks.begin(), sinks.end(), &sink), sinks.end());
+    State().Changed();
 }
 
 void Log::SetConsoleEnabled(bool enabled) {
     std::lock_guard lock(State().mutex);
     State().consoleEnabled = enabled;
+    State().Changed();
 }
 
 LogCapture::LogCapture(bool echoToConsole) : echo_(echoToConsole) {
@@ -73,15 +88,15 @@ LogCapture::LogCapture(bool echoToConsole) : echo_(echoToConsole) {
     if (!echo_) {
         ++State().consoleMutes;
     }
-    Log::AddSink(*this);
+    Log::AddSink(*this); // also takes the mute into account
 }
 
 LogCapture::~LogCapture() {
     std::lock_guard lock(State().mutex);
-    Log::RemoveSink(*this);
     if (!echo_) {
         --State().consoleMutes;
     }
+    Log::RemoveSink(*this); // also takes the mute into account
 }
 
 void LogCapture::Write(LogLevel level, std::string_view line) {

@@ -27,6 +27,10 @@ public:
     static void Info(std::string_view line);
     static void Error(std::string_view line);
 
+    /// Whether a line logged now would reach anyone (the console or a
+    /// sink): a caller can skip composing a line that nobody reads.
+    static bool IsHeard();
+
     static void AddSink(LogSink& sink);
     static void RemoveSink(LogSink& sink);
     static void SetConsoleEnabled(bool enabled);

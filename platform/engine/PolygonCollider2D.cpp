@@ -1,6 +1,7 @@
 #include "platform/engine/PolygonCollider2D.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Engine {
 namespace {
@@ -38,6 +39,11 @@ bool PolygonCollider2D::ContainsLocalPoint(Vector2 point) const {
         }
     }
     return inside;
+}
+
+// Its own test walks every corner anyway.
+float PolygonCollider2D::Reach() const {
+    return std::numeric_limits<float>::infinity();
 }
 
 } // namespace Engine

@@ -16,6 +16,7 @@ public:
 
 protected:
     bool ContainsLocalPoint(Vector2 point) const override;
+    float Reach() const override;
 };
 
 } // namespace Engine

@@ -39,7 +39,7 @@ namespace RoutineWaits {
 
 void Begin(Routine::promise_type& promise, RoutineWait::Kind kind, double seconds) {
     assert(promise.scheduler && "a routine awaited outside its scheduler");
-    promise.scheduler->BeginWait(promise.wait, kind, seconds);
+    promise.scheduler->BeginWait(promise, kind, seconds);
 }
 
 void BeginCondition(Routine::promise_type& promise, const void* condition, bool (*isMet)(const void*)) {

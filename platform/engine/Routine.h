@@ -32,6 +32,7 @@ class Routine {
 public:
     struct promise_type {
         RoutineScheduler* scheduler = nullptr;
+        std::uint32_t slot = 0; // in the scheduler
         RoutineWait wait;
 
         Routine get_return_object() { return Routine{Handle::from_promise(*this)}; }
@@ -75,12 +76,12 @@ public:
 
 private:
     friend class RoutineScheduler;
-    RoutineHandle(const RoutineScheduler* scheduler, std::uint32_t slot, std::uint32_t generation)
-        : scheduler_(scheduler), slot_(slot), generation_(generation) {}
+    RoutineHandle(const RoutineScheduler* scheduler, std::uint32_t slot, std::uint32_t run)
+        : scheduler_(scheduler), slot_(slot), run_(run) {}
 
     const RoutineScheduler* scheduler_ = nullptr;
     std::uint32_t slot_ = 0;
-    std::uint32_t generation_ = 0;
+    std::uint32_t run_ = 0; // the slot's run stamp while this run goes on
 };
 
 namespace RoutineWaits {

@@ -44,6 +44,14 @@ std::size_t ClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule 
 
 } // namespace
 
+bool RoutineFramePool::Recycles() {
+#ifndef POUNCE_PLAIN_FRAMES
+    return true;
+#else
+    return false;
+#endif
+}
+
 void* RoutineFramePool::Allocate(std::size_t size) {
 #ifndef POUNCE_PLAIN_FRAMES
     const std::size_t sizeClass = ClassOf(size);

@@ -10,6 +10,8 @@ namespace Engine {
 /// the plain heap so that use-after-free stays visible.
 class RoutineFramePool {
 public:
+    /// False in sanitizer builds, where every frame comes from the heap.
+    static bool Recycles();
     static void* Allocate(std::size_t size);
     static void Release(void* frame, std::size_t size) noexcept;
 };

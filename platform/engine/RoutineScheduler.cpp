@@ -1,9 +1,11 @@
 #include "platform/engine/RoutineScheduler.h"
 
 #include "platform/engine/Clock.h"
+#include "platform/engine/Component.h"
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 
 namespace Engine {
 
@@ -11,7 +13,11 @@ RoutineScheduler::RoutineScheduler(const Clock& clock) : clock_(clock) {
     constexpr std::size_t kExpectedRoutines = 256;
     slots_.reserve(kExpectedRoutines);
     freeSlots_.reserve(kExpectedRoutines);
-    resumeOrder_.reserve(kExpectedRoutines);
+    polled_.reserve(kExpectedRoutines);
+    joining_.reserve(kExpectedRoutines);
+    due_.reserve(kExpectedRoutines);
+    merged_.reserve(kExpectedRoutines);
+    dueSlots_.reserve(kExpectedRoutines);
     executing_.reserve(16);
 }
 
@@ -35,17 +41,20 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     } else {
         index = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
+        runs_.push_back(0);
     }
     Slot& slot = slots_[index];
     slot.coroutine = coroutine;
     slot.owner = &owner;
     slot.order = nextOrder_++;
-    slot.running = true;
     slot.stopRequested = false;
     coroutine.promise().scheduler = this;
+    coroutine.promise().slot = index;
+    ++runs_[index];
     ++running_;
+    Chain(index);
 
-    const RoutineHandle handle(this, index, slot.generation);
+    const RoutineHandle handle(this, index, runs_[index]);
     Step(index);
     return IsRunning(handle) ? handle : RoutineHandle{};
 }
@@ -57,56 +66,130 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
     if (IsExecuting(handle.slot_)) {
         // Destroying a coroutine from inside its own step would pull the
         // frame out from under it: let the step return first.
-        Slot& slot = slots_[handle.slot_];
-        slot.stopRequested = true;
-        slot.running = false;
-        --running_;
+        slots_[handle.slot_].stopRequested = true;
+        Retire(handle.slot_);
         return;
     }
     Finish(handle.slot_);
 }
 
 void RoutineScheduler::StopAllOwnedBy(const Component& owner) {
-    for (std::uint32_t index = 0; index < slots_.size(); ++index) {
-        const Slot& slot = slots_[index];
-        if (slot.running && slot.owner == &owner) {
-            Stop(RoutineHandle(this, index, slot.generation));
-        }
+    // Each stop takes the routine off the chain; one started meanwhile by a
+    // routine's destructors joins it and is stopped too.
+    while (owner.firstRoutine_ != kNoSlot) {
+        const std::uint32_t index = owner.firstRoutine_;
+        Stop(RoutineHandle(this, index, runs_[index]));
     }
+}
+
+void RoutineScheduler::Chain(std::uint32_t index) {
+    Slot& slot = slots_[index];
+    std::uint32_t* link = &slot.owner->firstRoutine_;
+    std::uint32_t previous = kNoSlot;
+    while (*link != kNoSlot) {
+        previous = *link;
+        link = &slots_[previous].nextOfOwner;
+    }
+    *link = index;
+    slot.previousOfOwner = previous;
+    slot.nextOfOwner = kNoSlot;
+}
+
+void RoutineScheduler::Retire(std::uint32_t index) {
+    Slot& slot = slots_[index];
+    assert(IsRunningIn(index));
+    ++runs_[index];
+    --running_;
+    scaledWaits_.Remove(index);
+    unscaledWaits_.Remove(index);
+    const std::uint32_t previous = slot.previousOfOwner;
+    const std::uint32_t next = slot.nextOfOwner;
+    (previous == kNoSlot ? slot.owner->firstRoutine_ : slots_[previous].nextOfOwner) = next;
+    if (next != kNoSlot) {
+        slots_[next].previousOfOwner = previous;
+    }
+    slot.previousOfOwner = kNoSlot;
+    slot.nextOfOwner = kNoSlot;
 }
 
 void RoutineScheduler::ResumeReady() {
-    resumeOrder_.clear();
-    for (std::uint32_t index = 0; index < slots_.size(); ++index) {
-        if (slots_[index].running) {
-            resumeOrder_.push_back(index);
+    const std::int64_t frame = clock_.FrameCount();
+    JoinPolled();
+    CollectDue(frame);
+    // Both lists are in start order: resume in the order of the two merged.
+    // Waits begun from here on join the next phase.
+    std::size_t next = 0;
+    for (const Entry& polled : polled_) {
+        for (; next < due_.size() && due_[next].order < polled.order; ++next) {
+            if (IsCurrent(due_[next])) {
+                Step(due_[next].slot);
+            }
+        }
+        ResumePolled(polled, frame);
+    }
+    for (; next < due_.size(); ++next) {
+        if (IsCurrent(due_[next])) {
+            Step(due_[next].slot);
         }
     }
-    std::sort(resumeOrder_.begin(), resumeOrder_.end(),
-              [this](std::uint32_t a, std::uint32_t b) { return slots_[a].order < slots_[b].order; });
+    polled_.swap(merged_);
+}
 
-    for (std::size_t i = 0; i < resumeOrder_.size(); ++i) {
-        const std::uint32_t index = resumeOrder_[i];
-        Slot& slot = slots_[index];
-        // A routine stopped earlier in this phase may have freed its slot
-        // for a new one, which must wait for the next frame.
-        if (!slot.running || slot.coroutine.promise().wait.frame >= clock_.FrameCount()) {
-            continue;
-        }
-        if (IsWaitOver(slot.coroutine.promise().wait)) {
-            Step(index);
+void RoutineScheduler::JoinPolled() {
+    std::sort(joining_.begin(), joining_.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    merged_.clear();
+    std::merge(polled_.begin(), polled_.end(), joining_.begin(), joining_.end(), std::back_inserter(merged_),
+               [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    joining_.clear();
+    polled_.swap(merged_);
+    merged_.clear(); // from here on: the polled routines kept for the next phase
+}
+
+void RoutineScheduler::CollectDue(std::int64_t frame) {
+    dueSlots_.clear();
+    scaledWaits_.PopDue(clock_.GameTime(), dueSlots_);
+    unscaledWaits_.PopDue(clock_.UnscaledTime(), dueSlots_);
+    due_.clear();
+    for (const std::uint32_t index : dueSlots_) {
+        const RoutineWait& wait = slots_[index].coroutine.promise().wait;
+        if (wait.frame >= frame) {
+            // A wait of no time begun in this frame ends in the next one.
+            (wait.kind == RoutineWait::Kind::ScaledSeconds ? scaledWaits_ : unscaledWaits_).Push(index, wait.until);
+        } else {
+            due_.push_back(EntryOf(index));
         }
     }
+    std::sort(due_.begin(), due_.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
 }
 
-bool RoutineScheduler::IsRunning(const RoutineHandle& handle) const {
-    return handle.scheduler_ == this && handle.slot_ < slots_.size() &&
-           slots_[handle.slot_].generation == handle.generation_ && slots_[handle.slot_].running;
+void RoutineScheduler::ResumePolled(const Entry& entry, std::int64_t frame) {
+    if (!IsCurrent(entry)) {
+        return; // stopped; possibly its slot reused by a routine that joins later
+    }
+    // Checked now, not when the phase began: a routine resumed earlier in
+    // the phase may have met the condition.
+    const RoutineWait& wait = slots_[entry.slot].coroutine.promise().wait;
+    if (wait.frame >= frame || !IsWaitOver(wait)) {
+        merged_.push_back(entry);
+        return;
+    }
+    Step(entry.slot);
 }
 
-int RoutineScheduler::RunningCount() const { return running_; }
+RoutineScheduler::Entry RoutineScheduler::EntryOf(std::uint32_t index) const {
+    return {slots_[index].order, index, runs_[index]};
+}
 
-void RoutineScheduler::BeginWait(RoutineWait& wait, RoutineWait::Kind kind, double seconds) const {
+bool RoutineScheduler::IsCurrent(const Entry& entry) const {
+    return runs_[entry.slot] == entry.run;
+}
+
+int RoutineScheduler::RunningCount() const {
+    return running_;
+}
+
+void RoutineScheduler::BeginWait(Routine::promise_type& routine, RoutineWait::Kind kind, double seconds) {
+    RoutineWait& wait = routine.wait;
     wait.kind = kind;
     wait.frame = clock_.FrameCount();
     wait.condition = nullptr;
@@ -121,6 +204,21 @@ void RoutineScheduler::BeginWait(RoutineWait& wait, RoutineWait::Kind kind, doub
     case RoutineWait::Kind::NextFrame:
     case RoutineWait::Kind::Condition:
         wait.until = 0.0;
+        break;
+    }
+    if (!IsRunningIn(routine.slot)) {
+        return; // stopped within its own step: it ends when the step returns
+    }
+    switch (kind) {
+    case RoutineWait::Kind::ScaledSeconds:
+        scaledWaits_.Push(routine.slot, wait.until);
+        break;
+    case RoutineWait::Kind::UnscaledSeconds:
+        unscaledWaits_.Push(routine.slot, wait.until);
+        break;
+    case RoutineWait::Kind::NextFrame:
+    case RoutineWait::Kind::Condition:
+        joining_.push_back(EntryOf(routine.slot));
         break;
     }
 }
@@ -147,27 +245,20 @@ void RoutineScheduler::Step(std::uint32_t index) {
     coroutine.resume();
     executing_.pop_back();
 
-    Slot& slot = slots_[index];
-    if (slot.stopRequested || coroutine.done()) {
-        if (slot.running) {
-            slot.running = false;
-            --running_;
-        }
+    if (slots_[index].stopRequested || coroutine.done()) {
         Finish(index);
     }
 }
 
 void RoutineScheduler::Finish(std::uint32_t index) {
-    Slot& slot = slots_[index];
-    if (slot.running) {
-        slot.running = false;
-        --running_;
+    if (IsRunningIn(index)) {
+        Retire(index);
     }
+    Slot& slot = slots_[index];
     const Routine::Handle coroutine = slot.coroutine;
     slot.coroutine = nullptr;
     slot.owner = nullptr;
     slot.stopRequested = false;
-    ++slot.generation;
     freeSlots_.push_back(index);
     // Destroying the frame runs the routine's destructors, which may stop or
     // start other routines: the slot is already free by then.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Routine.h"
+#include "platform/engine/TimedWaitQueue.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,8 +12,17 @@ class Clock;
 class Component;
 
 /// Runs the routines of one World. Each running routine sits in a slot;
-/// a slot's generation changes whenever its routine ends, which is how
-/// stale handles read empty.
+/// a slot's run stamp goes up when a routine starts in it and again when
+/// it ends (odd while running), and a handle keeps the stamp of its run,
+/// which is how stale handles read empty. The stamps sit in an array of
+/// their own, so that checking a handle touches little memory. The running routines of a component are
+/// chained through their slots from the component, in start order, so
+/// that switching a component off finds its routines without a search.
+///
+/// Timed waits sit in queues in the order they end; the routines checked
+/// every frame (next-frame and condition waits) in a list by start order.
+/// The routine phase merges the two, so it touches only the routines that
+/// may resume.
 class RoutineScheduler {
 public:
     explicit RoutineScheduler(const Clock& clock);
@@ -31,32 +41,59 @@ public:
     /// wait for the next frame.
     void ResumeReady();
 
-    bool IsRunning(const RoutineHandle& handle) const;
+    bool IsRunning(const RoutineHandle& handle) const {
+        return handle.scheduler_ == this && handle.slot_ < runs_.size() && runs_[handle.slot_] == handle.run_;
+    }
     int RunningCount() const;
 
     // Used by the awaitables of Routine.h.
-    void BeginWait(RoutineWait& wait, RoutineWait::Kind kind, double seconds) const;
+    void BeginWait(Routine::promise_type& routine, RoutineWait::Kind kind, double seconds);
 
 private:
+    static constexpr std::uint32_t kNoSlot = UINT32_MAX;
+
     struct Slot {
         Routine::Handle coroutine;
-        const Component* owner = nullptr;
-        std::uint32_t generation = 0;
-        std::uint64_t order = 0;      // start order, for a stable resume order
-        bool running = false;
-        bool stopRequested = false;   // stopped while its own step was running
+        Component* owner = nullptr;
+        std::uint32_t previousOfOwner = kNoSlot; // the owner's chain of running routines
+        std::uint32_t nextOfOwner = kNoSlot;
+        std::uint64_t order = 0;    // start order, for a stable resume order
+        bool stopRequested = false; // stopped while its own step was running
     };
 
+    /// One run of a routine at its place in the start order.
+    struct Entry {
+        std::uint64_t order;
+        std::uint32_t slot;
+        std::uint32_t run;
+    };
+
+    bool IsRunningIn(std::uint32_t slot) const { return runs_[slot] & 1u; }
+    Entry EntryOf(std::uint32_t slot) const;
+    bool IsCurrent(const Entry& entry) const;
+    void JoinPolled();
+    void CollectDue(std::int64_t frame);
+    void ResumePolled(const Entry& entry, std::int64_t frame);
     bool IsWaitOver(const RoutineWait& wait) const;
+    void Chain(std::uint32_t slot);
+    /// No longer running: out of the count and of its owner's chain.
+    void Retire(std::uint32_t slot);
     void Step(std::uint32_t slot);
     void Finish(std::uint32_t slot);
     bool IsExecuting(std::uint32_t slot) const;
 
     const Clock& clock_;
     std::vector<Slot> slots_;
+    std::vector<std::uint32_t> runs_; // the run stamp of each slot
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<std::uint32_t> resumeOrder_;   // reused each phase
-    std::vector<std::uint32_t> executing_;     // slots whose step is on the call stack
+    TimedWaitQueue scaledWaits_;
+    TimedWaitQueue unscaledWaits_;
+    std::vector<Entry> polled_;  // by start order
+    std::vector<Entry> joining_; // polled waits begun since the last phase
+    std::vector<Entry> due_;     // reused by each phase, as the two below
+    std::vector<Entry> merged_;
+    std::vector<std::uint32_t> dueSlots_;
+    std::vector<std::uint32_t> executing_; // slots whose step is on the call stack
     std::uint64_t nextOrder_ = 0;
     int running_ = 0;
 };

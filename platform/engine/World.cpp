@@ -16,7 +16,6 @@ World::World(ScreenSize screen)
     : screen_(screen), routines_(clock_), container_(std::make_unique<Container>(*this)),
       silentAudio_(std::make_unique<SilentAudioOutput>(clock_)) {
     components_.reserve(512);
-    stepSnapshot_.reserve(512);
 }
 
 World::~World() {
@@ -63,11 +62,15 @@ void World::KeepAcrossLoads(GameObject& object) {
 std::vector<GameObject*> World::RootObjects() const {
     std::vector<GameObject*> roots;
     for (const auto& object : objects_) {
-        if (!object->GetTransform().Parent()) {
+        if (IsRoot(*object)) {
             roots.push_back(object.get());
         }
     }
     return roots;
+}
+
+bool World::IsRoot(const GameObject& object) {
+    return !object.GetTransform().Parent();
 }
 
 void World::CollectTree(GameObject& object, std::vector<GameObject*>& into) {
@@ -91,6 +94,7 @@ World::BuildScope::~BuildScope() {
 }
 
 void World::Register(Component& component) {
+    component.sequence_ = nextSequence_++;
     components_.push_back(&component);
     if (auto* camera = dynamic_cast<Camera*>(&component)) {
         cameras_.push_back(camera);
@@ -148,6 +152,7 @@ void World::SetEnabled(Component& component, bool enabled) {
     }
     component.enabled_ = enabled;
     if (enabled) {
+        JoinSteps(component);
         component.OnEnabled();
     } else {
         routines_.StopAllOwnedBy(component);
@@ -181,8 +186,26 @@ void World::PropagateActive(GameObject& object, bool active) {
     }
 }
 
-bool World::IsLive(const Component& component) const {
-    return component.enabled_ && !component.owner_->destroying_ && component.owner_->ActiveInHierarchy();
+bool World::IsLive(const Component& component) {
+    return component.enabled_ && !component.owner_->destroying_;
+}
+
+template <std::uint8_t Step>
+bool World::TakesPartIn(const Component& component) {
+    return IsLive(component) && !(component.lacksSteps_ & Step);
+}
+
+void World::JoinSteps(Component& component) {
+    if (!component.started_) {
+        firstFrameSteps_.Join(component);
+        return;
+    }
+    if (!(component.lacksSteps_ & Component::kFrameStep)) {
+        frameSteps_.Join(component);
+    }
+    if (!(component.lacksSteps_ & Component::kLateStep)) {
+        lateSteps_.Join(component);
+    }
 }
 
 Camera* World::MainCamera() const {
@@ -231,38 +254,31 @@ void World::PerformSceneLoad(int index) {
 
 // Frame loop ------------------------------------------------------------------
 
-template <class Step>
-void World::RunStep(Step&& step) {
-    stepSnapshot_.assign(components_.begin(), components_.end());
-    for (Component* component : stepSnapshot_) {
-        if (IsLive(*component)) {
-            step(*component);
-        }
-    }
-}
-
-void World::RunFrame(float realDeltaSeconds, FrameInput input) {
+void World::RunFrame(float realDeltaSeconds, const FrameInput& input) {
     inFrame_ = true;
     mainThread_.RunPosted();
-    input_.Apply(std::move(input));
+    input_.Apply(input);
     clock_.Advance(realDeltaSeconds);
 
-    RunStep([](Component& component) {
-        if (!component.started_) {
+    firstFrameSteps_.Walk(
+        nextSequence_, [](const Component& component) { return IsLive(component) && !component.started_; },
+        [this](Component& component) {
             component.started_ = true;
             component.OnFirstFrame();
-        }
-    });
-    RunStep([](Component& component) {
-        if (component.started_) {
-            component.OnFrame();
-        }
+            if (IsLive(component)) {
+                JoinSteps(component);
+            }
+            return false; // started: off this list for good
+        });
+    // A component switched off in its own step leaves at the next walk.
+    frameSteps_.Walk(nextSequence_, TakesPartIn<Component::kFrameStep>, [](Component& component) {
+        component.OnFrame();
+        return !(component.lacksSteps_ & Component::kFrameStep);
     });
     routines_.ResumeReady();
-    RunStep([](Component& component) {
-        if (component.started_) {
-            component.OnLateFrame();
-        }
+    lateSteps_.Walk(nextSequence_, TakesPartIn<Component::kLateStep>, [](Component& component) {
+        component.OnLateFrame();
+        return !(component.lacksSteps_ & Component::kLateStep);
     });
     tweens_.Advance();
     if (drawer_) {
@@ -317,6 +333,9 @@ void World::TearDown(GameObject& object) {
         member->MarkDead();
     }
     std::erase_if(components_, [](const Component* component) { return !component->IsAlive(); });
+    for (StepList* steps : {&firstFrameSteps_, &frameSteps_, &lateSteps_}) {
+        steps->ForgetDead();
+    }
     std::erase_if(cameras_, [](const Camera* camera) { return !camera->IsAlive(); });
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& candidate) { return !candidate->IsAlive(); });
 }

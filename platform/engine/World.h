@@ -6,6 +6,7 @@
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/ScreenSize.h"
+#include "platform/engine/StepList.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TweenRunner.h"
 
@@ -51,10 +52,14 @@ using SceneRecipe = std::function<void(World& world)>;
 ///   9. draw
 ///  10. end of frame: deferred destruction, then a requested scene load
 ///
-/// Each step walks a snapshot taken when the step begins: components made
-/// during a step join from the next step that snapshots; components whose
-/// object was switched off or destroyed meanwhile are skipped. Destruction
-/// is deferred, so every pointer met inside a frame stays valid to its end.
+/// Each step walks its components in creation order and checks each when
+/// its turn comes: components made during a step join from the next step;
+/// one switched on during a step takes part if its turn is still to come;
+/// components whose object was switched off or destroyed meanwhile are
+/// skipped. Each step lists only the components that take part in it
+/// (StepList), kept up to date as they are switched on and off; nothing is
+/// copied. Destruction is deferred, so every pointer met inside a frame
+/// stays valid to its end.
 class World {
 public:
     explicit World(ScreenSize screen = {});
@@ -84,6 +89,16 @@ public:
     }
 
     std::vector<GameObject*> RootObjects() const;
+    /// Calls visit(object) for each root object, in the order RootObjects
+    /// lists them, making no list.
+    template <class Visit>
+    void VisitRootObjects(Visit&& visit) const {
+        for (const auto& object : objects_) {
+            if (IsRoot(*object)) {
+                visit(*object);
+            }
+        }
+    }
     /// The first component of type T in creation order (inactive objects
     /// included), or nullptr. For the app and tests; game code uses references.
     template <class T>
@@ -123,7 +138,7 @@ public:
 
     // Frame loop -------------------------------------------------------------
 
-    void RunFrame(float realDeltaSeconds, FrameInput input = {});
+    void RunFrame(float realDeltaSeconds, const FrameInput& input = {});
     void SetDrawer(FrameDrawer* drawer) { drawer_ = drawer; }
 
     Clock& Time() { return clock_; }
@@ -166,11 +181,15 @@ private:
     void Create(Component& component);
     void SetEnabled(Component& component, bool enabled);
     void PropagateActive(GameObject& object, bool active);
-    bool IsLive(const Component& component) const;
+    /// Enabled and not being destroyed. (Enabled implies active in the
+    /// hierarchy: switching objects on and off keeps the two in step.)
+    static bool IsLive(const Component& component);
+    /// Live and having the step.
+    template <std::uint8_t Step>
+    static bool TakesPartIn(const Component& component);
+    void JoinSteps(Component& component);
 
-    template <class Step>
-    void RunStep(Step&& step);
-
+    static bool IsRoot(const GameObject& object);
     void DestroyPending();
     void TearDown(GameObject& object);
     void CollectTree(GameObject& object, std::vector<GameObject*>& into);
@@ -187,9 +206,12 @@ private:
     AudioOutput* audio_ = nullptr;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;   // creation order
-    std::vector<Component*> stepSnapshot_; // reused by every step
-    std::vector<Camera*> cameras_;         // creation order
+    std::vector<Component*> components_; // creation order
+    std::uint64_t nextSequence_ = 1;
+    StepList firstFrameSteps_{Component::kFirstFrameStep};
+    StepList frameSteps_{Component::kFrameStep};
+    StepList lateSteps_{Component::kLateStep};
+    std::vector<Camera*> cameras_; // creation order
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Build> builds_;
 

@@ -10,7 +10,8 @@ HeadlessRunner::HeadlessRunner(World& world) : world_(world) {
 }
 
 void HeadlessRunner::Step(float deltaSeconds) {
-    world_.RunFrame(deltaSeconds, touches_.TakeFrame());
+    touches_.TakeFrame(frame_);
+    world_.RunFrame(deltaSeconds, frame_);
 }
 
 void HeadlessRunner::StepFrames(int frames, float deltaSeconds) {

@@ -32,6 +32,7 @@ public:
 private:
     World& world_;
     TouchTracker touches_;
+    FrameInput frame_; // reused every frame
 };
 
 } // namespace Engine::Headless

@@ -17,6 +17,55 @@ namespace {
 
 using Tints = std::vector<std::pair<const Graphic*, Color>>;
 
+/// Calls visit(canvas) for every canvas that draws, in hierarchy order.
+template <class Visit>
+void VisitCanvases(const GameObject& object, Visit& visit) {
+    for (const auto& component : object.Components()) {
+        const auto* canvas = dynamic_cast<const Canvas*>(component.get());
+        if (canvas && canvas->IsEnabled() && !object.IsDestroying()) {
+            visit(*canvas);
+        }
+    }
+    for (const Transform* child : object.GetTransform().Children()) {
+        if (child->GetGameObject().ActiveSelf()) {
+            VisitCanvases(child->GetGameObject(), visit);
+        }
+    }
+}
+
+template <class Visit>
+void VisitCanvases(const World& world, Visit&& visit) {
+    world.VisitRootObjects([&](const GameObject& root) {
+        if (root.ActiveSelf() && !root.IsDestroying()) {
+            VisitCanvases(root, visit);
+        }
+    });
+}
+
+/// Calls visit(graphic, image, text, placement) for every picture and label
+/// a canvas draws, in drawing order: depth-first, a parent before its
+/// children; exactly one of image and text is set.
+template <class Visit>
+void VisitElements(const GameObject& object, const Placement& placement, Visit& visit) {
+    for (const auto& component : object.Components()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (graphic && graphic->IsEnabled()) {
+            const auto* image = dynamic_cast<const Image*>(graphic);
+            const auto* text = dynamic_cast<const Text*>(graphic);
+            if (image || text) {
+                visit(*graphic, image, text, placement);
+            }
+        }
+    }
+    for (const Transform* child : object.GetTransform().Children()) {
+        const GameObject& childObject = child->GetGameObject();
+        if (!childObject.ActiveSelf() || childObject.IsDestroying() || childObject.GetComponent<Canvas>()) {
+            continue; // hidden, going, or drawn as a canvas of its own
+        }
+        VisitElements(childObject, PlaceChild(childObject, placement), visit);
+    }
+}
+
 class DrawListBuilder {
 public:
     DrawListBuilder(std::vector<UiElement>& into, int sortOrder) : into_(into), sortOrder_(sortOrder) {}
@@ -28,34 +77,18 @@ public:
                 tints_.emplace_back(target, control->StateTint());
             }
         }
-        Visit(canvasObject, canvasPlacement);
+        auto add = [this](const Graphic& graphic, const Image* image, const Text* text, const Placement& placement) {
+            Add(graphic, image, text, placement);
+        };
+        VisitElements(canvasObject, canvasPlacement, add);
     }
 
 private:
-    void Visit(const GameObject& object, const Placement& placement) {
-        for (const auto& component : object.Components()) {
-            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-            if (graphic && graphic->IsEnabled()) {
-                Add(*graphic, placement);
-            }
-        }
-        for (const Transform* child : object.GetTransform().Children()) {
-            const GameObject& childObject = child->GetGameObject();
-            if (!childObject.ActiveSelf() || childObject.IsDestroying() || childObject.GetComponent<Canvas>()) {
-                continue; // hidden, going, or drawn as a canvas of its own
-            }
-            Visit(childObject, PlaceChild(childObject, placement));
-        }
-    }
-
-    void Add(const Graphic& graphic, const Placement& placement) {
+    void Add(const Graphic& graphic, const Image* image, const Text* text, const Placement& placement) {
         UiElement element;
         element.graphic = &graphic;
-        element.image = dynamic_cast<const Image*>(&graphic);
-        element.text = dynamic_cast<const Text*>(&graphic);
-        if (!element.image && !element.text) {
-            return;
-        }
+        element.image = image;
+        element.text = text;
         element.rect = placement.ScreenRect();
         element.visibleRect = element.rect;
         if (element.image) {
@@ -83,16 +116,7 @@ private:
 
 std::vector<UiElement> CollectDrawList(const World& world) {
     std::vector<const Canvas*> canvases;
-    for (const GameObject* root : world.RootObjects()) {
-        if (root->IsDestroying()) {
-            continue;
-        }
-        for (const Canvas* canvas : root->GetComponentsInChildren<Canvas>()) {
-            if (canvas->IsEnabled() && !canvas->GetGameObject().IsDestroying()) {
-                canvases.push_back(canvas);
-            }
-        }
-    }
+    VisitCanvases(world, [&](const Canvas& canvas) { canvases.push_back(&canvas); });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
 
@@ -104,13 +128,28 @@ std::vector<UiElement> CollectDrawList(const World& world) {
     return elements;
 }
 
-const UiElement* TopmostRaycastTarget(const std::vector<UiElement>& drawList, Vector2 point) {
-    for (auto it = drawList.rbegin(); it != drawList.rend(); ++it) {
-        if (it->graphic->raycastTarget && Contains(it->rect, point)) {
-            return &*it;
+const Graphic* TopmostRaycastTarget(const World& world, Vector2 point) {
+    // The last hit in drawing order: of the canvases hit, the last of the
+    // highest sort order; inside one, the last element drawn.
+    const Graphic* topmost = nullptr;
+    int topmostOrder = 0;
+    VisitCanvases(world, [&](const Canvas& canvas) {
+        if (topmost && canvas.sortOrder < topmostOrder) {
+            return;
         }
-    }
-    return nullptr;
+        const Graphic* hit = nullptr;
+        auto test = [&](const Graphic& graphic, const Image*, const Text*, const Placement& placement) {
+            if (graphic.raycastTarget && Contains(placement.ScreenRect(), point)) {
+                hit = &graphic;
+            }
+        };
+        VisitElements(canvas.GetGameObject(), CanvasPlacement(canvas, world.Screen()), test);
+        if (hit) {
+            topmost = hit;
+            topmostOrder = canvas.sortOrder;
+        }
+    });
+    return topmost;
 }
 
 } // namespace Engine::UI

@@ -47,8 +47,10 @@ struct UiElement {
 /// destroyed. Empty rectangles are listed too (a backend skips them).
 std::vector<UiElement> CollectDrawList(const World& world);
 
-/// The last element of `drawList` that catches taps (a raycast target)
-/// and contains `point`, or nullptr.
-const UiElement* TopmostRaycastTarget(const std::vector<UiElement>& drawList, Vector2 point);
+/// The graphic that a tap at `point` reaches: of the elements that
+/// CollectDrawList would list, the last that catches taps (a raycast
+/// target) and contains the point, or nullptr. Found by walking the
+/// canvases, without making the list.
+const Graphic* TopmostRaycastTarget(const World& world, Vector2 point);
 
 } // namespace Engine::UI

@@ -14,13 +14,12 @@
 namespace Engine::UI {
 
 Selectable* EventSystem::ControlAt(const World& world, Vector2 screenPosition) {
-    const std::vector<UiElement> drawList = CollectDrawList(world);
-    const UiElement* hit = TopmostRaycastTarget(drawList, screenPosition);
+    const Graphic* hit = TopmostRaycastTarget(world, screenPosition);
     if (!hit) {
         return nullptr;
     }
     // The nearest control up from the picture that was hit, within its canvas.
-    for (const Transform* node = &hit->graphic->GetTransform(); node; node = node->Parent()) {
+    for (const Transform* node = &hit->GetTransform(); node; node = node->Parent()) {
         const GameObject& object = node->GetGameObject();
         if (auto* control = object.GetComponent<Selectable>(); control && control->IsEnabled()) {
             return control;

@@ -3,6 +3,8 @@
 #include "platform/engine/PolygonCollider2D.h"
 #include "tests/support/WorldFixture.h"
 
+#include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -81,6 +83,52 @@ TEST_F(Collider2DTest, AnInactiveOrFlattenedColliderContainsNothing) {
     object.SetActive(true);
     object.GetTransform().SetLocalScale({0.0f, 1.0f, 1.0f});
     EXPECT_FALSE(circle.OverlapPoint({0.0f, 0.0f}));
+}
+
+TEST_F(Collider2DTest, PointsOnTheEdgeOfATurnedStretchedShapeAreJudgedExactlyAsInItsOwnFrame) {
+    // Whatever the frame, the answer is the shape's own test of the point
+    // brought into its frame: nothing close to the edge is turned away early.
+    auto& parent = Make("parent");
+    auto& object = Make("shape", &parent);
+    auto& circle = object.AddComponent<Engine::CircleCollider2D>();
+    auto& box = object.AddComponent<Engine::BoxCollider2D>();
+    Engine::Random::Seed(7);
+    auto range = [](float low, float high) { return Engine::Random::Range(low, high); };
+    int inside = 0;
+    int outside = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        parent.GetTransform().SetLocalRotation(range(-180, 180));
+        parent.GetTransform().SetLocalScale({range(0.2f, 3), range(0.2f, 3), 1});
+        object.GetTransform().SetLocalPosition({range(-50, 50), range(-50, 50), 0});
+        object.GetTransform().SetLocalRotation(range(-180, 180));
+        object.GetTransform().SetLocalScale({range(0.05f, 4), range(0.05f, 4), 1});
+        circle.radius = range(0.01f, 2);
+        circle.offset = frame % 2 ? Vector2{range(-1, 1), range(-1, 1)} : Vector2{};
+        box.size = {range(0.01f, 3), range(0.01f, 3)};
+        box.offset = circle.offset;
+        for (int probe = 0; probe < 50; ++probe) {
+            // Just inside or just outside the edge, seen from the centre.
+            const float angle = range(0, 6.2831853f);
+            const float near = range(0.999f, 1.001f);
+            const Vector2 onCircle{circle.radius * std::cos(angle) * near, circle.radius * std::sin(angle) * near};
+            const Vector2 onBox{box.size.x * 0.5f * (probe % 2 ? near : range(-1, 1)),
+                                box.size.y * 0.5f * (probe % 2 ? range(-1, 1) : near)};
+            for (const auto& [collider, local] :
+                 {std::pair<const Engine::Collider2D*, Vector2>{&circle, onCircle}, {&box, onBox}}) {
+                const Engine::Vector3 seen = object.GetTransform().TransformPoint(
+                    {local.x + collider->offset.x, local.y + collider->offset.y, 0});
+                const Vector2 back = object.GetTransform().InverseTransformPoint(seen).XY() - collider->offset;
+                const bool expected =
+                    collider == &circle
+                        ? back.x * back.x + back.y * back.y <= circle.radius * circle.radius
+                        : std::fabs(back.x) <= box.size.x * 0.5f && std::fabs(back.y) <= box.size.y * 0.5f;
+                ASSERT_EQ(collider->OverlapPoint(seen.XY()), expected) << "frame " << frame << ", probe " << probe;
+                (expected ? inside : outside) += 1;
+            }
+        }
+    }
+    EXPECT_GT(inside, 1000);
+    EXPECT_GT(outside, 1000);
 }
 
 } // namespace

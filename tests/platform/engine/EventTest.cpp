@@ -1,8 +1,10 @@
-#include "tests/support/WorldFixture.h"
-
-#include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 
+#include "platform/engine/Component.h"
+#include "tests/support/AllocationCounter.h"
+#include "tests/support/WorldFixture.h"
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,65 @@ TEST(EventTest, ARaiseCallsTheHandlersPresentWhenItBegan) {
     event.Raise();
     EXPECT_EQ(calls.back(), "added during the raise");
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "second"), 0);
+}
+
+TEST(EventTest, ARaiseInsideARaiseSeesTheRemovalsMadeBeforeItBegan) {
+    std::vector<std::string> calls;
+    Event<int> event;
+    Engine::HandlerToken last;
+    Engine::HandlerToken outerOnly;
+    event.Subscribe([&](int depth) {
+        calls.push_back("raiser" + std::to_string(depth));
+        if (depth == 0) {
+            event.Unsubscribe(outerOnly);
+            event.Raise(1);
+        } else {
+            event.Unsubscribe(last);
+        }
+    });
+    outerOnly = event.Subscribe([&](int depth) { calls.push_back("outer-only" + std::to_string(depth)); });
+    last = event.Subscribe([&](int depth) { calls.push_back("last" + std::to_string(depth)); });
+    event.Raise(0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"raiser0", "raiser1", "last1", "outer-only0", "last0"}));
+    EXPECT_EQ(event.HandlerCount(), 1);
+}
+
+TEST(EventTest, AHandlerMayDestroyTheEventItIsCalledFromAndTheRaiseGoesOn) {
+    std::vector<std::string> calls;
+    auto event = std::make_unique<Event<>>();
+    event->Subscribe([&] {
+        calls.push_back("first");
+        event.reset();
+    });
+    event->Subscribe([&] { calls.push_back("second"); });
+    event->Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST(EventTest, RaisingCopiesNothingEvenWhenAHandlerTakesItselfOff) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "sanitizer builds count their own allocations";
+#endif
+    std::vector<std::string> calls;
+    calls.reserve(8);
+    Listener a{&calls, "a"};
+    Event<int> event;
+    event.Subscribe<&Listener::OnValue>(&a);
+    int raised = 0;
+    const Engine::HandlerToken counting = event.Subscribe([&](int) { ++raised; });
+    struct SelfRemover {
+        Event<int>* event;
+        void OnValue(int) { event->Unsubscribe<&SelfRemover::OnValue>(this); }
+    } remover{&event};
+    event.Subscribe<&SelfRemover::OnValue>(&remover);
+
+    const Testing::AllocationCounter counter;
+    event.Raise(1);
+    event.Raise(2);
+    EXPECT_EQ(counter.Count(), 0u);
+    EXPECT_EQ(raised, 2);
+    EXPECT_EQ(event.HandlerCount(), 2);
+    event.Unsubscribe(counting);
 }
 
 class Counter : public Engine::Component {

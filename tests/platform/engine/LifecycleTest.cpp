@@ -1,9 +1,9 @@
-#include "tests/support/WorldFixture.h"
-
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "tests/support/WorldFixture.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -149,6 +149,63 @@ TEST_F(LifecycleTest, ChangingTheTreeDuringAStepKeepsTheWalkSound) {
     journal.clear();
     Step();
     EXPECT_EQ(journal, (std::vector<std::string>{"joiner:first-frame", "joiner:frame", "joiner:late"}));
+}
+
+/// Switches objects on and off from its per-frame or first-frame step.
+class Switcher : public Component {
+public:
+    std::vector<std::pair<GameObject*, bool>> inFrame;
+    std::vector<std::pair<GameObject*, bool>> inFirstFrame;
+
+protected:
+    void OnFirstFrame() override { Apply(inFirstFrame); }
+    void OnFrame() override { Apply(std::exchange(inFrame, {})); }
+
+private:
+    static void Apply(const std::vector<std::pair<GameObject*, bool>>& switches) {
+        for (const auto& [object, on] : switches) {
+            object->SetActive(on);
+        }
+    }
+};
+
+TEST_F(LifecycleTest, AComponentSwitchedOnDuringAStepTakesPartWhenItsTurnIsStillToCome) {
+    GameObject& before = Make("before");
+    before.AddComponent<Recorder>(journal, "before");
+    auto& switcher = Make("switcher").AddComponent<Switcher>();
+    GameObject& after = Make("after");
+    after.AddComponent<Recorder>(journal, "after");
+    GameObject& flicker = Make("flicker");
+    flicker.AddComponent<Recorder>(journal, "flicker");
+    Step();
+    before.SetActive(false);
+    after.SetActive(false);
+    journal.clear();
+
+    // Switched off and on again before its turn: still in this step.
+    switcher.inFrame = {{&before, true}, {&after, true}, {&flicker, false}, {&flicker, true}};
+    Step();
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"before:enabled", "after:enabled", "flicker:disabled", "flicker:enabled",
+                                        "after:frame", "flicker:frame", "before:late", "after:late", "flicker:late"}));
+
+    // Never started: the first-frame step takes it when its turn is to come.
+    GameObject& fresh = Make("fresh");
+    fresh.SetActive(false);
+    fresh.AddComponent<Recorder>(journal, "fresh");
+    auto& starter = Make("starter").AddComponent<Switcher>();
+    GameObject& freshLater = Make("fresh later");
+    freshLater.SetActive(false);
+    freshLater.AddComponent<Recorder>(journal, "fresh later");
+    starter.inFirstFrame = {{&fresh, true}, {&freshLater, true}};
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"fresh:enabled", "fresh later:enabled", "fresh later:first-frame",
+                                                 "before:frame", "after:frame", "flicker:frame", "fresh later:frame",
+                                                 "before:late", "after:late", "flicker:late", "fresh later:late"}));
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal.front(), "fresh:first-frame");
 }
 
 } // namespace

@@ -1,9 +1,11 @@
+#include "platform/engine/Component.h"
+#include "platform/engine/Future.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/WorldFixture.h"
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Future.h"
-
+#include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -107,6 +109,61 @@ TEST_F(RoutineTest, AwaitingAFutureResumesAfterItCompletesOrAtOnceWhenDone) {
     EXPECT_EQ(steps, (std::vector<int>{7, 9}));
 }
 
+/// Waits in the given way, then notes its number and the frame.
+Routine WaitThenNote(std::vector<std::pair<int, std::int64_t>>& notes, const Engine::Clock& clock, int number, int kind,
+                     double seconds, const bool& flag) {
+    switch (kind) {
+    case 0:
+        co_await Engine::WaitForSeconds{seconds};
+        break;
+    case 1:
+        co_await Engine::WaitForUnscaledSeconds{seconds};
+        break;
+    case 2:
+        co_await Engine::WaitUntil{[&] { return flag; }};
+        break;
+    default:
+        co_await Engine::NextFrame();
+        break;
+    }
+    notes.emplace_back(number, clock.FrameCount());
+}
+
+TEST_F(RoutineTest, EveryWaitEndsInTheFirstFrameItIsOverAndAFrameResumesInStartOrder) {
+    std::vector<std::pair<int, std::int64_t>> notes;
+    std::vector<RoutineHandle> handles;
+    std::vector<std::int64_t> expectedFrame;
+    bool flag = false;
+    constexpr int kRoutines = 300;
+    constexpr std::int64_t kFlagFrame = 7;
+    constexpr float kDelta = 1.0f / 64.0f; // exact, so that waits end on frame boundaries
+    for (int i = 0; i < kRoutines; ++i) {
+        const int kind = (i * 7) % 4;
+        // Waits from 0 to 15 frames, shuffled, several ending together.
+        const int frames = (i * 37) % 16;
+        handles.push_back(
+            host.StartRoutine(WaitThenNote(notes, world.Time(), i, kind, static_cast<double>(frames) * kDelta, flag)));
+        expectedFrame.push_back(kind == 2 ? kFlagFrame : kind == 3 ? 1 : std::max(frames, 1));
+    }
+    for (int i = 0; i < kRoutines; i += 3) {
+        host.StopRoutine(handles[static_cast<std::size_t>(i)]);
+    }
+    for (std::int64_t frame = 1; frame <= 16; ++frame) {
+        flag = frame == kFlagFrame;
+        Step(kDelta);
+    }
+    std::vector<std::pair<int, std::int64_t>> expected;
+    for (std::int64_t frame = 1; frame <= 16; ++frame) {
+        for (int i = 0; i < kRoutines; ++i) {
+            if (i % 3 != 0 && expectedFrame[static_cast<std::size_t>(i)] == frame) {
+                expected.emplace_back(i, frame);
+            }
+        }
+    }
+    EXPECT_EQ(notes, expected);
+    EXPECT_EQ(world.Routines().RunningCount(), 0);
+}
+
 TEST_F(RoutineTest, StoppingEmptiesTheHandleAndEndsTheRoutine) {
     RoutineHandle handle = host.StartRoutine(CountFrames(steps, 100));
     host.StopRoutine(handle);
@@ -125,6 +182,34 @@ TEST_F(RoutineTest, DeactivationStopsEveryRoutineOfTheObjectAndStartingOnAnInact
     host.GetGameObject().SetActive(true);
     StepFrames(120);
     EXPECT_EQ(steps, (std::vector<int>{0}));
+}
+
+TEST_F(RoutineTest, SwitchingAnObjectOffStopsExactlyItsOwnRoutinesWhateverEndedBefore) {
+    Host& other = Make("other").AddComponent<Host>();
+    std::vector<int> others;
+    std::vector<RoutineHandle> mine;
+    std::vector<RoutineHandle> theirs;
+    for (int i = 0; i < 4; ++i) {
+        mine.push_back(host.StartRoutine(CountFrames(steps, i == 1 ? 2 : 100)));
+        theirs.push_back(other.StartRoutine(CountFrames(others, 100)));
+    }
+    host.StopRoutine(mine[2]);
+    other.StopRoutine(theirs[0]);
+    StepFrames(2); // mine[1] has ended by itself meanwhile
+    ASSERT_FALSE(mine[1]);
+    ASSERT_TRUE(mine[0] && mine[3]);
+
+    host.GetGameObject().SetActive(false);
+    EXPECT_FALSE(mine[0] || mine[3]);
+    EXPECT_TRUE(theirs[1] && theirs[2] && theirs[3]);
+    EXPECT_EQ(world.Routines().RunningCount(), 3);
+    // A slot freed by the stops and used again belongs to its new owner only.
+    const RoutineHandle again = other.StartRoutine(CountFrames(others, 100));
+    host.GetGameObject().SetActive(true);
+    host.GetGameObject().SetActive(false);
+    EXPECT_TRUE(again);
+    other.GetGameObject().SetActive(false);
+    EXPECT_EQ(world.Routines().RunningCount(), 0);
 }
 
 /// A routine that switches its own object off in its second step.

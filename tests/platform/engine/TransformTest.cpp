@@ -1,6 +1,7 @@
+#include "platform/engine/Camera.h"
 #include "tests/support/WorldFixture.h"
 
-#include "platform/engine/Camera.h"
+#include <tuple>
 
 namespace {
 
@@ -49,6 +50,41 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPlaceWhenAsked) {
     object.SetParent(nullptr, false);
     EXPECT_EQ(parent.ChildCount(), 0);
     EXPECT_NEAR(object.Rotation(), -20, 1e-4f) << "without keeping, the local values stay as they were";
+}
+
+TEST_F(TransformTest, WorldValuesFollowEveryChangeUpTheChainOnceRead) {
+    auto& grandparent = Make("grandparent").GetTransform();
+    auto& parent = Make("parent", &grandparent.GetGameObject()).GetTransform();
+    auto& child = Make("child", &parent.GetGameObject()).GetTransform();
+    auto& other = Make("other").GetTransform();
+    child.SetLocalPosition({1, 0, 0});
+    auto read = [&] { return std::make_tuple(child.Position(), child.Rotation(), child.LossyScale(), child.Up().x); };
+    read();
+    grandparent.SetLocalPosition({0, 10, 0});
+    ExpectNear(child.Position(), {1, 10, 0});
+    read();
+    parent.SetLocalRotation(90);
+    ExpectNear(child.Position(), {0, 11, 0});
+    EXPECT_NEAR(child.Up().x, -1, 1e-6f);
+    read();
+    grandparent.SetLocalScale({2, 3, 1});
+    ExpectNear(child.LossyScale(), {2, 3, 1});
+    ExpectNear(child.Position(), {0, 13, 0});
+    read();
+    other.SetLocalPosition({-5, 0, 0});
+    other.SetLocalRotation(-90);
+    parent.SetParent(&other, false);
+    ExpectNear(child.Position(), {-4, 0, 0});
+    EXPECT_NEAR(child.Rotation(), 0, 1e-4f);
+    EXPECT_NEAR(child.Up().x, 0, 1e-6f);
+    read();
+    parent.SetParent(nullptr, false);
+    ExpectNear(child.Position(), {0, 1, 0});
+    // The heading read while nothing else was: a parent's turn still shows.
+    child.SetLocalRotation(-90);
+    EXPECT_NEAR(child.Up().y, 1, 1e-6f);
+    parent.SetLocalRotation(0);
+    EXPECT_NEAR(child.Up().x, 1, 1e-6f);
 }
 
 TEST_F(TransformTest, UpIsTheHeadingAndSetUpTurnsTheObjectToIt) {

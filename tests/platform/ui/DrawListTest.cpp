@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/support/UiBuilder.h"
@@ -79,6 +80,41 @@ TEST_F(DrawListTest, ElementsCarryTheirPixelsTintAndFill) {
 
     button.interactable = true;
     EXPECT_EQ(CollectDrawList(world)[1].color, button.colors.normalColor);
+}
+
+TEST_F(DrawListTest, ATapReachesTheLastRaycastTargetDrawnUnderIt) {
+    // Overlapping canvases of equal and different orders, a nested canvas,
+    // a picture that lets taps through, hidden and going ones.
+    Engine::GameObject& screen = Canvased("screen", 0);
+    Engine::GameObject& twin = Canvased("twin", 0);
+    Engine::GameObject& overlay = Canvased("overlay", 3);
+    Engine::GameObject& background = Picture("background", screen, {0, 0, 1080, 1920});
+    Picture("card", background, {100, 100, 400, 400});
+    Picture("twin card", twin, {300, 300, 400, 400});
+    Picture("see-through", twin, {0, 0, 200, 200}).GetComponent<Image>()->raycastTarget = false;
+    Engine::GameObject& nested = Make("nested", &background);
+    nested.AddComponent<Canvas>().sortOrder = 5;
+    Picture("in nested", nested, {600, 600, 200, 200});
+    Picture("popup", overlay, {500, 0, 300, 900});
+    Picture("hidden", overlay, {0, 1000, 900, 900}).SetActive(false);
+    world.Destroy(Picture("going", overlay, {0, 1500, 500, 400}));
+
+    for (float x = 50; x < 1080; x += 100) {
+        for (float y = 50; y < 1920; y += 100) {
+            const std::vector<UiElement> drawn = CollectDrawList(world);
+            const Graphic* expected = nullptr;
+            for (const UiElement& element : drawn) {
+                if (element.graphic->raycastTarget && Engine::UI::Contains(element.rect, {x, y})) {
+                    expected = element.graphic;
+                }
+            }
+            ASSERT_EQ(TopmostRaycastTarget(world, {x, y}), expected) << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(TopmostRaycastTarget(world, {650, 650})->GetGameObject().Name(), "in nested");
+    EXPECT_EQ(TopmostRaycastTarget(world, {550, 350})->GetGameObject().Name(), "popup");
+    EXPECT_EQ(TopmostRaycastTarget(world, {350, 350})->GetGameObject().Name(), "twin card");
+    EXPECT_EQ(TopmostRaycastTarget(world, {50, 50})->GetGameObject().Name(), "background");
 }
 
 } // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Bench {
+
+/// Counts the heap allocations per frame of the authored game in steady
+/// play (after kWarmUpFrames), with the replaced global operator new of
+/// tests/support/AllocationCounter, in four cases: a paw every 6th frame and
+/// five held fingers, each at 10 and 1000 catchables; the hand-written loop
+/// beside each. Prints a line per case.
+///
+/// Returns 0 when the game made no allocation in any case, 1 otherwise, 77
+/// (skipped) in builds whose routine frames come from the plain heap
+/// (sanitizers).
+int CountFrameAllocations();
+
+} // namespace Bench

@@ -1,0 +1,25 @@
+#include "bench/RatioReporter.h"
+
+#include <iostream>
+
+namespace Bench {
+
+void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+        seconds_[run.benchmark_name()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    }
+}
+
+void RatioReporter::Finalize() {
+    ConsoleReporter::Finalize();
+    for (const Ratio& ratio : ratios_) {
+        const auto top = seconds_.find(ratio.measured);
+        const auto bottom = seconds_.find(ratio.baseline);
+        if (top != seconds_.end() && bottom != seconds_.end() && bottom->second > 0.0) {
+            std::cout << ratio.what << ": " << top->second / bottom->second << "x\n";
+        }
+    }
+}
+
+} // namespace Bench
