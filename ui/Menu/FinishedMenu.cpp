@@ -101,6 +101,12 @@ void FinishedMenu::FinishActionPressed() {
     }
 }
 
+void FinishedMenu::DeclineOffer() {
+    if (isButtonAnimOn) {
+        FinishActionPressed();
+    }
+}
+
 void FinishedMenu::NoThanks() {
     FinishActionPressed();
 }

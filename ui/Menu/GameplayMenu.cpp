@@ -79,4 +79,10 @@ void GameplayMenu::PausePopUp_OnQuit() {
     levelManager->EndLevel();
 }
 
+void GameplayMenu::QuitPlay() {
+    if (IsAuthored() && levelManager->IsLevelRunning()) {
+        PausePopUp_OnQuit();
+    }
+}
+
 } // namespace Game::UI::Menu

@@ -82,7 +82,21 @@ SignInMenu* MenuManager::OpenSignInMenu(bool closeAllWindows) { return Open<Sign
 
 void MenuManager::OpenGameScreen() { OpenGameMenu(); }
 
-void MenuManager::OpenLevelChoiceScreen() { OpenLevelChooseMenu(); }
+void MenuManager::OpenLevelChoiceScreen() {
+    // Left under the level choice, a play would go on unseen and open its
+    // finish screen out of nowhere; an offer closed unanswered loses coins.
+    SettlePlay();
+    OpenLevelChooseMenu();
+}
+
+void MenuManager::SettlePlay() {
+    if (GameplayMenu* play = FindFirst<GameplayMenu>()) {
+        play->QuitPlay();
+    }
+    if (FinishedMenu* finish = FindFirst<FinishedMenu>()) {
+        finish->DeclineOffer();
+    }
+}
 
 void MenuManager::OpenFinishScreen(int coinsEarnedCount) {
     if (FinishedMenu* finish = OpenFinishMenu()) {

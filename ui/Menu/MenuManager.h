@@ -43,7 +43,9 @@ public:
     // The screens a level play opens.
     void OpenGameScreen() override;
     void OpenFinishScreen(int coinsEarnedCount) override;
-    // The screen the account manager opens.
+    // The screen the account manager opens (the O key, a sign-in that
+    // finished). A play still running ends first, as a quit does, and its
+    // coins go in without waiting on the x2 offer.
     void OpenLevelChoiceScreen() override;
 
 protected:
@@ -56,6 +58,7 @@ private:
     template <class T>
     T* Open(bool closeAllFirst);
     void CloseAll();
+    void SettlePlay();
 };
 
 } // namespace Game::UI::Menu
