@@ -101,12 +101,6 @@ void FinishedMenu::FinishActionPressed() {
     }
 }
 
-void FinishedMenu::DeclineOffer() {
-    if (isButtonAnimOn) {
-        FinishActionPressed();
-    }
-}
-
 void FinishedMenu::NoThanks() {
     FinishActionPressed();
 }

@@ -50,9 +50,8 @@ public:
     void Close() override;
     /// Takes the points of the play that just ended.
     void Init(int coinsEarnedCount);
-    /// An x2 offer still shown is declined: the coins go in as they are (the
-    /// screen goes before the player could choose).
-    void DeclineOffer();
+    /// The x2 offer waits for an answer: the play's coins are not in yet.
+    bool IsOfferOpen() const { return isButtonAnimOn; }
 
     int CoinsEarned() const { return coinsEarned; }
     void SetCoinsEarned(int coins) { coinsEarned = coins; }

@@ -79,10 +79,4 @@ void GameplayMenu::PausePopUp_OnQuit() {
     levelManager->EndLevel();
 }
 
-void GameplayMenu::QuitPlay() {
-    if (IsAuthored() && levelManager->IsLevelRunning()) {
-        PausePopUp_OnQuit();
-    }
-}
-
 } // namespace Game::UI::Menu

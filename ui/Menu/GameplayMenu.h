@@ -26,9 +26,8 @@ public:
     Engine::Ref<Mechanics::GamePlay::Level::LevelManager> levelManager;
 
     void Open() override;
-    /// Ends a running play as the pause pop-up's quit does: the clock runs
-    /// again and the finish screen takes the points. Nothing without a play.
-    void QuitPlay();
+    /// A play is on (paused or not): it has not reached its finish screen.
+    bool IsPlayRunning() const { return levelManager && levelManager->IsLevelRunning(); }
 
 protected:
     /// Refreshes the labels every frame while open, paused or not.

@@ -83,19 +83,19 @@ SignInMenu* MenuManager::OpenSignInMenu(bool closeAllWindows) { return Open<Sign
 void MenuManager::OpenGameScreen() { OpenGameMenu(); }
 
 void MenuManager::OpenLevelChoiceScreen() {
-    // Left under the level choice, a play would go on unseen and open its
-    // finish screen out of nowhere; an offer closed unanswered loses coins.
-    SettlePlay();
+    // Switched away from, a play would go on unseen and open its finish
+    // screen over the level choice, and a finish screen closed before its
+    // offer was answered would lose the play's coins.
+    if (IsPlayInProgress()) {
+        return;
+    }
     OpenLevelChooseMenu();
 }
 
-void MenuManager::SettlePlay() {
-    if (GameplayMenu* play = FindFirst<GameplayMenu>()) {
-        play->QuitPlay();
-    }
-    if (FinishedMenu* finish = FindFirst<FinishedMenu>()) {
-        finish->DeclineOffer();
-    }
+bool MenuManager::IsPlayInProgress() const {
+    const GameplayMenu* play = FindFirst<GameplayMenu>();
+    const FinishedMenu* finish = FindFirst<FinishedMenu>();
+    return (play && play->IsPlayRunning()) || (finish && finish->IsOfferOpen());
 }
 
 void MenuManager::OpenFinishScreen(int coinsEarnedCount) {

@@ -44,8 +44,8 @@ public:
     void OpenGameScreen() override;
     void OpenFinishScreen(int coinsEarnedCount) override;
     // The screen the account manager opens (the O key, a sign-in that
-    // finished). A play still running ends first, as a quit does, and its
-    // coins go in without waiting on the x2 offer.
+    // finished). Nothing while a play is in progress: from its start until
+    // its finish screen has taken the coins.
     void OpenLevelChoiceScreen() override;
 
 protected:
@@ -58,7 +58,7 @@ private:
     template <class T>
     T* Open(bool closeAllFirst);
     void CloseAll();
-    void SettlePlay();
+    bool IsPlayInProgress() const;
 };
 
 } // namespace Game::UI::Menu
