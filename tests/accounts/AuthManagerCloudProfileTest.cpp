@@ -262,7 +262,7 @@ TEST_P(SignOutTest, EndsTheCloudSessionSoNoLaterChangeIsWrittenAndTheCoinsHereSt
 INSTANTIATE_TEST_SUITE_P(BothAccounts, SignOutTest,
                          ::testing::Values(SignOutCase{"Google", &AuthManager::SignOutFromGoogle},
                                            SignOutCase{"Apple", &AuthManager::SignOutFromApple}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The debug key and scene loads ---------------------------------------------------
 
