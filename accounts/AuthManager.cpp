@@ -250,4 +250,14 @@ Engine::Routine AuthManager::RemoveGameUserAccount() {
     if (CurrencyWallet* wallet = CoinWallet()) {
         wallet->InitValue(0.0f);
     }
+    // Signed out as the flag now says, and the kept session goes with the
+    // account; an upload still waiting out its two seconds then finds no
+    // user and cannot write the removed profile back.
+    EndCloudSession();
+}
+
+void AuthManager::EndCloudSession() {
+    if (auth) {
+        auth->SignOut(); // the service's state change clears User
+    }
 }

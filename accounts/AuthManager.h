@@ -39,7 +39,7 @@
 class AuthManager final : public Engine::Component, public Engine::SingleInstance<AuthManager> {
 public:
     /// The signed-in user as last seen by Auth_StateChanged; cleared by the
-    /// Apple sign-out.
+    /// sign-outs and the removal, which end the cloud session.
     Services::CloudUserRef User;
 
     // Authored.
@@ -68,21 +68,23 @@ public:
     void RemoveGameUser();
     /// Two seconds of game time later, removes the current user's whole
     /// profile, then sets the flag to 0 and the coins to 0 (in that order,
-    /// so the zero is not uploaded), whether the removal succeeded or not.
+    /// so the zero is not uploaded), whether the removal succeeded or not,
+    /// and ends the cloud session.
     Engine::Routine RemoveGameUserAccount();
 
     // Google sign-in.
     void SignInWithGoogle();
     void OnSignInSilently();
     void OnGamesSignIn();
-    /// Signs out of Google only: the flag, User and the cloud stay.
+    /// Signs out of Google and of the cloud, and sets the flag to 0: coin
+    /// changes are no longer uploaded; the coins here stay.
     void SignOutFromGoogle();
     void OnDisconnect();
 
     // Sign in with Apple.
     void SignInWithApple();
-    /// Deletes the flag's key and clears User; neither Apple nor the cloud
-    /// signs out.
+    /// Deletes the flag's key, clears User and signs out of the cloud; the
+    /// Apple ID stays signed in on the device.
     void SignOutFromApple();
     /// A quick login whose answer changes nothing.
     void SignInWithAppleSilently();
@@ -110,6 +112,7 @@ private:
     Engine::Routine UpdateData(T data, std::string folderName);
     Engine::Routine DownloadCoins();
     Engine::Routine AfterSignIn();
+    void EndCloudSession();
 
     // Google.
     void OnSignIn();

@@ -51,6 +51,7 @@ void AuthManager::AppleCloudSignIn_Finished(const CloudSignInTask& task) {
 void AuthManager::SignOutFromApple() {
     DataStorage::DeleteKey(IS_USER_LOGED_IN);
     User = nullptr;
+    EndCloudSession(); // the session, kept token and all, would outlive the sign-out otherwise
 }
 
 void AuthManager::SignInWithAppleSilently() {

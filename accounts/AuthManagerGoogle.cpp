@@ -90,6 +90,11 @@ void AuthManager::OnSignOut() {
     if (Services::GoogleSignInService* google = ProvidedGoogleSignIn()) {
         google->DefaultInstance().SignOut();
     }
+    // Signed out of Google, the player is signed out of the game: the
+    // screen offers the sign-in again, and the cloud session, kept token
+    // and all, ends. The coins here stay.
+    Game::Mechanics::DataStorage::SetInt(IS_USER_LOGED_IN, 0);
+    EndCloudSession();
 }
 
 void AuthManager::OnDisconnect() {

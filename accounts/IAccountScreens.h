@@ -6,7 +6,8 @@ namespace Game::Accounts {
 /// it lives in the screens layer above the accounts, which know only this.
 class IAccountScreens {
 public:
-    /// Closes every screen and opens the level-choice screen.
+    /// Closes every screen and opens the level-choice screen; nothing while
+    /// a play is in progress (it would be left running unseen).
     virtual void OpenLevelChoiceScreen() = 0;
 
 protected:

@@ -7,8 +7,8 @@ namespace Game {
 
 DesktopAccountServices::DesktopAccountServices(Engine::World& world, const GameSettings::CloudSettings& settings,
                                            const std::filesystem::path& sessionFile,
-                                           Services::DesktopSession::DesktopSessionStore::Places places)
-    : transport_(world.MainThread()), sessions_(sessionFile, world.MainThread(), places),
+                                           SessionStore::Places places, SessionStore::Access access)
+    : transport_(world.MainThread()), sessions_(sessionFile, world.MainThread(), places, access),
       firebase_(settings.HasFirebase()
                     ? std::make_unique<Services::Firebase::FirebaseCloud>(transport_, sessions_, settings.firebase)
                     : nullptr),

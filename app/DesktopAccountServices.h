@@ -27,14 +27,18 @@ namespace Game {
 /// else a cloud that is not set up (the game plays offline); Google
 /// sign-in in the system's browser; no Sign in with Apple; OpenSSL's
 /// cryptography. The sign-in is kept in the desktop's secret store or in
-/// `sessionFile` (beside the preferences). Make it after the World and let
-/// it go first: completions arrive through the World's main-thread queue.
+/// `sessionFile` (beside the preferences); a copy of the game that plays
+/// without saving reads it but never changes it. Make it after the World
+/// and let it go first: completions arrive through the World's main-thread
+/// queue.
 class DesktopAccountServices {
 public:
+    using SessionStore = Services::DesktopSession::DesktopSessionStore;
+
     DesktopAccountServices(Engine::World& world, const GameSettings::CloudSettings& settings,
                          const std::filesystem::path& sessionFile,
-                         Services::DesktopSession::DesktopSessionStore::Places places =
-                             Services::DesktopSession::DesktopSessionStore::Places::SecretStoreOrFile);
+                         SessionStore::Places places = SessionStore::Places::SecretStoreOrFile,
+                         SessionStore::Access access = SessionStore::Access::ReadWrite);
     DesktopAccountServices(const DesktopAccountServices&) = delete;
     DesktopAccountServices& operator=(const DesktopAccountServices&) = delete;
 
@@ -54,7 +58,7 @@ private:
 
     Services::Http::CurlTransport transport_;
     Services::OpenSsl::OpenSslCrypto crypto_;
-    Services::DesktopSession::DesktopSessionStore sessions_;
+    SessionStore sessions_;
     std::unique_ptr<Services::Firebase::FirebaseCloud> firebase_;
     std::unique_ptr<Services::UnconfiguredCloud> offline_;
     Services::DesktopSignIn::DesktopGoogleSignIn google_;

@@ -32,6 +32,10 @@ public:
     static std::filesystem::path PreferencesPath();
 
     Services::PreferencesStore& Preferences() const { return *preferences_; }
+    /// This copy found the data folder held by another and saves nothing.
+    bool PlaysWithoutSaving() const {
+        return lock_ && lock_->GetState() == Services::DataFolderLock::State::HeldElsewhere;
+    }
 
 private:
     Services::DesktopDeviceInfo deviceInfo_;

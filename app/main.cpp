@@ -55,11 +55,13 @@ int main(int argc, char** argv) {
     Game::GameScene scene(Game::LevelCatalogue::Load(assets), settings);
     Engine::World world(options.Screen());
     const Game::DesktopAdServices adServices(world, settings, services.Preferences());
-    // The demo's sign-in, like its coins, stays in its own folder.
-    using Places = Services::DesktopSession::DesktopSessionStore::Places;
-    Game::DesktopAccountServices accountServices(world, settings.cloud,
-                                                 Game::DesktopAccountServices::SessionFileBeside(preferences),
-                                                 options.demo ? Places::FileOnly : Places::SecretStoreOrFile);
+    // The demo's sign-in, like its coins, stays in its own folder; a copy
+    // that plays without saving leaves the sign-in to the copy it saves for.
+    using SessionStore = Game::DesktopAccountServices::SessionStore;
+    Game::DesktopAccountServices accountServices(
+        world, settings.cloud, Game::DesktopAccountServices::SessionFileBeside(preferences),
+        options.demo ? SessionStore::Places::FileOnly : SessionStore::Places::SecretStoreOrFile,
+        services.PlaysWithoutSaving() ? SessionStore::Access::ReadOnly : SessionStore::Access::ReadWrite);
     world.SetSceneBindings(Services::BindScreenServices);
     world.AddScene([&scene](Engine::World& w) { scene.Build(w); });
     const int exitCode = Game::RunDesktop(world, options, assets, Game::FindBakedPictures(argv[0]));

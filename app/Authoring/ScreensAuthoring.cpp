@@ -419,6 +419,11 @@ void AuthorSignIn(World& world, const UiFonts& fonts, SignInMenu& menu) {
     menu.googleSignUut->onClick.AttachAuthored(CallAccountManager<&AuthManager::SignOutFromGoogle>);
     menu.appleSignIn->onClick.AttachAuthored<&SignInMenu::OnAppleSignInButtonClick>(&menu);
     menu.appleSignOut->onClick.AttachAuthored<&SignInMenu::OnAppleSignOutInButtonClick>(&menu);
+    // Signed out, the screen offers the sign-in at once, and no removal of
+    // an account that is no longer signed in here.
+    for (const auto* signOut : {&menu.googleSignUut, &menu.appleSignOut}) {
+        (*signOut)->onClick.AttachAuthored<&SignInMenu::Init>(&menu);
+    }
     for (const auto* apple : {&menu.appleSignIn, &menu.appleSignOut}) {
         (*apple)->GetGameObject().AddComponent<ShowOnlyTargetPlatform>().targetPlatforms = {
             Services::RuntimePlatform::IPhonePlayer};

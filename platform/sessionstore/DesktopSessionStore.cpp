@@ -44,6 +44,29 @@ private:
     FileSessionVault file_;
 };
 
+/// The session where it is kept, read as it is: nothing is saved, taken in
+/// or cleared.
+class ReadOnlyVault final : public SessionVault {
+public:
+    ReadOnlyVault(std::unique_ptr<SecretServiceVault> secrets, const std::filesystem::path& file)
+        : secrets_(std::move(secrets)), file_(file) {}
+
+    std::optional<Firebase::StoredSession> Load() override {
+        if (secrets_) {
+            if (auto kept = secrets_->Load()) {
+                return kept;
+            }
+        }
+        return file_.empty() ? std::nullopt : FileSessionVault(file_).Load();
+    }
+    void Save(const Firebase::StoredSession&) override {}
+    void Clear() override {}
+
+private:
+    std::unique_ptr<SecretServiceVault> secrets_;
+    std::filesystem::path file_;
+};
+
 /// Keeps nothing: there is nowhere to keep it.
 class NoVault final : public SessionVault {
 public:
@@ -55,8 +78,9 @@ public:
 } // namespace
 
 DesktopSessionStore::DesktopSessionStore(std::filesystem::path sessionFile, Engine::MainThreadQueue& mainThread,
-                                         Places places)
-    : sessionFile_(std::move(sessionFile)), places_(places), mainThread_(mainThread), worker_([this] { Work(); }) {}
+                                         Places places, Access access)
+    : sessionFile_(std::move(sessionFile)), places_(places), access_(access), mainThread_(mainThread),
+      worker_([this] { Work(); }) {}
 
 DesktopSessionStore::~DesktopSessionStore() {
     {
@@ -112,7 +136,12 @@ void DesktopSessionStore::Work() {
 }
 
 std::unique_ptr<SessionVault> DesktopSessionStore::OpenVault() {
-    if (auto secrets = places_ == Places::SecretStoreOrFile ? SecretServiceVault::Connect() : nullptr) {
+    auto secrets = places_ == Places::SecretStoreOrFile ? SecretServiceVault::Connect() : nullptr;
+    if (access_ == Access::ReadOnly) {
+        Engine::Log::Info("This copy plays without saving: the sign-in kept by the other copy stays as it is");
+        return std::make_unique<ReadOnlyVault>(std::move(secrets), sessionFile_);
+    }
+    if (secrets) {
         Engine::Log::Info("The sign-in is kept in the desktop's secret store");
         return std::make_unique<SecretStoreWithFileTakenIn>(std::move(secrets), sessionFile_);
     }

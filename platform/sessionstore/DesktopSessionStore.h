@@ -30,11 +30,15 @@ class DesktopSessionStore final : public Firebase::SessionStore {
 public:
     /// FileOnly: a run that must not reach the user's secret store (the demo).
     enum class Places { SecretStoreOrFile, FileOnly };
+    /// ReadOnly: a copy of the game that plays without saving, because
+    /// another copy holds the data folder. It starts with the kept sign-in
+    /// but never saves, moves or clears it: that is the other copy's.
+    enum class Access { ReadWrite, ReadOnly };
 
     /// `mainThread` must outlive this store. No file (no home folder) and
     /// no secret store: the sign-in lasts for this run only.
     DesktopSessionStore(std::filesystem::path sessionFile, Engine::MainThreadQueue& mainThread,
-                        Places places = Places::SecretStoreOrFile);
+                        Places places = Places::SecretStoreOrFile, Access access = Access::ReadWrite);
     /// Does what was asked before (a sign-out's clear included), then stops.
     ~DesktopSessionStore() override;
     DesktopSessionStore(const DesktopSessionStore&) = delete;
@@ -53,6 +57,7 @@ private:
 
     const std::filesystem::path sessionFile_;
     const Places places_;
+    const Access access_;
     Engine::MainThreadQueue& mainThread_;
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -205,15 +205,17 @@ TEST_P(RemovalTest, ClearsTheFlagThenTheCoinsWhetherTheCloudRemovedTheProfileOrN
     EXPECT_EQ(cloud.requests[1].path, "/users/u1");
     EXPECT_EQ(Flag(), 1) << "until the removal completes";
 
+    Coins().AddValue(5); // its upload waits out its two seconds past the removal
     const bool removed = GetParam();
     OnOtherThread([&] { removed ? cloud.SucceedWrite(1) : cloud.FailWrite(1); });
     Step();
     EXPECT_EQ(Flag(), 0);
     EXPECT_TRUE(Game::Mechanics::DataStorage::HasKey(kFlagKey)) << "0, not deleted";
     EXPECT_EQ(Coins().CurrencyValue(), 0.0f);
+    EXPECT_EQ(cloud.signOuts, 1) << "the cloud session, kept sign-in and all, goes with the account";
     StepSeconds(3.0);
-    EXPECT_EQ(cloud.requests.size(), 2u) << "the zero is not written";
-    EXPECT_EQ(Manager().User->UserId, "u1") << "the user stays signed in to the service";
+    EXPECT_EQ(cloud.requests.size(), 2u) << "neither the zero nor the change before it writes the profile back";
+    EXPECT_EQ(Manager().User, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(RemovalAnswers, RemovalTest, ::testing::Bool());
@@ -227,7 +229,40 @@ TEST_F(CloudProfileTest, ARemovalWithNobodySignedInToTheServiceChangesNothing) {
     EXPECT_TRUE(cloud.RequestsOf(Kind::Remove).empty());
     EXPECT_EQ(Flag(), 1);
     EXPECT_EQ(Coins().CurrencyValue(), 9.0f);
+    EXPECT_EQ(cloud.signOuts, 0);
 }
+
+// Signing out ------------------------------------------------------------------
+
+struct SignOutCase {
+    const char* name;
+    void (AuthManager::*signOut)();
+};
+
+class SignOutTest : public CloudProfileTest, public ::testing::WithParamInterface<SignOutCase> {};
+
+TEST_P(SignOutTest, EndsTheCloudSessionSoNoLaterChangeIsWrittenAndTheCoinsHereStay) {
+    StartSignedIn();
+    Coins().InitValue(40);
+    StepSeconds(2.1);
+    ASSERT_EQ(Writes().size(), 1u);
+
+    (Manager().*GetParam().signOut)();
+    EXPECT_EQ(cloud.signOuts, 1);
+    EXPECT_EQ(cloud.CurrentUser(), nullptr) << "a restart would find the user still signed in";
+    EXPECT_NE(Flag(), 1);
+    Step();
+    EXPECT_EQ(Manager().User, nullptr);
+    Coins().AddValue(1);
+    StepSeconds(2.1);
+    EXPECT_EQ(Writes().size(), 1u);
+    EXPECT_EQ(Coins().CurrencyValue(), 41.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothAccounts, SignOutTest,
+                         ::testing::Values(SignOutCase{"Google", &AuthManager::SignOutFromGoogle},
+                                           SignOutCase{"Apple", &AuthManager::SignOutFromApple}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The debug key and scene loads ---------------------------------------------------
 

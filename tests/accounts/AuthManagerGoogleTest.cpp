@@ -202,13 +202,16 @@ TEST_F(GoogleWithoutCloudTest, TheGoogleAnswerStillSetsTheFlagButTheCloudSignInI
     EXPECT_TRUE(levelChoiceOpenedInScene.empty());
 }
 
-TEST_F(GoogleSignInFlowTest, SigningOutOfGoogleKeepsTheFlagSoTheScreenStillOffersSignOut) {
+TEST_F(GoogleSignInFlowTest, SigningOutOfGoogleClearsTheFlagWhileDisconnectingLeavesItAsItIs) {
     SetFlag(1);
-    Manager().SignOutFromGoogle();
     Manager().OnDisconnect();
-    EXPECT_EQ(google.signOuts, 1);
     EXPECT_EQ(google.disconnects, 1);
     EXPECT_EQ(Flag(), 1);
+    EXPECT_EQ(cloud.signOuts, 0);
+    Manager().SignOutFromGoogle();
+    EXPECT_EQ(google.signOuts, 1);
+    EXPECT_EQ(Flag(), 0) << "the sign-in screen offers the sign-in again";
+    EXPECT_TRUE(Game::Mechanics::DataStorage::HasKey(kFlagKey)) << "0, not deleted";
 }
 
 TEST_F(GoogleSignInFlowTest, ASignInAnsweredAfterTheSceneWasReloadedOpensTheLevelChoiceOfTheNewScene) {

@@ -155,6 +155,7 @@ TEST(DesktopServicesTest, ASecondCopyOfTheGameSaysSoAndPlaysWithoutSavingSoNoCoi
         Engine::LogCapture log;
         const DesktopServices second(file);
         EXPECT_EQ(Game::Mechanics::DataStorage::GetFloat("coins"), 30.0f) << "it shows the balance";
+        EXPECT_TRUE(second.PlaysWithoutSaving()) << "what leaves the kept sign-in alone too";
         Game::Mechanics::DataStorage::SetFloat("coins", 59.0f);
         EXPECT_EQ(log.Errors().size(), 1u);
         EXPECT_NE(log.Errors().at(0).find("Another copy of the game is running"), std::string::npos);
@@ -164,6 +165,7 @@ TEST(DesktopServicesTest, ASecondCopyOfTheGameSaysSoAndPlaysWithoutSavingSoNoCoi
     Engine::LogCapture log;
     {
         const DesktopServices alone(file);
+        EXPECT_FALSE(alone.PlaysWithoutSaving());
         Game::Mechanics::DataStorage::SetFloat("coins", 31.0f);
     }
     EXPECT_TRUE(log.Errors().empty()) << "the lock went with the other copy";

@@ -186,6 +186,35 @@ TEST_F(FinishFlowTest, AnAdClosedEarlySaysWhyKeepsTheOfferAndTheNextOfferShowsAF
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
+TEST_F(FinishFlowTest, TheOKeyWaitsUntilThePlayIsOverAndItsCoinsAreIn) {
+    AcceptConsentAndReachTheLevelChoice();
+    const auto& choice = world.FindComponent<UI::Menu::LevelChoose::LevelChooseMenu>()->GetGameObject();
+    const auto pressO = [this] {
+        runner.Touches().PressKey(Engine::KeyCode::O);
+        Step();
+    };
+    loader->LoadLevel(loader->GameLevelDatas().front(), {4, 1.0f, 5.0f});
+    Step();
+    pressO();
+    EXPECT_TRUE(level->IsLevelRunning()) << "the play goes on";
+    EXPECT_FALSE(choice.ActiveSelf());
+    runner.StepSeconds(5.5, kFrame);
+    EXPECT_TRUE(finish->GetGameObject().ActiveSelf()) << "and ends as ever";
+    pressO();
+    EXPECT_TRUE(choice.ActiveSelf()) << "once the play is over";
+
+    const int points = PlayToTheEnd();
+    ASSERT_GT(points, 0);
+    ASSERT_TRUE(Testing::UiDriver::ShownButton(world, "X2 Button"));
+    pressO();
+    EXPECT_TRUE(finish->GetGameObject().ActiveSelf()) << "the offer waits for its answer";
+    EXPECT_FALSE(choice.ActiveSelf());
+    Tap("No Thanks Button");
+    EXPECT_EQ(Balance(), static_cast<float>(points));
+    pressO();
+    EXPECT_TRUE(choice.ActiveSelf());
+}
+
 TEST_F(FinishFlowTest, BackToStartRunsTheStartUpAgainWithoutTheFormAndWithTheNetworksKept) {
     AcceptConsentAndReachTheLevelChoice();
     PlayToTheEnd();

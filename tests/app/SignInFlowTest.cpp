@@ -4,13 +4,11 @@
 #include "app/LevelCatalogue.h"
 #include "economy/DataStorage.h"
 #include "economy/Economics/CurrencyManager.h"
-#include "gameplay/Level/GameLevelLoadManager.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/ui/Text.h"
 #include "tests/support/AccountServices.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/WorldFixture.h"
-#include "ui/Menu/GameplayMenu.h"
 #include "ui/Menu/LevelChoose/LevelChooseMenu.h"
 #include "ui/Menu/SignInMenu.h"
 
@@ -197,14 +195,23 @@ TEST_F(FakeServicesTest, ASignInThatEndsAfterTheWayHomeOpensTheLevelChoiceOfTheN
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
-TEST_F(FakeServicesTest, TheOKeyOpensTheLevelChoiceFromAPlay) {
+TEST_F(FakeServicesTest, SigningOutOfGoogleEndsTheCloudSessionAndTheScreenOffersTheSignInAtOnce) {
+    Mechanics::DataStorage::SetInt(kFlagKey, 1);
+    cloud.SetCurrentUser(Testing::FakeCloud::MakeUser("u1"));
     StartGame();
-    auto* loader = world.FindComponent<Mechanics::GamePlay::Level::GameLevelLoadManager>();
-    loader->LoadLevel(loader->GameLevelDatas().front(), {3, 1.0f, 30.0f});
-    ASSERT_TRUE(IsOpen(*world.FindComponent<UI::Menu::GameplayMenu>()));
-    runner.Touches().PressKey(Engine::KeyCode::O);
-    Step();
-    EXPECT_TRUE(IsOpen(Choice()));
+    OpenSignIn();
+    SignInMenu& signIn = SignIn();
+    ASSERT_TRUE(IsShown(*signIn.googleSignUut));
+    ASSERT_TRUE(IsShown(*signIn.removeUserButton));
+
+    ui.TapOn(*signIn.googleSignUut);
+    EXPECT_EQ(google.signOuts, 1);
+    EXPECT_EQ(cloud.signOuts, 1);
+    EXPECT_EQ(Flag(), 0);
+    EXPECT_TRUE(IsOpen(signIn));
+    EXPECT_TRUE(IsShown(*signIn.googleSignIn));
+    EXPECT_FALSE(IsShown(*signIn.googleSignUut));
+    EXPECT_FALSE(IsShown(*signIn.removeUserButton)) << "no account is signed in here to remove";
 }
 
 } // namespace

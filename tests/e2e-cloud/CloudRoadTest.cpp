@@ -1,3 +1,4 @@
+#include "platform/services/DataFolderLock.h"
 #include "tests/e2e/GameProcess.h"
 #include "tests/support/AuthEmulator.h"
 #include "tests/support/FakeGoogleAccounts.h"
@@ -27,6 +28,11 @@ std::string Contents(const std::filesystem::path& file) {
 
 json Preferences(const GameProcess& game) {
     return json::parse(Contents(game.PreferencesFile()), nullptr, false);
+}
+
+/// A step of the run's script could not be done (a button that never showed).
+bool Failed(const GameProcess& game) {
+    return game.Output().find("Script line ") != std::string::npos;
 }
 
 /// The real game against the Auth emulator, a loopback database and a
@@ -116,14 +122,40 @@ TEST_F(CloudRoadTest, SignInEarnRestartSignOutAndRemoveKeepTheCoinsInTheCloudAnd
     EXPECT_EQ(Preferences(game).value("coins", -1.0), *coins);
     EXPECT_EQ(google.Exchanges(), 1) << "no browser either";
 
-    // Sign out of Google, then remove the cloud coins: the node is gone and
-    // the zero that follows is not written.
-    ASSERT_EQ(Play("remove.script", "third"), 0) << game.Output();
+    // A second copy, started while another holds the data folder, plays
+    // without saving: its sign-out does not touch the kept session.
+    const std::string keptSession = Contents(sessionFile);
+    {
+        const Services::DataFolderLock other(sessionFile.parent_path());
+        ASSERT_EQ(other.GetState(), Services::DataFolderLock::State::Held);
+        ASSERT_EQ(Play("sign-out.script", "second-copy"), 0) << game.Output();
+        logs.push_back(game.Output());
+    }
+    EXPECT_NE(game.Output().find("the sign-in kept by the other copy stays as it is"), std::string::npos) << game.Output();
+    EXPECT_FALSE(Failed(game)) << game.Output();
+    EXPECT_EQ(Contents(sessionFile), keptSession);
+    EXPECT_EQ(Preferences(game).value("AppleUserId", 0), 1);
+
+    // Signing out of Google signs out of the game: the flag goes to 0 and
+    // the kept session goes, so the next start finds the player signed out.
+    ASSERT_EQ(Play("sign-out.script", "fourth"), 0) << game.Output();
     logs.push_back(game.Output());
+    EXPECT_FALSE(Failed(game)) << game.Output();
+    EXPECT_EQ(Preferences(game).value("AppleUserId", -1), 0);
+    EXPECT_FALSE(std::filesystem::exists(sessionFile));
+
+    // Signed out at the next start, signed in again, then the account
+    // removed: the node is gone, the zero that follows is not written, and
+    // no sign-in is kept for the start after.
+    ASSERT_EQ(Play("sign-in-and-remove.script", "fifth"), 0) << game.Output();
+    logs.push_back(game.Output());
+    EXPECT_FALSE(Failed(game)) << game.Output();
+    EXPECT_EQ(google.Exchanges(), 2) << game.Output();
     EXPECT_EQ(database.ValueAt("users/" + user), json(nullptr));
     EXPECT_EQ(database.Calls().back().method, "DELETE");
     EXPECT_EQ(Preferences(game).value("AppleUserId", -1), 0);
     EXPECT_EQ(Preferences(game).value("coins", -1.0), 0.0);
+    EXPECT_FALSE(std::filesystem::exists(sessionFile));
 
     // Every credential handed out on the way: Google's codes and tokens,
     // Firebase's ID tokens and its refresh token.

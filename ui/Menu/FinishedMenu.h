@@ -50,6 +50,8 @@ public:
     void Close() override;
     /// Takes the points of the play that just ended.
     void Init(int coinsEarnedCount);
+    /// The x2 offer waits for an answer: the play's coins are not in yet.
+    bool IsOfferOpen() const { return isButtonAnimOn; }
 
     int CoinsEarned() const { return coinsEarned; }
     void SetCoinsEarned(int coins) { coinsEarned = coins; }

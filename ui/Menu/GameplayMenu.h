@@ -26,6 +26,8 @@ public:
     Engine::Ref<Mechanics::GamePlay::Level::LevelManager> levelManager;
 
     void Open() override;
+    /// A play is on (paused or not): it has not reached its finish screen.
+    bool IsPlayRunning() const { return levelManager && levelManager->IsLevelRunning(); }
 
 protected:
     /// Refreshes the labels every frame while open, paused or not.

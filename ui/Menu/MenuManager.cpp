@@ -83,7 +83,21 @@ SignInMenu* MenuManager::OpenSignInMenu(bool closeAllWindows) { return Open<Sign
 
 void MenuManager::OpenGameScreen() { OpenGameMenu(); }
 
-void MenuManager::OpenLevelChoiceScreen() { OpenLevelChooseMenu(); }
+void MenuManager::OpenLevelChoiceScreen() {
+    // Switched away from, a play would go on unseen and open its finish
+    // screen over the level choice, and a finish screen closed before its
+    // offer was answered would lose the play's coins.
+    if (IsPlayInProgress()) {
+        return;
+    }
+    OpenLevelChooseMenu();
+}
+
+bool MenuManager::IsPlayInProgress() const {
+    const GameplayMenu* play = FindFirst<GameplayMenu>();
+    const FinishedMenu* finish = FindFirst<FinishedMenu>();
+    return (play && play->IsPlayRunning()) || (finish && finish->IsOfferOpen());
+}
 
 void MenuManager::OpenFinishScreen(int coinsEarnedCount) {
     if (FinishedMenu* finish = OpenFinishMenu()) {

@@ -43,7 +43,9 @@ public:
     // The screens a level play opens.
     void OpenGameScreen() override;
     void OpenFinishScreen(int coinsEarnedCount) override;
-    // The screen the account manager opens.
+    // The screen the account manager opens (the O key, a sign-in that
+    // finished). Nothing while a play is in progress: from its start until
+    // its finish screen has taken the coins.
     void OpenLevelChoiceScreen() override;
 
 protected:
@@ -56,6 +58,7 @@ private:
     template <class T>
     T* Open(bool closeAllFirst);
     void CloseAll();
+    bool IsPlayInProgress() const;
 };
 
 } // namespace Game::UI::Menu

@@ -14,9 +14,10 @@ namespace Game::UI::Menu {
 /// the level-choice screen.
 ///
 /// Each opening shows the buttons for the signed-in flag as it is then (it
-/// does not follow later changes while open), and, where signing in cannot
-/// work in this build or on this device, a notice saying why in place of
-/// working sign-in buttons. Closing always hides the removal panel and the
+/// does not follow later changes while open, but its own sign-out buttons
+/// show the signed-out ones at once), and, where signing in cannot work in
+/// this build or on this device, a notice saying why in place of working
+/// sign-in buttons. Closing always hides the removal panel and the
 /// after-removal message.
 class SignInMenu : public Menu {
 public:
@@ -48,7 +49,7 @@ public:
 
     void OnAppleSignInButtonClick();
     /// The account manager's Apple sign-out: the signed-in flag deleted,
-    /// its user forgotten.
+    /// its user forgotten, the cloud session ended.
     void OnAppleSignOutInButtonClick();
 
 private:

@@ -19,6 +19,7 @@ using Services::DesktopSession::FileSessionVault;
 using Services::Firebase::StoredSession;
 
 const StoredSession kSession{"uid-1", "cat@example.com", "Tom", "google.com", "AMf-refresh-token-0123456789"};
+const StoredSession kLaterSession{"uid-1", "cat@example.com", "Tom", "google.com", "AMf-later"};
 
 std::string Contents(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
@@ -43,10 +44,18 @@ protected:
     /// What a store made now loads.
     std::optional<StoredSession> LoadedByANewStore() {
         DesktopSessionStore store(file, queue);
+        return Loaded(store);
+    }
+    std::optional<StoredSession> Loaded(DesktopSessionStore& store) {
         std::optional<std::optional<StoredSession>> loaded;
         store.Load([&](std::optional<StoredSession> kept) { loaded = std::move(kept); });
         EXPECT_TRUE(Testing::PumpUntil(queue, [&] { return loaded.has_value(); }));
         return loaded.value_or(std::nullopt);
+    }
+    /// The store of a copy of the game that plays without saving.
+    DesktopSessionStore ReadOnlyStore() {
+        return DesktopSessionStore(file, queue, DesktopSessionStore::Places::SecretStoreOrFile,
+                                   DesktopSessionStore::Access::ReadOnly);
     }
 
     Engine::LogCapture log;
@@ -83,8 +92,7 @@ TEST_F(WithoutSecretServiceTest, TheSessionGoesToAnOwnerOnlyFileOfItsOwnUntilCle
 }
 
 TEST_F(WithoutSecretServiceTest, CallsTakeEffectInTheOrderTheyWereMade) {
-    StoredSession later = kSession;
-    later.refreshToken = "AMf-later";
+    const StoredSession& later = kLaterSession;
     {
         DesktopSessionStore store(file, queue);
         store.Save(kSession);
@@ -111,6 +119,18 @@ TEST_F(WithoutSecretServiceTest, ADamagedFileReadsAsSignedOutAndIsRemoved) {
         ASSERT_EQ(log.Errors().size(), 1u) << damaged;
         EXPECT_EQ(log.Errors()[0].find("AMf"), std::string::npos);
     }
+}
+
+TEST_F(WithoutSecretServiceTest, AReadOnlyStoreLoadsTheKeptSessionButNeverSavesOrClearsIt) {
+    FileSessionVault(file).Save(kSession);
+    const std::string kept = Contents(file);
+    {
+        DesktopSessionStore store = ReadOnlyStore();
+        EXPECT_EQ(Loaded(store), kSession);
+        store.Save(kLaterSession);
+        store.Clear();
+    }
+    EXPECT_EQ(Contents(file), kept);
 }
 
 class WithSecretServiceTest : public DesktopSessionStoreTest {
@@ -154,6 +174,36 @@ TEST_F(WithSecretServiceTest, ASessionFileOfARunWithoutSecretStoreIsTakenInAndRe
     EXPECT_EQ(LoadedByANewStore(), kSession);
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_EQ(LoadedByANewStore(), kSession) << "now from the secret store";
+}
+
+TEST_F(WithSecretServiceTest, AReadOnlyStoreNeitherTakesAFileInNorChangesTheSecretStore) {
+    {
+        DesktopSessionStore store(file, queue);
+        store.Clear();
+        store.Save(kSession);
+    }
+    FileSessionVault(file).Save(kLaterSession);
+    {
+        DesktopSessionStore store = ReadOnlyStore();
+        EXPECT_EQ(Loaded(store), kSession) << "the secret store first";
+        store.Clear();
+    }
+    EXPECT_EQ(LoadedByANewStore(), kSession) << "not cleared";
+    ASSERT_TRUE(std::filesystem::exists(file));
+
+    {
+        DesktopSessionStore store(file, queue);
+        store.Clear();
+    }
+    FileSessionVault(file).Save(kLaterSession);
+    {
+        DesktopSessionStore store = ReadOnlyStore();
+        EXPECT_EQ(Loaded(store), kLaterSession) << "the file, with the secret store empty";
+        store.Save(kSession);
+    }
+    EXPECT_TRUE(std::filesystem::exists(file)) << "left where it was";
+    std::filesystem::remove(file);
+    EXPECT_EQ(LoadedByANewStore(), std::nullopt) << "nothing was put into the secret store";
 }
 
 } // namespace
