@@ -82,6 +82,11 @@ std::vector<std::pair<std::string, DecodedPicture>> PictureLoader::TakeDecoded()
     return decoded;
 }
 
+bool PictureLoader::HasPending() {
+    const std::lock_guard lock(mutex_);
+    return !jobs_.empty();
+}
+
 void PictureLoader::Work() {
     std::unique_lock lock(mutex_);
     while (true) {
