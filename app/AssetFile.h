@@ -1,14 +1,16 @@
 #pragma once
 
 #include "gameplay/Guid/GuidAsset.h"
+#include "platform/engine/AudioClip.h"
 #include "platform/engine/Log.h"
-
-#include <nlohmann/json.hpp>
 
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 
 namespace Game {
@@ -31,12 +33,27 @@ Result ReadAssetFile(const std::filesystem::path& file, const char* what, Read&&
 /// The one identity of a kind of catchable, made on first mention, so that
 /// levels and pools naming the kind share it.
 inline const Mechanics::Guid::GuidAssetRef& IdentityOf(std::map<std::string, Mechanics::Guid::GuidAssetRef>& identities,
-                                                      const std::string& kind) {
+                                                       const std::string& kind) {
     auto& identity = identities[kind];
     if (!identity) {
         identity = std::make_shared<const Mechanics::Guid::GuidAsset>(kind);
     }
     return identity;
+}
+
+/// A sound of the kind `kind` as the authored files name one: its "path"
+/// (under the assets folder) and its "length" in seconds. Throws when the
+/// entry is not one.
+inline Engine::AudioClipAsset ReadSound(const nlohmann::json& entry, const std::string& kind) {
+    auto clip = std::make_shared<Engine::AudioClip>();
+    clip->path = entry.at("path").get<std::string>();
+    clip->name = clip->path;
+    clip->length = entry.at("length").get<float>();
+    clip->kind = kind;
+    if (!(clip->length >= 0.0f)) {
+        throw std::invalid_argument("a sound's length cannot be negative");
+    }
+    return clip;
 }
 
 } // namespace Game

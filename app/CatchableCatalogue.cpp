@@ -84,12 +84,10 @@ CatchableKind ReadKind(const Json& entry) {
     kind.collider = ReadCollider(entry.at("collider"));
     kind.movement = ReadMovement(entry.value("movement", Json::object()));
     for (const Json& sound : entry.value("sounds", Json::array())) {
-        auto clip = std::make_shared<Engine::AudioClip>();
-        clip->path = sound.at("path").get<std::string>();
-        clip->name = clip->path;
-        clip->length = sound.at("length").get<float>();
-        Require(clip->length >= 0.0f, "a sound's length cannot be negative");
-        kind.sounds.push_back(clip);
+        kind.sounds.push_back(ReadSound(sound, CatchableKind::kSqueakSounds));
+    }
+    if (entry.contains("catchSound")) {
+        kind.catchSound = ReadSound(entry["catchSound"], CatchableKind::kCatchSounds);
     }
     if (entry.contains("soundDelayRange")) {
         kind.soundDelayRange = Range(entry["soundDelayRange"], "soundDelayRange is [min, max]");

@@ -14,10 +14,11 @@
 namespace Game {
 
 void GameScene::Build(Engine::World& world) const {
+    sounds_.MixInto(world);
     Authoring::AuthorEconomy(world);
     Authoring::AuthorAds(world, settings_.ads);
     const Authoring::GameplayObjects gameplay = Authoring::AuthorGameplay(world, catalogue_);
-    UI::Menu::MenuManager& menuManager = Authoring::AuthorScreens(world, gameplay, settings_);
+    UI::Menu::MenuManager& menuManager = Authoring::AuthorScreens(world, gameplay, settings_, sounds_);
 
     auto& installer = world.CreateObject("Installer").AddComponent<MainInstaller>();
     installer.menuManager = menuManager;

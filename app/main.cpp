@@ -7,6 +7,7 @@
 #include "app/GameSettings.h"
 #include "app/LevelCatalogue.h"
 #include "app/ScratchFolder.h"
+#include "app/SoundCatalogue.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
 
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
 
     const auto assets = Game::FindAssetsFolder(argv[0]);
     const auto settings = Game::GameSettings::Load(assets);
-    Game::GameScene scene(Game::LevelCatalogue::Load(assets), settings);
+    Game::GameScene scene(Game::LevelCatalogue::Load(assets), settings, Game::SoundCatalogue::Load(assets));
     Engine::World world(options.Screen());
     const Game::DesktopAdServices adServices(world, settings, services.Preferences());
     world.AddScene([&scene](Engine::World& w) { scene.Build(w); });

@@ -54,6 +54,10 @@ void CatchableObject::CheckClickOnCollider() {
 
 void CatchableObject::ColliderClick() {
     Engine::Log::Info("Clicked on catchable !!");
+    // Not on the audio source: going back to the pool silences that.
+    if (catchSound) {
+        GetWorld().Audio().Play(*catchSound);
+    }
     if (auto* poolObject = GetGameObject().GetComponent<Pools::PoolObject>()) {
         poolObject->Push();
     }

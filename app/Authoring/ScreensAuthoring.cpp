@@ -114,12 +114,15 @@ void AuthorSplash(World& world, const UiFonts& fonts, SplashScreenMenu& splash) 
     AddFontSetter(splash.GetGameObject(), fonts);
 }
 
-Engine::Template<UI::Menu::LevelChoose::LevelBanner> TileTemplate(const UiFonts& fonts) {
-    return {"Level Tile", [fonts](World& world, Engine::Transform* parent) -> UI::Menu::LevelChoose::LevelBanner& {
+Engine::Template<UI::Menu::LevelChoose::LevelBanner> TileTemplate(const UiFonts& fonts,
+                                                                  const Engine::AudioClipAsset& clickSound) {
+    return {"Level Tile",
+            [fonts, clickSound](World& world, Engine::Transform* parent) -> UI::Menu::LevelChoose::LevelBanner& {
                 GameObject& tile = world.CreateObject("Level Tile", parent);
                 tile.AddComponent<Engine::UI::RectTransform>(); // the grid places it
                 AddImage(tile, {1.0f, 1.0f, 1.0f, 0.0f});       // the whole tile takes taps
                 auto& button = tile.AddComponent<Engine::UI::Button>();
+                button.clickSound = clickSound;
 
                 // The banner, with the frame drawn over it, above the name.
                 const Place top{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, 360}, {}};
@@ -198,7 +201,7 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
     return popUp;
 }
 
-void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts& fonts,
+void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts& fonts, const SoundCatalogue& sounds,
                        LevelChoose::LevelChooseMenu& menu) {
     GameObject& screen = menu.GetGameObject();
     AddImage(UiObject(world, screen, "Background", Fill()), kNight);
@@ -213,7 +216,7 @@ void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts
     grid.constraintCount = 2;
     grid.childAlignment = TextAnchor::UpperCenter;
     menu.bannersParent = tiles;
-    menu.bannerTemplate = TileTemplate(fonts);
+    menu.bannerTemplate = TileTemplate(fonts, sounds.button);
 
     menu.shareButton = IconButton(world, screen, "Share Button", At({0.5f, 0.0f}, {420, 150}, {-230, 180}),
                                   "ui/button_share.svg", "share_button", Caption::Right, kCaptionOnNight);
@@ -276,7 +279,7 @@ void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts
     AddFontSetter(screen, fonts);
 }
 
-void AuthorFinish(World& world, const UiFonts& fonts, FinishedMenu& menu) {
+void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& sounds, FinishedMenu& menu) {
     GameObject& screen = menu.GetGameObject();
     AddImage(UiObject(world, screen, "Background", Fill()), kNight);
     GameObject& panel = UiObject(world, screen, "Panel", At({0.5f, 0.5f}, {800, 900}, {0, 140}));
@@ -318,6 +321,8 @@ void AuthorFinish(World& world, const UiFonts& fonts, FinishedMenu& menu) {
     coins.animatingImageTemplate = FlyingCoinTemplate();
     coins.delayRange = {0.0f, 0.6f};
     coins.coinFlyDuration = 0.8f;
+    coins.landingSound = sounds.coin;
+    menu.finishJingle = sounds.jingle;
     menu.coinsFlyUIAnimation = coins;
     menu.coinAnimationOrigin = coin;
     menu.coinAnimationTarget = balanceCoin;
@@ -345,9 +350,17 @@ void AuthorSignIn(World& world, const UiFonts& fonts, SignInMenu& menu) {
     AddFontSetter(screen, fonts);
 }
 
+/// Every button under `root` clicks with `sound`.
+void AddClickSounds(GameObject& root, const Engine::AudioClipAsset& sound) {
+    for (Engine::UI::Button* button : root.GetComponentsInChildren<Engine::UI::Button>(true)) {
+        button->clickSound = sound;
+    }
+}
+
 } // namespace
 
-MenuManager& AuthorScreens(World& world, const GameplayObjects& gameplay, const GameSettings& settings) {
+MenuManager& AuthorScreens(World& world, const GameplayObjects& gameplay, const GameSettings& settings,
+                           const SoundCatalogue& sounds) {
     world.CreateObject("Event System").AddComponent<Engine::UI::EventSystem>();
     const UiFonts fonts = UiFonts::Noto();
 
@@ -357,16 +370,17 @@ MenuManager& AuthorScreens(World& world, const GameplayObjects& gameplay, const 
     auto& splash = ScreenObject<SplashScreenMenu>(world, root, "Splash Screen", 0);
     AuthorSplash(world, fonts, splash);
     auto& levelChoice = ScreenObject<LevelChoose::LevelChooseMenu>(world, root, "Level Choice Screen", 0);
-    AuthorLevelChoice(world, settings, fonts, levelChoice);
+    AuthorLevelChoice(world, settings, fonts, sounds, levelChoice);
     auto& gameplayScreen = ScreenObject<GameplayMenu>(world, root, "Gameplay Screen", 0);
     AuthorGameplay(world, gameplay, fonts, gameplayScreen);
     auto& finish = ScreenObject<FinishedMenu>(world, root, "Finish Screen", 0);
-    AuthorFinish(world, fonts, finish);
+    AuthorFinish(world, fonts, sounds, finish);
     // Above the others: it opens over the level-choice screen.
     auto& signIn = ScreenObject<SignInMenu>(world, root, "Sign In Screen", 10);
     AuthorSignIn(world, fonts, signIn);
 
     manager.menus = {splash, levelChoice, gameplayScreen, finish, signIn};
+    AddClickSounds(root, sounds.button);
     for (const auto& menu : manager.menus) {
         menu->GetGameObject().SetActive(false);
     }

@@ -2,6 +2,7 @@
 
 #include "app/Authoring/GameplayAuthoring.h"
 #include "app/GameSettings.h"
+#include "app/SoundCatalogue.h"
 
 namespace Engine {
 class World;
@@ -13,8 +14,9 @@ class MenuManager;
 namespace Game::Authoring {
 
 /// The screen manager, the event system and every screen and pop-up of the
-/// game scene, laid out for a 1080 x 1920 reference screen.
+/// game scene, laid out for a 1080 x 1920 reference screen, with the
+/// interface's sounds.
 UI::Menu::MenuManager& AuthorScreens(Engine::World& world, const GameplayObjects& gameplay,
-                                     const GameSettings& settings);
+                                     const GameSettings& settings, const SoundCatalogue& sounds);
 
 } // namespace Game::Authoring

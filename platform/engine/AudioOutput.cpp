@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-AudioOutput::Voice SilentAudioOutput::Play(const AudioClip& clip) {
+AudioOutput::Voice SilentAudioOutput::Play(const AudioClip& clip, float) {
     // Finished voices are forgotten here rather than in the const query.
     std::erase_if(endsAt_, [this](const auto& voice) { return voice.second <= clock_.UnscaledTime(); });
     const Voice voice = ++lastVoice_;
@@ -12,7 +12,9 @@ AudioOutput::Voice SilentAudioOutput::Play(const AudioClip& clip) {
     return voice;
 }
 
-void SilentAudioOutput::Stop(Voice voice) { endsAt_.erase(voice); }
+void SilentAudioOutput::Stop(Voice voice) {
+    endsAt_.erase(voice);
+}
 
 bool SilentAudioOutput::IsPlaying(Voice voice) const {
     const auto it = endsAt_.find(voice);

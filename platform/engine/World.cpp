@@ -12,9 +12,7 @@
 
 namespace Engine {
 
-World::World(ScreenSize screen)
-    : screen_(screen), routines_(clock_), container_(std::make_unique<Container>(*this)),
-      silentAudio_(std::make_unique<SilentAudioOutput>(clock_)) {
+World::World(ScreenSize screen) : screen_(screen), routines_(clock_), container_(std::make_unique<Container>(*this)) {
     components_.reserve(512);
     stepSnapshot_.reserve(512);
 }
@@ -150,7 +148,9 @@ void World::SetEnabled(Component& component, bool enabled) {
     }
 }
 
-void World::PropagateActiveChange(GameObject& object) { PropagateActive(object, object.ActiveInHierarchy()); }
+void World::PropagateActiveChange(GameObject& object) {
+    PropagateActive(object, object.ActiveInHierarchy());
+}
 
 void World::PropagateActive(GameObject& object, bool active) {
     // Steps may add components or move children: walk by index and copy.

@@ -2,6 +2,9 @@
 
 #include "platform/engine/Log.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Engine::Sdl {
 namespace {
 
@@ -50,15 +53,18 @@ Mix_Chunk* MixerAudioOutput::Load(const std::string& path) {
     return found->second.get();
 }
 
-AudioOutput::Voice MixerAudioOutput::Play(const AudioClip& clip) {
+AudioOutput::Voice MixerAudioOutput::Play(const AudioClip& clip, float volume) {
     if (!open_) {
-        return silent_.Play(clip);
+        return silent_.Play(clip, volume);
     }
     const Voice voice = ++lastVoice_;
     Mix_Chunk* chunk = Load(clip.path);
     if (!chunk) {
         return voice; // never plays
     }
+    // On the chunk, not the channel: a channel's volume would be set only
+    // after the mixer may have started it.
+    Mix_VolumeChunk(chunk, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     int channel = Mix_PlayChannel(-1, chunk, 0);
     if (channel < 0 && static_cast<int>(channelVoices_.size()) < kMostChannels) {
         const int more = Mix_AllocateChannels(static_cast<int>(channelVoices_.size()) * 2);

@@ -2,9 +2,14 @@
 
 namespace Engine::UI {
 
+void Button::Click() {
+    PlayClickSound();
+    onClick.Invoke();
+}
+
 void Button::OnPointerUp(Vector2, bool overThis) {
     if (overThis) {
-        onClick.Invoke();
+        Click();
     }
 }
 

@@ -13,6 +13,9 @@ public:
     /// and cleared.
     UiEvent<> onClick;
 
+    /// Its click sound, then its handlers.
+    void Click();
+
 protected:
     void OnPointerUp(Vector2, bool overThis) override;
 };

@@ -21,6 +21,9 @@ void FinishedMenu::Open() {
 
 void FinishedMenu::Init(int coinsEarnedCount) {
     coinsEarned = coinsEarnedCount;
+    if (finishJingle) {
+        GetWorld().Audio().Play(*finishJingle);
+    }
     CheckReadyX2Reward();
     if (earnedCoinsText) {
         earnedCoinsText->text = std::to_string(coinsEarned);

@@ -2,6 +2,7 @@
 
 #include "ads/UI/WatchRewardAdButton.h"
 #include "gameplay/Level/GameLevelLoadManager.h"
+#include "platform/engine/AudioClip.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Sprite.h"
@@ -44,6 +45,8 @@ public:
     Engine::Ref<CoinsFlyUIAnimation> coinsFlyUIAnimation;
     /// Fewest seconds between two x2 offers.
     float delayShowX2Reward = 120.0f;
+    /// Heard as the screen opens after a play; none: quiet.
+    Engine::AudioClipAsset finishJingle;
 
     void Open() override;
     /// Hides the ways out and drops the handlers that a finish attached.

@@ -88,7 +88,7 @@ TEST_F(ApplicationTest, RunsTheWorldsFramesWithTheRealDeltaCappedAtATenth) {
     app->RunFrame(2.5f); // a stall
     EXPECT_EQ(recorder->deltas, (std::vector<float>{0.02f, Application::kLongestFrame}));
     EXPECT_NE(app->Audio(), nullptr);
-    EXPECT_EQ(&world.Audio(), app->Audio()) << "the game's sound goes to the mixer";
+    EXPECT_EQ(world.Audio().Output(), app->Audio()) << "the game's sound goes to the mixer";
 }
 
 TEST_F(ApplicationTest, MouseInputReachesTheGameInGamePixels) {
