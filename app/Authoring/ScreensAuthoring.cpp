@@ -4,6 +4,7 @@
 #include "ads/UI/WatchRewardAdButton.h"
 #include "app/Authoring/AuthoringTools.h"
 #include "app/Authoring/UiAuthoringTools.h"
+#include "economy/Sound/SoundSwitch.h"
 #include "gameplay/Level/LevelManager.h"
 #include "platform/engine/Template.h"
 #include "platform/ui/Button.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "ui/CoinsFlyUIAnimation.h"
 #include "ui/CurrencyDisplay.h"
 #include "ui/Menu/FinishedMenu.h"
@@ -28,6 +30,7 @@
 #include "ui/PopUps/LevelSettingsSlidersValues.h"
 #include "ui/PopUps/LevelSettingsValueLabel.h"
 #include "ui/PopUps/PausePopUp.h"
+#include "ui/PopUps/SettingSwitch.h"
 #include "ui/UrlOpener.h"
 
 namespace Game::Authoring {
@@ -142,7 +145,7 @@ Engine::Template<UI::Menu::LevelChoose::LevelBanner> TileTemplate(const UiFonts&
 
 LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
     GameObject& popUpObject = UiObject(world, screen, "Level Settings Pop-Up", Fill());
-    GameObject& panel = PopUpPanel(world, popUpObject, {880, 1100});
+    GameObject& panel = PopUpPanel(world, popUpObject, {880, 1420});
     // The panel picture's border is about 50 units wide: everything stays inside it.
     Label(world, panel, "Title", At({0.5f, 1.0f}, {720, 110}, {0, -50}, {0.5f, 1.0f}), kPanelTitle, "settings_title");
 
@@ -163,9 +166,9 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
         LevelSettingsValueLabel::Shows shows;
     };
     const SliderRow rows[] = {
-        {"Targets", "settings_targets", 270, 1, 10, 3, LevelSettingsValueLabel::Shows::TargetCount},
-        {"Speed", "settings_speed", 90, 0, 4, 2, LevelSettingsValueLabel::Shows::Speed},
-        {"Duration", "settings_duration", -90, 0, 4, 1, LevelSettingsValueLabel::Shows::Duration},
+        {"Targets", "settings_targets", 380, 1, 10, 3, LevelSettingsValueLabel::Shows::TargetCount},
+        {"Speed", "settings_speed", 200, 0, 4, 2, LevelSettingsValueLabel::Shows::Speed},
+        {"Duration", "settings_duration", 20, 0, 4, 1, LevelSettingsValueLabel::Shows::Duration},
     };
     Engine::UI::Slider* sliders[3] = {};
     for (int i = 0; i < 3; ++i) {
@@ -193,9 +196,34 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
     popUp.amountOfCatchablesSlider = *sliders[0];
     popUp.speedSlider = *sliders[1];
     popUp.playDurationSider = *sliders[2];
-    popUp.closeButton = IconButton(world, panel, "Close Button", At({0.5f, 0.5f}, {240, 200}, {-190, -330}),
+    // The owner's switches, in a row under the sliders.
+    struct SwitchColumn {
+        const char* name;
+        const char* captionKey;
+        SettingSwitch::Setting setting;
+    };
+    const SwitchColumn switches[] = {
+        {"Sound", "settings_sound", SettingSwitch::Setting::Sound},
+        {"Buzz", "settings_buzz", SettingSwitch::Setting::Buzz},
+    };
+    constexpr float kSwitchWidth = 250;
+    const float firstSwitchX = -kSwitchWidth * static_cast<float>(std::size(switches) - 1) * 0.5f;
+    for (std::size_t i = 0; i < std::size(switches); ++i) {
+        const SwitchColumn& column = switches[i];
+        const std::string name = column.name;
+        const float x = firstSwitchX + kSwitchWidth * static_cast<float>(i);
+        Label(world, panel, (name + " Caption").c_str(), At({0.5f, 0.5f}, {kSwitchWidth - 10, 70}, {x, -170}),
+              {44.0f, kInk}, column.captionKey);
+        Engine::UI::Toggle& toggle =
+            MakeSwitch(world, panel, (name + " Switch").c_str(), At({0.5f, 0.5f}, {180, 100}, {x, -260}));
+        auto& stored = toggle.GetGameObject().AddComponent<SettingSwitch>();
+        stored.setting = column.setting;
+        stored.toggle = toggle;
+    }
+
+    popUp.closeButton = IconButton(world, panel, "Close Button", At({0.5f, 0.5f}, {240, 200}, {-190, -510}),
                                    "ui/button_close.svg", "settings_close_button", Caption::Below, kCaptionOnPanel);
-    popUp.submitButton = IconButton(world, panel, "Play Button", At({0.5f, 0.5f}, {240, 200}, {190, -330}),
+    popUp.submitButton = IconButton(world, panel, "Play Button", At({0.5f, 0.5f}, {240, 200}, {190, -510}),
                                     "ui/button_play.svg", "settings_play_button", Caption::Below, kCaptionOnPanel);
     popUpObject.SetActive(false);
     return popUp;
@@ -350,10 +378,13 @@ void AuthorSignIn(World& world, const UiFonts& fonts, SignInMenu& menu) {
     AddFontSetter(screen, fonts);
 }
 
-/// Every button under `root` clicks with `sound`.
+/// Every button and switch under `root` clicks with `sound`.
 void AddClickSounds(GameObject& root, const Engine::AudioClipAsset& sound) {
     for (Engine::UI::Button* button : root.GetComponentsInChildren<Engine::UI::Button>(true)) {
         button->clickSound = sound;
+    }
+    for (Engine::UI::Toggle* toggle : root.GetComponentsInChildren<Engine::UI::Toggle>(true)) {
+        toggle->clickSound = sound;
     }
 }
 
@@ -366,6 +397,7 @@ MenuManager& AuthorScreens(World& world, const GameplayObjects& gameplay, const 
 
     GameObject& root = world.CreateObject("Screens");
     auto& manager = root.AddComponent<MenuManager>();
+    root.AddComponent<Mechanics::Sound::SoundSwitch>();
 
     auto& splash = ScreenObject<SplashScreenMenu>(world, root, "Splash Screen", 0);
     AuthorSplash(world, fonts, splash);

@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "ui/LocalizedLabel.h"
 #include "ui/Scripts/Fonts/FontSetter.h"
 
@@ -151,6 +152,16 @@ Slider& MakeSlider(World& world, GameObject& parent, const char* name, const Pla
         slider.handleRect = *handle.GetComponent<RectTransform>();
     }
     return slider;
+}
+
+Toggle& MakeSwitch(World& world, GameObject& parent, const char* name, const Place& place) {
+    GameObject& object = UiObject(world, parent, name, place);
+    auto& toggle = object.AddComponent<Toggle>();
+    toggle.targetGraphic = AddImage(object, Color::White(), "ui/switch_off.svg");
+    GameObject& on = UiObject(world, object, "On", Fill());
+    AddImage(on, Color::White(), "ui/switch_on.svg", false);
+    toggle.graphic = on;
+    return toggle;
 }
 
 void AddFontSetter(GameObject& root, const UiFonts& fonts) {

@@ -14,6 +14,7 @@ class Button;
 class Image;
 class Slider;
 class Text;
+class Toggle;
 } // namespace Engine::UI
 
 namespace Game::Authoring {
@@ -93,6 +94,10 @@ Engine::UI::Button& TextButton(Engine::World& world, Engine::GameObject& parent,
 /// at the value and, when asked, the paw handle that follows it.
 Engine::UI::Slider& MakeSlider(Engine::World& world, Engine::GameObject& parent, const char* name, const Place& place,
                                bool withHandle);
+
+/// An on/off switch of the switch pictures (the "on" one drawn over the
+/// "off" one while it is on).
+Engine::UI::Toggle& MakeSwitch(Engine::World& world, Engine::GameObject& parent, const char* name, const Place& place);
 
 /// A FontSetter on `root` for every label below it, inactive ones
 /// included (add it once the labels are there).

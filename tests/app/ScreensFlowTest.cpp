@@ -189,6 +189,32 @@ TEST_F(ScreensFlowTest, TheLevelChoiceSharesTheStoreLinkOpensThePrivacyPolicyAnd
     EXPECT_TRUE(IsOpen(*choice->levelSettingsPopUp));
 }
 
+TEST_F(ScreensFlowTest, TheSettingsSwitchesStoreTheOwnersSettingsAndTheSoundSwitchSilencesTheGameAtOnce) {
+    ToLevelChoice();
+    ui.TapOn(*Tiles()[0]->bannerButton);
+    auto* sound = Testing::UiDriver::ShownToggle(world, "Sound Switch");
+    auto* buzz = Testing::UiDriver::ShownToggle(world, "Buzz Switch");
+    ASSERT_TRUE(sound && buzz);
+    EXPECT_TRUE(sound->IsOn()) << "on until the owner says otherwise";
+    EXPECT_TRUE(buzz->IsOn());
+    ui.TapOn(*sound);
+    EXPECT_FALSE(world.Audio().SoundOn());
+    EXPECT_EQ(preferences.store.GetString("soundState"), "false");
+    ui.TapOn(*buzz);
+    EXPECT_EQ(preferences.store.GetString("vibrationState"), "false");
+
+    world.LoadScene(0); // Home: the scene starts over with the stored settings
+    EXPECT_FALSE(world.Audio().SoundOn());
+    ToLevelChoice();
+    ui.TapOn(*Tiles()[0]->bannerButton);
+    sound = Testing::UiDriver::ShownToggle(world, "Sound Switch");
+    ASSERT_NE(sound, nullptr);
+    EXPECT_FALSE(sound->IsOn());
+    EXPECT_FALSE(Testing::UiDriver::ShownToggle(world, "Buzz Switch")->IsOn());
+    ui.TapOn(*sound);
+    EXPECT_TRUE(world.Audio().SoundOn());
+}
+
 TEST_F(ScreensFlowTest, EveryTextKeyOfTheScreensIsInTheEnglishTableAndEveryLabelHasAFontSetter) {
     ToLevelChoice(); // the tiles exist now
     const Services::StringTableLoad english =

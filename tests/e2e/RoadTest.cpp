@@ -122,7 +122,7 @@ TEST(RoadTest, TheRealGamePlaysFromStartUpThroughACatchAndAPauseToTheFinishAndKe
         const auto choice = LoadScreenshot(shots / "level-choice.png");
         const auto settings = LoadScreenshot(shots / "level-settings.png");
         ASSERT_TRUE(choice && settings);
-        const Colour panel = MeanColour(*settings, 540, 960, 10);
+        const Colour panel = MeanColour(*settings, 540, 1050, 10); // between the sliders and the switches
         EXPECT_GT(panel.r, 200);
         EXPECT_GT(panel.g, 200);
         EXPECT_GT(panel.b, 180);
