@@ -18,6 +18,7 @@
 #include "platform/ui/Toggle.h"
 #include "ui/CoinsFlyUIAnimation.h"
 #include "ui/CurrencyDisplay.h"
+#include "ui/LocalizedLabel.h"
 #include "ui/Menu/FinishedMenu.h"
 #include "ui/Menu/GameplayMenu.h"
 #include "ui/Menu/LevelChoose/LevelBanner.h"
@@ -146,15 +147,23 @@ Engine::Template<UI::Menu::LevelChoose::LevelBanner> TileTemplate(const UiFonts&
 LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
     GameObject& popUpObject = UiObject(world, screen, "Level Settings Pop-Up", Fill());
     GameObject& panel = PopUpPanel(world, popUpObject, {880, 1420});
-    // The panel picture's border is about 50 units wide: everything stays inside it.
-    Label(world, panel, "Title", At({0.5f, 1.0f}, {720, 110}, {0, -50}, {0.5f, 1.0f}), kPanelTitle, "settings_title");
+    // The panel picture's border is about 50 units wide: everything stays
+    // inside it. The level's name is the title, under "Before you play".
+    Label(world, panel, "Title", At({0.5f, 1.0f}, {720, 64}, {0, -62}, {0.5f, 1.0f}), {44.0f, kInk}, "settings_title");
+    Engine::UI::Text& levelName =
+        Label(world, panel, "Level Name", At({0.5f, 1.0f}, {720, 100}, {0, -118}, {0.5f, 1.0f}), kPanelTitle, {});
+    auto& levelTitle = levelName.GetGameObject().AddComponent<UI::LocalizedLabel>();
+    levelTitle.label = levelName;
 
     auto& values = popUpObject.AddComponent<LevelSettingsSlidersValues>();
     values.speedValues = {0.5f, 0.75f, 1.0f, 1.5f, 2.0f};
-    values.durationValues = {30.0f, 60.0f, 120.0f, 300.0f, 0.0f}; // the last step: endless
+    // Up to a quarter of an hour, then (the last step) endless.
+    values.durationValues = {30.0f, 60.0f, 120.0f, 300.0f, 600.0f, 900.0f, 0.0f};
+    const auto lastStep = [](const std::vector<float>& table) { return static_cast<float>(table.size() - 1); };
 
     auto& popUp = popUpObject.AddComponent<LevelSettingsPopUp>();
     popUp.settingsSlidersValues = values;
+    popUp.levelTitle = levelTitle;
 
     struct SliderRow {
         const char* name;
@@ -166,9 +175,10 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
         LevelSettingsValueLabel::Shows shows;
     };
     const SliderRow rows[] = {
-        {"Targets", "settings_targets", 380, 1, 10, 3, LevelSettingsValueLabel::Shows::TargetCount},
-        {"Speed", "settings_speed", 200, 0, 4, 2, LevelSettingsValueLabel::Shows::Speed},
-        {"Duration", "settings_duration", 20, 0, 4, 1, LevelSettingsValueLabel::Shows::Duration},
+        {"Targets", "settings_targets", 366, 1, 10, 3, LevelSettingsValueLabel::Shows::TargetCount},
+        {"Speed", "settings_speed", 186, 0, lastStep(values.speedValues), 2, LevelSettingsValueLabel::Shows::Speed},
+        {"Duration", "settings_duration", 6, 0, lastStep(values.durationValues), 1,
+         LevelSettingsValueLabel::Shows::Duration},
     };
     Engine::UI::Slider* sliders[3] = {};
     for (int i = 0; i < 3; ++i) {
@@ -212,18 +222,18 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
         const SwitchColumn& column = switches[i];
         const std::string name = column.name;
         const float x = firstSwitchX + kSwitchWidth * static_cast<float>(i);
-        Label(world, panel, (name + " Caption").c_str(), At({0.5f, 0.5f}, {kSwitchWidth - 10, 70}, {x, -170}),
+        Label(world, panel, (name + " Caption").c_str(), At({0.5f, 0.5f}, {kSwitchWidth - 10, 70}, {x, -180}),
               {44.0f, kInk}, column.captionKey);
         Engine::UI::Toggle& toggle =
-            MakeSwitch(world, panel, (name + " Switch").c_str(), At({0.5f, 0.5f}, {180, 100}, {x, -260}));
+            MakeSwitch(world, panel, (name + " Switch").c_str(), At({0.5f, 0.5f}, {180, 100}, {x, -270}));
         auto& stored = toggle.GetGameObject().AddComponent<SettingSwitch>();
         stored.setting = column.setting;
         stored.toggle = toggle;
     }
 
-    popUp.closeButton = IconButton(world, panel, "Close Button", At({0.5f, 0.5f}, {240, 200}, {-190, -510}),
+    popUp.closeButton = IconButton(world, panel, "Close Button", At({0.5f, 0.5f}, {240, 200}, {-190, -520}),
                                    "ui/button_close.svg", "settings_close_button", Caption::Below, kCaptionOnPanel);
-    popUp.submitButton = IconButton(world, panel, "Play Button", At({0.5f, 0.5f}, {240, 200}, {190, -510}),
+    popUp.submitButton = IconButton(world, panel, "Play Button", At({0.5f, 0.5f}, {240, 200}, {190, -520}),
                                     "ui/button_play.svg", "settings_play_button", Caption::Below, kCaptionOnPanel);
     popUpObject.SetActive(false);
     return popUp;

@@ -189,6 +189,47 @@ TEST_F(ScreensFlowTest, TheLevelChoiceSharesTheStoreLinkOpensThePrivacyPolicyAnd
     EXPECT_TRUE(IsOpen(*choice->levelSettingsPopUp));
 }
 
+TEST_F(ScreensFlowTest, TheSettingsPopUpNamesTheTappedLevelAndRemembersEachLevelsLastChoiceAcrossARestart) {
+    ToLevelChoice();
+    UI::PopUps::LevelSettingsPopUp* settings = choice->levelSettingsPopUp.Get();
+    ui.TapOn(*Tiles()[1]->bannerButton);
+    Step();
+    EXPECT_EQ(LabelText(*settings, "Level Name"), "Fish");
+    ui.DragAcross(*settings->amountOfCatchablesSlider, 2.0f / 9.0f, 6.0f / 9.0f); // 7 targets
+    ui.DragAcross(*settings->playDurationSider, 1.0f / 6.0f, 5.0f / 6.0f);        // the fifth step
+    Step();
+    EXPECT_EQ(LabelText(*settings, "Duration Value"), "15:00");
+    ui.TapOn(*settings->submitButton);
+    ASSERT_TRUE(levelManager->IsLevelRunning());
+    EXPECT_EQ(levelManager->LevelDuration(), 900.0f);
+
+    world.LoadScene(0); // a restart: the scene starts over, the preferences stay
+    choice = world.FindComponent<LevelChooseMenu>();
+    ToLevelChoice();
+    settings = choice->levelSettingsPopUp.Get();
+    ui.TapOn(*Tiles()[0]->bannerButton);
+    Step();
+    EXPECT_EQ(LabelText(*settings, "Level Name"), "Mouse");
+    EXPECT_EQ(LabelText(*settings, "Targets Value"), "3") << "a level never played shows the first positions";
+    EXPECT_EQ(LabelText(*settings, "Duration Value"), "1:00");
+    ui.TapOn(*settings->closeButton);
+    ui.TapOn(*Tiles()[1]->bannerButton);
+    Step();
+    EXPECT_EQ(LabelText(*settings, "Level Name"), "Fish");
+    EXPECT_EQ(LabelText(*settings, "Targets Value"), "7");
+    EXPECT_EQ(LabelText(*settings, "Duration Value"), "15:00");
+    ui.DragAcross(*settings->playDurationSider, 5.0f / 6.0f, 1.0f);
+    Step();
+    EXPECT_EQ(LabelText(*settings, "Duration Value"), "\u221E") << "endless after a quarter of an hour";
+
+    preferences.store.SetString(UI::PopUps::LevelSettingsPopUp::ChoiceKey("level_fish"), "{\"targets\": [");
+    ui.TapOn(*settings->closeButton);
+    ui.TapOn(*Tiles()[1]->bannerButton);
+    Step();
+    EXPECT_EQ(LabelText(*settings, "Targets Value"), "3") << "a damaged choice gives the first positions";
+    EXPECT_EQ(log.Errors().size(), 1u);
+}
+
 TEST_F(ScreensFlowTest, TheSettingsSwitchesStoreTheOwnersSettingsAndTheSoundSwitchSilencesTheGameAtOnce) {
     ToLevelChoice();
     ui.TapOn(*Tiles()[0]->bannerButton);
@@ -230,7 +271,9 @@ TEST_F(ScreensFlowTest, EveryTextKeyOfTheScreensIsInTheEnglishTableAndEveryLabel
     std::vector<const Text*> labels;
     for (const Engine::GameObject* root : world.RootObjects()) {
         for (const UI::LocalizedLabel* label : root->GetComponentsInChildren<UI::LocalizedLabel>(true)) {
-            keys.insert(label->key);
+            if (!label->key.empty()) { // empty: given when it shows (the settings pop-up's level name)
+                keys.insert(label->key);
+            }
         }
         for (const auto* setter : root->GetComponentsInChildren<Scripts::Fonts::FontSetter>(true)) {
             for (const auto& text : setter->texts) {

@@ -76,7 +76,11 @@ void LevelChooseMenu::PlayLevel(const Mechanics::Data::StartLevelSettings& start
 
 void LevelChooseMenu::Instantiated_OnClicked(LevelBanner&, LevelBanner& e) {
     tempData = e.MyData();
-    levelSettingsPopUp->Init();
+    if (tempData) {
+        levelSettingsPopUp->InitFor(*tempData);
+    } else {
+        levelSettingsPopUp->Init();
+    }
     // Taken off first: two taps before the pop-up closes must not play twice.
     UnsubscribeFromPopUp();
     levelSettingsPopUp->OnSubmit.Subscribe<&LevelChooseMenu::LevelSettingsPopUp_OnSubmit>(this);
