@@ -4,6 +4,7 @@
 #include "ads/UI/WatchRewardAdButton.h"
 #include "app/Authoring/AuthoringTools.h"
 #include "app/Authoring/UiAuthoringTools.h"
+#include "economy/History/PlayHistory.h"
 #include "economy/Sound/SoundSwitch.h"
 #include "gameplay/Level/LevelManager.h"
 #include "platform/engine/Template.h"
@@ -21,6 +22,7 @@
 #include "ui/LocalizedLabel.h"
 #include "ui/Menu/FinishedMenu.h"
 #include "ui/Menu/GameplayMenu.h"
+#include "ui/Menu/HistoryMenu.h"
 #include "ui/Menu/LevelChoose/LevelBanner.h"
 #include "ui/Menu/LevelChoose/LevelChooseMenu.h"
 #include "ui/Menu/MenuManager.h"
@@ -246,6 +248,10 @@ void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts
     // A little lower than the top edge, so that the balance fits above its right end.
     Label(world, screen, "Title", At({0.5f, 1.0f}, {1000, 130}, {0, -96}, {0.5f, 1.0f}), kTitle, "level_choice_title");
     AuthorBalance(world, screen, At({1.0f, 1.0f}, {220, 76}, {-24, -16}, {1.0f, 1.0f}));
+    // The owner's history, opposite the balance.
+    menu.historyButton =
+        IconButton(world, screen, "History Button", At({0.0f, 1.0f}, {340, 76}, {24, -16}, {0.0f, 1.0f}),
+                   "ui/button_history.svg", "history_button", Caption::Right, {40.0f, kCream});
 
     GameObject& tiles = UiObject(world, screen, "Level Tiles", Inset(40, 40, 220, 290));
     auto& grid = tiles.AddComponent<Engine::UI::GridLayoutGroup>();
@@ -371,6 +377,100 @@ void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& soun
     AddFontSetter(screen, fonts);
 }
 
+Engine::SpriteAsset SpriteOf(const char* path) {
+    auto sprite = std::make_shared<Engine::Sprite>();
+    sprite->name = path;
+    sprite->path = path;
+    return sprite;
+}
+
+/// The chart of the history screen: one slot per play kept, each with its
+/// bar standing on the slot's bottom and the best play's star on top of it.
+void AuthorHistoryChart(World& world, GameObject& screen, HistoryMenu& menu, std::size_t plays) {
+    GameObject& chart = UiObject(world, screen, "Chart", Inset(60, 60, 230, 1920 - 230 - 380));
+    AddImage(chart, kBarShade, {}, false);
+    Label(world, screen, "Chart Caption", At({0.5f, 1.0f}, {960, 56}, {0, -614}, {0.5f, 1.0f}), {36.0f, kCream},
+          "history_chart_caption");
+    const float slot = 1.0f / static_cast<float>(plays);
+    for (std::size_t i = 0; i < plays; ++i) {
+        const float left = slot * static_cast<float>(i);
+        GameObject& column =
+            UiObject(world, chart, "Chart Slot", {{left, 0.0f}, {left + slot, 0.84f}, {0.5f, 0.5f}, {0, 0}, {0, 12}});
+        GameObject& bar = UiObject(world, column, "Bar", {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.0f}, {-12, 0}, {}});
+        Engine::UI::Image& picture = AddImage(bar, kWhite, "ui/chart_bar.svg", false);
+        GameObject& star = UiObject(world, column, "Best Star", At({0.5f, 1.0f}, {52, 52}, {0, 4}, {0.5f, 0.0f}));
+        AddImage(star, kWhite, "ui/best_star.svg", false);
+        star.SetActive(false);
+        menu.bars.push_back({column, *bar.GetComponent<Engine::UI::RectTransform>(), picture,
+                             *star.GetComponent<Engine::UI::RectTransform>()});
+    }
+    menu.barSprite = SpriteOf("ui/chart_bar.svg");
+    menu.bestBarSprite = SpriteOf("ui/chart_bar_best.svg");
+}
+
+/// The list of the history screen: a header and one row per play kept.
+void AuthorHistoryList(World& world, GameObject& screen, HistoryMenu& menu, std::size_t plays) {
+    struct Column {
+        const char* name;
+        const char* headerKey;
+        float left;
+        float width;
+    };
+    // Across 1000 units: date, level, time played, catches, coins.
+    const Column columns[] = {{"Date", "history_date", 0, 290},
+                              {"Level", "history_level", 290, 270},
+                              {"Time", "history_time", 560, 130},
+                              {"Catches", "history_catches", 690, 160},
+                              {"Coins", "history_coins", 850, 150}};
+    constexpr float kTop = 680;
+    constexpr float kRowHeight = 33;
+    GameObject& list = UiObject(world, screen, "List", Inset(40, 40, kTop, 1920 - kTop - 56 - kRowHeight * plays));
+    GameObject& header = UiObject(world, list, "Header", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 56}, {}});
+    const auto cell = [](const Column& column, float height) {
+        return Place{{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {column.width - 8, height}, {column.left + 4, 0}};
+    };
+    for (const Column& column : columns) {
+        Label(world, header, column.name, cell(column, 56), {30.0f, kCream, TextAnchor::MiddleLeft}, column.headerKey);
+    }
+    const LabelStyle rowStyle{28.0f, kWhite, TextAnchor::MiddleLeft};
+    for (std::size_t i = 0; i < plays; ++i) {
+        const float top = 56 + kRowHeight * static_cast<float>(i);
+        GameObject& row = UiObject(world, list, "Row", {{0, 1}, {1, 1}, {0.5f, 1}, {0, kRowHeight}, {0, -top}});
+        GameObject& best = UiObject(world, row, "Best", Fill());
+        AddImage(best, {0.95f, 0.55f, 0.16f, 0.35f}, {}, false);
+        HistoryMenu::Row shown{row};
+        shown.best = best;
+        shown.date = Label(world, row, "Date", cell(columns[0], kRowHeight), rowStyle, {});
+        Engine::UI::Text& level = Label(world, row, "Level", cell(columns[1], kRowHeight), rowStyle, {});
+        auto& levelName = level.GetGameObject().AddComponent<UI::LocalizedLabel>();
+        levelName.label = level;
+        shown.level = levelName;
+        shown.timePlayed = Label(world, row, "Time", cell(columns[2], kRowHeight), rowStyle, {});
+        shown.catches = Label(world, row, "Catches", cell(columns[3], kRowHeight), rowStyle, {});
+        shown.coins = Label(world, row, "Coins", cell(columns[4], kRowHeight), rowStyle, {});
+        for (const Engine::Ref<Engine::UI::Text>& text : {shown.date, shown.timePlayed, shown.catches, shown.coins}) {
+            text->wrap = false;
+        }
+        level.wrap = false;
+        menu.rows.push_back(shown);
+    }
+}
+
+void AuthorHistory(World& world, const UiFonts& fonts, HistoryMenu& menu) {
+    GameObject& screen = menu.GetGameObject();
+    AddImage(UiObject(world, screen, "Background", Fill()), kNight);
+    Label(world, screen, "Title", At({0.5f, 1.0f}, {1000, 130}, {0, -80}, {0.5f, 1.0f}), kTitle, "history_title");
+    constexpr std::size_t kPlays = Mechanics::History::PlayHistory::kMostPlays;
+    AuthorHistoryChart(world, screen, menu, kPlays);
+    AuthorHistoryList(world, screen, menu, kPlays);
+    menu.emptyNote =
+        Label(world, screen, "Empty Note", At({0.5f, 0.5f}, {900, 300}, {0, -200}), {48.0f, kCream}, "history_empty")
+            .GetGameObject();
+    menu.backButton = IconButton(world, screen, "Back Button", At({0.5f, 0.0f}, {420, 130}, {0, 90}),
+                                 "ui/button_back.svg", "history_back_button", Caption::Right, kCaptionOnNight);
+    AddFontSetter(screen, fonts);
+}
+
 void AuthorSignIn(World& world, const UiFonts& fonts, SignInMenu& menu) {
     GameObject& screen = menu.GetGameObject();
     GameObject& panel = PopUpPanel(world, screen, {800, 1000});
@@ -420,8 +520,10 @@ MenuManager& AuthorScreens(World& world, const GameplayObjects& gameplay, const 
     // Above the others: it opens over the level-choice screen.
     auto& signIn = ScreenObject<SignInMenu>(world, root, "Sign In Screen", 10);
     AuthorSignIn(world, fonts, signIn);
+    auto& history = ScreenObject<HistoryMenu>(world, root, "History Screen", 0);
+    AuthorHistory(world, fonts, history);
 
-    manager.menus = {splash, levelChoice, gameplayScreen, finish, signIn};
+    manager.menus = {splash, levelChoice, gameplayScreen, finish, signIn, history};
     AddClickSounds(root, sounds.button);
     for (const auto& menu : manager.menus) {
         menu->GetGameObject().SetActive(false);

@@ -68,6 +68,8 @@ protected:
     void OnDestroyed() override;
 
 private:
+    /// The play that just ended goes into the owner's history.
+    void RecordPlay() const;
     void CheckReadyX2Reward();
     void X2ButtonAnimation();
     void FinishActionPressed();

@@ -31,6 +31,10 @@ void LevelChooseMenu::Init() {
     signInButton->onClick.Attach<&LevelChooseMenu::OnClickSignInButton>(this);
     shareButton->onClick.Detach<&LevelChooseMenu::ShareClicked>(this);
     shareButton->onClick.Attach<&LevelChooseMenu::ShareClicked>(this);
+    if (historyButton) {
+        historyButton->onClick.Detach<&LevelChooseMenu::OnClickHistoryButton>(this);
+        historyButton->onClick.Attach<&LevelChooseMenu::OnClickHistoryButton>(this);
+    }
     for (const Mechanics::Data::GameLevelDataAsset& entry : levelLoadManager->GameLevelDatas()) {
         LevelBanner& tile = GetWorld().Instantiate(bannerTemplate, &bannersParent->GetTransform());
         tile.Init(entry);
@@ -54,10 +58,17 @@ void LevelChooseMenu::Close() {
     if (signInButton) {
         signInButton->onClick.Detach<&LevelChooseMenu::OnClickSignInButton>(this);
     }
+    if (historyButton) {
+        historyButton->onClick.Detach<&LevelChooseMenu::OnClickHistoryButton>(this);
+    }
 }
 
 void LevelChooseMenu::OnClickSignInButton() {
     menuManager->OpenSignInMenu();
+}
+
+void LevelChooseMenu::OnClickHistoryButton() {
+    menuManager->OpenHistoryMenu();
 }
 
 void LevelChooseMenu::ShareClicked() {
