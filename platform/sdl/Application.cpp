@@ -1,6 +1,7 @@
 #include "platform/sdl/Application.h"
 
 #include "platform/engine/World.h"
+#include "platform/sdl/BuzzShakeLayer.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/InputTranslator.h"
 #include "platform/sdl/MixerAudioOutput.h"
@@ -40,11 +41,13 @@ Application::Application(World& world, std::unique_ptr<SdlContext> context, std:
       painter_(std::make_unique<Painter>(*window_, *text_)), sprites_(std::make_unique<SpriteLayer>(*pictures_)),
       ui_(std::make_unique<UiLayer>(*pictures_)), links_(std::make_unique<SystemLinks>()),
       shareSheet_(std::make_unique<ShareSheetOverlay>(world.Screen(), *links_)),
-      drawer_(std::make_unique<SceneDrawer>(*window_, *painter_)), input_(std::make_unique<InputTranslator>(touches_)) {
+      buzz_(std::make_unique<BuzzShakeLayer>()), drawer_(std::make_unique<SceneDrawer>(*window_, *painter_)),
+      input_(std::make_unique<InputTranslator>(touches_)) {
     window_->SetIcon(settings.assetsFolder / settings.icon);
     drawer_->AddLayer(*sprites_);
     drawer_->AddLayer(*ui_);
     drawer_->AddLayer(*shareSheet_);
+    drawer_->AddLayer(*buzz_);
     world_.SetDrawer(drawer_.get());
     if (settings.sound) {
         audio_ = std::make_unique<MixerAudioOutput>(world_.Time(), settings.assetsFolder);

@@ -15,6 +15,7 @@ class World;
 
 namespace Engine::Sdl {
 
+class BuzzShakeLayer;
 class DrawLayer;
 class FontLibrary;
 class InputTranslator;
@@ -84,6 +85,8 @@ public:
     TextureCache& Pictures() const { return *pictures_; }
     UiLayer& Ui() const { return *ui_; }
     ShareSheetOverlay& ShareSheet() const { return *shareSheet_; }
+    /// Shows the catch buzz as a shake of the screen's edge.
+    BuzzShakeLayer& Buzz() const { return *buzz_; }
     SystemLinks& Links() const { return *links_; }
     /// The mixer, or nullptr when sound was turned off.
     MixerAudioOutput* Audio() const { return audio_.get(); }
@@ -106,6 +109,7 @@ private:
     std::unique_ptr<UiLayer> ui_;
     std::unique_ptr<SystemLinks> links_;
     std::unique_ptr<ShareSheetOverlay> shareSheet_;
+    std::unique_ptr<BuzzShakeLayer> buzz_;
     std::unique_ptr<SceneDrawer> drawer_;
     std::unique_ptr<MixerAudioOutput> audio_;
     TouchTracker touches_;
