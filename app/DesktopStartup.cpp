@@ -15,6 +15,8 @@
 #include "ui/Menu/FinishedMenu.h"
 
 #include <cstdlib>
+#include <iostream>
+#include <string>
 #include <vector>
 
 namespace Game {
@@ -29,6 +31,31 @@ bool IsSet(const char* name) {
     return value && *value;
 }
 
+/// The display the window is for, as the environment names it.
+std::string DisplayName() {
+    for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+        if (IsSet(name)) {
+            return std::getenv(name);
+        }
+    }
+    return {};
+}
+
+/// Unless SDL's video driver was chosen by hand, only the drivers of the
+/// display named: when it cannot be reached SDL would otherwise fall back
+/// on a driver that shows nothing (offscreen), and the game would run
+/// where nobody can see it.
+void UseTheDisplaysDriver() {
+    if (IsSet("SDL_VIDEODRIVER")) {
+        return;
+    }
+    if (IsSet("WAYLAND_DISPLAY")) {
+        setenv("SDL_VIDEODRIVER", IsSet("DISPLAY") ? "wayland,x11" : "wayland", 1);
+    } else if (IsSet("DISPLAY")) {
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+    }
+}
+
 std::vector<std::string> ChosenLanguages(const DesktopOptions& options) {
     if (options.locale.empty()) {
         return {};
@@ -36,18 +63,27 @@ std::vector<std::string> ChosenLanguages(const DesktopOptions& options) {
     return {options.locale};
 }
 
+/// A result of the run: on the log, and printed when the console shows
+/// only warnings and errors.
+void Tell(const DesktopOptions& options, const std::string& line) {
+    Engine::Log::Info(line);
+    if (!options.ConsoleShowsEverything()) {
+        std::cout << line << std::endl;
+    }
+}
+
 /// Says how the play ended: the coins it earned and the wallet's balance.
-bool ReportPlay(const Engine::World& world) {
+bool ReportPlay(const Engine::World& world, const DesktopOptions& options) {
     const auto* finish = world.FindComponent<UI::Menu::FinishedMenu>();
     if (!finish || !finish->GetGameObject().ActiveInHierarchy()) {
-        Engine::Log::Info("The play did not reach the finish screen");
+        Tell(options, "The play did not reach the finish screen");
         return false;
     }
     using Mechanics::Economics::CurrencyManager;
     const auto* wallet =
         CurrencyManager::Instance() ? (*CurrencyManager::Instance())[Mechanics::Economics::CurrencyTag::Coin] : nullptr;
-    Engine::Log::Info(Engine::Format("Coins earned: %d; the coin wallet holds %.0f", finish->CoinsEarned(),
-                                     wallet ? static_cast<double>(wallet->CurrencyValue()) : 0.0));
+    Tell(options, Engine::Format("Coins earned: %d; the coin wallet holds %.0f", finish->CoinsEarned(),
+                                 wallet ? static_cast<double>(wallet->CurrencyValue()) : 0.0));
     return true;
 }
 
@@ -71,10 +107,10 @@ int PlayScripted(Engine::Sdl::Application& app, Engine::World& world, const Desk
     }
     ScriptPlayer player(app, world, std::move(script), settings);
     const bool played = player.Play();
-    const bool finished = ReportPlay(world);
+    const bool finished = ReportPlay(world, options);
     if (options.demo) {
-        Engine::Log::Info(
-            Engine::Format("Demo: %d screenshots in %s", player.Screenshots(), settings.screenshots.string().c_str()));
+        Tell(options,
+             Engine::Format("Demo: %d screenshots in %s", player.Screenshots(), settings.screenshots.string().c_str()));
         return played && finished ? 0 : 1;
     }
     return played ? 0 : 1;
@@ -91,11 +127,11 @@ DesktopOptions ForThisMachine(DesktopOptions options) {
         return options;
     }
     if (!options.script.empty()) {
-        Engine::Log::Info("No display: playing the script offscreen.");
+        Engine::Log::Warning("No display: playing the script offscreen.");
         options.offscreen = true;
     } else {
-        Engine::Log::Info("No display, so no window can open here: playing the demo instead "
-                          "(scripts/play.sh --demo [FOLDER] plays it on purpose).");
+        Engine::Log::Warning("No display, so no window can open here: playing the demo instead "
+                             "(scripts/play.sh --demo [FOLDER] plays it on purpose).");
         options.demo = true;
     }
     return options;
@@ -113,6 +149,8 @@ int RunDesktop(Engine::World& world, const DesktopOptions& options, const std::f
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1); // no GL stack for a window nobody sees
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+    } else {
+        UseTheDisplaysDriver();
     }
 
     Engine::Sdl::ApplicationSettings settings;
@@ -128,6 +166,9 @@ int RunDesktop(Engine::World& world, const DesktopOptions& options, const std::f
     }
     const auto app = Engine::Sdl::Application::Open(world, settings);
     if (!app) {
+        if (!offscreen && !DisplayName().empty()) {
+            Engine::Log::Error("cannot open the display " + DisplayName());
+        }
         Engine::Log::Error("No window could open: scripts/play.sh --demo plays the game offscreen instead.");
         return 1;
     }

@@ -6,8 +6,10 @@
 #include "app/GameScene.h"
 #include "app/GameSettings.h"
 #include "app/LevelCatalogue.h"
+#include "app/LogFile.h"
 #include "app/ScratchFolder.h"
 #include "app/SoundCatalogue.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
 
@@ -15,23 +17,35 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    // Every line of the run, from the first; the file opens once the data folder is known.
+    Game::LogFile logFile;
     std::string error;
     auto parsed = Game::DesktopOptions::Parse(argc, argv, error);
     if (!parsed) {
-        std::cerr << "pounce: " << error << "\n" << Game::DesktopOptions::Usage() << "\n";
+        std::cerr << "pounce: " << error << "\n(pounce --help lists the options)\n";
         return 2;
     }
+    if (parsed->help) {
+        std::cout << Game::DesktopOptions::Usage() << "\n";
+        return 0;
+    }
+    Engine::Log::SetConsoleLevel(parsed->ConsoleShowsEverything() ? Engine::LogLevel::Info : Engine::LogLevel::Warning);
     const Game::DesktopOptions options = Game::ForThisMachine(*parsed);
 
-    // The demo plays with coins of its own: the player's preferences file is
-    // never touched.
-    std::unique_ptr<Game::ScratchFolder> demoData;
-    std::filesystem::path preferences = Game::DesktopServices::PreferencesPath();
-    if (options.demo) {
-        demoData = std::make_unique<Game::ScratchFolder>();
-        preferences = demoData->Path().empty() ? std::filesystem::path() : demoData->Path() / "preferences.json";
+    // A run that plays by itself keeps its coins and log in a folder of its
+    // own, unless told where: the player's preferences are never touched.
+    std::unique_ptr<Game::ScratchFolder> scratch;
+    std::filesystem::path data = options.dataDir;
+    if (data.empty() && options.PlaysByItself()) {
+        scratch = std::make_unique<Game::ScratchFolder>();
+        data = scratch->Path();
+    } else if (data.empty()) {
+        data = Game::DesktopServices::DataFolder();
     }
-    const Game::DesktopServices services(preferences);
+    if (!data.empty()) {
+        logFile.OpenIn(data);
+    }
+    const Game::DesktopServices services(Game::DesktopServices::PreferencesIn(data));
     if (options.seed) {
         Engine::Random::Seed(*options.seed);
     }

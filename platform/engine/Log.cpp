@@ -12,6 +12,7 @@ struct LogState {
     std::vector<LogSink*> sinks;
     int consoleMutes = 0;
     bool consoleEnabled = true;
+    LogLevel consoleLevel = LogLevel::Info;
 };
 
 LogState& State() {
@@ -22,8 +23,8 @@ LogState& State() {
 void WriteLine(LogLevel level, std::string_view line) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    if (state.consoleEnabled && state.consoleMutes == 0) {
-        std::FILE* stream = level == LogLevel::Error ? stderr : stdout;
+    if (state.consoleEnabled && state.consoleMutes == 0 && level >= state.consoleLevel) {
+        std::FILE* stream = level == LogLevel::Info ? stdout : stderr;
         std::fwrite(line.data(), 1, line.size(), stream);
         std::fputc('\n', stream);
         std::fflush(stream);
@@ -35,8 +36,15 @@ void WriteLine(LogLevel level, std::string_view line) {
 
 } // namespace
 
-void Log::Info(std::string_view line) { WriteLine(LogLevel::Info, line); }
-void Log::Error(std::string_view line) { WriteLine(LogLevel::Error, line); }
+void Log::Info(std::string_view line) {
+    WriteLine(LogLevel::Info, line);
+}
+void Log::Warning(std::string_view line) {
+    WriteLine(LogLevel::Warning, line);
+}
+void Log::Error(std::string_view line) {
+    WriteLine(LogLevel::Error, line);
+}
 
 void Log::AddSink(LogSink& sink) {
     std::lock_guard lock(State().mutex);
@@ -52,6 +60,11 @@ void Log::RemoveSink(LogSink& sink) {
 void Log::SetConsoleEnabled(bool enabled) {
     std::lock_guard lock(State().mutex);
     State().consoleEnabled = enabled;
+}
+
+void Log::SetConsoleLevel(LogLevel lowest) {
+    std::lock_guard lock(State().mutex);
+    State().consoleLevel = lowest;
 }
 
 LogCapture::LogCapture(bool echoToConsole) : echo_(echoToConsole) {
@@ -101,8 +114,8 @@ std::vector<std::string> LogCapture::Errors() const {
 
 int LogCapture::Count(std::string_view text) const {
     std::lock_guard lock(State().mutex);
-    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
-                                          [&](const Line& line) { return line.text == text; }));
+    return static_cast<int>(
+        std::count_if(lines_.begin(), lines_.end(), [&](const Line& line) { return line.text == text; }));
 }
 
 void LogCapture::Clear() {

@@ -1,6 +1,7 @@
 #include "platform/sdl/MixerAudioOutput.h"
 
 #include "platform/engine/Log.h"
+#include "platform/sdl/AlsaMessages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,13 +16,14 @@ constexpr int kMostChannels = 64;
 
 MixerAudioOutput::MixerAudioOutput(const Clock& clock, std::filesystem::path assetsFolder)
     : assets_(std::move(assetsFolder)), silent_(clock) {
+    SendAlsaMessagesToTheLog();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Info(std::string("No sound device, the game plays silently: ") + SDL_GetError());
+        Log::Warning(std::string("No sound device, the game plays silently: ") + SDL_GetError());
         return;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Info(std::string("No sound device, the game plays silently: ") + Mix_GetError());
+        Log::Warning(std::string("No sound device, the game plays silently: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;

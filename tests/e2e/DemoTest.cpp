@@ -10,7 +10,7 @@ using Testing::GameProcess;
 // What the README's start command does on a machine without a display.
 TEST(DemoTest, WithoutADisplayThePlainGameSaysSoAndPlaysTheDemoWithCoinsOfItsOwn) {
     GameProcess game;
-    ASSERT_EQ(game.Run({}), 0) << game.Output();
+    ASSERT_EQ(game.Run({}, GameProcess::Console::AsPlayed), 0) << game.Output();
     const std::string& log = game.Output();
     EXPECT_NE(log.find("No display, so no window can open here: playing the demo instead"), std::string::npos);
 

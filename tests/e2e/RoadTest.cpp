@@ -56,8 +56,9 @@ int Count(const std::string& text, const std::string& what) {
 TEST(RoadTest, TheRealGamePlaysFromStartUpThroughACatchAndAPauseToTheFinishAndKeepsTheCoins) {
     GameProcess game;
     const std::filesystem::path shots = game.Folder() / "shots";
+    // In the player's own data folder, as a player's road would be.
     ASSERT_EQ(game.Run({"--offscreen", "--seed", "7", "--script", POUNCE_E2E_FOLDER "/road.script", "--screenshots",
-                        shots.string()}),
+                        shots.string(), "--data-dir", game.PlayerData().string()}),
               0)
         << game.Output();
     const std::string& log = game.Output();
