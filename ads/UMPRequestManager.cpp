@@ -21,6 +21,12 @@ void UMPRequestManager::OnCreated() {
     }
 }
 
+void UMPRequestManager::ShowPrivacyOptionsForm() {
+    if (Services::ConsentClient* consent = Consent()) {
+        consent->ShowPrivacyOptionsForm(OnMainThread<&UMPRequestManager::ConsentForm_OnDismissed>(*this));
+    }
+}
+
 void UMPRequestManager::ConsentInfo_OnUpdated(std::optional<std::string> error) {
     if (error) {
         Engine::Log::Error(*error);

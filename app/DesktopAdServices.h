@@ -8,8 +8,9 @@
 #include "platform/services/PreferencesStore.h"
 
 namespace Engine {
+class GameObject;
 class World;
-}
+} // namespace Engine
 
 namespace Game {
 
@@ -25,6 +26,9 @@ public:
     DesktopAdServices& operator=(const DesktopAdServices&) = delete;
 
     Services::DesktopAds::DesktopConsentClient& Consent() { return consent_; }
+    /// What every overlay gets: its labels take the interface language's
+    /// fonts and its canvas the language's direction, as the screens' do.
+    static void DressOverlay(Engine::GameObject& overlay);
 
 private:
     Services::DesktopAds::DesktopConsentClient consent_;

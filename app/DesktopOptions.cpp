@@ -10,6 +10,8 @@
 namespace Game {
 namespace {
 
+constexpr double kLongestQuitAfter = 1e6; // eleven days and a half
+
 bool SameLetters(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
         return false;
@@ -126,9 +128,13 @@ std::optional<DesktopOptions> DesktopOptions::Parse(int argc, const char* const*
             options.help = true;
         } else if (flag == "--quit-after") {
             char* end = nullptr;
+            errno = 0;
             options.quitAfter = std::strtod(argv[++i], &end);
-            if (end == argv[i] || *end != '\0' || !(options.quitAfter > 0.0)) {
-                error = std::string("--quit-after needs a number of seconds above 0, not ") + argv[i];
+            // "inf" and 1e999 (out of range) would mean for ever.
+            if (end == argv[i] || *end != '\0' || errno != 0 || !(options.quitAfter > 0.0) ||
+                !(options.quitAfter <= kLongestQuitAfter)) {
+                error =
+                    std::string("--quit-after needs a number of seconds above 0 and at most 1000000, not ") + argv[i];
                 return std::nullopt;
             }
         } else if (flag == "--screenshot") {

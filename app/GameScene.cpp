@@ -1,5 +1,6 @@
 #include "app/GameScene.h"
 
+#include "ads/GlobalAdsManager.h"
 #include "app/Authoring/AdsAuthoring.h"
 #include "app/Authoring/EconomyAuthoring.h"
 #include "app/Authoring/GameplayAuthoring.h"
@@ -16,9 +17,10 @@ namespace Game {
 void GameScene::Build(Engine::World& world) const {
     sounds_.MixInto(world);
     Authoring::AuthorEconomy(world);
-    Authoring::AuthorAds(world, settings_.ads);
+    const Ads::GlobalAdsManager& ads = Authoring::AuthorAds(world, settings_.ads);
     const Authoring::GameplayObjects gameplay = Authoring::AuthorGameplay(world, catalogue_);
-    UI::Menu::MenuManager& menuManager = Authoring::AuthorScreens(world, gameplay, settings_, sounds_);
+    UI::Menu::MenuManager& menuManager =
+        Authoring::AuthorScreens(world, gameplay, settings_, sounds_, *ads.uMPRequestManager);
 
     auto& installer = world.CreateObject("Installer").AddComponent<MainInstaller>();
     installer.menuManager = menuManager;

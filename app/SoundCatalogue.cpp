@@ -1,11 +1,15 @@
 #include "app/SoundCatalogue.h"
 
 #include "app/AssetFile.h"
+#include "app/CheckedNumber.h"
 #include "platform/engine/World.h"
 
-#include <stdexcept>
-
 namespace Game {
+namespace {
+constexpr const char* kWhat = "Sound catalogue";
+// More than a mixer can sound at once is a mistake in the file.
+constexpr int kMostVoices = 64;
+} // namespace
 
 void SoundCatalogue::MixInto(Engine::World& world) const {
     for (const auto& [kind, mixOfKind] : mix) {
@@ -14,24 +18,25 @@ void SoundCatalogue::MixInto(Engine::World& world) const {
 }
 
 SoundCatalogue SoundCatalogue::Load(const std::filesystem::path& assetsFolder) {
-    return ReadAssetFile<SoundCatalogue>(
-        assetsFolder / "sounds.json", "Sound catalogue", [](const nlohmann::json& document) {
-            SoundCatalogue read;
-            for (const auto& [kind, entry] : document.at("mix").items()) {
-                Engine::SoundMix mixOfKind;
-                mixOfKind.volume = entry.at("volume").get<float>();
-                mixOfKind.voices = entry.at("voices").get<int>();
-                if (!(mixOfKind.volume >= 0.0f && mixOfKind.volume <= 1.0f) || mixOfKind.voices < 0) {
-                    throw std::invalid_argument("the mix of '" + kind +
-                                                "' needs a volume from 0 to 1 and voices of 0 or more");
-                }
-                read.mix[kind] = mixOfKind;
-            }
-            read.button = ReadSound(document.at("button"), "button");
-            read.coin = ReadSound(document.at("coin"), "coin");
-            read.jingle = ReadSound(document.at("jingle"), "jingle");
-            return read;
-        });
+    const std::filesystem::path file = assetsFolder / "sounds.json";
+    const std::optional<std::string> text = ReadAssetText(file, kWhat);
+    return text ? Parse(*text, file) : SoundCatalogue{};
+}
+
+SoundCatalogue SoundCatalogue::Parse(std::string_view text, const std::filesystem::path& file) {
+    return ParseAssetText<SoundCatalogue>(text, file, kWhat, [](const nlohmann::json& document) {
+        SoundCatalogue read;
+        for (const auto& [kind, entry] : document.at("mix").items()) {
+            Engine::SoundMix mixOfKind;
+            mixOfKind.volume = CheckedFloat(entry.at("volume"), "the volume of " + kind, 0.0f, 1.0f);
+            mixOfKind.voices = CheckedInteger(entry.at("voices"), "the voices of " + kind, 0, kMostVoices);
+            read.mix[kind] = mixOfKind;
+        }
+        read.button = ReadSound(document.at("button"), "button");
+        read.coin = ReadSound(document.at("coin"), "coin");
+        read.jingle = ReadSound(document.at("jingle"), "jingle");
+        return read;
+    });
 }
 
 } // namespace Game

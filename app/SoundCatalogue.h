@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 class World;
@@ -30,6 +31,8 @@ struct SoundCatalogue {
     /// A missing or broken file gives no sounds (everything at full volume)
     /// and an error line.
     static SoundCatalogue Load(const std::filesystem::path& assetsFolder);
+    /// The same from the file's text (`file` names it in the error line).
+    static SoundCatalogue Parse(std::string_view text, const std::filesystem::path& file);
 };
 
 } // namespace Game

@@ -42,10 +42,11 @@ int main(int argc, char** argv) {
     } else if (data.empty()) {
         data = Game::DesktopServices::DataFolder();
     }
-    if (!data.empty()) {
+    const Game::DesktopServices services(Game::DesktopServices::PreferencesIn(data));
+    // The copy that holds the folder keeps its log there; another one leaves it alone.
+    if (!data.empty() && !services.AnotherCopyHoldsTheData()) {
         logFile.OpenIn(data);
     }
-    const Game::DesktopServices services(Game::DesktopServices::PreferencesIn(data));
     if (options.seed) {
         Engine::Random::Seed(*options.seed);
     }

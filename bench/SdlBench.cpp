@@ -221,12 +221,29 @@ void TextUncached(benchmark::State& state) {
     DrawLabel(state, false);
 }
 
+// A long label laid out afresh, wrapped: every line break chosen and every
+// run measured (the text cache spares this on later frames).
+void LayOutALongLabel(benchmark::State& state) {
+    Stage& stage = TheStage();
+    TextStyle style;
+    style.size = 40;
+    style.wrapWidth = 900;
+    std::string paragraph;
+    while (paragraph.size() < static_cast<std::size_t>(state.range(0))) {
+        paragraph += "Pounce shows ads only when you ask, to double your coins. ";
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(stage.text->Measure(paragraph, style));
+    }
+}
+
 BENCHMARK(BackgroundOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(FiftyRotatedSprites)->Unit(benchmark::kMillisecond);
 BENCHMARK(BackgroundBlended)->Unit(benchmark::kMillisecond);
 BENCHMARK(UiScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(TextCached)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TextUncached)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LayOutALongLabel)->Arg(600)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 /// The console report, followed by the ratios between runs.
 class RatioReporter final : public benchmark::ConsoleReporter {

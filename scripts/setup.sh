@@ -23,14 +23,22 @@ libsdl2-image-dev    # loading PNG/JPEG pictures (platform/sdl)
 libsdl2-ttf-dev      # text rendering (platform/sdl)
 libsdl2-mixer-dev    # sound playback (platform/sdl)
 libfontconfig-dev    # finds the Noto fonts by family name (platform/sdl)
-fonts-noto-core      # UI font
+libharfbuzz-dev      # the script of each character (platform/sdl text runs)
+libfribidi-dev       # orders mixed left-to-right and right-to-left text (platform/sdl)
+libunibreak-dev      # where lines may break (platform/sdl)
+libthai-dev          # where Thai words end, for line breaks (platform/sdl)
+libthai-data         # libthai's word dictionary, read at run time
+fonts-noto-core      # UI fonts: Noto Sans, its script faces and Noto Sans Math
 fonts-noto-cjk       # UI font for Chinese/Japanese/Korean text
+fonts-dejavu-core    # DejaVu Sans, the last face tried for a character
 xvfb                 # virtual X display for windowed tests
 xauth                # needed by xvfb-run
 imagemagick          # image tools for assets
 librsvg2-bin         # rsvg-convert renders the app icon PNG (tools/make_icon.sh)
 sox                  # sound tools for assets
 python3              # helper scripts
+clang-14             # the fuzz targets (libFuzzer; scripts/fuzz.sh)
+libclang-rt-14-dev   # libFuzzer and clang's sanitizer run-times
 "
 
 # Strip the comments and blank lines.

@@ -16,6 +16,7 @@ Services::OrbitAdsClient* Orbit() {
 } // namespace
 
 void OrbitAdsRewardedVideo::Init() {
+    started = true;
     adUnitId = ForRunningPlatform(androidAdUnitId, iosAdUnitId);
     LoadAd();
 }
@@ -30,6 +31,14 @@ void OrbitAdsRewardedVideo::LoadAd() {
 }
 
 void OrbitAdsRewardedVideo::ShowAd(AdsResultHandler onResultAd) {
+    if (!started) {
+        // The user's consent has not allowed a request yet: the SDK is not
+        // asked for anything.
+        if (onResultAd) {
+            onResultAd(AdsResultData(AdsResult::Failed, "ad show failed"));
+        }
+        return;
+    }
     // The earlier handler hears of it before this show starts.
     OnResultShowedAd.Send(AdsResultData(AdsResult::Failed, "OnResultShowedAd != null"));
     OnResultShowedAd.Set(std::move(onResultAd));

@@ -242,7 +242,7 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
 }
 
 void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts& fonts, const SoundCatalogue& sounds,
-                       LevelChoose::LevelChooseMenu& menu) {
+                       Ads::UMPRequestManager& consentManager, LevelChoose::LevelChooseMenu& menu) {
     GameObject& screen = menu.GetGameObject();
     AddImage(UiObject(world, screen, "Background", Fill()), kNight);
     // A little lower than the top edge, so that the balance fits above its right end.
@@ -271,7 +271,9 @@ void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts
     // Reopens the consent form, so that the answer can be changed at any time.
     Engine::UI::Button& choices = TextButton(world, screen, "Privacy Choices", At({0.5f, 0.0f}, {480, 80}, {250, 50}),
                                              "privacy_choices_link", {40.0f, kCream});
-    choices.GetGameObject().AddComponent<Ads::UI::PrivacyChoicesButton>().button = choices;
+    auto& privacyChoices = choices.GetGameObject().AddComponent<Ads::UI::PrivacyChoicesButton>();
+    privacyChoices.button = choices;
+    privacyChoices.consentManager = consentManager;
     auto& privacyLink = privacy.GetGameObject().AddComponent<UI::UrlOpener>();
     privacyLink.connectedButton = privacy;
     if (settings.privacyPolicy) {
@@ -334,6 +336,12 @@ void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& soun
     AddImage(coin, kWhite, "ui/coin.svg", false);
     menu.earnedCoinsText = Label(world, panel, "Earned Coins Text", At({0.5f, 0.5f}, {340, 180}, {90, -110}),
                                  {150.0f, kOrange, TextAnchor::MiddleLeft}, {}, "0");
+    // Shown by the reward-ad button when an ad was closed before its reward.
+    // Two lines at most in every language (Arabic's are the tallest).
+    GameObject& notWatched = Label(world, panel, "Not Watched Hint", At({0.5f, 0.5f}, {660, 180}, {0, -315}),
+                                   {38.0f, kInk}, "finish_not_watched_hint")
+                                 .GetGameObject();
+    notWatched.SetActive(false);
     GameObject& balanceCoin = AuthorBalance(world, screen, At({1.0f, 1.0f}, {340, 110}, {-30, -40}, {1.0f, 1.0f}));
 
     // The offer: the pulsing x2 button (the reward-ad button) and the decline.
@@ -345,6 +353,7 @@ void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& soun
     auto& watchReward = x2.GetGameObject().AddComponent<Ads::UI::WatchRewardAdButton>();
     watchReward.watchRewardAdButton = x2;
     watchReward.darkBg = darkBg;
+    watchReward.notWatchedHint = notWatched;
     watchReward.isDoubledReward = false; // the screen credits the second half itself
     menu.x2button = x2;
     menu.watchReward = watchReward;
@@ -501,7 +510,7 @@ void AddClickSounds(GameObject& root, const Engine::AudioClipAsset& sound) {
 } // namespace
 
 MenuManager& AuthorScreens(World& world, const GameplayObjects& gameplay, const GameSettings& settings,
-                           const SoundCatalogue& sounds) {
+                           const SoundCatalogue& sounds, Ads::UMPRequestManager& consentManager) {
     world.CreateObject("Event System").AddComponent<Engine::UI::EventSystem>();
     const UiFonts fonts = UiFonts::Noto();
 
@@ -512,7 +521,7 @@ MenuManager& AuthorScreens(World& world, const GameplayObjects& gameplay, const 
     auto& splash = ScreenObject<SplashScreenMenu>(world, root, "Splash Screen", 0);
     AuthorSplash(world, fonts, splash);
     auto& levelChoice = ScreenObject<LevelChoose::LevelChooseMenu>(world, root, "Level Choice Screen", 0);
-    AuthorLevelChoice(world, settings, fonts, sounds, levelChoice);
+    AuthorLevelChoice(world, settings, fonts, sounds, consentManager, levelChoice);
     auto& gameplayScreen = ScreenObject<GameplayMenu>(world, root, "Gameplay Screen", 0);
     AuthorGameplay(world, gameplay, fonts, gameplayScreen);
     auto& finish = ScreenObject<FinishedMenu>(world, root, "Finish Screen", 0);

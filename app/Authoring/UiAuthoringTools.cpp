@@ -2,11 +2,13 @@
 
 #include "platform/engine/Sprite.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "ui/LayoutDirection.h"
 #include "ui/LocalizedLabel.h"
 #include "ui/Scripts/Fonts/FontSetter.h"
 
@@ -143,6 +145,7 @@ Button& TextButton(World& world, GameObject& parent, const char* name, const Pla
 Slider& MakeSlider(World& world, GameObject& parent, const char* name, const Place& place, bool withHandle) {
     GameObject& object = UiObject(world, parent, name, place);
     AddImage(object, Color::White(), "ui/slider_track.svg");
+    object.GetComponent<RectTransform>()->keepsLeftToRight = true; // the fill and the handle follow the value
     auto& slider = object.AddComponent<Slider>();
     slider.fillImage = AddImage(UiObject(world, object, "Fill", Fill()), Color::White(), "ui/slider_fill.svg", false);
     if (withHandle) {
@@ -176,6 +179,9 @@ void AddFontSetter(GameObject& root, const UiFonts& fonts) {
     setter.japaneseFont = fonts.japanese;
     setter.krFont = fonts.korean;
     setter.zhHansFont = fonts.chinese;
+    if (root.GetComponent<Canvas>()) {
+        root.AddComponent<UI::LayoutDirection>();
+    }
 }
 
 } // namespace Game::Authoring

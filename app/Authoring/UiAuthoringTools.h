@@ -100,7 +100,8 @@ Engine::UI::Slider& MakeSlider(Engine::World& world, Engine::GameObject& parent,
 Engine::UI::Toggle& MakeSwitch(Engine::World& world, Engine::GameObject& parent, const char* name, const Place& place);
 
 /// A FontSetter on `root` for every label below it, inactive ones
-/// included (add it once the labels are there).
+/// included (add it once the labels are there); on a canvas, also the
+/// LayoutDirection that mirrors it for a language read from the right.
 void AddFontSetter(Engine::GameObject& root, const UiFonts& fonts);
 
 } // namespace Game::Authoring

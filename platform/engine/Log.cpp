@@ -1,5 +1,7 @@
 #include "platform/engine/Log.h"
 
+#include "platform/engine/PrintableText.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
@@ -20,7 +22,11 @@ LogState& State() {
     return state;
 }
 
-void WriteLine(LogLevel level, std::string_view line) {
+void WriteLine(LogLevel level, std::string_view text) {
+    // Lines carry text from outside (file names, keys read from files):
+    // escape sequences and direction marks must not reach a terminal.
+    const std::string printable = PrintableText(text);
+    const std::string_view line = printable;
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     if (state.consoleEnabled && state.consoleMutes == 0 && level >= state.consoleLevel) {

@@ -19,10 +19,11 @@ protected:
     ~LogSink() = default;
 };
 
-/// The engine's log: one line per message, the text exactly as given. Lines
-/// go to the console (information to stdout, warnings and errors to
-/// stderr), from the console's level up, and every line to every registered
-/// sink. Credentials never belong in here.
+/// The engine's log: one line per message, the text as given with control
+/// characters and direction marks escaped (PrintableText). Lines go to the
+/// console (information to stdout, warnings and errors to stderr), from the
+/// console's level up, and every line to every registered sink. Credentials
+/// never belong in here.
 class Log {
 public:
     static void Info(std::string_view line);

@@ -43,14 +43,27 @@ const FcChar8* FcText(const std::string& text) {
 
 } // namespace
 
-FontLibrary::FontLibrary(std::filesystem::path assetsFolder)
-    : assets_(std::move(assetsFolder)), config_(FcInitLoadConfigAndFonts()) {}
+FontLibrary::FontLibrary(std::filesystem::path assetsFolder) : assets_(std::move(assetsFolder)) {}
 
 FontLibrary::~FontLibrary() {
     fonts_.clear();
     if (config_) {
         FcConfigDestroy(config_);
     }
+}
+
+FcConfig* FontLibrary::Config() {
+    if (!configTried_) {
+        configTried_ = true;
+        config_ = FcInitLoadConfigAndFonts();
+    }
+    return config_;
+}
+
+const std::vector<const char*>& FontLibrary::SymbolFamilies() {
+    static const std::vector<const char*> families = {"Noto Sans Math", "Noto Sans Symbols", "Noto Sans Symbols2",
+                                                      "DejaVu Sans"};
+    return families;
 }
 
 const char* FontLibrary::FamilyFor(Script script, std::string_view language) {
@@ -89,17 +102,18 @@ FontLibrary::Face FontLibrary::FromFile(const FontChoice& choice, bool bold, boo
 }
 
 FontLibrary::Face FontLibrary::Match(const FontChoice& choice, bool bold, bool italic) {
-    if (choice.family.empty() || !config_) {
+    FcConfig* config = choice.family.empty() ? nullptr : Config();
+    if (!config) {
         return choice.file.empty() ? Face{} : FromFile(choice, bold, italic);
     }
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, FcText(choice.family));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcConfigSubstitute(config_, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config_, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
     if (!match) {
         return choice.file.empty() ? Face{} : FromFile(choice, bold, italic);
@@ -126,9 +140,7 @@ FontLibrary::Face FontLibrary::Match(const FontChoice& choice, bool bold, bool i
     FcPatternDestroy(match);
     face.syntheticStyle = (bold && weight < FC_WEIGHT_DEMIBOLD ? TTF_STYLE_BOLD : 0) |
                           (italic && slant == FC_SLANT_ROMAN ? TTF_STYLE_ITALIC : 0);
-    if (!sameFamily) {
-        Log::Error("Font family " + choice.family + " is not installed: using " + face.file);
-    }
+    face.substitute = !sameFamily;
     return face;
 }
 
@@ -150,6 +162,20 @@ TTF_Font* FontLibrary::Open(const FontChoice& choice, int size, bool bold, bool 
         }
         return nullptr;
     }
+    if (face.substitute && reported_.insert(choice.family).second) {
+        Log::Error("Font family " + choice.family + " is not installed: using " + face.file);
+    }
+    return OpenFace(face, size);
+}
+
+TTF_Font* FontLibrary::OpenInstalled(const char* family, int size, bool bold, bool italic) {
+    FontChoice choice;
+    choice.family = family;
+    const Face& face = Find(choice, bold, italic);
+    return face.file.empty() || face.substitute ? nullptr : OpenFace(face, size);
+}
+
+TTF_Font* FontLibrary::OpenFace(const Face& face, int size) {
     const std::string key = Format("%s|%d|%d|%d", face.file.c_str(), face.index, size, face.syntheticStyle);
     auto found = fonts_.find(key);
     if (found == fonts_.end()) {

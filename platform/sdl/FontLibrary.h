@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace Engine::Sdl {
 
@@ -19,6 +20,8 @@ namespace Engine::Sdl {
 /// fontconfig's nearest match (logged once).
 /// Bold and italic use the family's own faces, made up by the rasteriser
 /// only where the family has none.
+/// Nothing is looked up or opened before it is first asked for: neither
+/// fontconfig's list of fonts nor a face (the CJK collection is 19 MB).
 class FontLibrary {
 public:
     explicit FontLibrary(std::filesystem::path assetsFolder);
@@ -29,26 +32,38 @@ public:
     /// The font at `size` pixels, or nullptr when nothing could be opened
     /// (logged once). Valid until the next Trim.
     TTF_Font* Open(const FontChoice& choice, int size, bool bold, bool italic);
+    /// The installed family at `size` pixels, or nullptr (silently) when it
+    /// is not installed: for faces that are only tried.
+    TTF_Font* OpenInstalled(const char* family, int size, bool bold, bool italic);
     /// Closes every open font once many sizes piled up (a window resized
     /// again and again); call while no font from Open is in use.
     void Trim();
 
     /// The Noto family that covers `script`; Han characters by language.
     static const char* FamilyFor(Script script, std::string_view language);
+    /// The faces tried, in this order, for a character that neither the
+    /// text's own face nor its script's nor the Latin face has: symbols
+    /// ("∞" and other mathematical signs, arrows) and, last, DejaVu Sans,
+    /// which covers much of what the others lack.
+    static const std::vector<const char*>& SymbolFamilies();
 
 private:
     struct Face {
         std::string file;
         int index = 0;
         int syntheticStyle = TTF_STYLE_NORMAL;
+        bool substitute = false; // fontconfig's nearest match, not the family asked for
     };
 
     const Face& Find(const FontChoice& choice, bool bold, bool italic);
+    TTF_Font* OpenFace(const Face& face, int size);
+    FcConfig* Config();
     Face Match(const FontChoice& choice, bool bold, bool italic);
     Face FromFile(const FontChoice& choice, bool bold, bool italic) const;
 
     std::filesystem::path assets_;
-    FcConfig* config_;
+    FcConfig* config_ = nullptr;
+    bool configTried_ = false;
     std::unordered_map<std::string, Face> faces_;
     std::unordered_map<std::string, FontPtr> fonts_;
     std::unordered_set<std::string> reported_;

@@ -72,7 +72,10 @@ void Painter::DrawText(std::string_view text, const TextStyle& style, Rect area,
     }
     TextStyle scaled = style;
     scaled.size = std::max(1, static_cast<int>(std::lround(static_cast<float>(style.size) * scale)));
-    scaled.wrapWidth = static_cast<int>(std::lround(static_cast<float>(style.wrapWidth) * scale));
+    auto toOutput = [scale](int pixels) { return static_cast<int>(std::floor(static_cast<float>(pixels) * scale)); };
+    scaled.wrapWidth = toOutput(style.wrapWidth);
+    scaled.boxWidth = toOutput(style.boxWidth);
+    scaled.boxHeight = toOutput(style.boxHeight);
     const Picture* picture = text_.Render(text, scaled);
     if (!picture) {
         return;

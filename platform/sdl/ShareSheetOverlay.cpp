@@ -123,9 +123,30 @@ void ShareSheetOverlay::Draw(Painter& painter, World&) {
     const Rect panel = Panel();
     painter.FillRect(panel, kPanel);
 
+    auto isPressed = [this](Part part) {
+        return std::any_of(pressed_.begin(), pressed_.end(),
+                           [part](const auto& entry) { return entry.second == part; });
+    };
+    painter.FillRect(CopyButton(), isPressed(Part::Copy) ? kButtonPressed : kButton);
+    painter.FillRect(OpenButton(), isPressed(Part::Open) ? kButtonPressed : kButton);
+    for (const PlacedText& placed : Texts()) {
+        painter.DrawText(placed.text, placed.style, placed.area);
+    }
+}
+
+std::vector<ShareSheetOverlay::PlacedText> ShareSheetOverlay::Texts() const {
+    const Rect panel = Panel();
     const float unit = Unit();
     const float margin = kMargin * unit;
     auto pixels = [unit](float size) { return static_cast<int>(size * unit); };
+    // Every text fits its area: it wraps at the area's width and shrinks
+    // when even that is too big.
+    auto inArea = [](TextStyle style, Rect area) {
+        style.wrapWidth = static_cast<int>(area.width);
+        style.boxWidth = static_cast<int>(area.width);
+        style.boxHeight = static_cast<int>(area.height);
+        return style;
+    };
     TextStyle title;
     title.language = labels_.language;
     title.size = pixels(56.0f);
@@ -133,30 +154,23 @@ void ShareSheetOverlay::Draw(Painter& painter, World&) {
     title.colour = kInk;
     title.alignment = TextAlignment::Center;
     const float textWidth = panel.width - 2.0f * margin;
-    painter.DrawText(labels_.title, title, {panel.x + margin, panel.YMax() - 130.0f * unit, textWidth, 90.0f * unit});
+    const Rect titleArea{panel.x + margin, panel.YMax() - 130.0f * unit, textWidth, 90.0f * unit};
 
     TextStyle body = title;
     body.size = pixels(36.0f);
     body.bold = false;
-    body.wrapWidth = static_cast<int>(textWidth);
     body.colour = kFaint;
-    const std::string text = message_.empty() ? link_ : message_ + "\n" + link_;
     const float bodyTop = panel.YMax() - 150.0f * unit;
     const float bodyBottom = CopyButton().YMax() + 20.0f * unit;
-    painter.DrawText(text, body, {panel.x + margin, bodyBottom, textWidth, bodyTop - bodyBottom});
+    const Rect bodyArea{panel.x + margin, bodyBottom, textWidth, bodyTop - bodyBottom};
 
     TextStyle label = title;
     label.size = pixels(44.0f);
     label.colour = Colour::White();
-    auto isPressed = [this](Part part) {
-        return std::any_of(pressed_.begin(), pressed_.end(),
-                           [part](const auto& entry) { return entry.second == part; });
-    };
-    for (const auto& [part, area, words] : {std::tuple{Part::Copy, CopyButton(), &labels_.copyLink},
-                                            std::tuple{Part::Open, OpenButton(), &labels_.open}}) {
-        painter.FillRect(area, isPressed(part) ? kButtonPressed : kButton);
-        painter.DrawText(*words, label, area);
-    }
+    return {{labels_.title, inArea(title, titleArea), titleArea},
+            {message_.empty() ? link_ : message_ + "\n" + link_, inArea(body, bodyArea), bodyArea},
+            {labels_.copyLink, inArea(label, CopyButton()), CopyButton()},
+            {labels_.open, inArea(label, OpenButton()), OpenButton()}};
 }
 
 } // namespace Engine::Sdl

@@ -3,9 +3,11 @@
 #include "platform/engine/Rect.h"
 #include "platform/engine/ScreenSize.h"
 #include "platform/sdl/Overlay.h"
+#include "platform/sdl/TextStyle.h"
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine::Sdl {
 
@@ -35,6 +37,16 @@ public:
     bool IsOpen() const override { return open_; }
     void TakeTouches(const std::vector<Touch>& touches) override;
     void Draw(Painter& painter, World& world) override;
+
+    /// One text of the sheet as it is drawn: set in `style`, fitted into
+    /// `area` (game pixels).
+    struct PlacedText {
+        std::string text;
+        TextStyle style;
+        Rect area;
+    };
+    /// The title, the message with the link, and the two buttons' words.
+    std::vector<PlacedText> Texts() const;
 
     // Where things are, in game pixels.
     Rect Panel() const;

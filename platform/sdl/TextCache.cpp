@@ -23,6 +23,7 @@ std::uint64_t TextCache::Hash(std::string_view text, const TextStyle& style) {
     hash = Mix(hash, hashText(style.language));
     hash = Mix(hash, static_cast<std::uint64_t>(style.size));
     hash = Mix(hash, static_cast<std::uint64_t>(style.wrapWidth));
+    hash = Mix(hash, static_cast<std::uint64_t>(style.boxWidth) << 32 | static_cast<std::uint32_t>(style.boxHeight));
     hash = Mix(hash, (style.bold ? 1u : 0u) | (style.italic ? 2u : 0u) | (static_cast<unsigned>(style.alignment) << 2));
     hash =
         Mix(hash, static_cast<std::uint64_t>(style.colour.r) << 24 | static_cast<std::uint64_t>(style.colour.g) << 16 |

@@ -1,84 +1,37 @@
 #include "platform/sdl/TextRenderer.h"
 
+#include "platform/engine/Log.h"
+#include "platform/engine/StringFormat.h"
+#include "platform/sdl/FaceChain.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/TextRuns.h"
 #include "platform/sdl/Utf8.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
 namespace Engine::Sdl {
-namespace {
 
-bool In(char32_t c, char32_t first, char32_t last) {
-    return c >= first && c <= last;
-}
+struct TextRenderer::Faced {
+    std::string_view text;
+    Paragraph paragraph;
+    std::vector<int> faces;
+    std::vector<bool> breaksBefore;
+
+    std::size_t Count() const { return paragraph.points.size(); }
+    std::string Bytes(Span span) const {
+        const CodePoint& first = paragraph.points[span.first];
+        const CodePoint& last = paragraph.points[span.last - 1];
+        return std::string(text.substr(first.offset, last.offset + last.length - first.offset));
+    }
+};
+
+namespace {
 
 bool IsSpace(char32_t c) {
     return c == ' ' || c == '\t' || c == 0x3000;
-}
-
-// Marks that belong to the character before them: a line never starts
-// with one.
-bool IsMark(char32_t c) {
-    return In(c, 0x0300, 0x036F) || In(c, 0x064B, 0x065F) || c == 0x0670 || In(c, 0x0900, 0x0903) ||
-           In(c, 0x093A, 0x094F) || In(c, 0x0951, 0x0957) || In(c, 0x0962, 0x0963) || c == 0x0E31 ||
-           In(c, 0x0E34, 0x0E3A) || In(c, 0x0E47, 0x0E4E) || c == 0x200C || c == 0x200D;
-}
-
-bool BreaksAroundItself(char32_t c) {
-    const Script script = ScriptOf(c);
-    return script == Script::Han || script == Script::Hiragana || script == Script::Katakana;
-}
-
-// Closing punctuation stays with the text before it, opening with the text
-// after; small kana and the long-vowel mark never start a line.
-bool IsClosing(char32_t c) {
-    if (c < 0x80) {
-        return std::string_view(".,!?:;)]}%").find(static_cast<char>(c)) != std::string_view::npos;
-    }
-    return c == 0x3001 || c == 0x3002 || c == 0xFF0C || c == 0xFF0E || c == 0xFF01 || c == 0xFF1F || c == 0x300D ||
-           c == 0x300F || c == 0xFF09 || c == 0x30FC || c == 0x3063 || c == 0x30C3;
-}
-bool IsOpening(char32_t c) {
-    return c == '(' || c == '[' || c == 0x300C || c == 0x300E || c == 0xFF08;
-}
-
-// Byte offsets after which a line may end.
-std::vector<std::size_t> BreakOpportunities(const std::vector<CodePoint>& points) {
-    std::vector<std::size_t> breaks;
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        const char32_t here = points[i].value;
-        const char32_t next = points[i + 1].value;
-        const bool afterSpace = IsSpace(here) && !IsSpace(next);
-        // Links and compounds may break after a slash or a hyphen (not in "1/2" or "-5").
-        const bool afterJoiner = (here == '/' || here == '-') && i > 0 && !IsSpace(points[i - 1].value) &&
-                                 !IsSpace(next) && !(next >= '0' && next <= '9');
-        const bool cjk = (BreaksAroundItself(here) || BreaksAroundItself(next)) && !IsSpace(here) && !IsSpace(next) &&
-                         !IsClosing(next) && !IsOpening(here);
-        if (afterSpace || afterJoiner || cjk) {
-            breaks.push_back(points[i + 1].offset);
-        }
-    }
-    return breaks;
-}
-
-std::string_view TrimEnd(std::string_view text) {
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
-        text.remove_suffix(1);
-    }
-    if (text.size() >= 3 && text.substr(text.size() - 3) == "\xE3\x80\x80") { // ideographic space
-        text.remove_suffix(3);
-    }
-    return text;
-}
-
-std::string_view TrimStart(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        text.remove_prefix(1);
-    }
-    return text;
 }
 
 // Kana or Hangul in a text without a CJK language says which faces its Han
@@ -115,26 +68,16 @@ std::vector<std::string_view> Paragraphs(std::string_view text) {
     }
 }
 
-// Marks of direction and joining shape the text but draw nothing: no face
-// needs a glyph for them.
-bool IsInvisibleControl(char32_t c) {
-    return c < 0x20 || In(c, 0x200B, 0x200F) || In(c, 0x202A, 0x202E) || In(c, 0x2066, 0x2069) ||
-           In(c, 0xFE00, 0xFE0F);
-}
-
-bool ProvidesEvery(TTF_Font* font, std::string_view run) {
-    for (const CodePoint& point : DecodeUtf8(run)) {
-        if (!IsInvisibleControl(point.value) && !TTF_GlyphIsProvided32(font, point.value)) {
-            return false;
-        }
+// At most `limit` bytes, ending on a whole character.
+std::string_view Capped(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) {
+        return text;
     }
-    return true;
-}
-
-FontChoice Installed(const char* family) {
-    FontChoice choice;
-    choice.family = family;
-    return choice;
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    return text.substr(0, end);
 }
 
 void Shape(TTF_Font* font, bool rightToLeft, const char* scriptTag) {
@@ -142,25 +85,37 @@ void Shape(TTF_Font* font, bool rightToLeft, const char* scriptTag) {
     TTF_SetFontScriptName(font, scriptTag);
 }
 
+int Width(TTF_Font* font, const std::string& text, bool rightToLeft, Script script) {
+    Shape(font, rightToLeft, ScriptTag(script));
+    int width = 0;
+    int height = 0;
+    TTF_SizeUTF8(font, text.c_str(), &width, &height);
+    return width;
+}
+
 // Copies the coverage of `source` onto `target` at (x, y), keeping the
 // stronger of the two where pieces overlap. All pieces of one text share
 // one colour, so this is exact where plain alpha blending would darken the
-// edges against the transparent background.
+// edges against the transparent background. Rows are addressed in
+// ptrdiff_t: a wide picture's pitch times its height passes INT_MAX.
 void MergeInto(SDL_Surface& target, const SDL_Surface& source, int x, int y) {
     const int left = std::max(0, -x);
     const int top = std::max(0, -y);
     const int right = std::min(source.w, target.w - x);
     const int bottom = std::min(source.h, target.h - y);
     for (int row = top; row < bottom; ++row) {
-        const auto* from = static_cast<const unsigned char*>(source.pixels) + row * source.pitch;
-        auto* to = static_cast<unsigned char*>(target.pixels) + (row + y) * target.pitch;
+        const auto* from =
+            static_cast<const unsigned char*>(source.pixels) + static_cast<std::ptrdiff_t>(row) * source.pitch;
+        auto* to = static_cast<unsigned char*>(target.pixels) + static_cast<std::ptrdiff_t>(row + y) * target.pitch;
         for (int column = left; column < right; ++column) {
             Uint32 pixel = 0;
             Uint32 under = 0;
-            std::memcpy(&pixel, from + column * 4, 4);
-            std::memcpy(&under, to + (column + x) * 4, 4);
+            const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(column) * 4;
+            const std::ptrdiff_t over = static_cast<std::ptrdiff_t>(column + x) * 4;
+            std::memcpy(&pixel, from + at, 4);
+            std::memcpy(&under, to + over, 4);
             if ((pixel >> 24) > (under >> 24)) {
-                std::memcpy(to + (column + x) * 4, &pixel, 4);
+                std::memcpy(to + over, &pixel, 4);
             }
         }
     }
@@ -171,130 +126,139 @@ void MergeInto(SDL_Surface& target, const SDL_Surface& source, int x, int y) {
 TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t cacheEntries, std::size_t cacheBytes)
     : renderer_(renderer), fonts_(fonts), cache_(cacheEntries, cacheBytes) {}
 
-TTF_Font* TextRenderer::BaseFont(const TextStyle& style) {
-    if (!style.font.IsEmpty()) {
-        if (TTF_Font* font = fonts_.Open(style.font, style.size, style.bold, style.italic)) {
-            return font;
+TextRenderer::~TextRenderer() = default;
+
+// The width of characters of one paragraph in logical order: the sum of
+// its stretches of one level, script and face, each shaped on its own.
+int TextRenderer::Advance(const Faced& paragraph, Span span, FaceChain& faces) {
+    const Paragraph& read = paragraph.paragraph;
+    int width = 0;
+    for (std::size_t start = span.first; start < span.last;) {
+        std::size_t end = start + 1;
+        while (end < span.last && read.levels[end] == read.levels[start] && read.scripts[end] == read.scripts[start] &&
+               paragraph.faces[end] == paragraph.faces[start]) {
+            ++end;
         }
+        if (paragraph.faces[start] >= 0) {
+            width += Width(faces.Font(paragraph.faces[start]), paragraph.Bytes({start, end}),
+                           (read.levels[start] & 1) != 0, read.scripts[start]);
+        }
+        start = end;
     }
-    return fonts_.Open(Installed(FontLibrary::FamilyFor(Script::Latin, style.language)), style.size, style.bold,
-                       style.italic);
+    return width;
 }
 
-TTF_Font* TextRenderer::FontFor(std::string_view run, Script script, const TextStyle& style,
-                                const std::string& language) {
-    if (!style.font.IsEmpty()) {
-        // The label's own font serves every run whose characters it has all
-        // of: an Arabic face lacks the "x" of "x1", which then takes the
-        // face of its script rather than showing as a box.
-        TTF_Font* own = fonts_.Open(style.font, style.size, style.bold, style.italic);
-        if (own && ProvidesEvery(own, run)) {
-            return own;
+std::vector<TextRenderer::Span> TextRenderer::Wrap(const Faced& paragraph, int width, FaceChain& faces,
+                                                   bool& cutWords) {
+    const std::size_t n = paragraph.Count();
+    const auto& points = paragraph.paragraph.points;
+    std::vector<Span> lines;
+    auto endLine = [&](std::size_t first, std::size_t last) {
+        while (last > first && IsSpace(points[last - 1].value)) {
+            --last;
         }
+        lines.push_back({first, last});
+    };
+    std::size_t lineFirst = 0;
+    int lineWidth = 0; // of the line's words so far, with the spaces after them
+    for (std::size_t first = 0; first < n;) {
+        // One word: up to the next break opportunity, its spaces apart.
+        std::size_t last = first + 1;
+        while (last < n && !paragraph.breaksBefore[last]) {
+            ++last;
+        }
+        std::size_t inked = last;
+        while (inked > first && IsSpace(points[inked - 1].value)) {
+            --inked;
+        }
+        const int word = Advance(paragraph, {first, inked}, faces);
+        const int spaces = Advance(paragraph, {inked, last}, faces);
+        if (lineFirst < first && lineWidth + word > width) {
+            endLine(lineFirst, first);
+            lineFirst = first;
+            lineWidth = 0;
+        }
+        if (lineFirst == first && word > width) {
+            // Wider than a line alone: cut between its characters, keeping
+            // marks on the letter they sit on.
+            cutWords = true;
+            for (std::size_t at = first; at < inked;) {
+                std::size_t next = at + 1;
+                while (next < inked && IsMark(points[next].value)) {
+                    ++next;
+                }
+                const int piece = Advance(paragraph, {at, next}, faces);
+                if (lineFirst < at && lineWidth + piece > width) {
+                    endLine(lineFirst, at);
+                    lineFirst = at;
+                    lineWidth = 0;
+                }
+                lineWidth += piece;
+                at = next;
+            }
+            lineWidth += spaces;
+        } else {
+            lineWidth += word + spaces;
+        }
+        first = last;
     }
-    return fonts_.Open(Installed(FontLibrary::FamilyFor(script, language)), style.size, style.bold, style.italic);
+    endLine(lineFirst, n);
+    return lines;
 }
 
-TextRenderer::Line TextRenderer::LayLine(std::string_view line, bool rightToLeft, const TextStyle& style,
-                                         const std::string& language) {
+TextRenderer::Line TextRenderer::LayLine(const Faced& paragraph, Span line, FaceChain& faces) {
     Line laid;
-    for (const TextRun& run : SplitIntoRuns(line, rightToLeft)) {
-        PlacedRun placed;
-        placed.text = std::string(line.substr(run.offset, run.length));
-        placed.font = FontFor(placed.text, run.script, style, language);
-        if (!placed.font) {
+    for (const TextRun& run : LineRuns(paragraph.paragraph, line.first, line.last, paragraph.faces)) {
+        if (run.face < 0) {
             continue;
         }
+        PlacedRun placed;
+        placed.text = std::string(paragraph.text.substr(run.offset, run.length));
+        placed.font = faces.Font(run.face);
         placed.rightToLeft = run.RightToLeft();
         placed.scriptTag = ScriptTag(run.script);
-        Shape(placed.font, placed.rightToLeft, placed.scriptTag);
-        int height = 0;
-        TTF_SizeUTF8(placed.font, placed.text.c_str(), &placed.advance, &height);
+        placed.advance = Width(placed.font, placed.text, placed.rightToLeft, run.script);
         laid.width += placed.advance;
         laid.ascent = std::max(laid.ascent, TTF_FontAscent(placed.font));
         laid.height = std::max(laid.height, TTF_FontAscent(placed.font) - TTF_FontDescent(placed.font));
         laid.runs.push_back(std::move(placed));
     }
-    if (TTF_Font* base = BaseFont(style)) {
-        laid.ascent = std::max(laid.ascent, TTF_FontAscent(base));
-        laid.height = std::max(laid.height, TTF_FontLineSkip(base));
+    if (const int main = faces.MainFace(); main >= 0) {
+        laid.ascent = std::max(laid.ascent, TTF_FontAscent(faces.Font(main)));
+        laid.height = std::max(laid.height, TTF_FontLineSkip(faces.Font(main)));
     }
     return laid;
 }
 
-int TextRenderer::LineWidth(std::string_view line, bool rightToLeft, const TextStyle& style,
-                            const std::string& language) {
-    return LayLine(TrimEnd(line), rightToLeft, style, language).width;
-}
-
-std::vector<std::string_view> TextRenderer::Wrap(std::string_view paragraph, bool rightToLeft, const TextStyle& style,
-                                                 const std::string& language) {
-    if (style.wrapWidth <= 0 || LineWidth(paragraph, rightToLeft, style, language) <= style.wrapWidth) {
-        return {TrimEnd(paragraph)};
-    }
-    const std::vector<CodePoint> points = DecodeUtf8(paragraph);
-    std::vector<std::size_t> breaks = BreakOpportunities(points);
-    breaks.push_back(paragraph.size());
-
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    std::size_t fitted = 0; // the furthest break from `start` that still fits
-    auto fits = [&](std::size_t end) {
-        return LineWidth(paragraph.substr(start, end - start), rightToLeft, style, language) <= style.wrapWidth;
-    };
-    auto startLineAt = [&](std::size_t end) {
-        lines.push_back(TrimEnd(paragraph.substr(start, end - start)));
-        start = static_cast<std::size_t>(TrimStart(paragraph.substr(end)).data() - paragraph.data());
-        fitted = start;
-    };
-    std::size_t next = 0;
-    while (next < breaks.size()) {
-        const std::size_t end = breaks[next];
-        if (end <= start || fits(end)) {
-            fitted = std::max(fitted, end);
-            ++next;
-            continue;
-        }
-        if (fitted > start) {
-            startLineAt(fitted); // and try this break again on the new line
-            continue;
-        }
-        // One word wider than the line: cut it between characters.
-        std::size_t cut = start;
-        for (const CodePoint& point : points) {
-            if (point.offset <= start || point.offset >= end || IsMark(point.value)) {
+TextRenderer::Layout TextRenderer::Lay(std::string_view text, const TextStyle& style) {
+    const std::string language = EffectiveLanguage(text, style.language);
+    FaceChain faces(fonts_, style, language);
+    Layout layout;
+    layout.fontSize = style.size;
+    for (std::string_view paragraphText : Paragraphs(text)) {
+        Faced paragraph{paragraphText, ReadParagraph(paragraphText), {}, {}};
+        const auto& points = paragraph.paragraph.points;
+        paragraph.faces.resize(points.size(), -1);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const char32_t c = points[i].value;
+            if (i > 0 && (IsMark(c) || IsInvisibleControl(c))) {
+                paragraph.faces[i] = paragraph.faces[i - 1]; // one cluster, one face
                 continue;
             }
-            if (!fits(point.offset)) {
-                break;
+            paragraph.faces[i] =
+                IsInvisibleControl(c) ? faces.MainFace() : faces.FaceFor(c, paragraph.paragraph.scripts[i]);
+            if (paragraph.faces[i] < 0) {
+                layout.missing.push_back(c);
+                paragraph.faces[i] = faces.MainFace(); // its missing-glyph box
             }
-            cut = point.offset;
         }
-        if (cut == start) { // not even one character fits: give it a line of its own
-            for (const CodePoint& point : points) {
-                if (point.offset > start && !IsMark(point.value)) {
-                    cut = point.offset;
-                    break;
-                }
-            }
-            cut = cut == start ? end : cut;
+        std::vector<Span> lines{{0, points.size()}};
+        if (style.wrapWidth > 0) {
+            paragraph.breaksBefore = breaker_.BreaksBefore(paragraphText, points, language);
+            lines = Wrap(paragraph, style.wrapWidth, faces, layout.cutWords);
         }
-        startLineAt(cut);
-    }
-    if (start < paragraph.size()) {
-        lines.push_back(TrimEnd(paragraph.substr(start)));
-    }
-    return lines;
-}
-
-TextRenderer::Layout TextRenderer::Lay(std::string_view text, const TextStyle& style) {
-    fonts_.Trim();
-    const std::string language = EffectiveLanguage(text, style.language);
-    Layout layout;
-    for (std::string_view paragraph : Paragraphs(text)) {
-        const bool rightToLeft = IsRightToLeftParagraph(paragraph);
-        for (std::string_view line : Wrap(paragraph, rightToLeft, style, language)) {
-            layout.lines.push_back(LayLine(line, rightToLeft, style, language));
+        for (const Span line : lines) {
+            layout.lines.push_back(LayLine(paragraph, line, faces));
             layout.width = std::max(layout.width, layout.lines.back().width);
             layout.height += layout.lines.back().height;
         }
@@ -302,15 +266,73 @@ TextRenderer::Layout TextRenderer::Lay(std::string_view text, const TextStyle& s
     return layout;
 }
 
+// A single line fits by its width: its line box (the face's ascent and
+// descent, more than twice the size in the Arabic face) may pass the box
+// while the glyphs stay inside. Lines on top of each other must fit by
+// their height too.
+bool TextRenderer::Fits(const Layout& layout, const TextStyle& style) {
+    return layout.width <= style.boxWidth && !layout.cutWords &&
+           (layout.lines.size() <= 1 || layout.height <= style.boxHeight);
+}
+
+TextRenderer::Layout TextRenderer::LayInBox(std::string_view text, const TextStyle& style) {
+    fonts_.Trim(); // no font of an earlier layout is in use now
+    text = Capped(text, kMostBytes);
+    if (!style.HasBox()) {
+        return Lay(text, style);
+    }
+    TextStyle sized = style;
+    if (sized.wrapWidth > 0) {
+        sized.wrapWidth = std::min(sized.wrapWidth, style.boxWidth);
+    }
+    auto fits = [&style](const Layout& laid) { return Fits(laid, style); };
+    Layout layout = Lay(text, sized);
+    if (fits(layout)) {
+        return layout;
+    }
+    // The largest size that fits, between the smallest allowed and the
+    // style's own (which did not).
+    int low = std::max(1, static_cast<int>(std::floor(static_cast<float>(style.size) * kSmallestShare)));
+    int high = style.size - 1;
+    sized.size = low;
+    Layout best = Lay(text, sized);
+    if (!fits(best)) {
+        return best;
+    }
+    while (low < high) {
+        sized.size = (low + high + 1) / 2;
+        Layout tried = Lay(text, sized);
+        if (fits(tried)) {
+            low = sized.size;
+            best = std::move(tried);
+        } else {
+            high = sized.size - 1;
+        }
+    }
+    return best;
+}
+
+void TextRenderer::ReportMissing(const std::u32string& missing, std::string_view text) {
+    for (const char32_t c : missing) {
+        if (reported_.insert(c).second) {
+            Log::Error(Format("No installed font has U+%04X, shown as a box in \"%.*s\"", static_cast<unsigned>(c),
+                              static_cast<int>(std::min<std::size_t>(text.size(), 80)), text.data()));
+        }
+    }
+}
+
 SurfacePtr TextRenderer::RenderSurface(std::string_view text, const TextStyle& style) {
     if (text.empty()) {
         return nullptr;
     }
-    const Layout layout = Lay(text, style);
+    const Layout layout = LayInBox(text, style);
+    ReportMissing(layout.missing, text);
     if (layout.width <= 0 || layout.height <= 0) {
         return nullptr;
     }
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, layout.width, layout.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    const int width = std::min(layout.width, kLargestPicture);
+    const int height = std::min(layout.height, kLargestPicture);
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) {
         return nullptr;
     }
@@ -325,10 +347,12 @@ SurfacePtr TextRenderer::RenderSurface(std::string_view text, const TextStyle& s
             x = layout.width - line.width;
         }
         for (const PlacedRun& run : line.runs) {
-            Shape(run.font, run.rightToLeft, run.scriptTag);
-            SurfacePtr piece(TTF_RenderUTF8_Blended(run.font, run.text.c_str(), colour));
-            if (piece && piece->format->format == SDL_PIXELFORMAT_ARGB8888) {
-                MergeInto(*surface, *piece, x, top + line.ascent - TTF_FontAscent(run.font));
+            if (x < width && top < height) { // what lies past the picture's edge is not set at all
+                Shape(run.font, run.rightToLeft, run.scriptTag);
+                SurfacePtr piece(TTF_RenderUTF8_Blended(run.font, run.text.c_str(), colour));
+                if (piece && piece->format->format == SDL_PIXELFORMAT_ARGB8888) {
+                    MergeInto(*surface, *piece, x, top + line.ascent - TTF_FontAscent(run.font));
+                }
             }
             x += run.advance;
         }
@@ -338,11 +362,19 @@ SurfacePtr TextRenderer::RenderSurface(std::string_view text, const TextStyle& s
 }
 
 ScreenSize TextRenderer::Measure(std::string_view text, const TextStyle& style) {
+    return Fit(text, style).size;
+}
+
+TextRenderer::Fitting TextRenderer::Fit(std::string_view text, const TextStyle& style) {
     if (text.empty()) {
-        return {0, 0};
+        return {{0, 0}, style.size, true};
     }
-    const Layout layout = Lay(text, style);
-    return {layout.width, layout.height};
+    const Layout layout = LayInBox(text, style);
+    return {{layout.width, layout.height}, layout.fontSize, !style.HasBox() || Fits(layout, style)};
+}
+
+std::u32string TextRenderer::MissingGlyphs(std::string_view text, const TextStyle& style) {
+    return LayInBox(text, style).missing;
 }
 
 const Picture* TextRenderer::Render(std::string_view text, const TextStyle& style) {

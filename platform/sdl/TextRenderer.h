@@ -2,6 +2,7 @@
 
 #include "platform/engine/ScreenSize.h"
 #include "platform/sdl/Handles.h"
+#include "platform/sdl/LineBreaks.h"
 #include "platform/sdl/Picture.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextRuns.h"
@@ -9,25 +10,48 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace Engine::Sdl {
 
 class FontLibrary;
+class FaceChain;
 
-/// Sets text in any of the game's languages: every line is split into runs
-/// of one script and direction, each shaped by HarfBuzz with its own font,
-/// script and direction (Arabic joined right to left, Thai and Devanagari
-/// clusters, CJK faces by language), and the runs are placed in reading
-/// order. Lines wrap at spaces, between CJK characters, and inside a word
-/// only when the word alone is too wide. Set texts are cached.
+/// Sets text in any of the game's languages. Every character takes the
+/// first face of its chain that has its glyph (the text's own face, its
+/// script's Noto face, Noto Sans, the symbol faces), so nothing shows as a
+/// box while any installed face has it. FriBidi orders each paragraph;
+/// every run of one script, direction and face is shaped by HarfBuzz
+/// (Arabic joined right to left, Thai and Devanagari clusters, CJK faces by
+/// language) and the runs are placed in reading order. Lines wrap where
+/// the line breaking rules allow (LineBreaker), inside a word only when the
+/// word alone is too wide. A text with a box shrinks to fit it.
+///
+/// Laying out costs time in proportion to the text's length: each stretch
+/// between two break opportunities is measured once. Set texts are cached.
 class TextRenderer {
 public:
     static constexpr std::size_t kCacheEntries = 256;
     static constexpr std::size_t kCacheBytes = 64u << 20;
+    /// A longer text is set up to here (a whole character); the string
+    /// tables refuse longer texts already.
+    static constexpr std::size_t kMostBytes = 4096;
+    /// No picture is wider or higher than this: beyond, it is cut off.
+    static constexpr int kLargestPicture = 8192;
+    /// A text shrinks into its box down to this share of its size.
+    static constexpr float kSmallestShare = 0.5f;
+
+    /// What a text in a box came to.
+    struct Fitting {
+        ScreenSize size{0, 0}; // the text's extent
+        int fontSize = 0;      // the size it is set at
+        bool fits = true;      // false: too big even at the smallest size, or a word is cut
+    };
 
     TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t cacheEntries = kCacheEntries,
                  std::size_t cacheBytes = kCacheBytes);
+    ~TextRenderer();
 
     /// The text's picture, set on first use and then taken from the cache;
     /// nullptr for empty text or when no font can be opened.
@@ -37,6 +61,12 @@ public:
     SurfacePtr RenderSurface(std::string_view text, const TextStyle& style);
     /// The size the text takes, in pixels.
     ScreenSize Measure(std::string_view text, const TextStyle& style);
+    /// How the text fits its style's box (when it has none: its size).
+    Fitting Fit(std::string_view text, const TextStyle& style);
+    /// The characters of the text that no face of their chain has: they
+    /// show as the font's missing-glyph box. Invisible controls (joiners,
+    /// direction marks) need no glyph.
+    std::u32string MissingGlyphs(std::string_view text, const TextStyle& style);
 
     TextCache::Stats CacheStatistics() const { return cache_.Statistics(); }
     void ClearCache() { cache_.Clear(); }
@@ -59,19 +89,31 @@ private:
         std::vector<Line> lines;
         int width = 0;
         int height = 0;
+        int fontSize = 0;
+        bool cutWords = false; // a word was wider than the line
+        std::u32string missing;
+    };
+    /// A paragraph with the face of every character.
+    struct Faced;
+    /// Characters [first, last) of a paragraph.
+    struct Span {
+        std::size_t first = 0;
+        std::size_t last = 0;
     };
 
     Layout Lay(std::string_view text, const TextStyle& style);
-    Line LayLine(std::string_view line, bool rightToLeft, const TextStyle& style, const std::string& language);
-    int LineWidth(std::string_view line, bool rightToLeft, const TextStyle& style, const std::string& language);
-    std::vector<std::string_view> Wrap(std::string_view paragraph, bool rightToLeft, const TextStyle& style,
-                                       const std::string& language);
-    TTF_Font* FontFor(std::string_view run, Script script, const TextStyle& style, const std::string& language);
-    TTF_Font* BaseFont(const TextStyle& style);
+    Layout LayInBox(std::string_view text, const TextStyle& style);
+    static bool Fits(const Layout& layout, const TextStyle& style);
+    Line LayLine(const Faced& paragraph, Span line, FaceChain& faces);
+    std::vector<Span> Wrap(const Faced& paragraph, int width, FaceChain& faces, bool& cutWords);
+    int Advance(const Faced& paragraph, Span span, FaceChain& faces);
+    void ReportMissing(const std::u32string& missing, std::string_view text);
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
+    LineBreaker breaker_;
     TextCache cache_;
+    std::unordered_set<char32_t> reported_;
 };
 
 } // namespace Engine::Sdl

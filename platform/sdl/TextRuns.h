@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/sdl/Utf8.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -26,32 +29,55 @@ enum class Script {
 
 /// The ISO 15924 tag HarfBuzz shapes a script by ("Arab", "Thai", ...).
 const char* ScriptTag(Script script);
-/// The script of one character (Common for digits, spaces, punctuation).
+/// The script of one character (Common for digits, spaces, punctuation),
+/// from HarfBuzz's Unicode data.
 Script ScriptOf(char32_t character);
+/// Combining marks and joiners: they belong to the character before them.
+bool IsMark(char32_t character);
 
-/// A stretch of one line in one script and one direction: bytes
-/// [offset, offset + length) of the line. The level is the bidirectional
-/// embedding level: odd levels read right to left.
+/// A stretch of one line in one script, one direction and one face:
+/// bytes [offset, offset + length) of the paragraph. The level is the
+/// bidirectional embedding level: odd levels read right to left.
 struct TextRun {
     std::size_t offset = 0;
     std::size_t length = 0;
     Script script = Script::Common;
     int level = 0;
+    int face = 0;
 
     bool RightToLeft() const { return (level & 1) != 0; }
     bool operator==(const TextRun&) const = default;
 };
 
+/// One paragraph (no line feeds) read by FriBidi: its characters, their
+/// bidirectional types and embedding levels (rules P2 to I2 of the Unicode
+/// bidirectional algorithm, brackets included) and their scripts, digits
+/// and punctuation taking the script of the letters around them.
+struct Paragraph {
+    std::vector<CodePoint> points;
+    std::vector<std::uint32_t> bidiTypes;
+    std::vector<std::uint8_t> levels;
+    std::vector<Script> scripts;
+    /// The first letter with a direction reads right to left (Arabic,
+    /// Hebrew); left to right when there is none.
+    bool rightToLeft = false;
+};
+
+Paragraph ReadParagraph(std::string_view text);
+
+/// The characters [first, last) of the paragraph, one line of it, as runs
+/// of one script, direction and face (`faces[i]`, the face of character i;
+/// empty: all one face) in the order they are drawn from left to right:
+/// white space at the end of the line takes the paragraph's direction and
+/// the levels are reversed as the algorithm's rules L1 and L2 say.
+std::vector<TextRun> LineRuns(const Paragraph& paragraph, std::size_t first, std::size_t last,
+                              const std::vector<int>& faces = {});
+
 /// A paragraph reads right to left when its first letter with a direction
 /// is Arabic or Hebrew.
 bool IsRightToLeftParagraph(std::string_view paragraph);
 
-/// Splits one line of a paragraph into runs of one script and direction, in
-/// the order they are drawn from left to right. A simplified bidirectional
-/// algorithm: no explicit embeddings, but numbers keep their digits in
-/// reading order (separators and signs included: "1,000", "50%"), Latin
-/// runs inside right-to-left text stay intact, and spaces between two runs
-/// of one direction join them.
-std::vector<TextRun> SplitIntoRuns(std::string_view line, bool rightToLeftParagraph);
+/// The whole of one line as runs in drawing order.
+std::vector<TextRun> SplitIntoRuns(std::string_view line);
 
 } // namespace Engine::Sdl

@@ -23,8 +23,9 @@ struct FontChoice {
 
 /// How a text is set: everything that changes its picture.
 struct TextStyle {
-    /// Characters the font lacks, and every character when it is empty,
-    /// take the Noto face of their script.
+    /// The first face tried for every character. A character it lacks (and
+    /// every character when it is empty) takes the first face that has it
+    /// of: the Noto face of its script, Noto Sans, the symbol faces.
     FontChoice font;
     /// The text's language (BCP 47, "ja", "zh-TW"): picks the face for Han
     /// characters, which differ between Chinese, Japanese and Korean.
@@ -36,6 +37,15 @@ struct TextStyle {
     TextAlignment alignment = TextAlignment::Left;
     /// Lines wrap to this many pixels; 0 breaks lines only at line feeds.
     int wrapWidth = 0;
+    /// The box the text must fit in, in pixels (0 by 0: no box). A text too
+    /// big for it at `size` is set smaller, down to half its size, never
+    /// cutting a word: it wraps first where it may (`wrapWidth`), then
+    /// shrinks. One line fits by its width alone; more lines by their
+    /// height too.
+    int boxWidth = 0;
+    int boxHeight = 0;
+
+    bool HasBox() const { return boxWidth > 0 && boxHeight > 0; }
 
     bool operator==(const TextStyle&) const = default;
 };

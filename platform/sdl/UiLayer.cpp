@@ -72,23 +72,34 @@ void UiLayer::DrawImage(Painter& painter, const UI::UiElement& element) {
     painter.DrawPicturePart(*picture, {0.0f, 0.0f, shown, 1.0f}, element.visibleRect, colour);
 }
 
+TextStyle UiLayer::LabelStyle(const UI::UiElement& element, const std::string& language) {
+    const UI::Text& label = *element.text;
+    TextStyle style;
+    style.font = ToFontChoice(label.font.get());
+    style.language = language;
+    style.size = std::max(1, static_cast<int>(std::lround(label.fontSize * element.pixelScale)));
+    style.bold = label.fontStyle == UI::FontStyle::Bold || label.fontStyle == UI::FontStyle::BoldAndItalic;
+    style.italic = label.fontStyle == UI::FontStyle::Italic || label.fontStyle == UI::FontStyle::BoldAndItalic;
+    style.colour = ToColour(element.color);
+    style.alignment = Across(label.alignment);
+    if (element.mirrored && style.alignment != TextAlignment::Center) {
+        style.alignment = style.alignment == TextAlignment::Left ? TextAlignment::Right : TextAlignment::Left;
+    }
+    style.boxWidth = static_cast<int>(std::floor(element.rect.width));
+    style.boxHeight = static_cast<int>(std::floor(element.rect.height));
+    style.wrapWidth = label.wrap ? style.boxWidth : 0;
+    return style;
+}
+
 void UiLayer::DrawLabel(Painter& painter, const UI::UiElement& element) const {
     const UI::Text& label = *element.text;
     if (label.text.empty() || IsEmpty(element.rect)) {
         return;
     }
-    TextStyle style;
-    style.font = ToFontChoice(label.font.get());
-    style.language = language_;
-    style.size = std::max(1, static_cast<int>(std::lround(label.fontSize * element.pixelScale)));
-    style.bold = label.fontStyle == UI::FontStyle::Bold || label.fontStyle == UI::FontStyle::BoldAndItalic;
-    style.italic = label.fontStyle == UI::FontStyle::Italic || label.fontStyle == UI::FontStyle::BoldAndItalic;
-    style.colour = ToColour(element.color);
+    const TextStyle style = LabelStyle(element, language_);
     if (style.colour.a == 0) {
         return;
     }
-    style.alignment = Across(label.alignment);
-    style.wrapWidth = label.wrap ? static_cast<int>(std::floor(element.rect.width)) : 0;
     painter.DrawText(label.text, style, element.rect, UpAndDown(label.alignment));
 }
 

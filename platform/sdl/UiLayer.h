@@ -19,7 +19,8 @@ class TextureCache;
 /// rectangle of its colour while it has no picture; a label is set in its
 /// font, size and colour, aligned in its rectangle as its anchor says. The
 /// colours are the draw list's, so a pressed or unavailable control shows
-/// its state.
+/// its state. A label too big for its rectangle wraps (where it may) and
+/// shrinks until it fits.
 class UiLayer final : public DrawLayer {
 public:
     explicit UiLayer(TextureCache& pictures) : pictures_(pictures) {}
@@ -32,6 +33,11 @@ public:
 
     static Colour ToColour(UI::Color color);
     static FontChoice ToFontChoice(const UI::FontAsset* font);
+    /// How a label of the draw list is set, in game pixels: its font, size
+    /// and colour, its alignment (left and right swapped where it is laid
+    /// out mirrored) and its rectangle as the box it must fit, wrapping at
+    /// its width when the label wraps.
+    static TextStyle LabelStyle(const UI::UiElement& element, const std::string& language);
 
 private:
     void DrawImage(Painter& painter, const UI::UiElement& element);

@@ -1,12 +1,14 @@
 #include "platform/services/FileStringTableSource.h"
 
+#include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/StringFormat.h"
+#include "platform/services/AtomicFile.h"
+#include "platform/services/HomeRelativePath.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace Services {
 namespace {
@@ -74,29 +76,39 @@ StringTableLoad FileStringTableSource::Read(const std::string& localeCode) const
 }
 
 StringTableLoad FileStringTableSource::ReadFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        return {false, {}, file.string() + " is missing"};
+    // A regular file of a sensible size: not a FIFO, not /dev/zero.
+    const FileRead read = ReadWholeFile(file);
+    if (read.result != FileRead::Result::Read) {
+        return {false,
+                {},
+                file.string() + (read.result == FileRead::Result::Missing ? " is missing" : ": " + read.problem)};
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    StringTableLoad load = Parse(text.str());
+    StringTableLoad load = Parse(read.contents, HomeRelativePath(file));
     if (!load.found) {
         load.error = file.string() + ": " + load.error;
     }
     return load;
 }
 
-StringTableLoad FileStringTableSource::Parse(std::string_view json) {
+StringTableLoad FileStringTableSource::Parse(std::string_view json, std::string_view source) {
     const nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
         return {false, {}, "not a JSON object of texts"};
     }
     StringTableLoad load{true, {}, {}};
     for (const auto& [key, value] : document.items()) {
-        if (value.is_string()) {
-            load.entries.emplace(key, value.get<std::string>());
+        if (!value.is_string()) {
+            continue;
         }
+        const auto& text = value.get_ref<const std::string&>();
+        if (text.size() > kMostTextBytes) {
+            Engine::Log::Error(Engine::Format("%.*s: the text of \"%.60s\" is %zu bytes long, more than the limit of "
+                                              "%zu: left out",
+                                              static_cast<int>(source.size()), source.data(), key.c_str(), text.size(),
+                                              kMostTextBytes));
+            continue;
+        }
+        load.entries.emplace(key, text);
     }
     return load;
 }

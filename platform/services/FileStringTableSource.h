@@ -16,9 +16,14 @@ class MainThreadQueue;
 namespace Services {
 
 /// String tables from `<folder>/<code>.json`: one JSON object of key to
-/// text per locale.
+/// text per locale, a regular file of at most 1 MiB. A text longer than kMostTextBytes is left out with an
+/// error line naming the file, the key and the limit (the key then shows
+/// the English text): no label needs so much, and setting one costs time
+/// and memory in proportion to its length.
 class FileStringTableSource final : public StringTableSource {
 public:
+    static constexpr std::size_t kMostTextBytes = 4096;
+
     /// Reads on the calling thread: `done` runs before Load returns.
     explicit FileStringTableSource(std::filesystem::path folder);
     /// Reads on a worker thread of its own and delivers through
@@ -31,7 +36,8 @@ public:
     void Load(const std::string& localeCode, std::function<void(StringTableLoad)> done) override;
 
     static StringTableLoad ReadFile(const std::filesystem::path& file);
-    static StringTableLoad Parse(std::string_view json);
+    /// `source` names the table in error lines.
+    static StringTableLoad Parse(std::string_view json, std::string_view source = "a string table");
 
 private:
     struct Job {

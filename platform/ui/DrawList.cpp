@@ -70,6 +70,7 @@ private:
             }
         }
         element.sortOrder = sortOrder_;
+        element.mirrored = placement.mirrored;
         into_.push_back(element);
     }
 

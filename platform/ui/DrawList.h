@@ -36,6 +36,8 @@ struct UiElement {
     Color color;
     /// Of the element's canvas.
     int sortOrder = 0;
+    /// Laid out right to left: a label's left and right alignment swap.
+    bool mirrored = false;
 };
 
 /// Every visible UI element in drawing order, back to front: canvases by

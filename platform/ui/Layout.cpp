@@ -22,7 +22,8 @@ Placement CanvasPlacement(const Canvas& canvas, ScreenSize screen) {
     const float scale = canvas.ScaleFactor(screen);
     return {{0.0f, 0.0f, static_cast<float>(screen.width) / scale, static_cast<float>(screen.height) / scale},
             {0.0f, 0.0f},
-            {scale, scale}};
+            {scale, scale},
+            canvas.rightToLeft};
 }
 
 Placement PlaceChild(const GameObject& child, const Placement& parent) {
@@ -51,12 +52,18 @@ Placement PlaceChild(const GameObject& child, const Placement& parent) {
     }
     const Vector3 position = child.GetTransform().LocalPosition();
     const Vector3 localScale = child.GetTransform().LocalScale();
-    const Vector2 pivotInParent{reference.x + position.x, reference.y + position.y};
+    Vector2 pivotInParent{reference.x + position.x, reference.y + position.y};
+    float left = -size.x * rect->pivot.x;
+    if (parent.mirrored) {
+        pivotInParent.x = 2.0f * Center(parent.local).x - pivotInParent.x;
+        left = -size.x * (1.0f - rect->pivot.x);
+    }
 
     Placement placed;
-    placed.local = {-size.x * rect->pivot.x, -size.y * rect->pivot.y, size.x, size.y};
+    placed.local = {left, -size.y * rect->pivot.y, size.x, size.y};
     placed.offset = parent.ToScreen(pivotInParent);
     placed.scale = {parent.scale.x * localScale.x, parent.scale.y * localScale.y};
+    placed.mirrored = parent.mirrored && !rect->keepsLeftToRight;
     return placed;
 }
 
@@ -95,7 +102,9 @@ void SetParentKeepingScreenPlace(GameObject& object, GameObject& parent) {
     const Vector3 keptZ = transform.LocalPosition();
     transform.SetLocalPosition({0.0f, 0.0f, keptZ.z});
     const Placement unmoved = PlaceChild(object, *parentPlacement);
-    transform.SetLocalPosition({(before->offset.x - unmoved.offset.x) / parentPlacement->scale.x,
+    // A mirrored parent moves its children the other way.
+    const float across = parentPlacement->mirrored ? -parentPlacement->scale.x : parentPlacement->scale.x;
+    transform.SetLocalPosition({(before->offset.x - unmoved.offset.x) / across,
                                 (before->offset.y - unmoved.offset.y) / parentPlacement->scale.y, keptZ.z});
     const Vector3 scale = transform.LocalScale();
     transform.SetLocalScale(

@@ -21,6 +21,8 @@ struct Placement {
     Rect local;
     Vector2 offset;
     Vector2 scale{1.0f, 1.0f};
+    /// Children are placed mirrored (a right-to-left canvas).
+    bool mirrored = false;
 
     Vector2 ToScreen(Vector2 point) const { return {offset.x + scale.x * point.x, offset.y + scale.y * point.y}; }
     /// The local rectangle in screen pixels (a negative scale flips it back).
@@ -33,7 +35,8 @@ Placement CanvasPlacement(const Canvas& canvas, ScreenSize screen);
 /// The placement of `child` inside its parent's placement: by the parent's
 /// grid when it has one that lays the child out, else by the child's own
 /// RectTransform; an object without a RectTransform takes its parent's
-/// rectangle.
+/// rectangle. In a mirrored placement the child's horizontal place is
+/// mirrored about the middle of the parent.
 Placement PlaceChild(const GameObject& child, const Placement& parent);
 
 /// The placement of `object` now, or nothing when it is under no canvas.

@@ -70,13 +70,100 @@ TEST_F(TextRendererTest, DigitsInArabicAreDrawnToTheLeftOfTheWordsAndInReadingOr
     EXPECT_TRUE(InkBetween(*mixed, mixed->w - 30, mixed->w)) << "the words end on the right";
 }
 
-TEST_F(TextRendererTest, ACharacterTheLabelsFontLacksTakesTheFaceOfItsScriptNotABox) {
-    TextStyle arabic = Style("ar");
-    arabic.font.family = "Noto Sans Arabic"; // has the digit, not the multiplication sign
-    const auto labelled = text->RenderSurface("\u00D71", arabic);
-    const auto plain = text->RenderSurface("\u00D71", Style("ar"));
-    ASSERT_TRUE(labelled && plain);
-    EXPECT_EQ(InkedPixels(*labelled), InkedPixels(*plain)) << "the same glyph of Noto Sans";
+TEST_F(TextRendererTest, ACharacterTheLabelsFaceLacksTakesTheNextFaceOfItsChainThatHasIt) {
+    struct Case {
+        const char* name;
+        const char* family; // the label's face
+        const char* language;
+        const char* text;
+        const char* drawnBy; // the face whose glyph it must be
+    };
+    const Case cases[] = {
+        {"the endless sign in a Latin label", "Noto Sans", "fr", "\u221E", "Noto Sans Math"},
+        {"Thai punctuation", "Noto Sans Thai", "th", "!:", "Noto Sans"},
+        {"the test ad's countdown digit in Thai", "Noto Sans Thai", "th", "5", "Noto Sans"},
+        {"the multiplication sign in Arabic", "Noto Sans Arabic", "ar", "\u00D7", "Noto Sans"},
+        {"a Han character in a Latin label", "Noto Sans", "ja", "\u732B", "Noto Sans CJK JP"},
+    };
+    for (const Case& c : cases) {
+        TextStyle label = Style(c.language);
+        label.font.family = c.family;
+        TextStyle expected = Style(c.language);
+        expected.font.family = c.drawnBy;
+        EXPECT_TRUE(text->MissingGlyphs(c.text, label).empty()) << c.name;
+        const auto drawn = text->RenderSurface(c.text, label);
+        const auto byItsFace = text->RenderSurface(c.text, expected);
+        ASSERT_TRUE(drawn && byItsFace) << c.name;
+        ASSERT_EQ(drawn->w, byItsFace->w) << c.name;
+        EXPECT_EQ(InkedPixels(*drawn), InkedPixels(*byItsFace)) << c.name << ": the glyph of " << c.drawnBy;
+    }
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+TEST_F(TextRendererTest, ACharacterNoFaceHasIsFoundAndReportedOnce) {
+    const char* privateUse = "a\U0010FFFD"; // a character no font has
+    EXPECT_EQ(text->MissingGlyphs(privateUse, Style()), std::u32string(1, U'\U0010FFFD'));
+    EXPECT_TRUE(text->MissingGlyphs("a\u200D\u200Fb\uFE0F", Style()).empty()) << "joiners and marks draw nothing";
+    EXPECT_NE(text->Render(privateUse, Style()), nullptr);
+    EXPECT_NE(text->Render(privateUse, Style("en", 40)), nullptr);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("U+10FFFD"), std::string::npos) << log.Errors()[0];
+}
+
+TEST_F(TextRendererTest, ATextTooBigForItsBoxWrapsWhereItMayThenShrinksButNeverCutsAWord) {
+    struct Case {
+        const char* name;
+        const char* language;
+        const char* text;
+        bool wraps;
+        int boxWidth;
+        int boxHeight;
+        bool shrinks;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"fits as it is", "en", "Sign in", true, 300, 80, false, true},
+        {"two lines in a tall box", "fr", "Se connecter", true, 254, 150, false, true},
+        {"smaller on one line in a flat box", "ru", "Копировать ссылку", true, 300, 64, true, true},
+        {"smaller when it may not wrap", "en", "12,345,678", false, 150, 80, true, true},
+        {"a word too long even at half its size", "en", "Supercalifragilisticexpialidocious", true, 150, 200, true,
+         false},
+    };
+    for (const Case& c : cases) {
+        TextStyle style = Style(c.language, 52);
+        style.boxWidth = c.boxWidth;
+        style.boxHeight = c.boxHeight;
+        style.wrapWidth = c.wraps ? c.boxWidth : 0;
+        const auto fitted = text->Fit(c.text, style);
+        EXPECT_EQ(fitted.fits, c.fits) << c.name;
+        EXPECT_EQ(fitted.fontSize < 52, c.shrinks) << c.name;
+        EXPECT_GE(fitted.fontSize, 26) << c.name;
+        if (c.fits) {
+            EXPECT_LE(fitted.size.width, c.boxWidth) << c.name;
+            EXPECT_LE(fitted.size.height, c.boxHeight) << c.name;
+        }
+        const auto picture = text->RenderSurface(c.text, style);
+        ASSERT_TRUE(picture) << c.name;
+        EXPECT_EQ(picture->w, fitted.size.width) << c.name << ": drawn as measured";
+    }
+}
+
+TEST_F(TextRendererTest, AHugeTextIsSetUpToTheLimitInAPictureOfBoundedSize) {
+    std::string huge;
+    while (huge.size() < 300'000) {
+        huge += "Pounce \u00E9t\u00E9 "; // two-byte characters: the limit falls inside one
+    }
+    TextStyle line = Style("en", 52);
+    const auto wide = text->RenderSurface(huge, line);
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->w, Engine::Sdl::TextRenderer::kLargestPicture);
+    TextStyle wrapped = line;
+    wrapped.wrapWidth = 1000;
+    const auto tall = text->Measure(huge, wrapped);
+    EXPECT_LE(tall.width, 1000);
+    const auto capped = text->Measure(huge.substr(0, Engine::Sdl::TextRenderer::kMostBytes), wrapped);
+    EXPECT_GE(tall.height, capped.height - 80) << "up to the limit, give or take the cut character";
+    EXPECT_LE(tall.height, capped.height);
 }
 
 TEST_F(TextRendererTest, WrapsLinesToTheWidth) {
@@ -90,6 +177,7 @@ TEST_F(TextRendererTest, WrapsLinesToTheWidth) {
         {"ar", "القطة تحب مطاردة الفأر في الحديقة كل يوم"},
         {"en", "Supercalifragilisticexpialidocious"}, // one word wider than the line
         {"en", "https://play.example.com/store/apps/details?id=pounce"},
+        {"th", "Pounce จะแสดงโฆษณาเฉพาะเมื่อคุณขอเท่านั้น เพื่อเพิ่มเหรียญเป็นสองเท่า"}, // words, no spaces
     };
     for (const Case& c : cases) {
         TextStyle style = Style(c.language);

@@ -25,7 +25,7 @@ std::ostream& operator<<(std::ostream& out, const Piece& piece) {
 // The runs of a line as drawn from left to right.
 std::vector<Piece> Drawn(const std::string& line) {
     std::vector<Piece> pieces;
-    for (const auto& run : SplitIntoRuns(line, IsRightToLeftParagraph(line))) {
+    for (const auto& run : SplitIntoRuns(line)) {
         pieces.push_back({line.substr(run.offset, run.length), run.script, run.RightToLeft()});
     }
     return pieces;
@@ -56,6 +56,10 @@ TEST(TextRunsTest, SplitsLinesIntoRunsOfOneScriptAndDirectionInDrawingOrder) {
         {"Latin words inside Arabic stay intact and in order",
          "العب Pounce now مجانا",
          {{" مجانا", Script::Arabic, true}, {"Pounce now", Script::Latin, false}, {"العب ", Script::Arabic, true}}},
+        {"the x2 of an Arabic caption stays x2, on the left",
+         "شاهد: x2",
+         {{"x2", Script::Latin, false}, {"شاهد: ", Script::Arabic, true}}},
+        {"brackets pair up in right-to-left text", "العب (مجانا)", {{"العب (مجانا)", Script::Arabic, true}}},
         {"Arabic inside an English sentence",
          "Say مرحبا to the cat",
          {{"Say ", Script::Latin, false}, {"مرحبا", Script::Arabic, true}, {" to the cat", Script::Latin, false}}},
@@ -82,11 +86,11 @@ TEST(TextRunsTest, TheFirstLetterWithADirectionSetsTheParagraphs) {
 TEST(TextRunsTest, RunsCoverEveryByteOfTheLineEvenMalformedOnes) {
     const std::string line = "ab\xFF\xC3(cd";
     std::size_t covered = 0;
-    for (const auto& run : SplitIntoRuns(line, false)) {
+    for (const auto& run : SplitIntoRuns(line)) {
         covered += run.length;
     }
     EXPECT_EQ(covered, line.size());
-    EXPECT_TRUE(SplitIntoRuns("", false).empty());
+    EXPECT_TRUE(SplitIntoRuns("").empty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/services/FileStringTableSource.h"
 
+#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/services/Localization.h"
 
@@ -42,6 +43,24 @@ TEST_F(FileStringTableSourceTest, ReadsTheTableOfALocaleFromItsFile) {
     EXPECT_EQ(load.entries.count("count"), 0u) << "only texts are strings";
 }
 
+TEST_F(FileStringTableSourceTest, ATextOverTheLimitIsLeftOutWithAnErrorNamingTheFileTheKeyAndTheLimit) {
+    const std::size_t limit = FileStringTableSource::kMostTextBytes;
+    Write("fr.json", "{\"long\": \"" + std::string(300'000, 'a') + "\", \"edge\": \"" + std::string(limit, 'b') +
+                         "\", \"play\": \"Jouer\"}");
+    Engine::LogCapture log;
+    const StringTableLoad load = FileStringTableSource::ReadFile(folder / "fr.json");
+    ASSERT_TRUE(load.found);
+    EXPECT_EQ(load.entries.count("long"), 0u);
+    EXPECT_EQ(load.entries.at("edge").size(), limit) << "the limit itself is allowed";
+    EXPECT_EQ(load.entries.at("play"), "Jouer");
+    ASSERT_EQ(log.Errors().size(), 1u);
+    const std::string line = log.Errors()[0];
+    for (const std::string& part :
+         {(folder / "fr.json").string(), std::string("\"long\""), std::string("300000"), std::to_string(limit)}) {
+        EXPECT_NE(line.find(part), std::string::npos) << part << " in " << line;
+    }
+}
+
 TEST_F(FileStringTableSourceTest, AMissingBrokenOrOddlyNamedTableIsNotFound) {
     Write("de.json", R"({"play": )");
     Write("list.json", R"(["play"])");
@@ -53,6 +72,16 @@ TEST_F(FileStringTableSourceTest, AMissingBrokenOrOddlyNamedTableIsNotFound) {
         source.Load(code, [&](StringTableLoad loaded) { load = std::move(loaded); });
         EXPECT_FALSE(load.found) << code;
         EXPECT_FALSE(load.error.empty()) << code;
+    }
+}
+
+TEST_F(FileStringTableSourceTest, OnlyARegularFileOfASensibleSizeIsRead) {
+    std::filesystem::create_symlink("/dev/zero", folder / "de.json");
+    Write("it.json", "{\"a\": \"b\"" + std::string(2 << 20, ' ') + "}");
+    for (const char* file : {"de.json", "it.json"}) {
+        const StringTableLoad load = FileStringTableSource::ReadFile(folder / file);
+        EXPECT_FALSE(load.found) << file;
+        EXPECT_FALSE(load.error.empty()) << file;
     }
 }
 

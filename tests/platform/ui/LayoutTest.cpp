@@ -124,6 +124,40 @@ TEST_F(LayoutTest, AStretchedElementFollowsTheScreenFromPortraitToLandscape) {
     ExpectRect(bar, {0, 1080 - 200 * 0.5625f, 1920, 200 * 0.5625f});
 }
 
+TEST_F(LayoutTest, ARightToLeftCanvasMirrorsRowsAndPairsButAnElementThatKeepsLeftToRightKeepsItsInside) {
+    canvas->rightToLeft = true;
+    // A row of label and value, a pair of buttons, and a slider with its handle.
+    auto& row = Element("row", *canvasObject, {0, 1}, {1, 1}, {-100, 100}, {0, -50}, {0.5f, 1});
+    auto& caption = Element("caption", row, {0, 0}, {0, 1}, {400, 0}, {20, 0}, {0, 0.5f});
+    auto& value = Element("value", row, {1, 0.5f}, {1, 0.5f}, {200, 80}, {-10, 0}, {1, 0.5f});
+    auto& back = Element("back", *canvasObject, {0.5f, 0}, {0.5f, 0}, {240, 200}, {-190, 300});
+    auto& play = Element("play", *canvasObject, {0.5f, 0}, {0.5f, 0}, {240, 200}, {190, 300});
+    auto& slider = Element("slider", *canvasObject, {0, 0.5f}, {0, 0.5f}, {600, 60}, {100, 0}, {0, 0.5f});
+    slider.GetComponent<RectTransform>()->keepsLeftToRight = true;
+    auto& handle = Element("handle", slider, {0.25f, 0.5f}, {0.25f, 0.5f}, {60, 60});
+
+    ExpectRect(caption, {50 + 980 - 420, 1770, 400, 100});
+    ExpectRect(value, {60, 1780, 200, 80});
+    ExpectRect(back, {540 + 190 - 120, 200, 240, 200});
+    ExpectRect(play, {540 - 190 - 120, 200, 240, 200});
+    ExpectRect(slider, {1080 - 100 - 600, 930, 600, 60});
+    ExpectRect(handle, {380 + 150 - 30, 930, 60, 60}); // a quarter along from its left, as before
+
+    canvas->rightToLeft = false;
+    ExpectRect(caption, {70, 1770, 400, 100});
+    ExpectRect(back, {540 - 190 - 120, 200, 240, 200});
+}
+
+TEST_F(LayoutTest, MovingAnElementUnderAMirroredParentKeepsItsPlaceOnScreen) {
+    canvas->rightToLeft = true;
+    auto& from = Element("from", *canvasObject, {0, 0}, {0, 0}, {100, 100}, {150, 150}, {0, 0});
+    auto& to = Element("to", *canvasObject, {1, 1}, {1, 1}, {300, 300}, {-50, -50}, {1, 1});
+    auto& coin = Element("coin", from, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40}, {10, 0});
+    const Rect before = *ScreenRectOf(coin);
+    SetParentKeepingScreenPlace(coin, to);
+    ExpectRect(coin, before);
+}
+
 class GridLayoutTest : public LayoutTest {
 protected:
     GridLayoutTest() {
@@ -151,6 +185,14 @@ TEST_F(GridLayoutTest, ChildrenFillTheCellsRowByRowInChildOrder) {
     ExpectRect(*cells[2], {450, 890, 200, 100});
     ExpectRect(*cells[3], {10, 780, 200, 100});
     ExpectRect(*cells[4], {230, 780, 200, 100});
+}
+
+TEST_F(GridLayoutTest, OnARightToLeftCanvasTheRowsStartOnTheRight) {
+    canvas->rightToLeft = true;
+    // The area itself (1000 wide at the left edge) moves to the right edge.
+    ExpectRect(*cells[0], {80 + 1000 - 210, 890, 200, 100});
+    ExpectRect(*cells[1], {80 + 1000 - 430, 890, 200, 100});
+    ExpectRect(*cells[3], {80 + 1000 - 210, 780, 200, 100});
 }
 
 TEST_F(GridLayoutTest, HiddenAndDestroyedChildrenGiveUpTheirCells) {

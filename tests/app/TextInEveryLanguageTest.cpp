@@ -1,0 +1,234 @@
+#include "app/DesktopAdServices.h"
+#include "app/DesktopShareSheet.h"
+#include "app/GameScene.h"
+#include "app/GameSettings.h"
+#include "app/LevelCatalogue.h"
+#include "platform/desktopads/DesktopConsentClient.h"
+#include "platform/desktopads/TestAdOverlay.h"
+#include "platform/headless/HeadlessServices.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/LinkActions.h"
+#include "platform/sdl/SdlContext.h"
+#include "platform/sdl/ShareSheetOverlay.h"
+#include "platform/sdl/TextRenderer.h"
+#include "platform/sdl/UiLayer.h"
+#include "platform/services/FileStringTableSource.h"
+#include "platform/services/NumberCulture.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "tests/platform/sdl/SdlTestSupport.h"
+#include "tests/support/ProvidedPreferences.h"
+#include "tests/support/WorldFixture.h"
+#include "ui/LocalizedLabel.h"
+#include "ui/NumberCounter.h"
+#include "ui/PopUps/LevelSettingsValueLabel.h"
+#include "ui/Scripts/Fonts/FontSetter.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Game;
+using Engine::Sdl::TextRenderer;
+using Engine::Sdl::TextStyle;
+using Engine::UI::Text;
+
+constexpr const char* kAssets = POUNCE_SOURCE_ASSETS;
+
+// Every interface language of the game.
+constexpr const char* kLanguages[] = {"en", "fr", "de", "es",      "pt",      "it", "ru", "tr",
+                                      "ja", "ko", "ar", "zh-Hans", "zh-Hant", "th", "hi"};
+
+class NoLinks final : public Engine::Sdl::LinkActions {
+public:
+    void CopyToClipboard(const std::string&) override {}
+    void OpenUrl(const std::string&) override {}
+};
+
+std::string PathOf(const Engine::GameObject& object) {
+    const Engine::Transform* parent = object.GetTransform().Parent();
+    return (parent ? PathOf(parent->GetGameObject()) + "/" : "") + object.Name();
+}
+
+std::string CodePoint(char32_t c) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+    return name;
+}
+
+/// The authored game in one interface language, up to the level choice
+/// (tiles named), with the text renderer the desktop draws with.
+class TextInEveryLanguageTest : public Testing::WorldFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    TextInEveryLanguageTest() {
+        world.AddScene([this](Engine::World& w) { scene.Build(w); });
+        world.LoadScene(0);
+        runner.StepSeconds(2.1, kFrame);
+        Step();
+    }
+    void SetUp() override {
+        ASSERT_TRUE(sdl);
+        ASSERT_EQ(services.Localization().SelectedLocale()->code, GetParam());
+        ASSERT_TRUE(services.Localization().GetTable().IsSucceeded());
+    }
+
+    const Services::StringTable& Table() { return *services.Localization().GetTable().Value(); }
+
+    /// Every label takes the font its FontSetter gives it, as when its
+    /// screen is enabled.
+    void SetFonts() {
+        std::vector<Scripts::Fonts::FontSetter*> setters;
+        for (const Engine::GameObject* root : world.RootObjects()) {
+            for (auto* setter : root->GetComponentsInChildren<Scripts::Fonts::FontSetter>(true)) {
+                for (const auto& label : setter->texts) {
+                    if (label) {
+                        label->font = setter->FontForSelectedLocale();
+                    }
+                }
+            }
+        }
+    }
+
+    /// The texts a label can show in this language.
+    std::vector<std::string> TextsOf(const Text& label) {
+        const Engine::GameObject& object = label.GetGameObject();
+        if (const auto* localized = object.GetComponent<UI::LocalizedLabel>()) {
+            return {Table().GetLocalizedString(localized->key)};
+        }
+        if (const auto* value = object.GetComponent<UI::PopUps::LevelSettingsValueLabel>()) {
+            std::vector<std::string> steps;
+            for (float step = value->slider->minValue; step <= value->slider->maxValue; ++step) {
+                steps.push_back(value->TextFor(step));
+            }
+            return steps;
+        }
+        if (object.GetComponent<NumberCounter>()) { // a balance of many coins
+            return {Services::FormatNumber(123456, "N0", Services::NumberCulture::ForLocale(GetParam()))};
+        }
+        return {label.text};
+    }
+
+    Testing::ProvidedPreferences preferences;
+    Engine::Headless::HeadlessServices services{std::string(kAssets) + "/strings", {GetParam()}};
+    GameSettings settings = GameSettings::Load(kAssets);
+    GameScene scene{LevelCatalogue::Load(kAssets), settings};
+    std::unique_ptr<Engine::Sdl::SdlContext> sdl = [] {
+        Testing::UseOffscreenSdl();
+        return Engine::Sdl::SdlContext::Start();
+    }();
+    Engine::Sdl::FontLibrary fonts{kAssets};
+    TextRenderer text{nullptr, fonts};
+};
+
+TEST_P(TextInEveryLanguageTest, EveryStringOfItsTableAndEveryNumberTheGameWritesHasItsGlyphs) {
+    SetFonts();
+    const auto* setter = world.FindComponent<Scripts::Fonts::FontSetter>();
+    ASSERT_NE(setter, nullptr);
+    TextStyle style;
+    style.font = Engine::Sdl::UiLayer::ToFontChoice(setter->FontForSelectedLocale().get());
+    style.language = GetParam();
+    style.size = 48;
+
+    std::vector<std::pair<std::string, std::string>> texts; // what, text
+    const auto table =
+        Services::FileStringTableSource::ReadFile(std::string(kAssets) + "/strings/" + GetParam() + ".json");
+    ASSERT_TRUE(table.found) << table.error;
+    for (const auto& [key, value] : table.entries) {
+        texts.emplace_back(key, value);
+    }
+    const Services::NumberCulture& culture = Services::NumberCulture::ForLocale(GetParam());
+    for (const std::int64_t count : {0LL, 7LL, 42LL, 1234LL, 98765LL, 1234567LL, -1500LL}) {
+        texts.emplace_back("a count", Services::FormatNumber(count, "N0", culture));
+        texts.emplace_back("a number", Services::FormatNumber(count, "D", culture));
+    }
+    for (const float balance : {0.0f, 1.5f, 1234.5f, 1e7f, 1.677722e7f, 1e-5f, -0.25f,
+                                std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        texts.emplace_back("a balance", Services::FormatFloat(balance, culture));
+    }
+    std::vector<UI::PopUps::LevelSettingsValueLabel*> values;
+    world.FindComponents(values);
+    ASSERT_EQ(values.size(), 3u);
+    for (const auto* value : values) {
+        for (const std::string& step : TextsOf(*value->label)) {
+            texts.emplace_back("a settings value", step); // "×1.5", "1:00", "∞"
+        }
+    }
+    texts.emplace_back("the time left of an endless play", "\u221E");
+
+    for (const auto& [what, shown] : texts) {
+        for (const char32_t missing : text.MissingGlyphs(shown, style)) {
+            ADD_FAILURE() << GetParam() << ", " << what << ": no face has " << CodePoint(missing) << " of \"" << shown
+                          << "\"";
+        }
+        EXPECT_NE(text.RenderSurface(shown, style), nullptr) << what;
+    }
+}
+
+TEST_P(TextInEveryLanguageTest, EveryLabelOfEveryScreenPopUpAndOverlayFitsItsRectangle) {
+    Services::DesktopAds::DesktopConsentClient consent(world, preferences.store, DesktopAdServices::DressOverlay);
+    consent.ShowPrivacyOptionsForm([](const std::optional<std::string>&) {});
+    for (const bool skippable : {false, true}) {
+        Services::DesktopAds::TestAdLook look;
+        look.networkName = skippable ? "Orbit" : "AdMob";
+        look.skippable = skippable;
+        look.personalised = skippable;
+        Services::DesktopAds::TestAdOverlay::Show(world, look, DesktopAdServices::DressOverlay, {});
+    }
+    Step();
+    Step(); // the overlays' texts
+    SetFonts();
+
+    int labels = 0;
+    for (const Engine::GameObject* root : world.RootObjects()) {
+        for (const Text* label : root->GetComponentsInChildren<Text>(true)) {
+            const auto placement = Engine::UI::PlacementOf(label->GetGameObject());
+            if (!placement) {
+                continue;
+            }
+            Engine::UI::UiElement element;
+            element.graphic = label;
+            element.text = label;
+            element.rect = placement->ScreenRect();
+            element.pixelScale = std::fabs(placement->scale.y);
+            element.color = label->color;
+            const TextStyle style = Engine::Sdl::UiLayer::LabelStyle(element, GetParam());
+            for (const std::string& shown : TextsOf(*label)) {
+                if (shown.empty()) {
+                    continue;
+                }
+                ++labels;
+                const TextRenderer::Fitting fitted = text.Fit(shown, style);
+                EXPECT_TRUE(fitted.fits) << GetParam() << ": \"" << shown << "\" of " << PathOf(label->GetGameObject())
+                                         << " is " << fitted.size.width << " x " << fitted.size.height << " at size "
+                                         << fitted.fontSize << " in " << style.boxWidth << " x " << style.boxHeight;
+            }
+        }
+    }
+    EXPECT_GT(labels, 40) << "the walk reached the screens";
+
+    NoLinks links;
+    Engine::Sdl::ShareSheetOverlay sheet(world.Screen(), links);
+    DesktopShareSheet share(services.Localization());
+    share.ShowOn(&sheet);
+    share.ShareLink(settings.storeLinks ? settings.storeLinks->android : "https://example.com/pounce");
+    for (const auto& placed : sheet.Texts()) {
+        const TextRenderer::Fitting fitted = text.Fit(placed.text, placed.style);
+        EXPECT_TRUE(fitted.fits) << GetParam() << ": the share sheet's \"" << placed.text << "\" is "
+                                 << fitted.size.width << " x " << fitted.size.height;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextInEveryLanguageTest, ::testing::ValuesIn(kLanguages),
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                             std::string name = param.param;
+                             for (char& c : name) {
+                                 c = c == '-' ? '_' : c;
+                             }
+                             return name;
+                         });
+
+} // namespace
