@@ -1,5 +1,8 @@
 #include "platform/ui/Button.h"
 
+#include "platform/engine/GameObject.h"
+#include "platform/ui/HoldToActivate.h"
+
 namespace Engine::UI {
 
 void Button::Click() {
@@ -7,8 +10,27 @@ void Button::Click() {
     onClick.Invoke();
 }
 
+HoldToActivate* Button::RequiredHold() const {
+    HoldToActivate* hold = GetGameObject().GetComponent<HoldToActivate>();
+    return hold && hold->required && hold->IsEnabled() ? hold : nullptr;
+}
+
+void Button::OnPointerDown(Vector2) {
+    if (HoldToActivate* hold = RequiredHold()) {
+        hold->PointerDown();
+    }
+}
+
+void Button::OnPointerDrag(Vector2 screenPosition) {
+    if (HoldToActivate* hold = RequiredHold()) {
+        hold->PointerDrag(screenPosition);
+    }
+}
+
 void Button::OnPointerUp(Vector2, bool overThis) {
-    if (overThis) {
+    if (HoldToActivate* hold = RequiredHold()) {
+        hold->PointerUp();
+    } else if (overThis) {
         Click();
     }
 }
