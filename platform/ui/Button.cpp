@@ -15,9 +15,9 @@ HoldToActivate* Button::RequiredHold() const {
     return hold && hold->required && hold->IsEnabled() ? hold : nullptr;
 }
 
-void Button::OnPointerDown(Vector2) {
+void Button::OnPointerDown(Vector2 screenPosition) {
     if (HoldToActivate* hold = RequiredHold()) {
-        hold->PointerDown();
+        hold->PointerDown(screenPosition);
     }
 }
 

@@ -26,25 +26,39 @@ void HoldToActivate::OnDisabled() {
     hintLeft_ = 0.0f;
 }
 
-void HoldToActivate::PointerDown() {
+int HoldToActivate::FingersDownNow() const {
+    const std::vector<Touch>& touches = Input().Touches();
+    return static_cast<int>(std::count_if(touches.begin(), touches.end(),
+                                          [](const Touch& touch) { return touch.phase == TouchPhase::Began; }));
+}
+
+void HoldToActivate::PointerDown(Vector2 screenPosition) {
     if (state_ != State::Idle) {
         Spoil(); // a second finger on the button
         return;
     }
-    // The finger that just came down is the only one on the screen.
-    if (Input().TouchCount() > 1) {
+    const bool alone = FingersDownNow() == 1 && Time().UnscaledTime() - lastFingerDown_ > togetherSeconds;
+    if (!alone) {
         state_ = State::Spoilt;
         return;
     }
     state_ = State::Holding;
     held_ = 0.0f;
+    downAt_ = screenPosition;
     ShowHint(false);
     ShowRing(true);
 }
 
 void HoldToActivate::PointerDrag(Vector2 screenPosition) {
-    auto* button = GetGameObject().GetComponent<Button>();
-    if (state_ == State::Holding && EventSystem::ControlAt(GetWorld(), screenPosition) != button) {
+    if (state_ != State::Holding) {
+        return;
+    }
+    const ScreenSize screen = GetWorld().Screen();
+    const float still = stillness * static_cast<float>(std::min(screen.width, screen.height));
+    const Vector2 moved = screenPosition - downAt_;
+    const auto* button = GetGameObject().GetComponent<Button>();
+    if (moved.x * moved.x + moved.y * moved.y > still * still ||
+        EventSystem::ControlAt(GetWorld(), screenPosition) != button) {
         Spoil();
     }
 }
@@ -64,11 +78,17 @@ void HoldToActivate::OnFrame() {
             ShowHint(false);
         }
     }
+    // The button's press came before this step, in this frame: it is ours.
+    const int others = FingersDownNow() - (state_ == State::Holding && held_ == 0.0f ? 1 : 0);
+    const bool anotherCameDown = others > 0;
+    if (FingersDownNow() > 0) {
+        lastFingerDown_ = Time().UnscaledTime();
+    }
     if (state_ != State::Holding) {
         return;
     }
-    if (Input().TouchCount() > 1) {
-        Spoil();
+    if (anotherCameDown && held_ < togetherSeconds) {
+        Spoil(); // the other pads of a paw
         return;
     }
     held_ += Time().UnscaledDeltaTime();

@@ -91,17 +91,36 @@ TEST_F(HoldToActivateTest, WhatDoesNothingAndWhatIsShown) {
              Step();
          },
          false},
-        {"another paw on the screen meanwhile",
+        {"wandering about the button",
          [&] {
              runner.Touches().Press(0, OnIt());
              runner.StepSeconds(0.5, kFrame);
-             runner.Touches().Press(1, {900, 1500});
+             runner.Touches().Move(0, OnIt() + Vector2{70, 0}); // still on it
              runner.StepSeconds(2.0, kFrame);
+             runner.Touches().Release(0);
+             Step();
+         },
+         false},
+        {"pressed with a second pad at once",
+         [&] {
+             runner.Touches().Press(0, OnIt());
+             runner.Touches().Press(1, {900, 1500});
+             runner.StepSeconds(2.5, kFrame);
              runner.Touches().ReleaseAll();
              Step();
          },
          false},
-        {"a paw resting elsewhere when it began",
+        {"a second pad a moment later",
+         [&] {
+             runner.Touches().Press(0, OnIt());
+             Step();
+             runner.Touches().Press(1, OnIt() + Vector2{60, 60});
+             runner.StepSeconds(2.5, kFrame);
+             runner.Touches().ReleaseAll();
+             Step();
+         },
+         false},
+        {"a paw that came down just before it",
          [&] {
              runner.Touches().Press(1, {900, 1500});
              Step();
@@ -121,6 +140,16 @@ TEST_F(HoldToActivateTest, WhatDoesNothingAndWhatIsShown) {
         runner.StepSeconds(2.0, kFrame);
         EXPECT_FALSE(hintObject->ActiveSelf()) << "the hint goes by itself";
     }
+}
+
+TEST_F(HoldToActivateTest, APawElsewhereLaterDoesNotSpoilTheOwnersHold) {
+    runner.Touches().Press(0, OnIt());
+    runner.StepSeconds(0.5, kFrame);
+    runner.Touches().Press(1, {900, 1500}); // the cat plays on
+    runner.StepSeconds(0.5, kFrame);
+    runner.Touches().Release(1);
+    runner.StepSeconds(1.1, kFrame);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(HoldToActivateTest, NotRequiredTheButtonClicksOnATap) {
