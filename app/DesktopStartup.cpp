@@ -1,18 +1,20 @@
 #include "app/DesktopStartup.h"
 
 #include "app/DesktopOptions.h"
+#include "app/DesktopQuitGate.h"
 #include "app/DesktopScreenServices.h"
 #include "app/HeadlessStartup.h"
 #include "app/PlayScript.h"
 #include "app/ScriptPlayer.h"
 #include "economy/Economics/CurrencyManager.h"
+#include "economy/History/PlayHistory.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
 #include "platform/engine/World.h"
 #include "platform/sdl/Application.h"
+#include "platform/services/WallClock.h"
 #include "platform/ui/EventSystem.h"
-#include "ui/Menu/FinishedMenu.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -72,25 +74,29 @@ void Tell(const DesktopOptions& options, const std::string& line) {
     }
 }
 
-/// Says how the play ended: the coins it earned and the wallet's balance.
-bool ReportPlay(const Engine::World& world, const DesktopOptions& options) {
-    const auto* finish = world.FindComponent<UI::Menu::FinishedMenu>();
-    if (!finish || !finish->GetGameObject().ActiveInHierarchy()) {
+/// Says how the run's last play ended (the history keeps it, whatever the
+/// screen is now): the coins it earned and the wallet's balance.
+bool ReportPlay(const DesktopOptions& options, Services::WallClock::TimePoint runStarted) {
+    const std::vector<Mechanics::History::PlayRecord> plays = Mechanics::History::PlayHistory::Load();
+    // The history keeps whole seconds.
+    if (plays.empty() || plays.back().endedAt < runStarted - std::chrono::seconds(1)) {
         Tell(options, "The play did not reach the finish screen");
         return false;
     }
     using Mechanics::Economics::CurrencyManager;
     const auto* wallet =
         CurrencyManager::Instance() ? (*CurrencyManager::Instance())[Mechanics::Economics::CurrencyTag::Coin] : nullptr;
-    Tell(options, Engine::Format("Coins earned: %d; the coin wallet holds %.0f", finish->CoinsEarned(),
+    Tell(options, Engine::Format("Coins earned: %d; the coin wallet holds %.0f", plays.back().coins,
                                  wallet ? static_cast<double>(wallet->CurrencyValue()) : 0.0));
     return true;
 }
 
-int PlayScripted(Engine::Sdl::Application& app, Engine::World& world, const DesktopOptions& options) {
+int PlayScripted(Engine::Sdl::Application& app, Engine::World& world, const DesktopOptions& options,
+                 DesktopQuitGate& gate) {
     PlayScript script;
     ScriptPlayer::Settings settings;
     settings.realTime = !options.offscreen && !options.demo;
+    settings.seed = options.seed.value_or(settings.seed);
     if (options.demo) {
         script = PlayScript::Demo();
         settings.screenshots = std::filesystem::absolute(options.demoFolder);
@@ -105,9 +111,11 @@ int PlayScripted(Engine::Sdl::Application& app, Engine::World& world, const Desk
         script = std::move(*loaded);
         settings.screenshots = options.screenshotsFolder;
     }
+    const Services::WallClock::TimePoint started = Services::CurrentWallClock().Now();
     ScriptPlayer player(app, world, std::move(script), settings);
     const bool played = player.Play();
-    const bool finished = ReportPlay(world, options);
+    gate.Settle();
+    const bool finished = ReportPlay(options, started);
     if (options.demo) {
         Tell(options,
              Engine::Format("Demo: %d screenshots in %s", player.Screenshots(), settings.screenshots.string().c_str()));
@@ -179,14 +187,18 @@ int RunDesktop(Engine::World& world, const DesktopOptions& options, const std::f
             events->TypeText(typed);
         }
     });
+    DesktopQuitGate gate(world);
+    app->SetQuitGate(&gate);
     world.LoadScene(0);
 
     int exitCode = 0;
     if (options.demo || !options.script.empty()) {
-        exitCode = PlayScripted(*app, world, options);
+        exitCode = PlayScripted(*app, world, options, gate);
     } else {
         app->Run(options.quitAfter);
+        gate.Settle();
     }
+    app->SetQuitGate(nullptr);
     if (!options.screenshot.empty() && !app->SaveScreenshot(options.screenshot)) {
         exitCode = 1;
     }

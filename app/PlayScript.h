@@ -22,13 +22,21 @@ namespace Game {
 ///                                spaces), at the fractions X, Y of its
 ///                                rectangle (its middle by default), and up
 ///                                again in the next frame
+///     hold NAME SECONDS [X Y]    a finger down on it as tap puts it, up again
+///                                SECONDS later (the cat lock's hold)
 ///     paw                        a paw on a catchable in view, as a cat would
 ///     paw every SECONDS          from now on, a paw every SECONDS
 ///     paw stop                   no more paws
+///     cat PAWS                   from now on, a cat's random paws all over the
+///                                screen, about PAWS a second (see RandomPaws;
+///                                the same --seed, the same paws)
+///     cat stop                   the cat goes
 ///
-/// The last step ends the run.
+/// The last step ends the run. While it plays, what is on the screen (screens,
+/// pop-ups, overlays) and the points of a play are written to the log at
+/// every change.
 struct PlayScript {
-    enum class Action { Screenshot, Tap, Paw, PawEvery, PawStop };
+    enum class Action { Screenshot, Tap, Hold, Paw, PawEvery, PawStop, Cat, CatStop };
 
     struct Step {
         double time = 0.0;
@@ -37,6 +45,7 @@ struct PlayScript {
         std::string name;
         /// Where on the tapped object, as fractions of its rectangle.
         Engine::Vector2 at{0.5f, 0.5f};
+        /// Seconds between paws, seconds of a hold, or the cat's paws a second.
         double interval = 0.0;
         int line = 0;
     };

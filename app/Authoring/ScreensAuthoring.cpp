@@ -17,6 +17,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "ui/CatLock.h"
 #include "ui/CoinsFlyUIAnimation.h"
 #include "ui/CurrencyDisplay.h"
 #include "ui/LocalizedLabel.h"
@@ -29,10 +30,12 @@
 #include "ui/Menu/SignInMenu.h"
 #include "ui/Menu/SplashScreenMenu.h"
 #include "ui/NumberCounter.h"
+#include "ui/PlayGuard.h"
 #include "ui/PopUps/LevelSettingsPopUp.h"
 #include "ui/PopUps/LevelSettingsSlidersValues.h"
 #include "ui/PopUps/LevelSettingsValueLabel.h"
 #include "ui/PopUps/PausePopUp.h"
+#include "ui/PopUps/QuitConfirmPopUp.h"
 #include "ui/PopUps/SettingSwitch.h"
 #include "ui/UrlOpener.h"
 
@@ -217,6 +220,7 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
     const SwitchColumn switches[] = {
         {"Sound", "settings_sound", SettingSwitch::Setting::Sound},
         {"Buzz", "settings_buzz", SettingSwitch::Setting::Buzz},
+        {"Cat Lock", "settings_cat_lock", SettingSwitch::Setting::CatLock},
     };
     constexpr float kSwitchWidth = 250;
     const float firstSwitchX = -kSwitchWidth * static_cast<float>(std::size(switches) - 1) * 0.5f;
@@ -298,11 +302,36 @@ PausePopUp& AuthorPause(World& world, GameObject& screen) {
                                      "ui/button_resume.svg", "pause_resume_button", Caption::Below, kCaptionOnPanel);
     popUp.quitButton = IconButton(world, panel, "Quit Button", At({0.5f, 0.5f}, {300, 260}, {190, -60}),
                                   "ui/button_home.svg", "pause_quit_button", Caption::Below, kCaptionOnPanel);
+    const Place under = At({0.5f, 0.0f}, {600, 80}, {0, -24}, {0.5f, 1.0f});
+    AddHold(world, *popUp.unpauseButton, "hold_hint_resume", under);
+    AddHold(world, *popUp.quitButton, "hold_hint_quit", under);
     popUpObject.SetActive(false);
     return popUp;
 }
 
-void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts& fonts, GameplayMenu& menu) {
+/// Asked when the window is closed during a play with the cat lock on.
+QuitConfirmPopUp& AuthorQuitConfirm(World& world, GameObject& screen) {
+    GameObject& popUpObject = UiObject(world, screen, "Quit Confirm Pop-Up", Fill());
+    GameObject& panel = PopUpPanel(world, popUpObject, {900, 700}, true);
+    Label(world, panel, "Title", At({0.5f, 1.0f}, {820, 110}, {0, -40}, {0.5f, 1.0f}), kPanelTitle,
+          "quit_confirm_title");
+    Label(world, panel, "Message", At({0.5f, 1.0f}, {780, 120}, {0, -150}, {0.5f, 1.0f}), {44.0f, kInk},
+          "quit_confirm_message");
+    auto& popUp = popUpObject.AddComponent<QuitConfirmPopUp>();
+    popUp.keepPlayingButton =
+        IconButton(world, panel, "Keep Playing Button", At({0.5f, 0.5f}, {300, 260}, {-190, -120}),
+                   "ui/button_resume.svg", "quit_confirm_keep_playing", Caption::Below, kCaptionOnPanel);
+    popUp.quitButton = IconButton(world, panel, "Quit Game Button", At({0.5f, 0.5f}, {300, 260}, {190, -120}),
+                                  "ui/button_home.svg", "quit_confirm_quit", Caption::Below, kCaptionOnPanel);
+    const Place under = At({0.5f, 0.0f}, {600, 80}, {0, -24}, {0.5f, 1.0f});
+    AddHold(world, *popUp.keepPlayingButton, "hold_hint_keep_playing", under);
+    AddHold(world, *popUp.quitButton, "hold_hint_quit_game", under);
+    popUpObject.SetActive(false);
+    return popUp;
+}
+
+void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts& fonts, GameplayMenu& menu,
+                    UI::PlayGuard& guard) {
     GameObject& screen = menu.GetGameObject();
     // Across the whole width, 200 high, along the top edge.
     GameObject& bar = UiObject(world, screen, "Top Bar", {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, 200}, {}});
@@ -310,6 +339,8 @@ void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts
 
     menu.pauseButton = IconButton(world, bar, "Pause Button", At({0.0f, 0.5f}, {150, 150}, {30, 0}, {0.0f, 0.5f}),
                                   "ui/button_pause.svg", {}, Caption::None);
+    // Under the bar, from the button's left edge.
+    AddHold(world, *menu.pauseButton, "hold_hint_pause", At({0.0f, 0.0f}, {560, 80}, {0, -46}, {0.0f, 1.0f}));
     Engine::UI::Slider& timer =
         MakeSlider(world, bar, "Time Bar", {{0.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {-540, 56}, {-60, 0}}, false);
     timer.interactable = false; // a paw on the bar changes nothing
@@ -322,6 +353,9 @@ void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts
                             {84.0f, kOrange}, {}, "0");
     menu.pausePopUp = AuthorPause(world, screen);
     menu.levelManager = gameplay.levelManager;
+    guard.levelManager = gameplay.levelManager;
+    guard.confirmation = AuthorQuitConfirm(world, screen);
+    screen.AddComponent<UI::CatLockedControls>();
     AddFontSetter(screen, fonts);
 }
 
@@ -365,6 +399,12 @@ void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& soun
                                  "ui/button_replay.svg", "finish_play_again_button", Caption::Below, kCaptionOnNight);
     menu.toMainButton = IconButton(world, screen, "Home Button", At({0.5f, 0.0f}, {320, 280}, {200, 300}),
                                    "ui/button_home.svg", "finish_home_button", Caption::Below, kCaptionOnNight);
+    const Place above = At({0.5f, 1.0f}, {640, 80}, {0, 16}, {0.5f, 0.0f});
+    AddHold(world, x2, "hold_hint_x2", above);
+    AddHold(world, *menu.noThanksButton, "hold_hint_no_thanks", above);
+    AddHold(world, *menu.playButton, "hold_hint_play_again", above);
+    AddHold(world, *menu.toMainButton, "hold_hint_home", above);
+    screen.AddComponent<UI::CatLockedControls>();
     for (const Engine::UI::Button* button :
          {&x2, menu.noThanksButton.Get(), menu.playButton.Get(), menu.toMainButton.Get()}) {
         button->GetGameObject().SetActive(false); // the finish shows the ones it needs
@@ -517,15 +557,17 @@ MenuManager& AuthorScreens(World& world, const GameplayObjects& gameplay, const 
     GameObject& root = world.CreateObject("Screens");
     auto& manager = root.AddComponent<MenuManager>();
     root.AddComponent<Mechanics::Sound::SoundSwitch>();
+    auto& guard = root.AddComponent<UI::PlayGuard>();
 
     auto& splash = ScreenObject<SplashScreenMenu>(world, root, "Splash Screen", 0);
     AuthorSplash(world, fonts, splash);
     auto& levelChoice = ScreenObject<LevelChoose::LevelChooseMenu>(world, root, "Level Choice Screen", 0);
     AuthorLevelChoice(world, settings, fonts, sounds, consentManager, levelChoice);
     auto& gameplayScreen = ScreenObject<GameplayMenu>(world, root, "Gameplay Screen", 0);
-    AuthorGameplay(world, gameplay, fonts, gameplayScreen);
+    AuthorGameplay(world, gameplay, fonts, gameplayScreen, guard);
     auto& finish = ScreenObject<FinishedMenu>(world, root, "Finish Screen", 0);
     AuthorFinish(world, fonts, sounds, finish);
+    guard.finish = finish;
     // Above the others: it opens over the level-choice screen.
     auto& signIn = ScreenObject<SignInMenu>(world, root, "Sign In Screen", 10);
     AuthorSignIn(world, fonts, signIn);

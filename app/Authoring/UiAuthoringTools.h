@@ -11,6 +11,7 @@
 
 namespace Engine::UI {
 class Button;
+class HoldToActivate;
 class Image;
 class Slider;
 class Text;
@@ -94,6 +95,13 @@ Engine::UI::Button& TextButton(Engine::World& world, Engine::GameObject& parent,
 /// at the value and, when asked, the paw handle that follows it.
 Engine::UI::Slider& MakeSlider(Engine::World& world, Engine::GameObject& parent, const char* name, const Place& place,
                                bool withHandle);
+
+/// Lets `button` take a hold (while it is required): a ring that fills
+/// around its icon (or, for a text button, around the whole button), and
+/// `hintKey`'s text at `hintPlace` (relative to the button) for a moment
+/// after a tap.
+Engine::UI::HoldToActivate& AddHold(Engine::World& world, Engine::UI::Button& button, const std::string& hintKey,
+                                    const Place& hintPlace);
 
 /// An on/off switch of the switch pictures (the "on" one drawn over the
 /// "off" one while it is on).

@@ -16,7 +16,8 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class KeyCode { Escape, Space, Return, Backspace, O, P, S };
+/// The keys the game knows; CtrlQ is the chord Ctrl+Q (the desktop's "quit").
+enum class KeyCode { Escape, Space, Return, Backspace, O, P, S, CtrlQ };
 
 /// What the backend saw since the previous frame.
 struct FrameInput {
@@ -60,7 +61,7 @@ private:
     struct Finger {
         int id;
         Vector2 position;
-        bool began = true;      // not yet reported
+        bool began = true; // not yet reported
         bool moved = false;
         bool released = false;
     };

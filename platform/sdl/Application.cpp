@@ -62,10 +62,6 @@ Application::~Application() {
     world_.SetAudioOutput(nullptr);
 }
 
-bool Application::QuitRequested() const {
-    return quitRequested_ || input_->QuitRequested();
-}
-
 void Application::AddLayer(DrawLayer& layer) {
     drawer_->InsertLayer(layer, *shareSheet_);
 }
@@ -94,12 +90,37 @@ void Application::RunFrame(float realDeltaSeconds) {
         onTextTyped_(typed);
     }
     FrameInput input = touches_.TakeFrame();
+    AnswerTheWaysOut(input);
     if (shareSheet_->IsOpen()) {
         shareSheet_->TakeTouches(input.touches);
         input.touches.clear();
     }
     world_.RunFrame(std::clamp(realDeltaSeconds, 0.0f, kLongestFrame), std::move(input));
     window_->Present();
+}
+
+void Application::AnswerTheWaysOut(FrameInput& input) {
+    if (gate_ && !gate_->KeysReachTheGame()) {
+        std::erase_if(input.keysDown, [](KeyCode key) { return key != KeyCode::CtrlQ; });
+    }
+    const auto ask = [this](QuitGate::Way way) {
+        if (!gate_ || gate_->MayQuit(way)) {
+            quitRequested_ = true;
+        }
+    };
+    for (const KeyCode key : input.keysDown) {
+        if (key == KeyCode::Escape) {
+            ask(QuitGate::Way::Escape);
+        } else if (key == KeyCode::CtrlQ) {
+            ask(QuitGate::Way::CtrlQ);
+        }
+    }
+    if (input_->TakeCloseRequest()) {
+        ask(QuitGate::Way::CloseButton);
+    }
+    if (gate_ && gate_->WantsToQuit()) {
+        quitRequested_ = true;
+    }
 }
 
 void Application::WaitForNextFrame() {

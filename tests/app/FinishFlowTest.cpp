@@ -19,6 +19,7 @@
 #include "tests/support/ProvidedPreferences.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/WorldFixture.h"
+#include "ui/CatLock.h"
 #include "ui/CurrencyDisplay.h"
 #include "ui/Menu/FinishedMenu.h"
 #include "ui/Menu/LevelChoose/LevelChooseMenu.h"
@@ -42,6 +43,7 @@ protected:
 
     FinishFlowTest() {
         FinishedMenu::ResetForTests();
+        preferences.store.SetString(UI::CatLock::CAT_LOCK_STATE_KEY, "false"); // taps, not holds
         world.AddScene([this](Engine::World& w) { scene.Build(w); });
         world.LoadScene(0);
         finish = world.FindComponent<FinishedMenu>();

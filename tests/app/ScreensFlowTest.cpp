@@ -13,6 +13,7 @@
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/WorldFixture.h"
+#include "ui/CatLock.h"
 #include "ui/LocalizedLabel.h"
 #include "ui/Menu/FinishedMenu.h"
 #include "ui/Menu/GameplayMenu.h"
@@ -45,6 +46,8 @@ using UI::Menu::LevelChoose::LevelChooseMenu;
 class ScreensFlowTest : public Testing::WorldFixture {
 protected:
     ScreensFlowTest() {
+        // The screens as they are without the cat lock; CatLockTest has them with it.
+        preferences.store.SetString(UI::CatLock::CAT_LOCK_STATE_KEY, "false");
         world.AddScene([this](Engine::World& w) { scene.Build(w); });
         world.LoadScene(0);
         choice = world.FindComponent<LevelChooseMenu>();

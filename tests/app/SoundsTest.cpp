@@ -10,6 +10,7 @@
 #include "tests/support/RecordingAudioOutput.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/WorldFixture.h"
+#include "ui/CatLock.h"
 #include "ui/Menu/FinishedMenu.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@ protected:
 
     SoundsTest() {
         UI::Menu::FinishedMenu::ResetForTests();
+        preferences.store.SetString(UI::CatLock::CAT_LOCK_STATE_KEY, "false"); // taps, not holds
         world.SetAudioOutput(&device);
         world.AddScene([this](Engine::World& w) { scene.Build(w); });
         world.LoadScene(0);

@@ -40,12 +40,12 @@ TEST(MessagesTest, TheConsoleShowsWarningsAndErrorsAndPounceLogKeepsEveryLineOfT
     EXPECT_FALSE(Has(console, "Clicked on catchable !!")) << console;
     EXPECT_FALSE(Has(console, "Script 0.30 s: tap Accept Button")) << console;
     EXPECT_FALSE(Has(console, "ALSA lib")) << console;
-    EXPECT_TRUE(Has(console, "The play did not reach the finish screen")) << "the run's result";
+    EXPECT_TRUE(Has(console, "Coins earned: ")) << "the run's result: the play it ended is credited";
 
     const std::string first = Read(data / "pounce.log");
     EXPECT_TRUE(Has(first, "Clicked on catchable !!")) << first;
     EXPECT_TRUE(Has(first, "Script 0.30 s: tap Accept Button"));
-    EXPECT_TRUE(Has(first, "The play did not reach the finish screen"));
+    EXPECT_TRUE(Has(first, "Coins earned: "));
 
     std::ofstream(game.Folder() / "bad.script") << "0.5 wave\n";
     EXPECT_EQ(game.Run({"--offscreen", "--script", "bad.script", "--data-dir", data.string()},

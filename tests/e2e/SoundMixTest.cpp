@@ -38,10 +38,10 @@ TEST(SoundMixTest, ThePlaysMixedSoundNeverReachesFullScale) {
                                                    "3.2 tap \"Play Button\"\n"
                                                    "3.3 paw every 0.25\n"
                                                    "93.3 paw stop\n"
-                                                   "93.4 tap \"Pause Button\"\n"
-                                                   "93.6 tap \"Quit Button\"\n"
-                                                   "94.0 tap \"No Thanks Button\"\n"
-                                                   "96.0 screenshot end.png\n";
+                                                   "93.5 hold \"Pause Button\" 2.2\n" // the cat lock is on
+                                                   "96.0 hold \"Quit Button\" 2.2\n"
+                                                   "98.6 hold \"No Thanks Button\" 2.2\n"
+                                                   "101.5 screenshot end.png\n";
     ASSERT_EQ(game.Run({"--offscreen", "--seed", "3", "--script", "mix.script"}), 0) << game.Output();
 
     const std::vector<std::int16_t> samples = Samples(output);

@@ -116,6 +116,12 @@ void FinishedMenu::FinishActionPressed() {
     }
 }
 
+void FinishedMenu::DeclineOffer() {
+    if (isButtonAnimOn) {
+        FinishActionPressed();
+    }
+}
+
 void FinishedMenu::NoThanks() {
     FinishActionPressed();
 }

@@ -53,6 +53,9 @@ public:
     void Close() override;
     /// Takes the points of the play that just ended.
     void Init(int coinsEarnedCount);
+    /// An x2 offer still shown is declined: the coins go in as they are (the
+    /// game ends before the player could choose).
+    void DeclineOffer();
 
     int CoinsEarned() const { return coinsEarned; }
     void SetCoinsEarned(int coins) { coinsEarned = coins; }

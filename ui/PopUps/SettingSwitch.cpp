@@ -2,6 +2,7 @@
 
 #include "economy/Sound/SoundController.h"
 #include "economy/Vibration/VibrateController.h"
+#include "ui/CatLock.h"
 
 namespace Game::UI::PopUps {
 
@@ -11,6 +12,8 @@ bool SettingSwitch::Stored(Setting which) {
         return Mechanics::Sound::SoundController::GetStateSound();
     case Setting::Buzz:
         return Mechanics::Vibration::VibrateController::GetStateVibration();
+    case Setting::CatLock:
+        return CatLock::IsOn();
     }
     return true;
 }
@@ -37,6 +40,9 @@ void SettingSwitch::Toggle_OnValueChanged(bool on) {
         break;
     case Setting::Buzz:
         Mechanics::Vibration::VibrateController::SaveVibrationState(on);
+        break;
+    case Setting::CatLock:
+        CatLock::Save(on);
         break;
     }
 }

@@ -11,7 +11,7 @@ namespace Game::UI::PopUps {
 /// shown, and stores every flip at once.
 class SettingSwitch final : public Engine::Component {
 public:
-    enum class Setting { Sound, Buzz };
+    enum class Setting { Sound, Buzz, CatLock };
 
     // Authored.
     Setting setting = Setting::Sound;

@@ -150,6 +150,61 @@ TEST_F(ApplicationTest, RunStopsOnceItsTimeIsUpOrWhenEscapeIsPressed) {
     EXPECT_EQ(recorder->ranAt.size(), ranAt.size() + 1);
 }
 
+/// Keys locked or not, and the ways out it is asked about, in order.
+class RecordingGate final : public Engine::Sdl::QuitGate {
+public:
+    bool KeysReachTheGame() override { return !locked; }
+    bool MayQuit(Way way) override {
+        asked.push_back(way);
+        return way != Way::CloseButton || !locked;
+    }
+    bool WantsToQuit() override { return confirmed; }
+
+    bool locked = true;
+    bool confirmed = false;
+    std::vector<Way> asked;
+};
+
+SDL_Event KeyDown(SDL_Keycode code, Uint16 modifiers = KMOD_NONE) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = code;
+    event.key.keysym.mod = modifiers;
+    return event;
+}
+
+TEST_F(ApplicationTest, LockedKeysAreDroppedAndTheCloseButtonQuitsOnlyOnceTheGameConfirms) {
+    ASSERT_TRUE(app);
+    using Way = Engine::Sdl::QuitGate::Way;
+    RecordingGate gate;
+    app->SetQuitGate(&gate);
+    Push(KeyDown(SDLK_ESCAPE));
+    SDL_Event close{};
+    close.type = SDL_QUIT;
+    Push(close);
+    app->RunFrame(0.016f);
+    EXPECT_FALSE(recorder->sawEscape) << "locked: the game never sees it";
+    EXPECT_EQ(gate.asked, std::vector<Way>{Way::CloseButton}) << "Escape was dropped, the close button asks";
+    EXPECT_FALSE(app->QuitRequested()) << "the game asks first";
+    app->RunFrame(0.016f);
+    EXPECT_FALSE(app->QuitRequested());
+    gate.confirmed = true;
+    app->RunFrame(0.016f);
+    EXPECT_TRUE(app->QuitRequested()) << "confirmed";
+    app->SetQuitGate(nullptr);
+}
+
+TEST_F(ApplicationTest, CtrlQQuitsEvenWithTheKeysLocked) {
+    ASSERT_TRUE(app);
+    RecordingGate gate;
+    app->SetQuitGate(&gate);
+    Push(KeyDown(SDLK_q, KMOD_LCTRL));
+    app->RunFrame(0.016f);
+    EXPECT_EQ(gate.asked, std::vector<Engine::Sdl::QuitGate::Way>{Engine::Sdl::QuitGate::Way::CtrlQ});
+    EXPECT_TRUE(app->QuitRequested());
+    app->SetQuitGate(nullptr);
+}
+
 TEST_F(ApplicationTest, TheShareSheetTakesTouchesFromTheGameWhileOpen) {
     ASSERT_TRUE(app);
     app->ShareSheet().Show("Pounce", "https://example.com/pounce");
