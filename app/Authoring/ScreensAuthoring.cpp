@@ -473,7 +473,8 @@ void AuthorHistoryList(World& world, GameObject& screen, HistoryMenu& menu, std:
                               {"Coins", "history_coins", 850, 150}};
     constexpr float kTop = 680;
     constexpr float kRowHeight = 33;
-    GameObject& list = UiObject(world, screen, "List", Inset(40, 40, kTop, 1920 - kTop - 56 - kRowHeight * plays));
+    const float rows = kRowHeight * static_cast<float>(plays);
+    GameObject& list = UiObject(world, screen, "List", Inset(40, 40, kTop, 1920 - kTop - 56 - rows));
     GameObject& header = UiObject(world, list, "Header", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 56}, {}});
     const auto cell = [](const Column& column, float height) {
         return Place{{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {column.width - 8, height}, {column.left + 4, 0}};
@@ -487,7 +488,8 @@ void AuthorHistoryList(World& world, GameObject& screen, HistoryMenu& menu, std:
         GameObject& row = UiObject(world, list, "Row", {{0, 1}, {1, 1}, {0.5f, 1}, {0, kRowHeight}, {0, -top}});
         GameObject& best = UiObject(world, row, "Best", Fill());
         AddImage(best, {0.95f, 0.55f, 0.16f, 0.35f}, {}, false);
-        HistoryMenu::Row shown{row};
+        HistoryMenu::Row shown;
+        shown.row = row;
         shown.best = best;
         shown.date = Label(world, row, "Date", cell(columns[0], kRowHeight), rowStyle, {});
         Engine::UI::Text& level = Label(world, row, "Level", cell(columns[1], kRowHeight), rowStyle, {});

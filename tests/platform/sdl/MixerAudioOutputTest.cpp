@@ -19,7 +19,7 @@ protected:
         Testing::WriteWav(assets.Path() / "catch.wav", 0.2);
     }
 
-    static AudioClip Clip(std::string path, float length) { return {"clip", std::move(path), length}; }
+    static AudioClip Clip(std::string path, float length) { return {"clip", std::move(path), length, "clip"}; }
 
     Engine::LogCapture log;
     Testing::TempFolder assets;
