@@ -408,27 +408,18 @@ def main():
     folder = os.path.join(assets, "sounds")
     os.makedirs(folder, exist_ok=True)
 
-    seed = 20240601
-    lists = {}
-    for kind, functions in CATCHABLE_SOUNDS.items():
-        lists[kind] = []
-        for function in functions:
-            seed += 1
-            path, length = make(function, folder, seed)
-            lists[kind].append({"path": path, "length": round(length, 4)})
-            print("%-32s %.3f s" % (path, length))
-    interface = {}
-    for name, function in INTERFACE_SOUNDS.items():
-        seed += 1
-        path, length = make(function, folder, seed)
-        interface[name] = {"path": path, "length": round(length, 4)}
+    # One seed after the other, in this order: a new sound at the end leaves
+    # every file before it as it was.
+    seeds = iter(range(20240602, 20250000))
+
+    def sound(function):
+        path, length = make(function, folder, next(seeds))
         print("%-32s %.3f s" % (path, length))
-    catches = {}
-    for kind, function in CATCH_SOUNDS.items():
-        seed += 1
-        path, length = make(function, folder, seed)
-        catches[kind] = {"path": path, "length": round(length, 4)}
-        print("%-32s %.3f s" % (path, length))
+        return {"path": path, "length": round(length, 4)}
+
+    lists = {kind: [sound(function) for function in functions] for kind, functions in CATCHABLE_SOUNDS.items()}
+    interface = {name: sound(function) for name, function in INTERFACE_SOUNDS.items()}
+    catches = {kind: sound(function) for kind, function in CATCH_SOUNDS.items()}
 
     def update(name, change):
         path = os.path.join(assets, name)

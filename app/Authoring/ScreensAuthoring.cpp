@@ -293,18 +293,41 @@ void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts
     AddFontSetter(screen, fonts);
 }
 
+/// One of two round buttons side by side on a pop-up's panel.
+struct Choice {
+    const char* name;
+    const char* icon;
+    const char* captionKey;
+    const char* holdHintKey;
+};
+
+/// The two buttons of a pop-up of the play, left and right at `y` on its
+/// panel; each takes a hold under the cat lock, its hint below it.
+std::pair<Engine::UI::Button*, Engine::UI::Button*> TwoChoices(World& world, GameObject& panel, float y,
+                                                               const Choice& left, const Choice& right) {
+    const Place under = At({0.5f, 0.0f}, {600, 80}, {0, -24}, {0.5f, 1.0f});
+    Engine::UI::Button* buttons[2] = {};
+    for (int side = 0; side < 2; ++side) {
+        const Choice& choice = side == 0 ? left : right;
+        Engine::UI::Button& button =
+            IconButton(world, panel, choice.name, At({0.5f, 0.5f}, {300, 260}, {side == 0 ? -190.0f : 190.0f, y}),
+                       choice.icon, choice.captionKey, Caption::Below, kCaptionOnPanel);
+        AddHold(world, button, choice.holdHintKey, under);
+        buttons[side] = &button;
+    }
+    return {buttons[0], buttons[1]};
+}
+
 PausePopUp& AuthorPause(World& world, GameObject& screen) {
     GameObject& popUpObject = UiObject(world, screen, "Pause Pop-Up", Fill());
     GameObject& panel = PopUpPanel(world, popUpObject, {900, 576}, true);
     Label(world, panel, "Title", At({0.5f, 1.0f}, {820, 110}, {0, -40}, {0.5f, 1.0f}), kPanelTitle, "pause_title");
     auto& popUp = popUpObject.AddComponent<PausePopUp>();
-    popUp.unpauseButton = IconButton(world, panel, "Resume Button", At({0.5f, 0.5f}, {300, 260}, {-190, -60}),
-                                     "ui/button_resume.svg", "pause_resume_button", Caption::Below, kCaptionOnPanel);
-    popUp.quitButton = IconButton(world, panel, "Quit Button", At({0.5f, 0.5f}, {300, 260}, {190, -60}),
-                                  "ui/button_home.svg", "pause_quit_button", Caption::Below, kCaptionOnPanel);
-    const Place under = At({0.5f, 0.0f}, {600, 80}, {0, -24}, {0.5f, 1.0f});
-    AddHold(world, *popUp.unpauseButton, "hold_hint_resume", under);
-    AddHold(world, *popUp.quitButton, "hold_hint_quit", under);
+    const auto [resume, quit] = TwoChoices(
+        world, panel, -60, {"Resume Button", "ui/button_resume.svg", "pause_resume_button", "hold_hint_resume"},
+        {"Quit Button", "ui/button_home.svg", "pause_quit_button", "hold_hint_quit"});
+    popUp.unpauseButton = *resume;
+    popUp.quitButton = *quit;
     popUpObject.SetActive(false);
     return popUp;
 }
@@ -318,14 +341,12 @@ QuitConfirmPopUp& AuthorQuitConfirm(World& world, GameObject& screen) {
     Label(world, panel, "Message", At({0.5f, 1.0f}, {780, 120}, {0, -150}, {0.5f, 1.0f}), {44.0f, kInk},
           "quit_confirm_message");
     auto& popUp = popUpObject.AddComponent<QuitConfirmPopUp>();
-    popUp.keepPlayingButton =
-        IconButton(world, panel, "Keep Playing Button", At({0.5f, 0.5f}, {300, 260}, {-190, -120}),
-                   "ui/button_resume.svg", "quit_confirm_keep_playing", Caption::Below, kCaptionOnPanel);
-    popUp.quitButton = IconButton(world, panel, "Quit Game Button", At({0.5f, 0.5f}, {300, 260}, {190, -120}),
-                                  "ui/button_home.svg", "quit_confirm_quit", Caption::Below, kCaptionOnPanel);
-    const Place under = At({0.5f, 0.0f}, {600, 80}, {0, -24}, {0.5f, 1.0f});
-    AddHold(world, *popUp.keepPlayingButton, "hold_hint_keep_playing", under);
-    AddHold(world, *popUp.quitButton, "hold_hint_quit_game", under);
+    const auto [keepPlaying, quit] = TwoChoices(
+        world, panel, -120,
+        {"Keep Playing Button", "ui/button_resume.svg", "quit_confirm_keep_playing", "hold_hint_keep_playing"},
+        {"Quit Game Button", "ui/button_home.svg", "quit_confirm_quit", "hold_hint_quit_game"});
+    popUp.keepPlayingButton = *keepPlaying;
+    popUp.quitButton = *quit;
     popUpObject.SetActive(false);
     return popUp;
 }

@@ -23,13 +23,21 @@ std::string UtcText(Clock::time_point at) {
     return text;
 }
 
+// The clock's time points hold about 292 years either side of 1970: a play
+// is dated within them, from 1970 to 2200.
+constexpr std::time_t kLatestPlay = 7258118400;
+
 Clock::time_point FromUtcText(const std::string& text) {
     std::tm utc{};
     const char* end = ::strptime(text.c_str(), "%Y-%m-%dT%H:%M:%SZ", &utc);
     if (!end || *end != '\0') {
         throw std::invalid_argument("\"ended\" is no UTC time");
     }
-    return Clock::from_time_t(::timegm(&utc));
+    const std::time_t seconds = ::timegm(&utc);
+    if (seconds < 0 || seconds > kLatestPlay) {
+        throw std::invalid_argument("\"ended\" is no date a play could have ended");
+    }
+    return Clock::from_time_t(seconds);
 }
 
 Json ToJson(const PlayRecord& play) {
