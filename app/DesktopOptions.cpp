@@ -1,6 +1,6 @@
 #include "app/DesktopOptions.h"
 
-#include "platform/services/Localization.h"
+#include "platform/services/LanguageTable.h"
 
 #include <cctype>
 #include <cerrno>
@@ -26,7 +26,7 @@ bool SameLetters(std::string_view a, std::string_view b) {
 
 /// The game's own spelling of a locale code it has, or nothing.
 std::optional<std::string> KnownLocale(std::string_view code, std::string& known) {
-    for (const Services::Locale& locale : Services::Localization::DefaultLocales()) {
+    for (const Services::Locale& locale : Services::ShippedLocales()) {
         known += (known.empty() ? "" : " ") + locale.code;
         if (SameLetters(locale.code, code)) {
             return locale.code;
@@ -45,7 +45,7 @@ const char* DesktopOptions::Usage() {
     return "usage: pounce [--fullscreen] [--landscape] [--mute] [--locale CODE]\n"
            "              [--demo [FOLDER]] [--script FILE [--screenshots FOLDER]] [--seed N]\n"
            "              [--offscreen] [--headless] [--quit-after SECONDS] [--screenshot FILE.png]\n"
-           "              [--data-dir FOLDER] [--verbose] [--help]\n"
+           "              [--settings FILE.json] [--data-dir FOLDER] [--verbose] [--help]\n"
            "\n"
            "  --fullscreen          the whole display, the picture between bars\n"
            "  --landscape           a 1920x1080 screen\n"
@@ -60,6 +60,7 @@ const char* DesktopOptions::Usage() {
            "  --headless            a short scripted start-up without any drawing, printing its log\n"
            "  --quit-after SECONDS  quits after that long\n"
            "  --screenshot FILE.png saves the last frame on quitting\n"
+           "  --settings FILE.json  the build's settings from FILE instead of assets/settings.json\n"
            "  --data-dir FOLDER     keeps the preferences and pounce.log there (the demo, headless and\n"
            "                        scripted runs otherwise keep theirs in a scratch folder)\n"
            "  --verbose             the whole log on the console, not only warnings and errors\n"
@@ -87,12 +88,16 @@ std::string WhatItNeeds(std::string_view flag) {
     if (flag == "--script") {
         return "the script file to play";
     }
+    if (flag == "--settings") {
+        return "a settings file (FILE.json)";
+    }
     return "a folder"; // --screenshots, --data-dir
 }
 
 bool TakesValue(std::string_view flag) {
     for (const char* taking :
-         {"--quit-after", "--screenshot", "--locale", "--script", "--screenshots", "--seed", "--data-dir"}) {
+         {"--quit-after", "--screenshot", "--locale", "--script", "--screenshots", "--seed", "--data-dir",
+          "--settings"}) {
         if (flag == taking) {
             return true;
         }
@@ -155,6 +160,8 @@ std::optional<DesktopOptions> DesktopOptions::Parse(int argc, const char* const*
             }
         } else if (flag == "--script") {
             options.script = argv[++i];
+        } else if (flag == "--settings") {
+            options.settings = argv[++i];
         } else if (flag == "--screenshots") {
             options.screenshotsFolder = argv[++i];
         } else if (flag == "--data-dir") {

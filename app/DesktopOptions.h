@@ -42,6 +42,9 @@ struct DesktopOptions {
     bool verbose = false;
     /// Prints the usage and does nothing else.
     bool help = false;
+    /// The build's settings from this file instead of assets/settings.json
+    /// (another Firebase project, another Google client).
+    std::string settings;
 
     /// The game's screen: portrait 1080 x 1920, or landscape.
     Engine::ScreenSize Screen() const;

@@ -1,6 +1,8 @@
 #include "app/GameScene.h"
 
+#include "accounts/AuthManager.h"
 #include "ads/GlobalAdsManager.h"
+#include "app/Authoring/AccountsAuthoring.h"
 #include "app/Authoring/AdsAuthoring.h"
 #include "app/Authoring/EconomyAuthoring.h"
 #include "app/Authoring/GameplayAuthoring.h"
@@ -18,6 +20,7 @@ void GameScene::Build(Engine::World& world) const {
     sounds_.MixInto(world);
     Authoring::AuthorEconomy(world);
     const Ads::GlobalAdsManager& ads = Authoring::AuthorAds(world, settings_.ads);
+    AuthManager& authManager = Authoring::AuthorAccounts(world, settings_.cloud);
     const Authoring::GameplayObjects gameplay = Authoring::AuthorGameplay(world, catalogue_);
     UI::Menu::MenuManager& menuManager =
         Authoring::AuthorScreens(world, gameplay, settings_, sounds_, *ads.uMPRequestManager);
@@ -26,6 +29,7 @@ void GameScene::Build(Engine::World& world) const {
     installer.menuManager = menuManager;
     installer.gamePlaceManager = gameplay.playField;
     installer.levelLoadManager = gameplay.levelLoader;
+    installer.authManager = authManager;
 }
 
 } // namespace Game

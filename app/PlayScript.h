@@ -31,17 +31,22 @@ namespace Game {
 ///                                screen, about PAWS a second (see RandomPaws;
 ///                                the same --seed, the same paws)
 ///     cat stop                   the cat goes
+///     wait NAME                  frames go on, in real time, until an object
+///                                called NAME is on screen (what a service
+///                                answering brings: a sign-in); the steps
+///                                after it move later by the time waited
+///     wait gone NAME             the same, until none is on screen
 ///
 /// The last step ends the run. While it plays, what is on the screen (screens,
 /// pop-ups, overlays) and the points of a play are written to the log at
 /// every change.
 struct PlayScript {
-    enum class Action { Screenshot, Tap, Hold, Paw, PawEvery, PawStop, Cat, CatStop };
+    enum class Action { Screenshot, Tap, Hold, Paw, PawEvery, PawStop, Cat, CatStop, WaitFor, WaitGone };
 
     struct Step {
         double time = 0.0;
         Action action = Action::Paw;
-        /// The screenshot's file or the tapped object's name.
+        /// The screenshot's file, or the name of the object tapped or waited for.
         std::string name;
         /// Where on the tapped object, as fractions of its rectangle.
         Engine::Vector2 at{0.5f, 0.5f};

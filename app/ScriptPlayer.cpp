@@ -11,6 +11,7 @@
 #include "platform/ui/Layout.h"
 #include "ui/PopUps/PopUp.h"
 
+#include <chrono>
 #include <system_error>
 
 namespace Game {
@@ -18,6 +19,8 @@ namespace {
 
 // Steps due at a frame's start time, give or take the clock's rounding.
 constexpr double kDueSlack = 1e-6;
+// A service that has not answered in a minute of real time will not.
+constexpr auto kLongestWait = std::chrono::minutes(1);
 
 /// The first object called `name`, depth-first, that is on screen now,
 /// with its rectangle.
@@ -81,7 +84,7 @@ bool ScriptPlayer::Play() {
             app_.Touches().Release(kTapFinger);
             fingerDown_ = false;
         }
-        while (next_ < script_.steps.size() && script_.steps[next_].time <= now + kDueSlack) {
+        while (next_ < script_.steps.size() && script_.steps[next_].time + delay_ <= now + kDueSlack) {
             const PlayScript::Step& step = script_.steps[next_];
             const bool pressing = step.action == PlayScript::Action::Tap || step.action == PlayScript::Action::Hold;
             if (pressing && (lifting || fingerDown_)) {
@@ -148,20 +151,48 @@ bool ScriptPlayer::Do(const PlayScript::Step& step) {
         cat_.Stop();
         Engine::Log::Info(Engine::Format("Script %.2f s: the cat goes after %d paws", now, cat_.Paws()));
         return true;
+    case PlayScript::Action::WaitFor:
+    case PlayScript::Action::WaitGone:
+        return Wait(step);
     }
     return true;
+}
+
+bool ScriptPlayer::Wait(const PlayScript::Step& step) {
+    const double start = world_.Time().UnscaledTime();
+    const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
+    const bool wantOnScreen = step.action == PlayScript::Action::WaitFor;
+    Engine::Rect ignored;
+    while (OnScreen(step.name, ignored) != wantOnScreen) {
+        if (std::chrono::steady_clock::now() > giveUp || app_.QuitRequested()) {
+            Engine::Log::Error(Engine::Format("Script line %d: '%s' %s within a minute", step.line, step.name.c_str(),
+                                              wantOnScreen ? "did not come on screen" : "stayed on screen"));
+            return false;
+        }
+        app_.RunFrame(kFrame);
+        Watch(world_.Time().UnscaledTime());
+        app_.WaitForNextFrame();
+    }
+    const double now = world_.Time().UnscaledTime();
+    delay_ += now - start;
+    Engine::Log::Info(Engine::Format("Script %.2f s: waited %.2f s for %s%s", now, now - start,
+                                     wantOnScreen ? "" : "no ", step.name.c_str()));
+    return true;
+}
+
+bool ScriptPlayer::OnScreen(const std::string& name, Engine::Rect& rect) const {
+    for (const Engine::GameObject* root : world_.RootObjects()) {
+        if (FindOnScreen(*root, name, rect)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ScriptPlayer::Press(const PlayScript::Step& step) {
     const double now = world_.Time().UnscaledTime();
     Engine::Rect rect;
-    const Engine::GameObject* found = nullptr;
-    for (const Engine::GameObject* root : world_.RootObjects()) {
-        if ((found = FindOnScreen(*root, step.name, rect))) {
-            break;
-        }
-    }
-    if (!found) {
+    if (!OnScreen(step.name, rect)) {
         Engine::Log::Error(Engine::Format("Script line %d: no '%s' on the screen to tap at %.2f s", step.line,
                                           step.name.c_str(), now));
         return false;

@@ -3,6 +3,7 @@
 #include "app/PlayScript.h"
 #include "app/RandomPaws.h"
 #include "app/ScriptedPaw.h"
+#include "platform/engine/Rect.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +26,9 @@ namespace Game {
 /// and the place (game pixels, from the bottom-left corner), and so is
 /// every change of what is on the screen and of a play's points. The
 /// script's own finger (taps and holds) does one thing at a time: a tap or
-/// hold that comes due while it is down waits for it to come up.
+/// hold that comes due while it is down waits for it to come up. A wait
+/// runs frames at the clock's pace until what it waits for is on screen (or
+/// gone), a minute at most.
 class ScriptPlayer {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -55,7 +58,9 @@ private:
     bool Do(const PlayScript::Step& step);
     /// A tap or a hold: the finger down on the named object.
     bool Press(const PlayScript::Step& step);
+    bool Wait(const PlayScript::Step& step);
     void Paw(double now);
+    bool OnScreen(const std::string& name, Engine::Rect& rect) const;
     /// Logs what changed on the screen and in the play during the frame.
     void Watch(double now);
 
@@ -66,6 +71,8 @@ private:
     ScriptedPaw paw_;
     RandomPaws cat_;
     std::size_t next_ = 0;
+    /// How much later than written the steps fall: the time spent waiting.
+    double delay_ = 0.0;
     double pawInterval_ = 0.0;
     double nextPaw_ = 0.0;
     bool fingerDown_ = false;

@@ -1,4 +1,5 @@
 #include "app/AssetsFolder.h"
+#include "app/DesktopAccountServices.h"
 #include "app/DesktopAdServices.h"
 #include "app/DesktopOptions.h"
 #include "app/DesktopServices.h"
@@ -14,9 +15,21 @@
 #include "platform/engine/World.h"
 
 #include <iostream>
+#include <malloc.h>
 #include <memory>
 
+namespace {
+
+// Pictures and frames are megabytes each. glibc serves blocks that big from
+// the heap once one has been freed (its threshold follows the largest freed
+// block), and keeps them resident after they are freed; from a fixed
+// threshold on, each is mapped on its own and given back when freed.
+constexpr int kMappedBlockBytes = 1 << 20;
+
+} // namespace
+
 int main(int argc, char** argv) {
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
     // Every line of the run, from the first; the file opens once the data folder is known.
     Game::LogFile logFile;
     std::string error;
@@ -42,7 +55,8 @@ int main(int argc, char** argv) {
     } else if (data.empty()) {
         data = Game::DesktopServices::DataFolder();
     }
-    const Game::DesktopServices services(Game::DesktopServices::PreferencesIn(data));
+    const auto preferences = Game::DesktopServices::PreferencesIn(data);
+    const Game::DesktopServices services(preferences);
     // The copy that holds the folder keeps its log there; another one leaves it alone.
     if (!data.empty() && !services.AnotherCopyHoldsTheData()) {
         logFile.OpenIn(data);
@@ -52,10 +66,22 @@ int main(int argc, char** argv) {
     }
 
     const auto assets = Game::FindAssetsFolder(argv[0]);
-    const auto settings = Game::GameSettings::Load(assets);
+    const auto settings =
+        options.settings.empty() ? Game::GameSettings::Load(assets) : Game::GameSettings::LoadFile(options.settings);
     Game::GameScene scene(Game::LevelCatalogue::Load(assets), settings, Game::SoundCatalogue::Load(assets));
     Engine::World world(options.Screen());
     const Game::DesktopAdServices adServices(world, settings, services.Preferences());
+    // A run kept in a folder other than the player's keeps its sign-in
+    // there too, out of the desktop's secret store.
+    using Places = Services::DesktopSession::DesktopSessionStore::Places;
+    const bool ownFolder = scratch || !options.dataDir.empty();
+    Game::DesktopAccountServices accountServices(
+        world, settings.cloud, Game::DesktopAccountServices::SessionFileBeside(preferences),
+        ownFolder ? Places::FileOnly : Places::SecretStoreOrFile);
     world.AddScene([&scene](Engine::World& w) { scene.Build(w); });
-    return Game::RunDesktop(world, options, assets);
+    const int exitCode = Game::RunDesktop(world, options, assets, Game::FindBakedPictures(argv[0]));
+    accountServices.FinishRequests(std::chrono::seconds(5));
+    // The scene's components hold the services: they go first.
+    world.DestroyEverything();
+    return exitCode;
 }

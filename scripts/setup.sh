@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building and testing Pounce needs.
+# Installs every Debian package that building and testing Pounce needs, and
+# the npm packages of the tests (the Firebase Authentication emulator, pinned
+# by tests/emulator/package-lock.json) into build/node/.
 # Safe to run again and again: it is silent when everything is already there.
 set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 export DEBIAN_FRONTEND=noninteractive
 
@@ -28,6 +32,12 @@ libfribidi-dev       # orders mixed left-to-right and right-to-left text (platfo
 libunibreak-dev      # where lines may break (platform/sdl)
 libthai-dev          # where Thai words end, for line breaks (platform/sdl)
 libthai-data         # libthai's word dictionary, read at run time
+libcurl4-openssl-dev # HTTP for the hosted services (platform/curlhttp)
+libssl-dev           # secure random bytes and SHA-256 (platform/openssl); test certificates
+libsecret-1-dev      # the desktop's secret store keeps the sign-in session (platform/sessionstore)
+libcpp-httplib-dev   # loopback servers in the cloud clients' tests
+dbus-daemon          # a session bus of their own for the secret-store tests
+gnome-keyring        # a Secret Service on that bus (the secret-store tests)
 fonts-noto-core      # UI fonts: Noto Sans, its script faces and Noto Sans Math
 fonts-noto-cjk       # UI font for Chinese/Japanese/Korean text
 fonts-dejavu-core    # DejaVu Sans, the last face tried for a character
@@ -41,38 +51,75 @@ clang-14             # the fuzz targets (libFuzzer; scripts/fuzz.sh)
 libclang-rt-14-dev   # libFuzzer and clang's sanitizer run-times
 "
 
-# Strip the comments and blank lines.
-wanted=()
-while IFS= read -r line; do
-    line="${line%%#*}"
-    line="$(echo "$line" | tr -d '[:space:]')"
-    [[ -n "$line" ]] && wanted+=("$line")
-done <<< "$PACKAGES"
+install_debian_packages() {
+    # Strip the comments and blank lines.
+    wanted=()
+    while IFS= read -r line; do
+        line="${line%%#*}"
+        line="$(echo "$line" | tr -d '[:space:]')"
+        [[ -n "$line" ]] && wanted+=("$line")
+    done <<< "$PACKAGES"
 
-missing=()
-for pkg in "${wanted[@]}"; do
-    status="$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)"
-    if [[ "$status" != "install ok installed" ]]; then
-        missing+=("$pkg")
+    missing=()
+    for pkg in "${wanted[@]}"; do
+        status="$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)"
+        if [[ "$status" != "install ok installed" ]]; then
+            missing+=("$pkg")
+        fi
+    done
+
+    if [[ ${#missing[@]} -eq 0 ]]; then
+        return 0
     fi
-done
 
-if [[ ${#missing[@]} -eq 0 ]]; then
-    exit 0
-fi
+    if [[ $(id -u) -eq 0 ]]; then
+        as_root=()
+    elif command -v sudo > /dev/null 2>&1; then
+        as_root=(sudo DEBIAN_FRONTEND=noninteractive)
+    else
+        echo "setup: these Debian packages are missing: ${missing[*]}" >&2
+        echo "setup: not root and sudo is not available; as root, run:" >&2
+        echo "  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${missing[*]}" >&2
+        return 1
+    fi
 
-if [[ $(id -u) -eq 0 ]]; then
-    as_root=()
-elif command -v sudo > /dev/null 2>&1; then
-    as_root=(sudo DEBIAN_FRONTEND=noninteractive)
-else
-    echo "setup: these Debian packages are missing: ${missing[*]}" >&2
-    echo "setup: not root and sudo is not available; as root, run:" >&2
-    echo "  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${missing[*]}" >&2
-    exit 1
-fi
+    echo "setup: installing ${#missing[@]} missing Debian package(s): ${missing[*]}"
+    "${as_root[@]}" apt-get update -q
+    "${as_root[@]}" apt-get install -q -y --no-install-recommends "${missing[@]}"
+    echo "setup: installed ${missing[*]}"
+}
 
-echo "setup: installing ${#missing[@]} missing Debian package(s): ${missing[*]}"
-"${as_root[@]}" apt-get update -q
-"${as_root[@]}" apt-get install -q -y --no-install-recommends "${missing[@]}"
-echo "setup: installed ${missing[*]}"
+# The emulator runs under Node 20 or newer (the machine's own; Debian 12's
+# nodejs is older). npm ci installs exactly the locked versions, without
+# running any package's install scripts.
+install_npm_packages() {
+    local source="$root/tests/emulator" target="$root/build/node"
+    mkdir -p "$target"
+    (
+        # Two builds of one checkout may set up at once.
+        flock 9
+        if cmp -s "$source/package-lock.json" "$target/package-lock.json" &&
+            [[ -x "$target/node_modules/.bin/firebase" ]]; then
+            exit 0
+        fi
+        if ! command -v node > /dev/null 2>&1 || ! command -v npm > /dev/null 2>&1; then
+            echo "setup: Node.js 20 or newer and npm are needed for the emulator tests" >&2
+            exit 1
+        fi
+        if (($(node -p 'process.versions.node.split(".")[0]') < 20)); then
+            echo "setup: Node.js $(node --version) is too old for the emulator tests: 20 or newer is needed" >&2
+            exit 1
+        fi
+        echo "setup: installing the emulator's npm packages into build/node"
+        # The copied lock file marks a finished install: a failed one leaves none.
+        cp "$source/package.json" "$source/package-lock.json" "$target/"
+        (cd "$target" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error) || {
+            rm -f "$target/package-lock.json"
+            echo "setup: npm ci failed in build/node" >&2
+            exit 1
+        }
+    ) 9> "$target/.setup.lock"
+}
+
+install_debian_packages
+install_npm_packages

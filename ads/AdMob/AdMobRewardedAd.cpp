@@ -1,9 +1,9 @@
 #include "ads/AdMob/AdMobRewardedAd.h"
 
-#include "ads/MainThreadCallback.h"
-#include "ads/ProvidedClient.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MainThreadCallback.h"
 #include "platform/services/Platform.h"
+#include "platform/services/ProvidedClient.h"
 
 #include <utility>
 
@@ -19,9 +19,9 @@ void AdMobRewardedAd::LoadFreshAd() {
         _rewardedAd->Destroy();
         _rewardedAd.reset();
     }
-    if (auto* admob = ProvidedClient<Services::AdMobClient>("AdMob")) {
+    if (auto* admob = Services::ProvidedClient<Services::AdMobClient>("AdMob")) {
         admob->LoadRewardedAd(_adUnitId, Services::AdMobClient::AdRequest{},
-                              OnMainThread<&AdMobRewardedAd::RewardedAd_OnLoaded>(*this));
+                              Engine::OnMainThread<&AdMobRewardedAd::RewardedAd_OnLoaded>(*this));
     }
 }
 
@@ -53,8 +53,8 @@ bool AdMobRewardedAd::IsAdReady() {
 void AdMobRewardedAd::ShowAd(AdsResultHandler onResultAd) {
     OnResultAd.Set(std::move(onResultAd));
     if (HoldsShowableAd()) {
-        _rewardedAd->Show(OnMainThread<&AdMobRewardedAd::RewardedAd_OnUserEarnedReward>(*this),
-                          OnMainThread<&AdMobRewardedAd::RewardedAd_OnShowEnded>(*this));
+        _rewardedAd->Show(Engine::OnMainThread<&AdMobRewardedAd::RewardedAd_OnUserEarnedReward>(*this),
+                          Engine::OnMainThread<&AdMobRewardedAd::RewardedAd_OnShowEnded>(*this));
     }
 }
 

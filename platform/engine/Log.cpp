@@ -25,8 +25,12 @@ LogState& State() {
 void WriteLine(LogLevel level, std::string_view text) {
     // Lines carry text from outside (file names, keys read from files):
     // escape sequences and direction marks must not reach a terminal.
-    const std::string printable = PrintableText(text);
-    const std::string_view line = printable;
+    std::string printable;
+    std::string_view line = text;
+    if (!IsPrintable(text)) {
+        printable = PrintableText(text);
+        line = printable;
+    }
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     if (state.consoleEnabled && state.consoleMutes == 0 && level >= state.consoleLevel) {

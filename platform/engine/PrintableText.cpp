@@ -50,7 +50,30 @@ std::size_t DecodeUtf8(std::string_view text, std::uint32_t& codePoint) {
     return codePoint < smallest || codePoint > 0x10FFFF || surrogate ? 0 : length;
 }
 
+/// Whether a code point must be escaped before it reaches a terminal.
+/// Line breaks and tabs stay: the game's own multi-line messages are kept
+/// as written, and neither can change what a terminal does.
+bool NeedsEscape(std::uint32_t codePoint) {
+    if (codePoint == '\n' || codePoint == '\t') {
+        return false;
+    }
+    const bool control = codePoint < 0x20 || codePoint == 0x7F || (codePoint >= 0x80 && codePoint <= 0x9F);
+    return control || TurnsDirection(codePoint);
+}
+
 } // namespace
+
+bool IsPrintable(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        std::uint32_t codePoint = 0;
+        const std::size_t length = DecodeUtf8(text.substr(i), codePoint);
+        if (length == 0 || NeedsEscape(codePoint)) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
 
 std::string PrintableText(std::string_view text) {
     std::string printable;
@@ -65,15 +88,14 @@ std::string PrintableText(std::string_view text) {
             ++i;
             continue;
         }
-        const bool control = codePoint < 0x20 || codePoint == 0x7F || (codePoint >= 0x80 && codePoint <= 0x9F);
-        if (control && codePoint < 0x80) {
+        if (!NeedsEscape(codePoint)) {
+            printable.append(text, i, length);
+        } else if (codePoint < 0x80) {
             std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned>(codePoint));
             printable += escape;
-        } else if (control || TurnsDirection(codePoint)) {
+        } else {
             std::snprintf(escape, sizeof escape, "\\u{%04x}", static_cast<unsigned>(codePoint));
             printable += escape;
-        } else {
-            printable.append(text, i, length);
         }
         i += length;
     }

@@ -18,11 +18,16 @@ World::World(ScreenSize screen) : screen_(screen), routines_(clock_), container_
 }
 
 World::~World() {
-    inFrame_ = true;
+    DestroyEverything();
+}
+
+void World::DestroyEverything() {
+    inFrame_ = true; // Destroy defers to the frame's end, which DestroyPending is
     for (GameObject* root : RootObjects()) {
         Destroy(*root);
     }
     DestroyPending();
+    inFrame_ = false;
 }
 
 // Objects ---------------------------------------------------------------------

@@ -70,6 +70,10 @@ public:
     void Destroy(GameObject& object);
     /// The object (moved to the root) survives scene loads.
     void KeepAcrossLoads(GameObject& object);
+    /// Destroys every object now, kept ones too, as the World's end does:
+    /// for a shut-down whose services must outlive the components that use
+    /// them but not the World. Outside a frame only.
+    void DestroyEverything();
 
     /// Builds a fresh tree from `recipe` under `parent`; when `injector` is
     /// given, every new component is injected from it before it is created.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class World;
@@ -21,6 +22,7 @@ class FontLibrary;
 class InputTranslator;
 class MixerAudioOutput;
 class Painter;
+class PictureLoader;
 class SceneDrawer;
 class SdlContext;
 class ShareSheetOverlay;
@@ -52,6 +54,11 @@ protected:
 struct ApplicationSettings {
     WindowSettings window;
     std::filesystem::path assetsFolder;
+    /// The pictures baked by the build (`<path>.qoi`); empty, or without a
+    /// picture, draws it from its own file.
+    std::filesystem::path picturesFolder;
+    /// What the first frame shows, decoded while the window opens.
+    std::vector<std::string> firstPictures;
     /// The window's icon, under the assets folder.
     std::filesystem::path icon = "icon/icon.png";
     bool sound = true;
@@ -65,9 +72,18 @@ struct ApplicationSettings {
 /// Escape, Ctrl+Q and the window's close button quit, as the QuitGate says.
 /// The World must outlive it; the World's screen size is the game's for
 /// the whole run.
+///
+/// Start-up is cut to what the first frame shows: the fonts are found and
+/// the first pictures decoded on other threads while the window opens; the
+/// sound device, the window's icon and every other picture of the scene
+/// come once the first frame is shown ("First frame shown" on the log),
+/// the pictures decoded on a worker while the splash is on screen.
 class Application {
 public:
     static constexpr float kLongestFrame = 0.1f;
+    /// The set texts kept as textures: a few screens' labels. Counters set
+    /// a new text at every step, and a whole session's would pile up.
+    static constexpr std::size_t kTextCacheBytes = 4u << 20;
 
     /// Starts SDL and opens the window; nullptr, with the reason logged,
     /// when there is no display (the caller then runs without one).
@@ -111,24 +127,29 @@ public:
     /// Shows the catch buzz as a shake of the screen's edge.
     BuzzShakeLayer& Buzz() const { return *buzz_; }
     SystemLinks& Links() const { return *links_; }
-    /// The mixer, or nullptr when sound was turned off.
+    /// The mixer once the first frame is shown; nullptr before, or when
+    /// sound was turned off.
     MixerAudioOutput* Audio() const { return audio_.get(); }
     TouchTracker& Touches() { return touches_; }
 
 private:
     Application(World& world, std::unique_ptr<SdlContext> context, std::unique_ptr<Window> window,
-                const ApplicationSettings& settings);
+                std::unique_ptr<FontLibrary> fonts, std::unique_ptr<PictureLoader> loader,
+                std::unique_ptr<TextureCache> pictures, const ApplicationSettings& settings);
 
     void PumpEvents();
     /// Lets the gate drop the frame's keys and answer the ways out they and
     /// the window ask for.
     void AnswerTheWaysOut(FrameInput& input);
+    /// What waited for the first frame to be shown.
+    void FinishStartUp();
 
     World& world_;
     std::unique_ptr<SdlContext> context_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextRenderer> text_;
+    std::unique_ptr<PictureLoader> loader_;
     std::unique_ptr<TextureCache> pictures_;
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<SpriteLayer> sprites_;
@@ -141,6 +162,10 @@ private:
     TouchTracker touches_;
     std::unique_ptr<InputTranslator> input_;
     std::function<void(const std::string&)> onTextTyped_;
+    std::filesystem::path assets_;
+    std::filesystem::path icon_;
+    bool sound_;
+    bool shown_ = false;
     Uint64 lastFrame_ = 0;
     Uint64 nextFrame_ = 0;
     bool quitRequested_ = false;

@@ -1,5 +1,6 @@
 #include "app/DesktopServices.h"
 
+#include "app/DesktopAccountServices.h"
 #include "app/DesktopAdServices.h"
 #include "app/GameScene.h"
 #include "app/LevelCatalogue.h"
@@ -106,6 +107,7 @@ TEST(DesktopServicesTest, ADamagedPreferencesFileStartsTheGameWithTheLastGoodBal
     const Game::GameScene scene(Game::LevelCatalogue::Load(POUNCE_SOURCE_ASSETS));
     Engine::World world;
     const Game::DesktopAdServices adServices(world, {}, services.Preferences());
+    const Game::DesktopAccountServices accountServices(world, {}, Game::DesktopAccountServices::SessionFileBeside(file));
     world.AddScene([&scene](Engine::World& w) { scene.Build(w); });
     world.LoadScene(0);
     EXPECT_EQ((*CurrencyManager::Instance())[CurrencyTag::Coin]->CurrencyValue(), 42.0f);

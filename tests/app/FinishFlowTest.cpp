@@ -143,7 +143,7 @@ TEST_F(FinishFlowTest, APlayEndsTheTestAdIsWatchedThroughAndTheCoinsDoubleFlyAnd
         }
     }
     EXPECT_GT(counted.size(), 2u) << "the balance label counts up";
-    EXPECT_EQ(counted.back(), Services::FormatNumber(2 * points, "N0", Services::NumberCulture::ForLocale("en")));
+    EXPECT_EQ(counted.back(), Services::FormatNumber(2 * points, "N0", Services::NumberCulture{}));
     EXPECT_EQ(FlyingCoins(), 0) << "every coin landed";
     EXPECT_TRUE(Testing::UiDriver::ShownButton(world, "Play Again Button"));
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();

@@ -19,10 +19,12 @@ TEST(PlayScriptTest, ReadsEveryActionWithItsTimeInTheOrderWritten) {
                                           "10 hold \"Pause Button\" 2.2\n"
                                           "13 hold Quit 2 0.1 0.9\n"
                                           "15 cat 1.5\n"
-                                          "195 cat stop\n",
+                                          "195 cat stop\n"
+                                          "200 wait \"Level Tile\"\n"
+                                          "200 wait gone \"Sign In Screen\"\n",
                                           error);
     ASSERT_TRUE(script) << error;
-    ASSERT_EQ(script->steps.size(), 10u);
+    ASSERT_EQ(script->steps.size(), 12u);
     const auto& steps = script->steps;
     EXPECT_EQ(steps[0].action, PlayScript::Action::Screenshot);
     EXPECT_EQ(steps[0].name, "splash.png");
@@ -44,6 +46,10 @@ TEST(PlayScriptTest, ReadsEveryActionWithItsTimeInTheOrderWritten) {
     EXPECT_EQ(steps[8].action, PlayScript::Action::Cat);
     EXPECT_DOUBLE_EQ(steps[8].interval, 1.5) << "paws a second";
     EXPECT_EQ(steps[9].action, PlayScript::Action::CatStop);
+    EXPECT_EQ(steps[10].action, PlayScript::Action::WaitFor);
+    EXPECT_EQ(steps[10].name, "Level Tile");
+    EXPECT_EQ(steps[11].action, PlayScript::Action::WaitGone);
+    EXPECT_EQ(steps[11].name, "Sign In Screen");
 }
 
 TEST(PlayScriptTest, AWrongLineIsRefusedWithItsNumberAndWhy) {
@@ -71,6 +77,8 @@ TEST(PlayScriptTest, AWrongLineIsRefusedWithItsNumberAndWhy) {
         {"1 cat", "line 1: cat needs paws a second (above 0, at most 20) or 'stop'"},
         {"1 cat 0", "line 1: cat needs paws a second (above 0, at most 20) or 'stop'"},
         {"1 cat 500", "line 1: cat needs paws a second (above 0, at most 20) or 'stop'"},
+        {"1 wait", "line 1: wait needs an object's name, or 'gone' and a name"},
+        {"1 wait for Button", "line 1: wait needs an object's name, or 'gone' and a name"},
         {"1 screenshot ../../.bashrc", "line 1: screenshot takes a plain file name, saved in the screenshots folder"},
         {"1 screenshot /tmp/a.png", "line 1: screenshot takes a plain file name, saved in the screenshots folder"},
         {"1 screenshot ..", "line 1: screenshot takes a plain file name, saved in the screenshots folder"},

@@ -104,6 +104,8 @@ void MenuManager::OpenGameScreen() {
     OpenGameMenu();
 }
 
+void MenuManager::OpenLevelChoiceScreen() { OpenLevelChooseMenu(); }
+
 void MenuManager::OpenFinishScreen(int coinsEarnedCount) {
     if (FinishedMenu* finish = OpenFinishMenu()) {
         finish->Init(coinsEarnedCount);

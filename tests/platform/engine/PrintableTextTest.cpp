@@ -18,7 +18,7 @@ TEST(PrintableTextTest, EscapesWhatATerminalWouldObeyAndKeepsEveryLanguagesText)
         {"coins", "coins"},
         {"Ünïcødé 猫 🐭 مرحبا", "Ünïcødé 猫 🐭 مرحبا"},
         {"\x1b[31mred\x1b[0m", "\\x1b[31mred\\x1b[0m"},
-        {"line\nbreak\ttab\r", "line\\x0abreak\\x09tab\\x0d"},
+        {"line\nbreak\ttab\r", "line\nbreak\ttab\\x0d"},
         {std::string("nul\0byte", 8), "nul\\x00byte"},
         {"del\x7f", "del\\x7f"},
         {"c1 \xc2\x9b", "c1 \\u{009b}"},
@@ -30,6 +30,7 @@ TEST(PrintableTextTest, EscapesWhatATerminalWouldObeyAndKeepsEveryLanguagesText)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PrintableText(c.text), c.printable);
+        EXPECT_EQ(Engine::IsPrintable(c.text), c.printable == c.text) << c.text;
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
-#include "platform/services/Localization.h"
+#include "platform/services/LanguageTable.h"
 
 #include <algorithm>
 #include <chrono>
@@ -172,9 +172,20 @@ TEST_P(ShippedStringTableTest, HasATextForEveryEnglishKeyAndNoOtherKeys) {
         << "the game's name is its brand in every language";
 }
 
+TEST(ShippedStringTablesTest, EveryTableIsOfALanguageOfTheLanguagesTable) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(POUNCE_SOURCE_ASSETS) / "strings")) {
+        const std::string code = entry.path().stem().string();
+        const auto& rows = Services::ShippedLocales();
+        EXPECT_TRUE(
+            std::any_of(rows.begin(), rows.end(), [&](const Services::Locale& row) { return row.code == code; }))
+            << entry.path().filename() << " has no row in assets/languages.json";
+    }
+}
+
 std::vector<std::string> OfferedLocaleCodes() {
     std::vector<std::string> codes;
-    for (const Services::Locale& locale : Services::Localization::DefaultLocales()) {
+    for (const Services::Locale& locale : Services::ShippedLocales()) {
         codes.push_back(locale.code);
     }
     return codes;
