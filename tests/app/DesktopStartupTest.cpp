@@ -102,6 +102,7 @@ TEST(DesktopOptionsTest, AnOptionWithoutItsValueNamesItselfAndWhatItNeeds) {
         {{"--quit-after"}, "--quit-after needs a number of seconds above 0"},
         {{"--screenshot"}, "--screenshot needs a file name for the picture (FILE.png)"},
         {{"--data-dir"}, "--data-dir needs a folder"},
+        {{"--settings"}, "--settings needs a settings file (FILE.json)"},
         {{"--offscreen", "--screenshots"}, "--screenshots needs a folder"},
     };
     for (const Case& wrong : cases) {
