@@ -49,6 +49,11 @@ protected:
         // The screens as they are without the cat lock; CatLockTest has them with it.
         preferences.store.SetString(UI::CatLock::CAT_LOCK_STATE_KEY, "false");
         world.AddScene([this](Engine::World& w) { scene.Build(w); });
+        Restart();
+    }
+
+    /// The scene starts over (as Home and a new start do): new screens.
+    void Restart() {
         world.LoadScene(0);
         choice = world.FindComponent<LevelChooseMenu>();
         gameplay = world.FindComponent<GameplayMenu>();
@@ -207,8 +212,7 @@ TEST_F(ScreensFlowTest, TheSettingsPopUpNamesTheTappedLevelAndRemembersEachLevel
     ASSERT_TRUE(levelManager->IsLevelRunning());
     EXPECT_EQ(levelManager->LevelDuration(), 900.0f);
 
-    world.LoadScene(0); // a restart: the scene starts over, the preferences stay
-    choice = world.FindComponent<LevelChooseMenu>();
+    Restart(); // the preferences stay
     ToLevelChoice();
     settings = choice->levelSettingsPopUp.Get();
     ui.TapOn(*Tiles()[0]->bannerButton);
@@ -281,9 +285,8 @@ TEST_F(ScreensFlowTest, EveryPlayGoesIntoTheHistoryThatTheLevelChoiceOpensNewest
     }
     ASSERT_GT(caught[0], 0);
     ASSERT_EQ(caught[1], 0);
-    world.LoadScene(0);
+    Restart();
     history = world.FindComponent<UI::Menu::HistoryMenu>();
-    choice = world.FindComponent<LevelChooseMenu>();
     ToLevelChoice();
     ui.TapOn(*choice->historyButton);
     Step(); // the level names
@@ -323,7 +326,7 @@ TEST_F(ScreensFlowTest, TheSettingsSwitchesStoreTheOwnersSettingsAndTheSoundSwit
     ui.TapOn(*buzz);
     EXPECT_EQ(preferences.store.GetString("vibrationState"), "false");
 
-    world.LoadScene(0); // Home: the scene starts over with the stored settings
+    Restart(); // Home: with the stored settings
     EXPECT_FALSE(world.Audio().SoundOn());
     ToLevelChoice();
     ui.TapOn(*Tiles()[0]->bannerButton);
