@@ -1,11 +1,15 @@
 #include "app/ScriptPlayer.h"
 
+#include "gameplay/Level/LevelManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
 #include "platform/engine/World.h"
 #include "platform/sdl/Application.h"
+#include "platform/sdl/ShareSheetOverlay.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Layout.h"
+#include "ui/PopUps/PopUp.h"
 
 #include <chrono>
 #include <system_error>
@@ -38,11 +42,36 @@ const Engine::GameObject* FindOnScreen(const Engine::GameObject& object, const s
     return nullptr;
 }
 
+/// The screens, pop-ups and overlays shown now, in the order they were made.
+std::string WhatIsOnScreen(const Engine::World& world, Engine::Sdl::Application& app) {
+    std::string shown;
+    const auto add = [&shown](const Engine::Component& component) {
+        const Engine::GameObject& object = component.GetGameObject();
+        if (object.ActiveInHierarchy() && !object.IsDestroying()) {
+            shown += (shown.empty() ? "" : ", ") + object.Name();
+        }
+    };
+    std::vector<Engine::UI::Canvas*> canvases;
+    world.FindComponents(canvases);
+    for (const auto* canvas : canvases) {
+        add(*canvas);
+    }
+    std::vector<UI::PopUps::PopUp*> popUps;
+    world.FindComponents(popUps);
+    for (const auto* popUp : popUps) {
+        add(*popUp);
+    }
+    if (app.ShareSheet().IsOpen()) {
+        shown += (shown.empty() ? "" : ", ") + std::string("Share Sheet");
+    }
+    return shown.empty() ? "nothing" : shown;
+}
+
 } // namespace
 
 ScriptPlayer::ScriptPlayer(Engine::Sdl::Application& app, Engine::World& world, PlayScript script, Settings settings)
-    : app_(app), world_(world), script_(std::move(script)), settings_(std::move(settings)), paw_(world, app.Touches()) {
-}
+    : app_(app), world_(world), script_(std::move(script)), settings_(std::move(settings)), paw_(world, app.Touches()),
+      cat_(app.Touches(), world.Screen(), settings_.seed) {}
 
 bool ScriptPlayer::Play() {
     std::error_code error;
@@ -50,15 +79,16 @@ bool ScriptPlayer::Play() {
     while (next_ < script_.steps.size()) {
         const double now = world_.Time().UnscaledTime();
         paw_.Lift();
-        const bool tapLifting = tapDown_;
-        if (tapDown_) {
+        const bool lifting = fingerDown_ && now + kDueSlack >= releaseAt_;
+        if (lifting) {
             app_.Touches().Release(kTapFinger);
-            tapDown_ = false;
+            fingerDown_ = false;
         }
         while (next_ < script_.steps.size() && script_.steps[next_].time + delay_ <= now + kDueSlack) {
             const PlayScript::Step& step = script_.steps[next_];
-            if (step.action == PlayScript::Action::Tap && tapLifting) {
-                break; // the last tap's finger comes up first, in this frame
+            const bool pressing = step.action == PlayScript::Action::Tap || step.action == PlayScript::Action::Hold;
+            if (pressing && (lifting || fingerDown_)) {
+                break; // the finger comes up first, in a frame of its own
             }
             if (!Do(step)) {
                 return false;
@@ -69,7 +99,9 @@ bool ScriptPlayer::Play() {
             break;
         }
         Paw(now);
+        cat_.Step(now);
         app_.RunFrame(kFrame);
+        Watch(now);
         if (app_.QuitRequested()) {
             Engine::Log::Info("Script: the window was closed before the last step");
             return false;
@@ -94,7 +126,8 @@ bool ScriptPlayer::Do(const PlayScript::Step& step) {
         return true;
     }
     case PlayScript::Action::Tap:
-        return Tap(step);
+    case PlayScript::Action::Hold:
+        return Press(step);
     case PlayScript::Action::Paw:
         if (const auto at = paw_.Pounce()) {
             Engine::Log::Info(Engine::Format("Script %.2f s: paw at %.0f, %.0f", now, static_cast<double>(at->x),
@@ -109,6 +142,14 @@ bool ScriptPlayer::Do(const PlayScript::Step& step) {
         return true;
     case PlayScript::Action::PawStop:
         pawInterval_ = 0.0;
+        return true;
+    case PlayScript::Action::Cat:
+        cat_.Start(step.interval, now);
+        Engine::Log::Info(Engine::Format("Script %.2f s: a cat paws about %g times a second", now, step.interval));
+        return true;
+    case PlayScript::Action::CatStop:
+        cat_.Stop();
+        Engine::Log::Info(Engine::Format("Script %.2f s: the cat goes after %d paws", now, cat_.Paws()));
         return true;
     case PlayScript::Action::WaitFor:
     case PlayScript::Action::WaitGone:
@@ -129,6 +170,7 @@ bool ScriptPlayer::Wait(const PlayScript::Step& step) {
             return false;
         }
         app_.RunFrame(kFrame);
+        Watch(world_.Time().UnscaledTime());
         app_.WaitForNextFrame();
     }
     const double now = world_.Time().UnscaledTime();
@@ -147,7 +189,7 @@ bool ScriptPlayer::OnScreen(const std::string& name, Engine::Rect& rect) const {
     return false;
 }
 
-bool ScriptPlayer::Tap(const PlayScript::Step& step) {
+bool ScriptPlayer::Press(const PlayScript::Step& step) {
     const double now = world_.Time().UnscaledTime();
     Engine::Rect rect;
     if (!OnScreen(step.name, rect)) {
@@ -157,10 +199,28 @@ bool ScriptPlayer::Tap(const PlayScript::Step& step) {
     }
     const Engine::Vector2 at{rect.x + step.at.x * rect.width, rect.y + step.at.y * rect.height};
     app_.Touches().Press(kTapFinger, at);
-    tapDown_ = true;
-    Engine::Log::Info(Engine::Format("Script %.2f s: tap %s at %.0f, %.0f", now, step.name.c_str(),
-                                     static_cast<double>(at.x), static_cast<double>(at.y)));
+    fingerDown_ = true;
+    const bool hold = step.action == PlayScript::Action::Hold;
+    releaseAt_ = hold ? now + step.interval : now; // a tap comes up in the next frame
+    Engine::Log::Info(Engine::Format("Script %.2f s: %s %s at %.0f, %.0f", now, hold ? "hold" : "tap",
+                                     step.name.c_str(), static_cast<double>(at.x), static_cast<double>(at.y)));
     return true;
+}
+
+void ScriptPlayer::Watch(double now) {
+    const std::string shown = WhatIsOnScreen(world_, app_);
+    if (shown != onScreen_) {
+        onScreen_ = shown;
+        Engine::Log::Info(Engine::Format("Script %.2f s: on screen: %s", now, shown.c_str()));
+    }
+    const auto* level = world_.FindComponent<Mechanics::GamePlay::Level::LevelManager>();
+    const int points = level && level->IsLevelRunning() ? level->EarnedPoints() : -1;
+    if (points != points_) {
+        points_ = points;
+        if (points >= 0) {
+            Engine::Log::Info(Engine::Format("Script %.2f s: the play has %d points", now, points));
+        }
+    }
 }
 
 void ScriptPlayer::Paw(double now) {

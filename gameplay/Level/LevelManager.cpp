@@ -22,6 +22,8 @@ void LevelManager::Init(const Data::GameLevelSettings& settings) {
         CleanLevel();
     }
     earnedPoints = 0;
+    _catches = 0;
+    _playedSeconds = 0.0f;
     SetPlayFieldActive(true);
     _toSpawn = settings.toSpawn;
     _levelDuration = settings.levelDuration;
@@ -47,6 +49,7 @@ void LevelManager::Init(const Data::GameLevelSettings& settings) {
 
 Engine::Routine LevelManager::LevelTimer() {
     while (_isLevelRunning) {
+        _playedSeconds += Time().DeltaTime();
         if (!_isLevelEndless) {
             SetTimeLeft(_timeLeft - Time().DeltaTime());
         }
@@ -56,6 +59,7 @@ Engine::Routine LevelManager::LevelTimer() {
 
 void LevelManager::Spawner_OnCatchableCaught(CatchablesPopulationManager&, CatchableObject& caught) {
     earnedPoints += caught.PointsForCatch();
+    ++_catches;
 }
 
 void LevelManager::SetTimeLeft(float seconds) {
@@ -82,8 +86,12 @@ void LevelManager::CleanLevel() {
     SetPlayFieldActive(false);
 }
 
-void LevelManager::Pause() { Time().SetTimeScale(0.0f); }
-void LevelManager::UnPause() { Time().SetTimeScale(1.0f); }
+void LevelManager::Pause() {
+    Time().SetTimeScale(0.0f);
+}
+void LevelManager::UnPause() {
+    Time().SetTimeScale(1.0f);
+}
 
 void LevelManager::SetPlayFieldActive(bool active) {
     if (placeManager) {

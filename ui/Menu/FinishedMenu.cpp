@@ -1,6 +1,7 @@
 #include "ui/Menu/FinishedMenu.h"
 
 #include "economy/Economics/CurrencyManager.h"
+#include "economy/History/PlayHistory.h"
 #include "platform/engine/Container.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
@@ -21,6 +22,10 @@ void FinishedMenu::Open() {
 
 void FinishedMenu::Init(int coinsEarnedCount) {
     coinsEarned = coinsEarnedCount;
+    if (finishJingle) {
+        GetWorld().Audio().Play(*finishJingle);
+    }
+    RecordPlay();
     CheckReadyX2Reward();
     if (earnedCoinsText) {
         earnedCoinsText->text = std::to_string(coinsEarned);
@@ -34,6 +39,16 @@ void FinishedMenu::Init(int coinsEarnedCount) {
         watchReward->OnRewardAdComplete.Unsubscribe<&FinishedMenu::WatchReward_OnRewardAdComplete>(this);
         watchReward->OnRewardAdComplete.Subscribe<&FinishedMenu::WatchReward_OnRewardAdComplete>(this);
     }
+}
+
+void FinishedMenu::RecordPlay() const {
+    if (!levelLoadManager || !levelLoadManager->LastLevelData() || !levelLoadManager->levelManager) {
+        return; // no play ended here
+    }
+    const auto& level = *levelLoadManager->levelManager;
+    Mechanics::History::PlayHistory::Add({Services::CurrentWallClock().Now(),
+                                          levelLoadManager->LastLevelData()->LevelName(), level.PlayedSeconds(),
+                                          level.Catches(), coinsEarned});
 }
 
 void FinishedMenu::CheckReadyX2Reward() {
@@ -101,6 +116,12 @@ void FinishedMenu::FinishActionPressed() {
     }
 }
 
+void FinishedMenu::DeclineOffer() {
+    if (isButtonAnimOn) {
+        FinishActionPressed();
+    }
+}
+
 void FinishedMenu::NoThanks() {
     FinishActionPressed();
 }
@@ -108,6 +129,7 @@ void FinishedMenu::NoThanks() {
 void FinishedMenu::WatchReward_OnRewardAdComplete() {
     FinishActionPressed();
     coinsEarned *= 2;
+    Mechanics::History::PlayHistory::SetLastCoins(coinsEarned);
     if (earnedCoinsText) {
         earnedCoinsText->text = std::to_string(coinsEarned);
     }
