@@ -3,9 +3,9 @@
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/AudioOutput.h"
 
-#include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine {
 
@@ -31,7 +31,7 @@ class AudioMixer {
 public:
     using Voice = AudioOutput::Voice;
 
-    explicit AudioMixer(const Clock& clock) : silent_(clock) {}
+    explicit AudioMixer(const Clock& clock) : silent_(clock) { live_.reserve(kVoicesAhead); }
 
     /// The backend's output; nullptr: none (voices already on it end).
     void SetOutput(AudioOutput* output);
@@ -48,9 +48,14 @@ public:
     bool IsPlaying(Voice voice) const;
 
 private:
+    // Room made up front for the voices of a busy field, so that the list
+    // does not grow in play.
+    static constexpr std::size_t kVoicesAhead = 64;
+
     struct Live {
+        Voice mixerVoice;
         AudioOutput* output;
-        Voice voice;
+        Voice voice; // the output's
         std::string kind;
     };
 
@@ -63,7 +68,9 @@ private:
     AudioOutput* device_ = nullptr;
     bool soundOn_ = true;
     std::unordered_map<std::string, SoundMix> mix_;
-    std::map<Voice, Live> live_; // by the mixer's own voice number: oldest first
+    // Oldest first: voice numbers only grow, so appending keeps the order,
+    // and a vector reuses its room, so a play in steady play allocates nothing.
+    std::vector<Live> live_;
     Voice lastVoice_ = 0;
 };
 
