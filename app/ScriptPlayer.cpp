@@ -1,5 +1,6 @@
 #include "app/ScriptPlayer.h"
 
+#include "app/OnScreen.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
@@ -14,26 +15,6 @@ namespace {
 
 // Steps due at a frame's start time, give or take the clock's rounding.
 constexpr double kDueSlack = 1e-6;
-
-/// The first object called `name`, depth-first, that is on screen now,
-/// with its rectangle.
-const Engine::GameObject* FindOnScreen(const Engine::GameObject& object, const std::string& name, Engine::Rect& rect) {
-    if (!object.ActiveSelf() || object.IsDestroying()) {
-        return nullptr;
-    }
-    if (object.Name() == name) {
-        if (const auto found = Engine::UI::ScreenRectOf(object); found && found->width > 0.0f && found->height > 0.0f) {
-            rect = *found;
-            return &object;
-        }
-    }
-    for (const Engine::Transform* child : object.GetTransform().Children()) {
-        if (const Engine::GameObject* found = FindOnScreen(child->GetGameObject(), name, rect)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -113,18 +94,13 @@ bool ScriptPlayer::Do(const PlayScript::Step& step) {
 
 bool ScriptPlayer::Tap(const PlayScript::Step& step) {
     const double now = world_.Time().UnscaledTime();
-    Engine::Rect rect;
-    const Engine::GameObject* found = nullptr;
-    for (const Engine::GameObject* root : world_.RootObjects()) {
-        if ((found = FindOnScreen(*root, step.name, rect))) {
-            break;
-        }
-    }
+    const std::optional<OnScreenObject> found = FindOnScreen(world_, step.name);
     if (!found) {
         Engine::Log::Error(Engine::Format("Script line %d: no '%s' on the screen to tap at %.2f s", step.line,
                                           step.name.c_str(), now));
         return false;
     }
+    const Engine::Rect& rect = found->rect;
     const Engine::Vector2 at{rect.x + step.at.x * rect.width, rect.y + step.at.y * rect.height};
     app_.Touches().Press(kTapFinger, at);
     tapDown_ = true;

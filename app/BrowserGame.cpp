@@ -1,0 +1,89 @@
+#include "app/BrowserGame.h"
+
+#include "app/LevelCatalogue.h"
+#include "platform/engine/Log.h"
+#include "platform/sdl/Application.h"
+#include "platform/sdl/UiLayer.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/web/AnimationFrames.h"
+#include "platform/web/PersistentFolder.h"
+#include "platform/web/Page.h"
+
+#include <cstdlib>
+
+namespace Game {
+namespace {
+
+// The page's file system: the build preloads the assets (with the fonts
+// and libthai's dictionary); the persistent folder is IndexedDB's.
+const std::filesystem::path kAssets = "/assets";
+const std::string kStorage = "/pounce";
+
+// The screen is the desktop's portrait one, or its landscape one on a page
+// wider than tall; the canvas takes the page's size and the picture keeps
+// its shape in it, between bars, whatever the page does later.
+Engine::ScreenSize GameScreen() {
+    const Engine::ScreenSize page = Engine::Web::ViewportSize();
+    return page.width > page.height ? Engine::ScreenSize{1920, 1080} : Engine::ScreenSize{1080, 1920};
+}
+
+} // namespace
+
+void BrowserGame::Start(Started started) {
+    // A finger is a finger: SDL makes up no mouse clicks from it.
+    setenv("SDL_TOUCH_MOUSE_EVENTS", "0", 1);
+    setenv("LIBTHAI_DICTDIR", (kAssets / "thai").c_str(), 1);
+    Engine::Web::PersistentFolder::Mount(kStorage, [started = std::move(started)](bool kept) {
+        if (!kept) {
+            Engine::Log::Error("The browser keeps no storage for this page: coins last for this visit only");
+        }
+        std::shared_ptr<BrowserGame> game(new BrowserGame());
+        if (!game->app_) {
+            return;
+        }
+        if (started) {
+            started(game->world_, *game->app_);
+        }
+        Engine::Web::RunOnAnimationFrames([game] {
+            game->Frame();
+            return true;
+        });
+    });
+}
+
+BrowserGame::BrowserGame()
+    : preferences_(kStorage + "/preferences.json"), settings_(GameSettings::Load(kAssets)),
+      scene_(LevelCatalogue::Load(kAssets), settings_), world_(GameScreen()),
+      adServices_(world_, settings_, preferences_) {
+    world_.AddScene([this](Engine::World& world) { scene_.Build(world); });
+    Engine::Sdl::ApplicationSettings settings;
+    settings.assetsFolder = kAssets;
+    const Engine::ScreenSize page = Engine::Web::ViewportSize();
+    settings.window.width = page.width;
+    settings.window.height = page.height;
+    app_ = Engine::Sdl::Application::Open(world_, settings);
+    if (!app_) {
+        Engine::Log::Error("The game cannot draw on this page (no WebGL and no canvas)");
+        return;
+    }
+    screens_ = std::make_unique<WebScreenServices>(kAssets);
+    app_->Ui().SetLanguage(screens_->Language());
+    app_->OnTextTyped([this](const std::string& typed) {
+        if (auto* events = world_.FindComponent<Engine::UI::EventSystem>()) {
+            events->TypeText(typed);
+        }
+    });
+    world_.LoadScene(0);
+}
+
+BrowserGame::~BrowserGame() = default;
+
+void BrowserGame::Frame() {
+    app_->RunFrame();
+    if (!level_) {
+        level_ = world_.FindComponent<Mechanics::GamePlay::Level::LevelManager>();
+    }
+    wakeLock_.Hold(level_ && level_->IsLevelRunning());
+}
+
+} // namespace Game

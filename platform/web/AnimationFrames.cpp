@@ -1,0 +1,36 @@
+#include "platform/web/AnimationFrames.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#include <memory>
+
+namespace Engine::Web {
+namespace {
+
+struct Loop {
+    std::function<bool()> frame;
+    bool marked = false;
+};
+
+EM_JS(void, MarkFirstFrame, (), { performance.mark("pounce-first-frame"); });
+
+EM_BOOL OnAnimationFrame(double, void* data) {
+    auto* loop = static_cast<Loop*>(data);
+    const bool more = loop->frame();
+    if (!loop->marked) {
+        loop->marked = true;
+        MarkFirstFrame();
+    }
+    if (!more) {
+        delete loop;
+    }
+    return more ? EM_TRUE : EM_FALSE;
+}
+
+} // namespace
+
+void RunOnAnimationFrames(std::function<bool()> frame) {
+    emscripten_request_animation_frame_loop(OnAnimationFrame, new Loop{std::move(frame)});
+}
+
+} // namespace Engine::Web
