@@ -83,7 +83,12 @@ void BrowserGame::Frame() {
     if (!level_) {
         level_ = world_.FindComponent<Mechanics::GamePlay::Level::LevelManager>();
     }
-    wakeLock_.Hold(level_ && level_->IsLevelRunning());
+    const bool playing = level_ && level_->IsLevelRunning();
+    if (playing != playing_) {
+        playing_ = playing;
+        wakeLock_.Hold(playing);
+        Engine::Web::MarkPlaying(playing);
+    }
 }
 
 } // namespace Game

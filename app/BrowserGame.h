@@ -55,6 +55,7 @@ private:
     std::unique_ptr<WebScreenServices> screens_;
     Engine::Web::WakeLock wakeLock_;
     Engine::Ref<Mechanics::GamePlay::Level::LevelManager> level_;
+    bool playing_ = false;
 };
 
 } // namespace Game

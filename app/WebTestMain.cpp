@@ -31,13 +31,15 @@ nlohmann::json ToPage(const Engine::Sdl::Window& window, Engine::Rect game) {
 
 } // namespace
 
-/// Module.pounceTest.state becomes, for each name asked for (a JSON list),
-/// the rectangle [x, y, width, height] of the object of that name on the
-/// screen and the text of its label, and the places of the targets in reach.
-extern "C" EMSCRIPTEN_KEEPALIVE void pounce_test_look(Tested* tested, const char* names) {
+/// Module.pounceTest.state becomes, for each name in Module.pounceTest.asked
+/// (a JSON list), the rectangle [x, y, width, height] of the object of that
+/// name on the screen and the text of its label, and the places of the
+/// targets in reach.
+extern "C" EMSCRIPTEN_KEEPALIVE void pounce_test_look(Tested* tested) {
     const Engine::Sdl::Window& window = tested->app->GetWindow();
     nlohmann::json state = {{"objects", nlohmann::json::object()}, {"targets", nlohmann::json::array()}};
-    for (const nlohmann::json& asked : nlohmann::json::parse(names)) {
+    const nlohmann::json names = nlohmann::json::parse(emscripten_run_script_string("Module.pounceTest.asked"));
+    for (const nlohmann::json& asked : names) {
         const std::string name = asked.get<std::string>();
         if (const auto found = Game::FindOnScreen(*tested->world, name)) {
             const auto* label = found->object->GetComponent<Engine::UI::Text>();
