@@ -13,8 +13,11 @@ const SITE = process.env.POUNCE_WEB_SITE || path.join(REPO, "build/web/site");
 const TEST_SITE = process.env.POUNCE_WEB_TEST_SITE || path.join(REPO, "build/web/site-test");
 const SHOTS = path.join(REPO, "build/web/screenshots");
 
-// Chromium on a closed network: no background connections, no GPU.
-const FLAGS = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+// Chromium on a closed network: no background connections. WebGL on
+// SwiftShader in the GPU process: with --disable-gpu instead, the browser
+// process draws every frame itself and, busy with a page that animates,
+// never gets round to a service worker's update.
+const FLAGS = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-quic", "--no-first-run", "--disable-background-networking",
   "--disable-component-update", "--disable-sync"];
 
 // The Chromium on PATH (POUNCE_CHROMIUM names another); never a download.

@@ -8,7 +8,7 @@ const assert = require("assert/strict");
 const {after, before, describe, it} = require("node:test");
 const {serve} = require("./static-server");
 const {GamePage, launchBrowser, waitUntil, centre, TEST_SITE} = require("./game-page");
-const {averageColour} = require("./png");
+const {averageColour, goldShare} = require("./png");
 
 const number = (text) => Number(String(text).replace(/[^0-9]/g, ""));
 
@@ -58,8 +58,8 @@ describe("the game in Chromium, played by touch", () => {
     const title = await game.find("Title");
     assert.equal(title.text, "Choose a level");
     // The balance sits in the top right corner, the coin beside its number.
-    const coinCorner = yellowShare(shot, [shot.width * 0.6, 0, shot.width * 0.4, shot.height * 0.06]);
-    const otherCorner = yellowShare(shot, [0, 0, shot.width * 0.4, shot.height * 0.06]);
+    const coinCorner = goldShare(shot, [shot.width * 0.6, 0, shot.width * 0.4, shot.height * 0.06]);
+    const otherCorner = goldShare(shot, [0, 0, shot.width * 0.4, shot.height * 0.06]);
     assert.ok(coinCorner > 0.01 && otherCorner < 0.002, `coin: ${coinCorner} right, ${otherCorner} left`);
   });
 
@@ -139,17 +139,3 @@ describe("the game in Chromium, played by touch", () => {
     await waitUntil("the kept balance", async () => number(await game.text("Balance Text")) === balance);
   });
 });
-
-// The share of a rectangle's pixels that are the coin's gold.
-function yellowShare(shot, [x, y, width, height]) {
-  let yellow = 0;
-  let all = 0;
-  for (let j = Math.floor(y); j < y + height; j += 2) {
-    for (let i = Math.floor(x); i < x + width; i += 2) {
-      const [r, g, b] = shot.at(i, j);
-      yellow += r > 180 && g > 130 && b < 90 ? 1 : 0;
-      ++all;
-    }
-  }
-  return yellow / all;
-}

@@ -76,4 +76,18 @@ function averageColour(image, [x, y, width, height]) {
   return sum.map((value) => value / Math.max(count, 1));
 }
 
-module.exports = {decodePng, averageColour};
+// The share of a rectangle's pixels that are the coin's gold.
+function goldShare(image, [x, y, width, height]) {
+  let gold = 0;
+  let all = 0;
+  for (let j = Math.floor(y); j < y + height; j += 2) {
+    for (let i = Math.floor(x); i < x + width; i += 2) {
+      const [r, g, b] = image.at(i, j);
+      gold += r > 180 && g > 130 && b < 90 ? 1 : 0;
+      ++all;
+    }
+  }
+  return gold / all;
+}
+
+module.exports = {decodePng, averageColour, goldShare};

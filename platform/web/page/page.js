@@ -46,7 +46,18 @@ var Module = {
     document.addEventListener(type, resume, {capture: true, passive: true});
   }
 
+  // The first visit registers the worker; every later one asks for it
+  // again once the page has loaded (a browser may skip that for a while),
+  // so that a new build is fetched and cached on the first visit after it.
   if ("serviceWorker" in navigator && window.isSecureContext) {
-    navigator.serviceWorker.register("sw.js").catch((error) => console.info("Not kept for offline play: " + error));
+    window.addEventListener("load", () => {
+      navigator.serviceWorker.getRegistration().then((kept) => {
+        if (kept) {
+          kept.update().catch(() => {}); // no network: the kept build plays on
+        } else {
+          navigator.serviceWorker.register("sw.js").catch((error) => console.info("Not kept for offline play: " + error));
+        }
+      });
+    });
   }
 })();
