@@ -6,6 +6,7 @@
 #include "platform/sdl/UiLayer.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/web/AnimationFrames.h"
+#include "platform/web/Connectivity.h"
 #include "platform/web/PersistentFolder.h"
 #include "platform/web/Page.h"
 
@@ -25,6 +26,14 @@ const std::string kStorage = "/pounce";
 Engine::ScreenSize GameScreen() {
     const Engine::ScreenSize page = Engine::Web::ViewportSize();
     return page.width > page.height ? Engine::ScreenSize{1920, 1080} : Engine::ScreenSize{1080, 1920};
+}
+
+// The settings, with the test ads loading only while the browser has a
+// network, as real ads would.
+GameSettings BrowserSettings() {
+    GameSettings settings = GameSettings::Load(kAssets);
+    settings.ads.testAds.hasNetwork = Engine::Web::BrowserIsOnline;
+    return settings;
 }
 
 } // namespace
@@ -52,7 +61,7 @@ void BrowserGame::Start(Started started) {
 }
 
 BrowserGame::BrowserGame()
-    : preferences_(kStorage + "/preferences.json"), settings_(GameSettings::Load(kAssets)),
+    : preferences_(kStorage + "/preferences.json"), settings_(BrowserSettings()),
       scene_(LevelCatalogue::Load(kAssets), settings_), world_(GameScreen()),
       adServices_(world_, settings_, preferences_) {
     world_.AddScene([this](Engine::World& world) { scene_.Build(world); });

@@ -84,6 +84,7 @@ describe("the game in Chromium, played by touch", () => {
       await new Promise((resolve) => setTimeout(resolve, 120));
     }
     assert.ok(number(await game.text("Points Text")) >= 3, "three catches by touch");
+    await game.screenshot("gameplay");
     assert.equal(await game.page.evaluate(() => window.mousePresses), 0, "no mouse presses made up from touches");
     // During a play the screen stays awake and the full-screen button is out of a paw's way.
     assert.equal(await game.page.evaluate(() => document.body.classList.contains("playing")), true);
