@@ -7,8 +7,8 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/web/AnimationFrames.h"
 #include "platform/web/Connectivity.h"
-#include "platform/web/PersistentFolder.h"
 #include "platform/web/Page.h"
+#include "platform/web/PersistentFolder.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/DesktopAdServices.h"
 #include "app/GameScene.h"
 #include "app/GameSettings.h"
-#include "app/DesktopAdServices.h"
 #include "app/WebScreenServices.h"
 #include "gameplay/Level/LevelManager.h"
 #include "platform/engine/Ref.h"

@@ -12,6 +12,10 @@
 #include <emscripten.h>
 #include <nlohmann/json.hpp>
 
+// WebTestHook.js
+extern "C" void pounce_test_attach(void* tested);
+extern "C" void pounce_test_publish(const char* state);
+
 namespace {
 
 struct Tested {
@@ -49,14 +53,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pounce_test_look(Tested* tested) {
     for (const Engine::Vector2 at : Game::CatchablesInReach(*tested->world)) {
         state["targets"].push_back(ToPage(window, {at.x, at.y, 0.0f, 0.0f}));
     }
-    EM_ASM({ Module.pounceTest.state = UTF8ToString($0); }, state.dump().c_str());
+    pounce_test_publish(state.dump().c_str());
 }
 
 int main() {
     Game::BrowserGame::Start([](Engine::World& world, Engine::Sdl::Application& app) {
         // The game lives as long as the page, and so does this.
-        auto* tested = new Tested{&world, &app};
-        EM_ASM({ Module.pounceTest = {tested : $0}; }, tested);
+        pounce_test_attach(new Tested{&world, &app});
     });
     return 0;
 }

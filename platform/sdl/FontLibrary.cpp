@@ -99,7 +99,8 @@ FontLibrary::Face FontLibrary::Match(const FontChoice& choice, bool bold, bool i
     Face face;
     face.file = std::move(found->file);
     face.index = found->index;
-    face.syntheticStyle = (bold && !found->bold ? TTF_STYLE_BOLD : 0) | (italic && !found->italic ? TTF_STYLE_ITALIC : 0);
+    face.syntheticStyle =
+        (bold && !found->bold ? TTF_STYLE_BOLD : 0) | (italic && !found->italic ? TTF_STYLE_ITALIC : 0);
     face.substitute = !found->sameFamily;
     return face;
 }

@@ -1,8 +1,8 @@
 #include "platform/web/AnimationFrames.h"
 
-#include <emscripten.h>
+#include "platform/web/BrowserCalls.h"
+
 #include <emscripten/html5.h>
-#include <memory>
 
 namespace Engine::Web {
 namespace {
@@ -12,14 +12,12 @@ struct Loop {
     bool marked = false;
 };
 
-EM_JS(void, MarkFirstFrame, (), { performance.mark("pounce-first-frame"); });
-
 EM_BOOL OnAnimationFrame(double, void* data) {
     auto* loop = static_cast<Loop*>(data);
     const bool more = loop->frame();
     if (!loop->marked) {
         loop->marked = true;
-        MarkFirstFrame();
+        pounce_mark_first_frame();
     }
     if (!more) {
         delete loop;

@@ -1,16 +1,11 @@
 #include "platform/web/Connectivity.h"
 
-#include <emscripten.h>
+#include "platform/web/BrowserCalls.h"
 
 namespace Engine::Web {
-namespace {
-
-EM_JS(int, NavigatorOnLine, (), { return navigator.onLine ? 1 : 0; });
-
-} // namespace
 
 bool BrowserIsOnline() {
-    return NavigatorOnLine() != 0;
+    return pounce_browser_is_online() != 0;
 }
 
 } // namespace Engine::Web

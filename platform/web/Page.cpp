@@ -1,24 +1,15 @@
 #include "platform/web/Page.h"
 
-#include <emscripten.h>
+#include "platform/web/BrowserCalls.h"
 
 namespace Engine::Web {
-namespace {
-
-EM_JS(int, ViewportWidth, (), { return window.innerWidth; });
-EM_JS(int, ViewportHeight, (), { return window.innerHeight; });
-EM_JS(void, ToggleBodyClass, (const char* name, int on), {
-    document.body.classList.toggle(UTF8ToString(name), on != 0);
-});
-
-} // namespace
 
 ScreenSize ViewportSize() {
-    return {ViewportWidth(), ViewportHeight()};
+    return {pounce_viewport_width(), pounce_viewport_height()};
 }
 
 void MarkPlaying(bool playing) {
-    ToggleBodyClass("playing", playing ? 1 : 0);
+    pounce_mark_playing(playing ? 1 : 0);
 }
 
 } // namespace Engine::Web

@@ -40,8 +40,10 @@ function(pounce_web_page executable site assets_target folder)
   set_target_properties(${executable} PROPERTIES
     OUTPUT_NAME pounce
     SUFFIX .js
-    RUNTIME_OUTPUT_DIRECTORY ${site}
-    LINK_DEPENDS ${stamp})
+    RUNTIME_OUTPUT_DIRECTORY ${site})
+  # Linked again when the assets or the page's JavaScript change.
+  file(GLOB page_calls CONFIGURE_DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/js/*.js)
+  set_property(TARGET ${executable} APPEND PROPERTY LINK_DEPENDS ${stamp} ${page_calls})
   target_link_options(${executable} PRIVATE
     "SHELL:--preload-file ${folder}@/assets"
     -lidbfs.js

@@ -26,9 +26,9 @@ TEST(FontTableTest, FindsAFamilyInTheStyleNearestToTheOneAskedFor) {
         {"Noto Sans", false, false, "fonts/NotoSans-Regular.ttf", false},
         {"noto sans", false, false, "fonts/NotoSans-Regular.ttf", false}, // family names ignore case
         {"Noto Sans", true, false, "fonts/NotoSans-Bold.ttf", true},
-        {"Noto Sans", false, true, "fonts/NotoSans-Regular.ttf", false}, // italic is made up from the regular
+        {"Noto Sans", false, true, "fonts/NotoSans-Regular.ttf", false},     // italic is made up from the regular
         {"Noto Sans CJK KR", true, false, "fonts/NotoSansCJKkr.otf", false}, // no bold face: the rasteriser's bold
-        {"Noto Sans Hebrew", false, false, nullptr, false},                 // no nearest match of another family
+        {"Noto Sans Hebrew", false, false, nullptr, false},                  // no nearest match of another family
     };
     FontTable table("/page/assets", kTable, "the test table");
     for (const Case& c : cases) {
@@ -61,7 +61,8 @@ TEST(FontTableTest, AFaceWithoutAFamilyOrAFileIsLeftOutAlone) {
     Engine::LogCapture log;
     FontTable table("/assets", R"({"faces": [
         {"family": "Noto Sans"}, {"file": "x.ttf"}, 7, {"family": "Noto Sans Thai", "file": "thai.ttf", "index": "one"}
-    ]})", "fonts.json");
+    ]})",
+                    "fonts.json");
     EXPECT_FALSE(table.Find("Noto Sans", false, false));
     ASSERT_TRUE(table.Find("Noto Sans Thai", false, false));
     EXPECT_EQ(table.Find("Noto Sans Thai", false, false)->index, 0); // an index that is no number is the first face
@@ -75,9 +76,12 @@ TEST_F(FontTableTextTest, TextInEveryScriptIsSetFromTheTablesFacesAlone) {
     OpenWindow();
     const std::string noto = "/usr/share/fonts/truetype/noto/";
     const std::string table = R"({"faces": [
-        {"family": "Noto Sans", "file": ")" + noto + R"(NotoSans-Regular.ttf"},
-        {"family": "Noto Sans Arabic", "file": ")" + noto + R"(NotoSansArabic-Regular.ttf"},
-        {"family": "Noto Sans Thai", "file": ")" + noto + R"(NotoSansThai-Regular.ttf"},
+        {"family": "Noto Sans", "file": ")" +
+                              noto + R"(NotoSans-Regular.ttf"},
+        {"family": "Noto Sans Arabic", "file": ")" +
+                              noto + R"(NotoSansArabic-Regular.ttf"},
+        {"family": "Noto Sans Thai", "file": ")" +
+                              noto + R"(NotoSansThai-Regular.ttf"},
         {"family": "Noto Sans CJK JP", "file": "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"}
     ]})";
     Engine::Sdl::FontLibrary library(assets.Path(), std::make_unique<FontTable>(assets.Path(), table, "fonts.json"));
