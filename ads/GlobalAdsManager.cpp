@@ -6,16 +6,32 @@ namespace Ads {
 
 void GlobalAdsManager::OnCreated() {
     if (!PublishInstance(*this, Lifetime::KeptAcrossLoads)) {
+        if (GlobalAdsManager* kept = Instance()) {
+            kept->WaitForConsentFrom(uMPRequestManager);
+        }
         return;
     }
+    WaitForConsentFrom(uMPRequestManager);
+}
+
+void GlobalAdsManager::WaitForConsentFrom(const Engine::Ref<UMPRequestManager>& consentManager) {
+    if (started || !consentManager) {
+        return;
+    }
+    if (uMPRequestManager) {
+        uMPRequestManager->OnConsentGranted.Unsubscribe<&GlobalAdsManager::Init>(this);
+    }
+    uMPRequestManager = consentManager;
     // The grant comes through the main-thread queue, at the earliest in the
     // next frame, so subscribing in the created step is always in time.
-    if (uMPRequestManager) {
-        uMPRequestManager->OnConsentGranted.Subscribe<&GlobalAdsManager::Init>(this);
-    }
+    uMPRequestManager->OnConsentGranted.Subscribe<&GlobalAdsManager::Init>(this);
 }
 
 void GlobalAdsManager::Init() {
+    if (started) {
+        return;
+    }
+    started = true;
     if (uMPRequestManager) {
         uMPRequestManager->OnConsentGranted.Unsubscribe<&GlobalAdsManager::Init>(this);
     }

@@ -15,15 +15,19 @@ namespace Ads {
 /// the rewarded ad that serves a coins reward.
 ///
 /// Waiting for consent from its creation, started once its Init has run;
-/// choosing an ad works in both states. A later duplicate (the next load of
-/// the scene) destroys its own scene object before subscribing to anything,
-/// so the consent managers of later loads start nothing.
+/// choosing an ad works in both states. While it waits, it listens to the
+/// consent manager of the scene loaded last: a later duplicate (the next
+/// load of the scene) hands its own consent manager over and destroys its
+/// scene object, so a grant that comes later in the run (a consent flow
+/// that failed before, the privacy options answered) starts the networks
+/// then.
 class GlobalAdsManager final : public BaseAdsManager, public Engine::SingleInstance<GlobalAdsManager> {
 public:
     // Authored: the network managers, in order of start-up and of the
     // fallback search; they live on this object or below it.
     std::vector<Engine::Ref<BaseAdsManager>> allAdsManagers;
-    // Authored.
+    // Authored: the scene's consent manager; a later load's one replaces it
+    // while the networks wait for consent.
     Engine::Ref<UMPRequestManager> uMPRequestManager;
     // Authored: the preferred network; may be empty.
     Engine::Ref<BaseAdsManager> defaultAdsManager;
@@ -39,6 +43,11 @@ public:
 
 protected:
     void OnCreated() override;
+
+private:
+    void WaitForConsentFrom(const Engine::Ref<UMPRequestManager>& consentManager);
+
+    bool started = false;
 };
 
 } // namespace Ads

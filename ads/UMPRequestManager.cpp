@@ -1,23 +1,30 @@
 #include "ads/UMPRequestManager.h"
 
-#include "ads/MainThreadCallback.h"
-#include "ads/ProvidedClient.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MainThreadCallback.h"
 #include "platform/services/ConsentClient.h"
 #include "platform/services/Platform.h"
+#include "platform/services/ProvidedClient.h"
 
 namespace Ads {
 
 namespace {
 Services::ConsentClient* Consent() {
-    return ProvidedClient<Services::ConsentClient>("Consent");
+    return Services::ProvidedClient<Services::ConsentClient>("Consent");
 }
 } // namespace
 
 void UMPRequestManager::OnCreated() {
     const Services::ConsentClient::RequestParameters parameters; // the platform's defaults
     if (Services::ConsentClient* consent = Consent()) {
-        consent->RequestConsentInfoUpdate(parameters, OnMainThread<&UMPRequestManager::ConsentInfo_OnUpdated>(*this));
+        consent->RequestConsentInfoUpdate(parameters,
+                                          Engine::OnMainThread<&UMPRequestManager::ConsentInfo_OnUpdated>(*this));
+    }
+}
+
+void UMPRequestManager::ShowPrivacyOptionsForm() {
+    if (Services::ConsentClient* consent = Consent()) {
+        consent->ShowPrivacyOptionsForm(Engine::OnMainThread<&UMPRequestManager::ConsentForm_OnDismissed>(*this));
     }
 }
 
@@ -27,7 +34,8 @@ void UMPRequestManager::ConsentInfo_OnUpdated(std::optional<std::string> error) 
         return;
     }
     if (Services::ConsentClient* consent = Consent()) {
-        consent->LoadAndShowConsentFormIfRequired(OnMainThread<&UMPRequestManager::ConsentForm_OnDismissed>(*this));
+        consent->LoadAndShowConsentFormIfRequired(
+            Engine::OnMainThread<&UMPRequestManager::ConsentForm_OnDismissed>(*this));
     }
 }
 

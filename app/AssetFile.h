@@ -2,36 +2,59 @@
 
 #include "gameplay/Guid/GuidAsset.h"
 #include "platform/engine/Log.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/services/HomeRelativePath.h"
 
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Game {
 
-/// Reads one authored JSON file of the assets folder through `read`, which
-/// turns the document into a Result and throws on anything it cannot use.
-/// A missing, broken or unusable file gives a default Result and exactly
-/// one error line naming `what` and the file: the game starts all the same.
+/// The text of one authored file of the assets folder (a regular file of
+/// at most Services::kLargestFileRead bytes), or nullopt with one error
+/// line naming `what` and the file.
+std::optional<std::string> ReadAssetText(const std::filesystem::path& file, const char* what);
+
+/// Turns the text of `file` into a Result through `read`, which gets the
+/// JSON document and throws on anything it cannot use. A broken or unusable
+/// document gives a default Result and exactly one error line naming `what`
+/// and the file: the game starts all the same.
 template <class Result, class Read>
-Result ReadAssetFile(const std::filesystem::path& file, const char* what, Read&& read) {
+Result ParseAssetText(std::string_view text, const std::filesystem::path& file, const char* what, Read&& read) {
     try {
-        std::ifstream stream(file);
-        return read(nlohmann::json::parse(stream));
+        return read(nlohmann::json::parse(text));
     } catch (const std::exception& error) {
-        Engine::Log::Error(std::string(what) + " " + file.string() + " could not be read: " + error.what());
+        Engine::Log::Error(std::string(what) + " " + Services::HomeRelativePath(file) +
+                           " could not be read: " + error.what());
         return Result{};
+    }
+}
+
+/// Calls `readEntry` with each entry of `list` and its index; an entry it
+/// throws on is left out with one error line, and the others stay.
+template <class ReadEntry>
+void ForEachAssetEntry(const nlohmann::json& list, const std::filesystem::path& file, const char* what,
+                       ReadEntry&& readEntry) {
+    int index = 0;
+    for (const nlohmann::json& entry : list) {
+        try {
+            readEntry(entry);
+        } catch (const std::exception& error) {
+            Engine::Log::Error(std::string(what) + " " + Services::HomeRelativePath(file) + ": entry " +
+                               std::to_string(index) + " left out: " + error.what());
+        }
+        ++index;
     }
 }
 
 /// The one identity of a kind of catchable, made on first mention, so that
 /// levels and pools naming the kind share it.
 inline const Mechanics::Guid::GuidAssetRef& IdentityOf(std::map<std::string, Mechanics::Guid::GuidAssetRef>& identities,
-                                                      const std::string& kind) {
+                                                       const std::string& kind) {
     auto& identity = identities[kind];
     if (!identity) {
         identity = std::make_shared<const Mechanics::Guid::GuidAsset>(kind);

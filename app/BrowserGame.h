@@ -9,6 +9,7 @@
 #include "platform/engine/World.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/Platform.h"
+#include "platform/services/UnconfiguredAccounts.h"
 #include "platform/web/BrowserPreferencesStore.h"
 #include "platform/web/WakeLock.h"
 
@@ -51,6 +52,7 @@ private:
     GameScene scene_;
     Engine::World world_;
     DesktopAdServices adServices_;
+    Services::UnconfiguredAccounts accounts_;
     std::unique_ptr<Engine::Sdl::Application> app_;
     std::unique_ptr<WebScreenServices> screens_;
     Engine::Web::WakeLock wakeLock_;

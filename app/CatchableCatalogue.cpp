@@ -1,6 +1,8 @@
 #include "app/CatchableCatalogue.h"
 
 #include "app/AssetFile.h"
+#include "app/CheckedNumber.h"
+#include "gameplay/Pools/Pool.h"
 #include "platform/engine/Log.h"
 
 #include <memory>
@@ -12,20 +14,34 @@ namespace {
 
 using Json = nlohmann::json;
 
-void Require(bool condition, const char* what) {
+constexpr const char* kWhat = "Catchable catalogue";
+
+// The limits of the authored values: far beyond anything the game shows, so
+// that only a mistake (or a hostile file) meets them.
+constexpr int kLargestPicture = 16384;    // pixels each way
+constexpr float kLargestLength = 1000.0f; // world units
+constexpr float kSmallestLength = 0.001f;
+constexpr float kLongestSeconds = 3600.0f;
+constexpr float kFastestMove = 1000.0f;  // world units a second
+constexpr float kFastestTurn = 36000.0f; // degrees a second
+constexpr std::size_t kMostPolygonPoints = 256;
+
+void Require(bool condition, const std::string& what) {
     if (!condition) {
         throw std::invalid_argument(what);
     }
 }
 
-Engine::Vector2 Pair(const Json& json, const char* what) {
-    Require(json.is_array() && json.size() == 2, what);
-    return {json.at(0).get<float>(), json.at(1).get<float>()};
+/// [a, b], each within the limits.
+Engine::Vector2 Pair(const Json& json, const std::string& name, float lowest, float highest) {
+    Require(json.is_array() && json.size() == 2, name + " is [a, b]");
+    return {CheckedFloat(json[0], name + "[0]", lowest, highest), CheckedFloat(json[1], name + "[1]", lowest, highest)};
 }
 
-Engine::Vector2 Range(const Json& json, const char* what) {
-    const Engine::Vector2 range = Pair(json, what);
-    Require(range.x <= range.y, what);
+/// [min, max] of seconds.
+Engine::Vector2 SecondsRange(const Json& json, const char* name) {
+    const Engine::Vector2 range = Pair(json, name, 0.0f, kLongestSeconds);
+    Require(range.x <= range.y, std::string(name) + " is [min, max]");
     return range;
 }
 
@@ -34,16 +50,17 @@ CatchableKind::Collider ReadCollider(const Json& json) {
     const std::string type = json.at("type").get<std::string>();
     if (type == "circle") {
         collider.type = CatchableKind::Collider::Type::Circle;
-        collider.radius = json.at("radius").get<float>();
-        Require(collider.radius > 0.0f, "a circle needs a radius above 0");
+        collider.radius = CheckedFloat(json.at("radius"), "collider radius", kSmallestLength, kLargestLength);
     } else if (type == "box") {
         collider.type = CatchableKind::Collider::Type::Box;
-        collider.size = {json.at("width").get<float>(), json.at("height").get<float>()};
-        Require(collider.size.x > 0.0f && collider.size.y > 0.0f, "a box needs a width and height above 0");
+        collider.size = {CheckedFloat(json.at("width"), "collider width", kSmallestLength, kLargestLength),
+                         CheckedFloat(json.at("height"), "collider height", kSmallestLength, kLargestLength)};
     } else if (type == "polygon") {
         collider.type = CatchableKind::Collider::Type::Polygon;
-        for (const Json& point : json.at("points")) {
-            collider.points.push_back(Pair(point, "a polygon point is [x, y]"));
+        const Json& points = json.at("points");
+        Require(points.is_array() && points.size() <= kMostPolygonPoints, "a polygon has at most 256 points");
+        for (const Json& point : points) {
+            collider.points.push_back(Pair(point, "a polygon point", -kLargestLength, kLargestLength));
         }
         Require(collider.points.size() >= 3, "a polygon needs three points or more");
     } else {
@@ -54,14 +71,16 @@ CatchableKind::Collider ReadCollider(const Json& json) {
 
 CatchableKind::Movement ReadMovement(const Json& json) {
     CatchableKind::Movement movement;
-    movement.baseMoveSpeed = json.value("baseMoveSpeed", movement.baseMoveSpeed);
-    movement.baseRotationSpeed = json.value("baseRotationSpeed", movement.baseRotationSpeed);
+    movement.baseMoveSpeed = CheckedFloatOr(json, "baseMoveSpeed", movement.baseMoveSpeed, 0.0f, kFastestMove);
+    movement.baseRotationSpeed =
+        CheckedFloatOr(json, "baseRotationSpeed", movement.baseRotationSpeed, -kFastestTurn, kFastestTurn);
     if (json.contains("rangeOfMoveTargetsUpdates")) {
         movement.rangeOfMoveTargetsUpdates =
-            Range(json["rangeOfMoveTargetsUpdates"], "rangeOfMoveTargetsUpdates is [min, max]");
+            SecondsRange(json["rangeOfMoveTargetsUpdates"], "rangeOfMoveTargetsUpdates");
     }
-    movement.turnAngleLimit = json.value("turnAngleLimit", movement.turnAngleLimit);
-    movement.delayAfterZoneLeave = json.value("delayAfterZoneLeave", movement.delayAfterZoneLeave);
+    movement.turnAngleLimit = CheckedFloatOr(json, "turnAngleLimit", movement.turnAngleLimit, 0.0f, 180.0f);
+    movement.delayAfterZoneLeave =
+        CheckedFloatOr(json, "delayAfterZoneLeave", movement.delayAfterZoneLeave, 0.0f, kLongestSeconds);
     return movement;
 }
 
@@ -70,15 +89,15 @@ CatchableKind ReadKind(const Json& entry) {
     kind.kind = entry.at("kind").get<std::string>();
     Require(!kind.kind.empty(), "a kind needs a name");
 
-    const Engine::Vector2 pixels = Pair(entry.at("spritePixels"), "spritePixels is [width, height]");
-    const float worldHeight = entry.at("worldHeight").get<float>();
-    Require(pixels.x > 0.0f && pixels.y > 0.0f && worldHeight > 0.0f, "the sprite's size must be above 0");
+    const Json& pixels = entry.at("spritePixels");
+    Require(pixels.is_array() && pixels.size() == 2, "spritePixels is [width, height]");
     auto sprite = std::make_shared<Engine::Sprite>();
     sprite->name = kind.kind;
     sprite->path = entry.at("sprite").get<std::string>();
-    sprite->pixelWidth = static_cast<int>(pixels.x);
-    sprite->pixelHeight = static_cast<int>(pixels.y);
-    sprite->pixelsPerUnit = pixels.y / worldHeight;
+    sprite->pixelWidth = CheckedInteger(pixels[0], "spritePixels[0]", 1, kLargestPicture);
+    sprite->pixelHeight = CheckedInteger(pixels[1], "spritePixels[1]", 1, kLargestPicture);
+    const float worldHeight = CheckedFloat(entry.at("worldHeight"), "worldHeight", kSmallestLength, kLargestLength);
+    sprite->pixelsPerUnit = static_cast<float>(sprite->pixelHeight) / worldHeight;
     kind.sprite = sprite;
 
     kind.collider = ReadCollider(entry.at("collider"));
@@ -87,15 +106,14 @@ CatchableKind ReadKind(const Json& entry) {
         auto clip = std::make_shared<Engine::AudioClip>();
         clip->path = sound.at("path").get<std::string>();
         clip->name = clip->path;
-        clip->length = sound.at("length").get<float>();
-        Require(clip->length >= 0.0f, "a sound's length cannot be negative");
+        clip->length = CheckedFloat(sound.at("length"), "a sound's length", 0.0f, kLongestSeconds);
         kind.sounds.push_back(clip);
     }
     if (entry.contains("soundDelayRange")) {
-        kind.soundDelayRange = Range(entry["soundDelayRange"], "soundDelayRange is [min, max]");
+        kind.soundDelayRange = SecondsRange(entry["soundDelayRange"], "soundDelayRange");
     }
-    kind.poolCapacity = entry.at("poolCapacity").get<int>();
-    Require(kind.poolCapacity >= 0, "poolCapacity cannot be negative");
+    kind.poolCapacity =
+        CheckedInteger(entry.at("poolCapacity"), "poolCapacity", 0, Mechanics::Pools::Pool::kLargestCapacity);
     return kind;
 }
 
@@ -112,30 +130,30 @@ const CatchableKind* CatchableCatalogue::Find(const std::string& kind) const {
 
 CatchableCatalogue CatchableCatalogue::Load(const std::filesystem::path& assetsFolder,
                                             std::map<std::string, Mechanics::Guid::GuidAssetRef>& identities) {
-    CatchableCatalogue catalogue;
     const std::filesystem::path file = assetsFolder / "catchables.json";
-    const Json document = ReadAssetFile<Json>(file, "Catchable catalogue", [](Json read) {
-        Require(read.at("catchables").is_array(), "\"catchables\" is a list");
+    const std::optional<std::string> text = ReadAssetText(file, kWhat);
+    return text ? Parse(*text, file, identities) : CatchableCatalogue{};
+}
+
+CatchableCatalogue CatchableCatalogue::Parse(std::string_view text, const std::filesystem::path& file,
+                                             std::map<std::string, Mechanics::Guid::GuidAssetRef>& identities) {
+    CatchableCatalogue catalogue;
+    const Json document = ParseAssetText<Json>(text, file, kWhat, [](Json read) {
+        Require(read.is_object() && read.contains("catchables") && read["catchables"].is_array(),
+                "\"catchables\" is a list");
         return read;
     });
     if (document.is_null()) {
         return catalogue;
     }
-    int index = 0;
-    for (const Json& entry : document["catchables"]) {
-        try {
-            CatchableKind kind = ReadKind(entry);
-            if (catalogue.Find(kind.kind)) {
-                throw std::invalid_argument("kind '" + kind.kind + "' is described twice");
-            }
-            kind.guid = IdentityOf(identities, kind.kind);
-            catalogue.kinds.push_back(std::move(kind));
-        } catch (const std::exception& error) {
-            Engine::Log::Error("Catchable catalogue " + file.string() + ": entry " + std::to_string(index) +
-                               " left out: " + error.what());
+    ForEachAssetEntry(document["catchables"], file, kWhat, [&](const Json& entry) {
+        CatchableKind kind = ReadKind(entry);
+        if (catalogue.Find(kind.kind)) {
+            throw std::invalid_argument("kind '" + kind.kind + "' is described twice");
         }
-        ++index;
-    }
+        kind.guid = IdentityOf(identities, kind.kind);
+        catalogue.kinds.push_back(std::move(kind));
+    });
     return catalogue;
 }
 

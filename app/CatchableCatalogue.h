@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Game {
@@ -52,9 +53,13 @@ struct CatchableCatalogue {
     /// Reads the catalogue. `identities` holds the identities already given
     /// by name (the level catalogue's); a kind not yet named gets a new one.
     /// A missing or broken file gives an empty catalogue and an error line;
-    /// an entry that cannot be read is left out with an error line.
+    /// an entry that cannot be read, or whose numbers are beyond their
+    /// limits, is left out with an error line naming the key and the limit.
     static CatchableCatalogue Load(const std::filesystem::path& assetsFolder,
                                    std::map<std::string, Mechanics::Guid::GuidAssetRef>& identities);
+    /// The same from the text of `file` (which only names it on the log).
+    static CatchableCatalogue Parse(std::string_view text, const std::filesystem::path& file,
+                                    std::map<std::string, Mechanics::Guid::GuidAssetRef>& identities);
 };
 
 } // namespace Game

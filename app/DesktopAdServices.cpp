@@ -5,7 +5,7 @@
 namespace Game {
 
 void DesktopAdServices::DressOverlay(Engine::GameObject& overlay) {
-    Authoring::AddFontSetter(overlay, Authoring::UiFonts::Noto());
+    Authoring::AddFontSetter(overlay, Authoring::UiFonts::Offered());
 }
 
 DesktopAdServices::DesktopAdServices(Engine::World& world, const GameSettings& settings,

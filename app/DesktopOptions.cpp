@@ -1,6 +1,6 @@
 #include "app/DesktopOptions.h"
 
-#include "platform/services/Localization.h"
+#include "platform/services/LanguageTable.h"
 
 #include <cctype>
 #include <cerrno>
@@ -9,6 +9,8 @@
 
 namespace Game {
 namespace {
+
+constexpr double kLongestQuitAfter = 1e6; // eleven days and a half
 
 bool SameLetters(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
@@ -24,7 +26,7 @@ bool SameLetters(std::string_view a, std::string_view b) {
 
 /// The game's own spelling of a locale code it has, or nothing.
 std::optional<std::string> KnownLocale(std::string_view code, std::string& known) {
-    for (const Services::Locale& locale : Services::Localization::DefaultLocales()) {
+    for (const Services::Locale& locale : Services::ShippedLocales()) {
         known += (known.empty() ? "" : " ") + locale.code;
         if (SameLetters(locale.code, code)) {
             return locale.code;
@@ -62,9 +64,13 @@ std::optional<DesktopOptions> DesktopOptions::Parse(int argc, const char* const*
             options.mute = true;
         } else if (flag == "--quit-after" && hasValue) {
             char* end = nullptr;
+            errno = 0;
             options.quitAfter = std::strtod(argv[++i], &end);
-            if (end == argv[i] || *end != '\0' || !(options.quitAfter > 0.0)) {
-                error = std::string("--quit-after needs a number of seconds above 0, not ") + argv[i];
+            // "inf" and 1e999 (out of range) would mean for ever.
+            if (end == argv[i] || *end != '\0' || errno != 0 || !(options.quitAfter > 0.0) ||
+                !(options.quitAfter <= kLongestQuitAfter)) {
+                error =
+                    std::string("--quit-after needs a number of seconds above 0 and at most 1000000, not ") + argv[i];
                 return std::nullopt;
             }
         } else if (flag == "--screenshot" && hasValue) {

@@ -1,8 +1,10 @@
 #include "app/DesktopServices.h"
 
 #include "platform/engine/Log.h"
+#include "platform/services/HomeRelativePath.h"
 #include "platform/services/JsonFilePreferencesStore.h"
 #include "platform/services/MemoryPreferencesStore.h"
+#include "platform/services/PrivateFolder.h"
 
 #include <cstdlib>
 #include <pwd.h>
@@ -11,12 +13,31 @@
 namespace Game {
 namespace {
 
-std::unique_ptr<Services::PreferencesStore> StoreAt(const std::filesystem::path& file) {
+std::unique_ptr<Services::DataFolderLock> LockFolderOf(const std::filesystem::path& file) {
+    if (file.empty()) {
+        return nullptr;
+    }
+    std::string ignored; // the store says it when it cannot write there
+    Services::MakePrivateFolder(file.parent_path(), ignored);
+    return std::make_unique<Services::DataFolderLock>(file.parent_path());
+}
+
+std::unique_ptr<Services::PreferencesStore> StoreAt(const std::filesystem::path& file,
+                                                    const Services::DataFolderLock* lock) {
+    using Services::JsonFilePreferencesStore;
     if (file.empty()) {
         Engine::Log::Error("No home folder to keep the preferences in: they last for this run only");
         return std::make_unique<Services::MemoryPreferencesStore>();
     }
-    return std::make_unique<Services::JsonFilePreferencesStore>(file);
+    if (lock->GetState() == Services::DataFolderLock::State::HeldElsewhere) {
+        Engine::Log::Error("Another copy of the game is running with the data folder " +
+                           Services::HomeRelativePath(file.parent_path()) +
+                           ": this copy plays without saving, so the other keeps its coins");
+        return std::make_unique<JsonFilePreferencesStore>(file, JsonFilePreferencesStore::Access::ReadOnly);
+    }
+    // Without a lock (a read-only folder) nothing can be written anyway:
+    // the store says so at the first change.
+    return std::make_unique<JsonFilePreferencesStore>(file);
 }
 
 std::filesystem::path HomeFolder() {
@@ -34,7 +55,7 @@ std::filesystem::path HomeFolder() {
 DesktopServices::DesktopServices() : DesktopServices(PreferencesPath()) {}
 
 DesktopServices::DesktopServices(const std::filesystem::path& preferencesFile)
-    : preferences_(StoreAt(preferencesFile)) {}
+    : lock_(LockFolderOf(preferencesFile)), preferences_(StoreAt(preferencesFile, lock_.get())) {}
 
 std::filesystem::path DesktopServices::PreferencesPath() {
     std::filesystem::path data;

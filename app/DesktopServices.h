@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/services/DataFolderLock.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/Platform.h"
 #include "platform/services/PreferencesStore.h"
@@ -13,6 +14,11 @@ namespace Game {
 /// long as this lives: the machine's description and the user's
 /// preferences file. A desktop has no Android bridge and no handheld, so
 /// nothing vibrates.
+///
+/// One copy of the game at a time keeps its data in a folder: the folder is
+/// locked (DataFolderLock) while the services live. A second copy started
+/// meanwhile says so and plays without saving: it reads the balance but
+/// never writes the file, so neither copy's coins are lost to the other.
 class DesktopServices {
 public:
     /// Keeps the preferences at PreferencesPath().
@@ -29,6 +35,7 @@ public:
 
 private:
     Services::DesktopDeviceInfo deviceInfo_;
+    std::unique_ptr<Services::DataFolderLock> lock_;
     std::unique_ptr<Services::PreferencesStore> preferences_;
     Services::ProvidedService<Services::DeviceInfo> providedDeviceInfo_{deviceInfo_};
     Services::ProvidedService<Services::PreferencesStore> providedPreferences_{*preferences_};

@@ -1,5 +1,8 @@
 #include "app/GameScene.h"
 
+#include "accounts/AuthManager.h"
+#include "ads/GlobalAdsManager.h"
+#include "app/Authoring/AccountsAuthoring.h"
 #include "app/Authoring/AdsAuthoring.h"
 #include "app/Authoring/EconomyAuthoring.h"
 #include "app/Authoring/GameplayAuthoring.h"
@@ -15,14 +18,16 @@ namespace Game {
 
 void GameScene::Build(Engine::World& world) const {
     Authoring::AuthorEconomy(world);
-    Authoring::AuthorAds(world, settings_.ads);
+    const Ads::GlobalAdsManager& ads = Authoring::AuthorAds(world, settings_.ads);
+    AuthManager& authManager = Authoring::AuthorAccounts(world, settings_.cloud);
     const Authoring::GameplayObjects gameplay = Authoring::AuthorGameplay(world, catalogue_);
-    UI::Menu::MenuManager& menuManager = Authoring::AuthorScreens(world, gameplay, settings_);
+    UI::Menu::MenuManager& menuManager = Authoring::AuthorScreens(world, gameplay, settings_, *ads.uMPRequestManager);
 
     auto& installer = world.CreateObject("Installer").AddComponent<MainInstaller>();
     installer.menuManager = menuManager;
     installer.gamePlaceManager = gameplay.playField;
     installer.levelLoadManager = gameplay.levelLoader;
+    installer.authManager = authManager;
 }
 
 } // namespace Game

@@ -1,6 +1,8 @@
 #include "app/GameSettings.h"
 
 #include "app/AssetFile.h"
+#include "app/CheckedNumber.h"
+#include "platform/services/SafeLink.h"
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -8,12 +10,24 @@
 namespace Game {
 namespace {
 
+constexpr const char* kWhat = "Settings";
+constexpr float kLongestTestAdSeconds = 3600.0f;
+
+std::string SafeLinkAt(const nlohmann::json& link, const std::string& name) {
+    std::string url = link.get<std::string>();
+    if (std::string why; !Services::IsSafeLink(url, why)) {
+        throw std::invalid_argument(name + " is no link the game opens: " + why);
+    }
+    return url;
+}
+
 std::optional<GameSettings::PlatformLink> LinkAt(const nlohmann::json& parent, const char* key) {
     const auto it = parent.find(key);
     if (it == parent.end()) {
         return std::nullopt;
     }
-    return GameSettings::PlatformLink{it->at("android").get<std::string>(), it->at("ios").get<std::string>()};
+    return GameSettings::PlatformLink{SafeLinkAt(it->at("android"), std::string(key) + "/android"),
+                                      SafeLinkAt(it->at("ios"), std::string(key) + "/ios")};
 }
 
 GameSettings::AdsSettings AdsAt(const nlohmann::json& ads) {
@@ -40,9 +54,11 @@ GameSettings::AdsSettings AdsAt(const nlohmann::json& ads) {
         Services::DesktopAds::TestAdSettings& testAds = settings.testAds;
         testAds.failLoads = test->value("failLoads", testAds.failLoads);
         testAds.failShows = test->value("failShows", testAds.failShows);
-        testAds.countdownSeconds = test->value("countdownSeconds", testAds.countdownSeconds);
-        testAds.loadSeconds = test->value("loadSeconds", testAds.loadSeconds);
-        testAds.earlyExitSeconds = test->value("earlyExitSeconds", testAds.earlyExitSeconds);
+        testAds.countdownSeconds =
+            CheckedFloatOr(*test, "countdownSeconds", testAds.countdownSeconds, 0.0f, kLongestTestAdSeconds);
+        testAds.loadSeconds = CheckedFloatOr(*test, "loadSeconds", testAds.loadSeconds, 0.0f, kLongestTestAdSeconds);
+        testAds.earlyExitSeconds =
+            CheckedFloatOr(*test, "earlyExitSeconds", testAds.earlyExitSeconds, 0.0f, kLongestTestAdSeconds);
     }
     return settings;
 }
@@ -50,7 +66,13 @@ GameSettings::AdsSettings AdsAt(const nlohmann::json& ads) {
 } // namespace
 
 GameSettings GameSettings::Load(const std::filesystem::path& assetsFolder) {
-    return ReadAssetFile<GameSettings>(assetsFolder / "settings.json", "Settings", [](const nlohmann::json& document) {
+    const std::filesystem::path file = assetsFolder / "settings.json";
+    const std::optional<std::string> text = ReadAssetText(file, kWhat);
+    return text ? Parse(*text, file) : GameSettings{};
+}
+
+GameSettings GameSettings::Parse(std::string_view text, const std::filesystem::path& file) {
+    return ParseAssetText<GameSettings>(text, file, kWhat, [](const nlohmann::json& document) {
         GameSettings settings;
         settings.storeLinks = LinkAt(document, "storeLinks");
         if (const auto links = document.find("links"); links != document.end()) {
@@ -58,6 +80,9 @@ GameSettings GameSettings::Load(const std::filesystem::path& assetsFolder) {
         }
         if (const auto ads = document.find("ads"); ads != document.end()) {
             settings.ads = AdsAt(*ads);
+        }
+        if (const auto cloud = document.find("cloud"); cloud != document.end()) {
+            settings.cloud.googleWebClientId = cloud->value("googleWebClientId", std::string());
         }
         return settings;
     });

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Game {
 
@@ -39,8 +40,20 @@ struct GameSettings {
     };
     AdsSettings ads;
 
-    /// A missing or broken file gives no settings and an error line.
+    /// The cloud and signing in ("cloud").
+    struct CloudSettings {
+        /// The Google web client id that Google sign-in asks its ID token
+        /// for ("googleWebClientId"); empty: Google sign-in is not set up.
+        std::string googleWebClientId;
+    };
+    CloudSettings cloud;
+
+    /// A missing or broken file gives no settings and an error line, and so
+    /// does a link the game would not open (Services::IsSafeLink) or a
+    /// number beyond its limits (the line names the key and the limit).
     static GameSettings Load(const std::filesystem::path& assetsFolder);
+    /// The same from the text of `file` (which only names it on the log).
+    static GameSettings Parse(std::string_view text, const std::filesystem::path& file);
 };
 
 } // namespace Game

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Game {
@@ -22,8 +23,13 @@ struct LevelCatalogue {
 
     /// Reads both files; a missing or broken one gives an empty part and an
     /// error line, and so does a level whose kind of catchable is not
-    /// described.
+    /// described. A level that cannot be read, or whose numbers are beyond
+    /// their limits, is left out with an error line naming the key and the
+    /// limit.
     static LevelCatalogue Load(const std::filesystem::path& assetsFolder);
+    /// The levels of the text of `file` (which only names it on the log),
+    /// with the identities of the kinds they name; no catchables.
+    static LevelCatalogue ParseLevels(std::string_view text, const std::filesystem::path& file);
 };
 
 } // namespace Game

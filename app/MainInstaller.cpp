@@ -1,5 +1,7 @@
 #include "app/MainInstaller.h"
 
+#include "accounts/AuthManager.h"
+#include "accounts/IAccountScreens.h"
 #include "gameplay/GamePlaceManager.h"
 #include "gameplay/Level/GameLevelLoadManager.h"
 #include "gameplay/Level/ILevelScreens.h"
@@ -14,6 +16,9 @@ void MainInstaller::InstallBindings(Engine::Container& container) {
     container.BindInstance<Mechanics::GamePlay::Level::ILevelScreens>(*menuManager);
     container.BindInstance(*gamePlaceManager);
     container.BindInstance(*levelLoadManager);
+    container.BindInstance(*authManager);
+    // The account manager sees it only as the screens it opens.
+    container.BindInstance<Accounts::IAccountScreens>(*menuManager);
 }
 
 } // namespace Game

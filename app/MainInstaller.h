@@ -12,6 +12,7 @@ class GameLevelLoadManager;
 namespace Game::UI::Menu {
 class MenuManager;
 }
+class AuthManager;
 
 namespace Game {
 
@@ -23,6 +24,7 @@ public:
     Engine::Ref<UI::Menu::MenuManager> menuManager;
     Engine::Ref<Mechanics::GamePlay::GamePlaceManager> gamePlaceManager;
     Engine::Ref<Mechanics::GamePlay::Level::GameLevelLoadManager> levelLoadManager;
+    Engine::Ref<AuthManager> authManager;
 
     void InstallBindings(Engine::Container& container) override;
 };

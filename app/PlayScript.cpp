@@ -1,11 +1,10 @@
 #include "app/PlayScript.h"
 
 #include "platform/engine/StringFormat.h"
+#include "platform/services/AtomicFile.h"
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace Game {
 namespace {
@@ -80,6 +79,10 @@ std::string ReadAction(const std::vector<std::string>& words, PlayScript::Step& 
     if (action == "screenshot") {
         if (arguments != 1 || words[2].empty()) {
             return "screenshot needs one file name";
+        }
+        // The picture goes into the screenshots folder, never beside it.
+        if (words[2].find('/') != std::string::npos || words[2] == "." || words[2] == "..") {
+            return "screenshot takes a plain file name, saved in the screenshots folder";
         }
         step.action = PlayScript::Action::Screenshot;
         step.name = words[2];
@@ -163,14 +166,14 @@ std::optional<PlayScript> PlayScript::Parse(std::string_view text, std::string& 
 }
 
 std::optional<PlayScript> PlayScript::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream stream(file);
-    if (!stream) {
-        error = file.string() + " cannot be read";
+    // A regular file of a sensible size: not /dev/zero, not a FIFO.
+    const Services::FileRead read = Services::ReadWholeFile(file);
+    if (read.result != Services::FileRead::Result::Read) {
+        error = file.string() + " cannot be read: " +
+                (read.result == Services::FileRead::Result::Missing ? "it is missing" : read.problem);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    auto script = Parse(text.str(), error);
+    auto script = Parse(read.contents, error);
     if (!script) {
         error = file.string() + ": " + error;
     }

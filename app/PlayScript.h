@@ -15,7 +15,8 @@ namespace Game {
 /// order of time (seconds of unscaled game time since the start; steps of
 /// the same time in the order written); `#` starts a comment. Actions:
 ///
-///     screenshot FILE.png        the picture as it stands
+///     screenshot FILE.png        the picture as it stands (a plain file
+///                                name: it goes in the screenshots folder)
 ///     tap NAME [X Y]             a finger down on the UI object called NAME
 ///                                (the first one on screen; quote a name with
 ///                                spaces), at the fractions X, Y of its

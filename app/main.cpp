@@ -1,4 +1,5 @@
 #include "app/AssetsFolder.h"
+#include "app/DesktopAccountServices.h"
 #include "app/DesktopAdServices.h"
 #include "app/DesktopOptions.h"
 #include "app/DesktopServices.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     Game::GameScene scene(Game::LevelCatalogue::Load(assets), settings);
     Engine::World world(options.Screen());
     const Game::DesktopAdServices adServices(world, settings, services.Preferences());
+    const Game::DesktopAccountServices accountServices;
     world.AddScene([&scene](Engine::World& w) { scene.Build(w); });
     return Game::RunDesktop(world, options, assets);
 }

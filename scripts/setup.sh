@@ -43,6 +43,8 @@ imagemagick          # image tools for assets
 librsvg2-bin         # rsvg-convert renders the app icon PNG (tools/make_icon.sh)
 sox                  # sound tools for assets
 python3              # helper scripts
+clang-14             # the fuzz targets (libFuzzer; scripts/fuzz.sh)
+libclang-rt-14-dev   # libFuzzer and clang's sanitizer run-times
 "
 
 # The browser build (scripts/web.sh): only `scripts/setup.sh web` installs these.

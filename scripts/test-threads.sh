@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the tests of the service layer (the code that meets other threads:
-# service completions, ad and consent callbacks) under ThreadSanitizer and
-# runs them.
+# Builds the tests of the code that meets other threads (the main-thread
+# queue and road, service completions, sign-in, cloud, ad and consent
+# callbacks) under ThreadSanitizer and runs them.
 set -uo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -21,7 +21,7 @@ cmake --preset tsan || fail "cmake --preset tsan (configure)"
 echo "== build (tsan)"
 cmake --build --preset tsan -j"${POUNCE_JOBS:-$(nproc)}" || fail "cmake --build --preset tsan"
 echo "== test (tsan)"
-for program in services_tests ads_tests desktopads_tests; do
+for program in engine_tests services_tests accounts_tests ads_tests desktopads_tests; do
     "build/tsan/tests/$program" --gtest_brief=1 || fail "$program under ThreadSanitizer"
 done
 

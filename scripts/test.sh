@@ -24,6 +24,9 @@ if [[ "$preset" == asan ]]; then
     export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 fi
 
+echo "== include layers"
+python3 "$root/scripts/check_layers.py" || fail "scripts/check_layers.py (an include that breaks the layers of scripts/layers.txt, above)"
+
 echo "== configure ($preset)"
 cmake --preset "$preset" || fail "cmake --preset $preset (configure)"
 

@@ -46,6 +46,21 @@ BUTTONS = {
     <circle cx="128" cy="94" r="32" fill="{ink}"/>
     <path d="M70 184 C 70 146, 100 134, 128 134 C 156 134, 186 146, 186 184 C 186 190, 182 192, 176 192
              L 80 192 C 74 192, 70 190, 70 184 Z" fill="{ink}"/>"""),
+    "signout": ("#ffc48a", "#f28c28", "#a35510", """
+    <circle cx="104" cy="94" r="30" fill="{ink}"/>
+    <path d="M50 184 C 50 148, 78 136, 104 136 C 130 136, 158 148, 158 184 C 158 190, 154 192, 148 192
+             L 60 192 C 54 192, 50 190, 50 184 Z" fill="{ink}"/>
+    <path d="M166 96 L 206 126 L 166 156" fill="none" stroke="{ink}" stroke-width="16" stroke-linecap="round"
+          stroke-linejoin="round"/>
+    <path d="M150 126 L 200 126" fill="none" stroke="{ink}" stroke-width="16" stroke-linecap="round"/>"""),
+    "remove": ("#ff9a8a", "#f0524f", "#a32828", """
+    <rect x="78" y="76" width="100" height="16" rx="8" fill="{ink}"/>
+    <rect x="110" y="62" width="36" height="20" rx="6" fill="{ink}"/>
+    <path d="M88 100 L 168 100 L 160 190 C 159 196, 154 198, 148 198 L 108 198 C 102 198, 97 196, 96 190 Z"
+          fill="{ink}"/>"""),
+    "ok": ("#7be37a", "#2fbf4f", "#177a33", """
+    <path d="M80 128 L 114 162 L 180 92" fill="none" stroke="{ink}" stroke-width="28" stroke-linecap="round"
+          stroke-linejoin="round"/>"""),
     "close": ("#ff9a8a", "#f0524f", "#a32828", """
     <path d="M90 88 L 166 164 M166 88 L 90 164" fill="none" stroke="{ink}" stroke-width="28" stroke-linecap="round"/>"""),
 }

@@ -1,16 +1,16 @@
 #include "ads/AdMob/AdMobManager.h"
 
-#include "ads/MainThreadCallback.h"
-#include "ads/ProvidedClient.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MainThreadCallback.h"
 #include "platform/services/Platform.h"
+#include "platform/services/ProvidedClient.h"
 
 namespace Ads::AdMob {
 
 void AdMobManager::Init() {
     Engine::Log::Info("AdmobManager Init");
-    if (auto* admob = ProvidedClient<Services::AdMobClient>("AdMob")) {
-        admob->Initialize(OnMainThread<&AdMobManager::MobileAds_OnInitialized>(*this));
+    if (auto* admob = Services::ProvidedClient<Services::AdMobClient>("AdMob")) {
+        admob->Initialize(Engine::OnMainThread<&AdMobManager::MobileAds_OnInitialized>(*this));
     }
 }
 

@@ -1,11 +1,11 @@
 #include "ads/OrbitAds/OrbitAdsManager.h"
 
-#include "ads/MainThreadCallback.h"
 #include "ads/OrbitAds/ForRunningPlatform.h"
-#include "ads/ProvidedClient.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MainThreadCallback.h"
 #include "platform/services/Platform.h"
+#include "platform/services/ProvidedClient.h"
 
 #include <utility>
 
@@ -25,9 +25,9 @@ void OrbitAdsManager::Init() {
 void OrbitAdsManager::InitializeAds() {
     gameId = ForRunningPlatform(androidGameId, iosGameId);
     Services::OrbitAdsClient::InitializationListener listener;
-    listener.OnInitializationComplete = OnMainThread<&OrbitAdsManager::OnInitializationComplete>(*this);
-    listener.OnInitializationFailed = OnMainThread<&OrbitAdsManager::OnInitializationFailed>(*this);
-    if (auto* orbit = ProvidedClient<Services::OrbitAdsClient>("Orbit Ads")) {
+    listener.OnInitializationComplete = Engine::OnMainThread<&OrbitAdsManager::OnInitializationComplete>(*this);
+    listener.OnInitializationFailed = Engine::OnMainThread<&OrbitAdsManager::OnInitializationFailed>(*this);
+    if (auto* orbit = Services::ProvidedClient<Services::OrbitAdsClient>("Orbit Ads")) {
         orbit->Initialize(gameId, testMode, std::move(listener));
     }
 }

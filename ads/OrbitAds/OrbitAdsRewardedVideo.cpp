@@ -1,9 +1,9 @@
 #include "ads/OrbitAds/OrbitAdsRewardedVideo.h"
 
-#include "ads/MainThreadCallback.h"
 #include "ads/OrbitAds/ForRunningPlatform.h"
-#include "ads/ProvidedClient.h"
+#include "platform/engine/MainThreadCallback.h"
 #include "platform/services/Platform.h"
+#include "platform/services/ProvidedClient.h"
 
 #include <utility>
 
@@ -11,25 +11,34 @@ namespace Ads::OrbitAds {
 
 namespace {
 Services::OrbitAdsClient* Orbit() {
-    return ProvidedClient<Services::OrbitAdsClient>("Orbit Ads");
+    return Services::ProvidedClient<Services::OrbitAdsClient>("Orbit Ads");
 }
 } // namespace
 
 void OrbitAdsRewardedVideo::Init() {
+    started = true;
     adUnitId = ForRunningPlatform(androidAdUnitId, iosAdUnitId);
     LoadAd();
 }
 
 void OrbitAdsRewardedVideo::LoadAd() {
     Services::OrbitAdsClient::LoadListener listener;
-    listener.OnLoadCompleted = OnMainThread<&OrbitAdsRewardedVideo::OnLoadCompleted>(*this);
-    listener.OnLoadFailed = OnMainThread<&OrbitAdsRewardedVideo::OnLoadFailed>(*this);
+    listener.OnLoadCompleted = Engine::OnMainThread<&OrbitAdsRewardedVideo::OnLoadCompleted>(*this);
+    listener.OnLoadFailed = Engine::OnMainThread<&OrbitAdsRewardedVideo::OnLoadFailed>(*this);
     if (Services::OrbitAdsClient* orbit = Orbit()) {
         orbit->Load(adUnitId, std::move(listener));
     }
 }
 
 void OrbitAdsRewardedVideo::ShowAd(AdsResultHandler onResultAd) {
+    if (!started) {
+        // The user's consent has not allowed a request yet: the SDK is not
+        // asked for anything.
+        if (onResultAd) {
+            onResultAd(AdsResultData(AdsResult::Failed, "ad show failed"));
+        }
+        return;
+    }
     // The earlier handler hears of it before this show starts.
     OnResultShowedAd.Send(AdsResultData(AdsResult::Failed, "OnResultShowedAd != null"));
     OnResultShowedAd.Set(std::move(onResultAd));
@@ -37,10 +46,10 @@ void OrbitAdsRewardedVideo::ShowAd(AdsResultHandler onResultAd) {
     LoadAd();
 
     Services::OrbitAdsClient::ShowListener listener;
-    listener.OnShowFailed = OnMainThread<&OrbitAdsRewardedVideo::OnShowFailed>(*this);
-    listener.OnShowStart = OnMainThread<&OrbitAdsRewardedVideo::OnShowStart>(*this);
-    listener.OnShowClick = OnMainThread<&OrbitAdsRewardedVideo::OnShowClick>(*this);
-    listener.OnShowComplete = OnMainThread<&OrbitAdsRewardedVideo::OnShowComplete>(*this);
+    listener.OnShowFailed = Engine::OnMainThread<&OrbitAdsRewardedVideo::OnShowFailed>(*this);
+    listener.OnShowStart = Engine::OnMainThread<&OrbitAdsRewardedVideo::OnShowStart>(*this);
+    listener.OnShowClick = Engine::OnMainThread<&OrbitAdsRewardedVideo::OnShowClick>(*this);
+    listener.OnShowComplete = Engine::OnMainThread<&OrbitAdsRewardedVideo::OnShowComplete>(*this);
     if (Services::OrbitAdsClient* orbit = Orbit()) {
         orbit->Show(adUnitId, std::move(listener));
     }

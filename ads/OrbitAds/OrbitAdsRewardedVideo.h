@@ -11,8 +11,11 @@ namespace Ads::OrbitAds {
 /// The Orbit network's rewarded placement: loads it, tracks readiness in a
 /// flag, shows it and maps every outcome of a show to a result.
 ///
-/// It asks for the next ad at every show request and after every completed
-/// show (skipped, completed or unknown), never after a failed one. Results:
+/// It asks the SDK for nothing until its manager starts it (Init), which
+/// happens only once the user's consent allows ads; a show before that fails
+/// at once. It asks for the next ad at every show request and after every
+/// completed show (skipped, completed or unknown), never after a failed one.
+/// Results:
 /// show failed → (Failed, "ad show failed"); completed skipped →
 /// (Skiped, "ad show skiped"); completed → (Completed, "ad show completed");
 /// unknown → none, the handler stays pending; a new show while a result is
@@ -47,6 +50,7 @@ public:
     void OnShowComplete(const std::string& placementId, Services::OrbitAdsClient::ShowCompletionState state);
 
 private:
+    bool started = false;
     std::string adUnitId;
     bool isAdReady = false;
     PendingResultHandler OnResultShowedAd;

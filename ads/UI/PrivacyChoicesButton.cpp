@@ -1,11 +1,5 @@
 #include "ads/UI/PrivacyChoicesButton.h"
 
-#include "ads/MainThreadCallback.h"
-#include "ads/ProvidedClient.h"
-#include "platform/engine/Log.h"
-#include "platform/services/ConsentClient.h"
-#include "platform/services/Platform.h"
-
 namespace Ads::UI {
 
 void PrivacyChoicesButton::OnEnabled() {
@@ -22,14 +16,8 @@ void PrivacyChoicesButton::OnDisabled() {
 }
 
 void PrivacyChoicesButton::Button_OnClick() {
-    if (auto* consent = ProvidedClient<Services::ConsentClient>("Consent")) {
-        consent->ShowPrivacyOptionsForm(OnMainThread<&PrivacyChoicesButton::PrivacyForm_OnDismissed>(*this));
-    }
-}
-
-void PrivacyChoicesButton::PrivacyForm_OnDismissed(std::optional<std::string> formError) {
-    if (formError) {
-        Engine::Log::Error(*formError);
+    if (consentManager) {
+        consentManager->ShowPrivacyOptionsForm();
     }
 }
 

@@ -1,21 +1,21 @@
 #pragma once
 
+#include "ads/UMPRequestManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
 
-#include <optional>
-#include <string>
-
 namespace Ads::UI {
 
 /// Lets the player change the consent choice later: a tap on its button
-/// shows the consent platform's privacy options form again. The new choice
-/// is the platform's to keep; form errors go to the error log.
+/// shows the consent platform's privacy options form again, through the
+/// scene's consent manager, which announces an answer that allows ads. The
+/// new choice is the platform's to keep.
 class PrivacyChoicesButton final : public Engine::Component {
 public:
     // Authored.
     Engine::Ref<Engine::UI::Button> button;
+    Engine::Ref<UMPRequestManager> consentManager;
 
 protected:
     void OnEnabled() override;
@@ -23,7 +23,6 @@ protected:
 
 private:
     void Button_OnClick();
-    void PrivacyForm_OnDismissed(std::optional<std::string> formError);
 };
 
 } // namespace Ads::UI

@@ -25,23 +25,36 @@ void WatchRewardAdButton::OnFirstFrame() {
     }
     const Engine::Ref<IRewardAd> ad = CoinsRewardAd();
     if (ad && ad->IsAdReady()) {
-        return; // as authored; later loads leave the button alone
+        return; // as authored
     }
-    if (ad) {
-        Engine::Log::Info("Ad not ready! Seting not interactable!");
-        SetAvailable(false);
-        ad->OnAdLoaded().Subscribe<&WatchRewardAdButton::RewardAd_OnAdLoaded>(this);
-        adWaitedFor = ad;
-        return;
-    }
-    Engine::Log::Info("No AD! Button innactive");
-    SetAvailable(false);
+    WaitForLoadOf(ad);
+}
+
+void WatchRewardAdButton::OnDisabled() {
+    ShowNotWatchedHint(false);
 }
 
 void WatchRewardAdButton::OnDestroyed() {
     if (adWaitedFor) {
         adWaitedFor->OnAdLoaded().Unsubscribe<&WatchRewardAdButton::RewardAd_OnAdLoaded>(this);
     }
+}
+
+void WatchRewardAdButton::WaitForLoadOf(const Engine::Ref<IRewardAd>& ad) {
+    SetAvailable(false);
+    if (!ad) {
+        Engine::Log::Info("No AD! Button innactive");
+        return;
+    }
+    Engine::Log::Info("Ad not ready! Seting not interactable!");
+    if (adWaitedFor == ad) {
+        return; // still subscribed
+    }
+    if (adWaitedFor) {
+        adWaitedFor->OnAdLoaded().Unsubscribe<&WatchRewardAdButton::RewardAd_OnAdLoaded>(this);
+    }
+    ad->OnAdLoaded().Subscribe<&WatchRewardAdButton::RewardAd_OnAdLoaded>(this);
+    adWaitedFor = ad;
 }
 
 void WatchRewardAdButton::RewardAd_OnAdLoaded(IRewardAd&, const AdLoadedEventArgs&) {
@@ -58,16 +71,28 @@ void WatchRewardAdButton::SetAvailable(bool available) {
     }
 }
 
-void WatchRewardAdButton::WatchRewardAdButton_OnClick() {
-    if (const Engine::Ref<IRewardAd> ad = CoinsRewardAd()) {
-        // The ad outlives this button (it is kept across scene loads): a
-        // result that comes after the button is gone is dropped.
-        ad->ShowAd([self = Engine::Ref<WatchRewardAdButton>(this)](const AdsResultData& result) {
-            if (self) {
-                self->OnResultAd(result);
-            }
-        });
+void WatchRewardAdButton::ShowNotWatchedHint(bool shown) {
+    if (notWatchedHint && !notWatchedHint->IsDestroying()) {
+        notWatchedHint->SetActive(shown);
     }
+}
+
+void WatchRewardAdButton::WatchRewardAdButton_OnClick() {
+    ShowNotWatchedHint(false);
+    const Engine::Ref<IRewardAd> ad = CoinsRewardAd();
+    // An ad spent by an earlier show (closed early, say) shows nothing: the
+    // button waits for the next one instead of looking available for nothing.
+    if (!ad || !ad->IsAdReady()) {
+        WaitForLoadOf(ad);
+        return;
+    }
+    // The ad outlives this button (it is kept across scene loads): a result
+    // that comes after the button is gone is dropped.
+    ad->ShowAd([self = Engine::Ref<WatchRewardAdButton>(this)](const AdsResultData& result) {
+        if (self) {
+            self->OnResultAd(result);
+        }
+    });
 }
 
 void WatchRewardAdButton::OnResultAd(const AdsResultData& result) {
@@ -77,12 +102,14 @@ void WatchRewardAdButton::OnResultAd(const AdsResultData& result) {
 Engine::Routine WatchRewardAdButton::GrantRoutine(AdsResultData result) {
     co_await Engine::NextFrame{};
     Engine::Log::Info(std::string("Callback Started ! Result = ") + AdsResultName(result.Result()));
+    if (result.Result() == AdsResult::Closed || result.Result() == AdsResult::Skiped) {
+        ShowNotWatchedHint(true);
+    }
     if (result.Result() != AdsResult::Completed) {
         co_return;
     }
-    if (isDoubledReward) {
-        watchRewardAmount *= 2.0f;
-    }
+    // Twice the amount of this offer, never compounding over several ads.
+    const float granted = isDoubledReward ? 2.0f * watchRewardAmount : watchRewardAmount;
     using Game::Mechanics::Economics::CurrencyManager;
     using Game::Mechanics::Economics::CurrencyTag;
     Game::Mechanics::Economics::CurrencyWallet* coins =
@@ -91,7 +118,7 @@ Engine::Routine WatchRewardAdButton::GrantRoutine(AdsResultData result) {
         Engine::Log::Error("WatchRewardAdButton: no coin wallet to credit the reward to");
         co_return;
     }
-    coins->AddValue(watchRewardAmount);
+    coins->AddValue(granted);
     OnRewardAdComplete.Raise();
 }
 

@@ -4,6 +4,7 @@
 #include "ads/IRewardAd.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/Button.h"
@@ -14,8 +15,11 @@ namespace Ads::UI {
 /// The one place where the player asks for an ad: a component beside a
 /// button. Unavailable (not interactable, dark overlay shown) while the
 /// coins-reward ad is not ready, available once it announces a load; a tap
-/// shows the ad, and a watched reward adds `WatchRewardAmount` to the coin
-/// wallet one frame later, then raises OnRewardAdComplete.
+/// shows the ad when it is ready (otherwise the button turns unavailable
+/// until the ad has loaded), and a watched reward adds `WatchRewardAmount`
+/// to the coin wallet one frame later, then raises OnRewardAdComplete. An
+/// ad closed or skipped before its reward shows `notWatchedHint` until the
+/// next tap, or until the button is switched off.
 ///
 /// It asks the mediator (GlobalAdsManager::Instance) for the ad at its
 /// first frame and at every tap, and keeps no ad between them; only the ad
@@ -25,10 +29,12 @@ class WatchRewardAdButton final : public Engine::Component {
 public:
     // Authored.
     Engine::Ref<Engine::UI::Button> watchRewardAdButton;
-    /// When on, the amount doubles before every grant and stays doubled.
+    /// When on, every watched ad grants twice `WatchRewardAmount`.
     bool isDoubledReward = false;
     /// Shown while the button is unavailable.
     Engine::Ref<Engine::UI::Image> darkBg;
+    /// Says that only an ad watched to its end earns the reward; may be empty.
+    Engine::Ref<Engine::GameObject> notWatchedHint;
 
     /// Raised after the coins of a watched ad were added.
     Engine::Event<> OnRewardAdComplete;
@@ -38,6 +44,7 @@ public:
 
 protected:
     void OnFirstFrame() override;
+    void OnDisabled() override;
     void OnDestroyed() override;
 
 private:
@@ -45,7 +52,10 @@ private:
     void RewardAd_OnAdLoaded(IRewardAd& sender, const AdLoadedEventArgs& e);
     void OnResultAd(const AdsResultData& result);
     Engine::Routine GrantRoutine(AdsResultData result);
+    /// Not interactable until `ad` (if any) announces a load.
+    void WaitForLoadOf(const Engine::Ref<IRewardAd>& ad);
     void SetAvailable(bool available);
+    void ShowNotWatchedHint(bool shown);
 
     // Authored: code default 50; the finish screen sets it at every finish.
     float watchRewardAmount = 50.0f;

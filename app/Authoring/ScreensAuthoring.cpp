@@ -1,11 +1,13 @@
 #include "app/Authoring/ScreensAuthoring.h"
 
+#include "accounts/AuthManager.h"
 #include "ads/UI/PrivacyChoicesButton.h"
 #include "ads/UI/WatchRewardAdButton.h"
 #include "app/Authoring/AuthoringTools.h"
 #include "app/Authoring/UiAuthoringTools.h"
 #include "gameplay/Level/LevelManager.h"
 #include "platform/engine/Template.h"
+#include "platform/services/RuntimePlatform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -28,7 +30,11 @@
 #include "ui/PopUps/LevelSettingsSlidersValues.h"
 #include "ui/PopUps/LevelSettingsValueLabel.h"
 #include "ui/PopUps/PausePopUp.h"
+#include "ui/ShowOnlyTargetPlatform.h"
 #include "ui/UrlOpener.h"
+
+#include <functional>
+#include <string>
 
 namespace Game::Authoring {
 namespace {
@@ -56,6 +62,10 @@ constexpr LabelStyle kPanelTitle{72.0f, kInk};
 constexpr LabelStyle kBody{52.0f, kInk};
 constexpr LabelStyle kCaptionOnPanel{48.0f, kInk};
 constexpr LabelStyle kCaptionOnNight{52.0f, kWhite};
+constexpr LabelStyle kSignInMessage{46.0f, kInk};
+constexpr LabelStyle kNotice{40.0f, kBrown};
+constexpr LabelStyle kAccountCaption{44.0f, kInk};
+constexpr Engine::Vector2 kAccountRow{640, 110};
 
 /// A screen: a full-screen canvas object carrying the screen's component.
 template <class Screen>
@@ -199,7 +209,7 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
 }
 
 void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts& fonts,
-                       LevelChoose::LevelChooseMenu& menu) {
+                       Ads::UMPRequestManager& consentManager, LevelChoose::LevelChooseMenu& menu) {
     GameObject& screen = menu.GetGameObject();
     AddImage(UiObject(world, screen, "Background", Fill()), kNight);
     // A little lower than the top edge, so that the balance fits above its right end.
@@ -224,7 +234,9 @@ void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts
     // Reopens the consent form, so that the answer can be changed at any time.
     Engine::UI::Button& choices = TextButton(world, screen, "Privacy Choices", At({0.5f, 0.0f}, {480, 80}, {250, 50}),
                                              "privacy_choices_link", {40.0f, kCream});
-    choices.GetGameObject().AddComponent<Ads::UI::PrivacyChoicesButton>().button = choices;
+    auto& privacyChoices = choices.GetGameObject().AddComponent<Ads::UI::PrivacyChoicesButton>();
+    privacyChoices.button = choices;
+    privacyChoices.consentManager = consentManager;
     auto& privacyLink = privacy.GetGameObject().AddComponent<UI::UrlOpener>();
     privacyLink.connectedButton = privacy;
     if (settings.privacyPolicy) {
@@ -287,6 +299,12 @@ void AuthorFinish(World& world, const UiFonts& fonts, FinishedMenu& menu) {
     AddImage(coin, kWhite, "ui/coin.svg", false);
     menu.earnedCoinsText = Label(world, panel, "Earned Coins Text", At({0.5f, 0.5f}, {340, 180}, {90, -110}),
                                  {150.0f, kOrange, TextAnchor::MiddleLeft}, {}, "0");
+    // Shown by the reward-ad button when an ad was closed before its reward.
+    // Two lines at most in every language (Arabic's are the tallest).
+    GameObject& notWatched = Label(world, panel, "Not Watched Hint", At({0.5f, 0.5f}, {660, 180}, {0, -315}),
+                                   {38.0f, kInk}, "finish_not_watched_hint")
+                                 .GetGameObject();
+    notWatched.SetActive(false);
     GameObject& balanceCoin = AuthorBalance(world, screen, At({1.0f, 1.0f}, {340, 110}, {-30, -40}, {1.0f, 1.0f}));
 
     // The offer: the pulsing x2 button (the reward-ad button) and the decline.
@@ -298,6 +316,7 @@ void AuthorFinish(World& world, const UiFonts& fonts, FinishedMenu& menu) {
     auto& watchReward = x2.GetGameObject().AddComponent<Ads::UI::WatchRewardAdButton>();
     watchReward.watchRewardAdButton = x2;
     watchReward.darkBg = darkBg;
+    watchReward.notWatchedHint = notWatched;
     watchReward.isDoubledReward = false; // the screen credits the second half itself
     menu.x2button = x2;
     menu.watchReward = watchReward;
@@ -328,28 +347,112 @@ void AuthorFinish(World& world, const UiFonts& fonts, FinishedMenu& menu) {
     AddFontSetter(screen, fonts);
 }
 
+/// One row of the sign-in screen's account buttons: a round icon, its
+/// caption to the right.
+Engine::UI::Button& AccountButton(World& world, GameObject& rows, const char* name, const std::string& icon,
+                                  const std::string& key) {
+    return IconButton(world, rows, name, At({0.5f, 0.5f}, kAccountRow), icon, key, Caption::Right, kAccountCaption);
+}
+
+/// A question or message over the sign-in screen, hidden until shown: its
+/// own shade and a wide panel with the text.
+struct SignInNotice {
+    GameObject& notice;
+    GameObject& panel;
+};
+SignInNotice AuthorSignInNotice(World& world, GameObject& screen, const char* name, const std::string& key) {
+    GameObject& notice = UiObject(world, screen, name, Fill());
+    GameObject& panel = PopUpPanel(world, notice, {1000, 640}, true);
+    Label(world, panel, "Message", At({0.5f, 1.0f}, {860, 280}, {0, -60}, {0.5f, 1.0f}), kBody, key);
+    notice.SetActive(false);
+    return {notice, panel};
+}
+
+/// An authored handler that shows or hides `object`.
+std::function<void()> SetActiveOnClick(GameObject& object, bool active) {
+    return [target = Engine::Ref<GameObject>(object), active] {
+        if (target) {
+            target->SetActive(active);
+        }
+    };
+}
+
+template <auto Operation>
+void CallAccountManager() {
+    // The manager of the whole run: the one authored into this scene may be
+    // a copy that a later load brought and that has destroyed itself.
+    if (AuthManager* accounts = AuthManager::Instance()) {
+        (accounts->*Operation)();
+    }
+}
+
 void AuthorSignIn(World& world, const UiFonts& fonts, SignInMenu& menu) {
     GameObject& screen = menu.GetGameObject();
-    GameObject& panel = PopUpPanel(world, screen, {800, 1000});
-    Label(world, panel, "Title", At({0.5f, 1.0f}, {720, 140}, {0, -70}, {0.5f, 1.0f}), kPanelTitle, "sign_in_title");
-    Label(world, panel, "Message", At({0.5f, 0.5f}, {680, 400}, {0, 60}), kBody, "sign_in_coming_soon");
-    Engine::UI::Button& close =
-        IconButton(world, panel, "Close Button", At({0.5f, 0.0f}, {260, 230}, {0, 190}), "ui/button_close.svg",
-                   "sign_in_close_button", Caption::Below, kCaptionOnPanel);
-    // Wired at authoring: only the sign-in screen closes; what lay beneath stays.
-    close.onClick.AttachAuthored([screenRef = Engine::Ref<SignInMenu>(menu)] {
-        if (screenRef) {
-            screenRef->Close();
-        }
-    });
+    GameObject& panel = PopUpPanel(world, screen, {860, 1300});
+    Label(world, panel, "Title", At({0.5f, 1.0f}, {760, 120}, {0, -50}, {0.5f, 1.0f}), kPanelTitle, "sign_in_title");
+    Label(world, panel, "Message", At({0.5f, 0.5f}, {740, 220}, {0, 360}), kSignInMessage, "sign_in_message");
+    const Place noticePlace = At({0.5f, 0.5f}, {740, 190}, {0, 160});
+    Engine::UI::Text& notSetUp = Label(world, panel, "Not Set Up Notice", noticePlace, kNotice, "sign_in_not_set_up");
+    Engine::UI::Text& notOnDevice =
+        Label(world, panel, "Not On This Device Notice", noticePlace, kNotice, "sign_in_not_on_device");
+    menu.notSetUpNotice = notSetUp.GetGameObject();
+    menu.notOnThisDeviceNotice = notOnDevice.GetGameObject();
+
+    // One column of the buttons shown now, in the middle of their room.
+    GameObject& rows = UiObject(world, panel, "Account Buttons", At({0.5f, 0.5f}, {700, 482}, {0, -160}));
+    auto& grid = rows.AddComponent<Engine::UI::GridLayoutGroup>();
+    grid.cellSize = kAccountRow;
+    grid.spacing = {0, 14};
+    grid.constraintCount = 1;
+    grid.childAlignment = TextAnchor::MiddleCenter;
+    menu.googleSignIn =
+        AccountButton(world, rows, "Google Sign In Button", "ui/button_signin.svg", "sign_in_google_button");
+    menu.googleSignUut =
+        AccountButton(world, rows, "Google Sign Out Button", "ui/button_signout.svg", "sign_in_sign_out_button");
+    menu.appleSignIn =
+        AccountButton(world, rows, "Apple Sign In Button", "ui/button_signin.svg", "sign_in_apple_button");
+    menu.appleSignOut =
+        AccountButton(world, rows, "Apple Sign Out Button", "ui/button_signout.svg", "sign_in_apple_sign_out_button");
+    menu.removeUserButton =
+        AccountButton(world, rows, "Remove Account Button", "ui/button_remove.svg", "sign_in_remove_button");
+    menu.googleSignIn->onClick.AttachAuthored(CallAccountManager<&AuthManager::SignInWithGoogle>);
+    menu.googleSignUut->onClick.AttachAuthored(CallAccountManager<&AuthManager::SignOutFromGoogle>);
+    menu.appleSignIn->onClick.AttachAuthored<&SignInMenu::OnAppleSignInButtonClick>(&menu);
+    menu.appleSignOut->onClick.AttachAuthored<&SignInMenu::OnAppleSignOutInButtonClick>(&menu);
+    for (const auto* apple : {&menu.appleSignIn, &menu.appleSignOut}) {
+        (*apple)->GetGameObject().AddComponent<ShowOnlyTargetPlatform>().targetPlatforms = {
+            Services::RuntimePlatform::IPhonePlayer};
+    }
+    menu.closeButton = IconButton(world, panel, "Close Button", At({0.5f, 0.0f}, {260, 200}, {0, 150}),
+                                  "ui/button_close.svg", "sign_in_close_button", Caption::Below, kCaptionOnPanel);
+
+    // Removing the account: a question first, then the message once asked.
+    const SignInNotice confirm = AuthorSignInNotice(world, screen, "Confirm Removal", "sign_in_remove_confirm");
+    const SignInNotice removed = AuthorSignInNotice(world, screen, "Account Removed", "sign_in_removed");
+    menu.confirmUserRemoving = confirm.notice;
+    menu.removeUserPopUp = removed.notice;
+    Engine::UI::Button& remove =
+        IconButton(world, confirm.panel, "Remove Button", At({0.5f, 0.0f}, {300, 220}, {-190, 170}),
+                   "ui/button_remove.svg", "sign_in_remove_yes", Caption::Below, kCaptionOnPanel);
+    Engine::UI::Button& keep = IconButton(world, confirm.panel, "Keep Button", At({0.5f, 0.0f}, {300, 220}, {190, 170}),
+                                          "ui/button_close.svg", "sign_in_remove_no", Caption::Below, kCaptionOnPanel);
+    menu.afterUserRemoveOkButton =
+        IconButton(world, removed.panel, "OK Button", At({0.5f, 0.0f}, {300, 220}, {0, 170}), "ui/button_ok.svg",
+                   "sign_in_removed_ok", Caption::Below, kCaptionOnPanel);
+    menu.removeUserButton->onClick.AttachAuthored(SetActiveOnClick(confirm.notice, true));
+    keep.onClick.AttachAuthored(SetActiveOnClick(confirm.notice, false));
+    remove.onClick.AttachAuthored(CallAccountManager<&AuthManager::RemoveGameUser>);
+    remove.onClick.AttachAuthored(SetActiveOnClick(confirm.notice, false));
+    remove.onClick.AttachAuthored(SetActiveOnClick(removed.notice, true));
     AddFontSetter(screen, fonts);
 }
 
 } // namespace
 
-MenuManager& AuthorScreens(World& world, const GameplayObjects& gameplay, const GameSettings& settings) {
+MenuManager& AuthorScreens(World& world, const GameplayObjects& gameplay, const GameSettings& settings,
+                           Ads::UMPRequestManager& consentManager) {
     world.CreateObject("Event System").AddComponent<Engine::UI::EventSystem>();
-    const UiFonts fonts = UiFonts::Noto();
+    const UiFonts fonts = UiFonts::Offered();
 
     GameObject& root = world.CreateObject("Screens");
     auto& manager = root.AddComponent<MenuManager>();
@@ -357,7 +460,7 @@ MenuManager& AuthorScreens(World& world, const GameplayObjects& gameplay, const 
     auto& splash = ScreenObject<SplashScreenMenu>(world, root, "Splash Screen", 0);
     AuthorSplash(world, fonts, splash);
     auto& levelChoice = ScreenObject<LevelChoose::LevelChooseMenu>(world, root, "Level Choice Screen", 0);
-    AuthorLevelChoice(world, settings, fonts, levelChoice);
+    AuthorLevelChoice(world, settings, fonts, consentManager, levelChoice);
     auto& gameplayScreen = ScreenObject<GameplayMenu>(world, root, "Gameplay Screen", 0);
     AuthorGameplay(world, gameplay, fonts, gameplayScreen);
     auto& finish = ScreenObject<FinishedMenu>(world, root, "Finish Screen", 0);

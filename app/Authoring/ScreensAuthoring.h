@@ -9,12 +9,16 @@ class World;
 namespace Game::UI::Menu {
 class MenuManager;
 }
+namespace Ads {
+class UMPRequestManager;
+}
 
 namespace Game::Authoring {
 
 /// The screen manager, the event system and every screen and pop-up of the
-/// game scene, laid out for a 1080 x 1920 reference screen.
+/// game scene, laid out for a 1080 x 1920 reference screen. The privacy
+/// choices link shows its form through the scene's `consentManager`.
 UI::Menu::MenuManager& AuthorScreens(Engine::World& world, const GameplayObjects& gameplay,
-                                     const GameSettings& settings);
+                                     const GameSettings& settings, Ads::UMPRequestManager& consentManager);
 
 } // namespace Game::Authoring

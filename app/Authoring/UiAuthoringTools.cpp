@@ -1,6 +1,9 @@
 #include "app/Authoring/UiAuthoringTools.h"
 
 #include "platform/engine/Sprite.h"
+#include "platform/services/LanguageTable.h"
+#include "platform/services/Localization.h"
+#include "platform/services/Platform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -37,22 +40,37 @@ Place Row(float fromBottom, float height, float left, float right) {
     return {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {-(left + right), height}, {(left - right) * 0.5f, fromBottom}};
 }
 
-namespace {
-
-FontAssetRef Font(const char* family, const char* file, int face) {
-    return std::make_shared<const FontAsset>(FontAsset{family, family, file, face});
+UiFonts UiFonts::Of(const std::vector<Services::Locale>& locales) {
+    UiFonts fonts;
+    for (const Services::Locale& locale : locales) {
+        const Services::LocaleFont& face = locale.font;
+        const auto same = std::find_if(fonts.byLocale.begin(), fonts.byLocale.end(), [&face](const auto& made) {
+            const FontAsset& font = *made.second;
+            return font.family == face.family && font.file == face.file && font.faceIndex == face.faceIndex;
+        });
+        FontAssetRef font =
+            same != fonts.byLocale.end()
+                ? same->second
+                : std::make_shared<const FontAsset>(FontAsset{face.family, face.family, face.file, face.faceIndex});
+        fonts.byLocale.emplace_back(locale.code, std::move(font));
+    }
+    fonts.defaultFont = fonts.For(Services::Localization::kFallbackLanguage);
+    return fonts;
 }
 
-} // namespace
+UiFonts UiFonts::Offered() {
+    return Of(Services::Platform::Has<Services::Localization>()
+                  ? Services::Platform::Get<Services::Localization>().AvailableLocales()
+                  : Services::ShippedLocales());
+}
 
-UiFonts UiFonts::Noto() {
-    return {Font("Noto Sans", "NotoSans-Regular.ttf", 0),
-            Font("Noto Sans Arabic", "NotoSansArabic-Regular.ttf", 0),
-            Font("Noto Sans Thai", "NotoSansThai-Regular.ttf", 0),
-            Font("Noto Sans Devanagari", "NotoSansDevanagari-Regular.ttf", 0),
-            Font("Noto Sans CJK JP", "NotoSansCJK-Regular.ttc", 0),
-            Font("Noto Sans CJK KR", "NotoSansCJK-Regular.ttc", 1),
-            Font("Noto Sans CJK SC", "NotoSansCJK-Regular.ttc", 2)};
+const FontAssetRef& UiFonts::For(std::string_view code) const {
+    for (const auto& [own, font] : byLocale) {
+        if (own == code) {
+            return font;
+        }
+    }
+    return defaultFont;
 }
 
 GameObject& UiObject(World& world, GameObject& parent, const char* name, const Place& place) {
@@ -162,12 +180,18 @@ void AddFontSetter(GameObject& root, const UiFonts& fonts) {
         setter.texts.emplace_back(*text);
     }
     setter.defaultFont = fonts.defaultFont;
-    setter.arFont = fonts.arabic;
-    setter.thFont = fonts.thai;
-    setter.hindiFont = fonts.devanagari;
-    setter.japaneseFont = fonts.japanese;
-    setter.krFont = fonts.korean;
-    setter.zhHansFont = fonts.chinese;
+    const auto& named = Scripts::Fonts::FontSetter::NamedFonts();
+    for (const auto& field : named) {
+        setter.*field.font = fonts.For(field.code);
+    }
+    for (const auto& [code, font] : fonts.byLocale) {
+        const bool servedByName = std::any_of(named.begin(), named.end(), [&code = code](const auto& field) {
+            return code == field.code || (field.alsoFor && code == field.alsoFor);
+        });
+        if (!servedByName && font != fonts.defaultFont) {
+            setter.moreFonts.push_back({code, font});
+        }
+    }
     if (root.GetComponent<Canvas>()) {
         root.AddComponent<UI::LayoutDirection>();
     }

@@ -3,11 +3,15 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/World.h"
+#include "platform/services/Locale.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/FontAsset.h"
 #include "platform/ui/TextAnchor.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Engine::UI {
 class Button;
@@ -48,18 +52,20 @@ struct LabelStyle {
     Engine::UI::TextAnchor alignment = Engine::UI::TextAnchor::MiddleCenter;
 };
 
-/// The fonts of every interface language (Noto Sans and its script faces,
-/// found by family through the system's font lookup).
+/// The fonts of the interface languages, from their rows of the languages
+/// table: one asset per typeface, however many languages share it.
 struct UiFonts {
+    /// The font of the language the others fall back on (English).
     Engine::UI::FontAssetRef defaultFont;
-    Engine::UI::FontAssetRef arabic;
-    Engine::UI::FontAssetRef thai;
-    Engine::UI::FontAssetRef devanagari;
-    Engine::UI::FontAssetRef japanese;
-    Engine::UI::FontAssetRef korean;
-    Engine::UI::FontAssetRef chinese;
+    /// Every language's, by locale code, in the table's order.
+    std::vector<std::pair<std::string, Engine::UI::FontAssetRef>> byLocale;
 
-    static UiFonts Noto();
+    static UiFonts Of(const std::vector<Services::Locale>& locales);
+    /// The fonts of the languages the game offers: the provided
+    /// localization's, else the shipped table's.
+    static UiFonts Offered();
+    /// The font of a locale code: defaultFont for a code without a row.
+    const Engine::UI::FontAssetRef& For(std::string_view code) const;
 };
 
 /// A UI element under `parent`.

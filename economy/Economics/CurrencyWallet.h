@@ -12,10 +12,15 @@ namespace Game::Mechanics::Economics {
 ///
 /// Every change writes the store at once and then tells every listener,
 /// synchronously, even when the value did not change; loading at creation
-/// writes nothing and tells no one. The balance is a plain float with no
-/// bounds (whole coins are exact up to 16,777,216).
+/// writes nothing and tells no one. The balance is a plain float (whole
+/// coins are exact up to 16,777,216), always finite and at most
+/// kLargestBalance either side of 0: an impossible stored balance loads as
+/// 0, and a change that would make one is refused, each with an error line.
 class CurrencyWallet final : public Engine::Component {
 public:
+    static constexpr float kLargestBalance = 1e9f;
+    static bool IsPossibleBalance(float value);
+
     // Authored.
     std::string key;
     Game::Mechanics::Economics::CurrencyTag currencyTag = Game::Mechanics::Economics::CurrencyTag::Coin;

@@ -23,6 +23,11 @@ void Pool::OnCreated() {
 }
 
 void Pool::Initialize() {
+    if (capacity < 0 || capacity > kLargestCapacity) {
+        Engine::Log::Error("Pool '" + GetGameObject().Name() + "' has a capacity of " + std::to_string(capacity) +
+                           ", outside 0 to " + std::to_string(kLargestCapacity));
+        capacity = std::clamp(capacity, 0, kLargestCapacity);
+    }
     for (int i = 0; i < capacity; ++i) {
         CreatePoolObject();
     }
@@ -60,15 +65,29 @@ PoolObject* Pool::Pull() {
     }
     PoolObject* pulled = objectQueue.front().Get();
     objectQueue.pop_front();
+    pulled->queued = false;
     pulled->Activate();
     return pulled;
 }
 
+void Pool::SetObjectQueue(Queue queue) {
+    for (const Engine::Ref<PoolObject>& listed : objectQueue) {
+        if (listed) {
+            listed->queued = false;
+        }
+    }
+    objectQueue = std::move(queue);
+    for (const Engine::Ref<PoolObject>& listed : objectQueue) {
+        if (listed) {
+            listed->queued = true;
+        }
+    }
+}
+
 void Pool::Push(PoolObject& poolObject) {
-    const bool queued = std::any_of(objectQueue.begin(), objectQueue.end(),
-                                    [&](const Engine::Ref<PoolObject>& listed) { return listed.Get() == &poolObject; });
-    if (!queued) {
+    if (!poolObject.queued) {
         objectQueue.emplace_back(&poolObject);
+        poolObject.queued = true;
     }
     poolObject.GetTransform().SetParent(&ContainerObject().GetTransform(), true);
 }

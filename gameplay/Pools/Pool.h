@@ -26,6 +26,9 @@ namespace Game::Mechanics::Pools {
 class Pool final : public Engine::Component {
 public:
     using Queue = std::deque<Engine::Ref<PoolObject>>;
+    /// More than any play puts on the field; a capacity outside 0 to this is
+    /// an authoring mistake, said on the log and kept within it.
+    static constexpr int kLargestCapacity = 1000;
 
     // Authored: the templates (variants of one kind; one is picked at random
     // for each new object), how many to make at creation, and the parent of
@@ -37,7 +40,7 @@ public:
     int Capacity() const { return capacity; }
     /// The objects in the pool, front first.
     const Queue& ObjectQueue() const { return objectQueue; }
-    void SetObjectQueue(Queue queue) { objectQueue = std::move(queue); }
+    void SetObjectQueue(Queue queue);
 
     /// The object at the front of the queue, activated (the pool grows by
     /// one when the queue is empty); nullptr only when the pool has no
@@ -46,7 +49,7 @@ public:
     /// Puts `poolObject` at the back of the queue as a child of the
     /// container, where it stays in the world; does not switch it off
     /// (PoolObject::Push does both). An object already queued stays where
-    /// it is, so that it can never be handed out twice.
+    /// it is, so that it can never be handed out twice. Constant time.
     void Push(PoolObject& poolObject);
 
     void Construct(const Engine::Container& diContainer);

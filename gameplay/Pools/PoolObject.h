@@ -23,7 +23,11 @@ public:
     virtual void Initialize(Game::Mechanics::Pools::Pool& owner);
 
 private:
+    friend class Game::Mechanics::Pools::Pool;
+
     Engine::Ref<Game::Mechanics::Pools::Pool> pool;
+    /// In its pool's queue: kept by the pool, so a push needs no search.
+    bool queued = false;
 };
 
 } // namespace Game::Mechanics::Pools

@@ -18,20 +18,28 @@ struct DesktopAdMobClient::Stage {
 
 namespace {
 
+void Report(const AdMobClient::RewardedAd::ShowEndedCallback& onShowEnded, AdMobClient::ShowEnd end) {
+    if (onShowEnded) {
+        onShowEnded(end);
+    }
+}
+
 class TestRewardedAd final : public AdMobClient::RewardedAd {
 public:
     explicit TestRewardedAd(std::weak_ptr<DesktopAdMobClient::Stage> stage) : stage_(std::move(stage)) {}
 
     bool CanShowAd() const override { return !shown_ && !destroyed_; }
 
-    void Show(RewardCallback onUserEarnedReward) override {
+    void Show(RewardCallback onUserEarnedReward, ShowEndedCallback onShowEnded) override {
         const std::shared_ptr<DesktopAdMobClient::Stage> stage = stage_.lock();
         if (!stage || !CanShowAd()) {
+            Report(onShowEnded, AdMobClient::ShowEnd::FailedToShow);
             return;
         }
         shown_ = true;
         if (stage->settings.failShows) {
             Engine::Log::Error("AdMob test ad: the show failed (test ads are set to fail their shows)");
+            Report(onShowEnded, AdMobClient::ShowEnd::FailedToShow);
             return;
         }
         TestAdLook look;
@@ -40,10 +48,12 @@ public:
         look.earlyExitSeconds = stage->settings.earlyExitSeconds;
         look.personalised = stage->consent && stage->consent->StoredChoice() == DesktopConsentClient::Choice::Granted;
         TestAdOverlay::Show(stage->world, look, stage->dressing,
-                            [onUserEarnedReward = std::move(onUserEarnedReward)](TestAdOutcome outcome) {
+                            [onUserEarnedReward = std::move(onUserEarnedReward),
+                             onShowEnded = std::move(onShowEnded)](TestAdOutcome outcome) {
                                 if (outcome == TestAdOutcome::Watched && onUserEarnedReward) {
                                     onUserEarnedReward(AdMobClient::Reward{"coins", 1.0});
                                 }
+                                Report(onShowEnded, AdMobClient::ShowEnd::Dismissed);
                             });
     }
 

@@ -1,5 +1,7 @@
 #include "platform/engine/Log.h"
 
+#include "platform/engine/PrintableText.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
@@ -19,7 +21,15 @@ LogState& State() {
     return state;
 }
 
-void WriteLine(LogLevel level, std::string_view line) {
+void WriteLine(LogLevel level, std::string_view text) {
+    // Lines carry text from outside (file names, keys read from files):
+    // escape sequences and direction marks must not reach a terminal.
+    std::string printable;
+    std::string_view line = text;
+    if (!IsPrintable(text)) {
+        printable = PrintableText(text);
+        line = printable;
+    }
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     if (state.consoleEnabled && state.consoleMutes == 0) {
@@ -35,8 +45,12 @@ void WriteLine(LogLevel level, std::string_view line) {
 
 } // namespace
 
-void Log::Info(std::string_view line) { WriteLine(LogLevel::Info, line); }
-void Log::Error(std::string_view line) { WriteLine(LogLevel::Error, line); }
+void Log::Info(std::string_view line) {
+    WriteLine(LogLevel::Info, line);
+}
+void Log::Error(std::string_view line) {
+    WriteLine(LogLevel::Error, line);
+}
 
 void Log::AddSink(LogSink& sink) {
     std::lock_guard lock(State().mutex);
@@ -101,8 +115,8 @@ std::vector<std::string> LogCapture::Errors() const {
 
 int LogCapture::Count(std::string_view text) const {
     std::lock_guard lock(State().mutex);
-    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
-                                          [&](const Line& line) { return line.text == text; }));
+    return static_cast<int>(
+        std::count_if(lines_.begin(), lines_.end(), [&](const Line& line) { return line.text == text; }));
 }
 
 void LogCapture::Clear() {

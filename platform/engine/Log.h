@@ -18,7 +18,8 @@ protected:
     ~LogSink() = default;
 };
 
-/// The engine's log: one line per message, the text exactly as given. Lines
+/// The engine's log: one line per message, the text as given with control
+/// characters and direction marks escaped (PrintableText). Lines
 /// go to the console (information to stdout, errors to stderr) and to every
 /// registered sink. Credentials never belong in here.
 class Log {

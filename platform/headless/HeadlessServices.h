@@ -13,6 +13,7 @@
 #include "platform/services/Platform.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/services/StringTableSource.h"
+#include "platform/services/UnconfiguredAccounts.h"
 
 #include <memory>
 #include <optional>
@@ -25,20 +26,23 @@ namespace Engine::Headless {
 /// for as long as this lives: an Android device (unless the device is left
 /// to what is provided already), a recording share sheet and link opener,
 /// a localization with the given system languages over the given string
-/// tables (read at once), and (unless left to what is provided already) a
+/// tables (read at once), (unless left to what is provided already) a
 /// consent platform that needs no form and ad networks whose ads load and
-/// are watched in no time.
+/// are watched in no time, and (likewise) account services with nothing
+/// set up: no cloud, no Google client, no Sign in with Apple.
 class HeadlessServices {
 public:
     enum class Device { Fake, AsProvided };
     enum class AdNetworks { Fake, AsProvided };
+    enum class Accounts { NotSetUp, AsProvided };
 
     HeadlessServices(std::unique_ptr<Services::StringTableSource> strings,
                      std::vector<std::string> systemLanguages = {"en-US"}, Device deviceChoice = Device::Fake,
-                     AdNetworks adsChoice = AdNetworks::Fake);
+                     AdNetworks adsChoice = AdNetworks::Fake, Accounts accountsChoice = Accounts::NotSetUp);
     /// String tables from `<stringsFolder>/<code>.json`.
     explicit HeadlessServices(const std::string& stringsFolder, std::vector<std::string> systemLanguages = {"en-US"},
-                              Device deviceChoice = Device::Fake, AdNetworks adsChoice = AdNetworks::Fake);
+                              Device deviceChoice = Device::Fake, AdNetworks adsChoice = AdNetworks::Fake,
+                              Accounts accountsChoice = Accounts::NotSetUp);
     ~HeadlessServices();
     HeadlessServices(const HeadlessServices&) = delete;
     HeadlessServices& operator=(const HeadlessServices&) = delete;
@@ -63,6 +67,7 @@ private:
     Services::ProvidedService<Services::ShareSheet> providedShareSheet_{shareSheet};
     Services::ProvidedService<Services::LinkOpener> providedLinkOpener_{linkOpener};
     std::unique_ptr<Services::ProvidedService<Services::Localization>> providedLocalization_;
+    std::optional<Services::UnconfiguredAccounts> accounts_;
 };
 
 } // namespace Engine::Headless

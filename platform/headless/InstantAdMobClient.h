@@ -7,7 +7,8 @@
 namespace Engine::Headless {
 
 /// AdMob as if every ad were watched in no time: the SDK starts, every load
-/// brings an ad and every show earns its reward, each inside the call.
+/// brings an ad and every show earns its reward and is closed, each inside
+/// the call.
 class InstantAdMobClient final : public Services::AdMobClient {
 public:
     int loads = 0;
@@ -23,9 +24,14 @@ private:
     class Ad final : public RewardedAd {
     public:
         bool CanShowAd() const override { return !spent_; }
-        void Show(RewardCallback onUserEarnedReward) override {
+        void Show(RewardCallback onUserEarnedReward, ShowEndedCallback onShowEnded) override {
             spent_ = true;
-            onUserEarnedReward({"coins", 1.0});
+            if (onUserEarnedReward) {
+                onUserEarnedReward({"coins", 1.0});
+            }
+            if (onShowEnded) {
+                onShowEnded(ShowEnd::Dismissed);
+            }
         }
         void Destroy() override { spent_ = true; }
 

@@ -6,9 +6,11 @@
 namespace Engine::Sdl {
 
 /// Links through SDL: the system clipboard and the default browser; also
-/// the game's link opener on the desktop. SDL reports success once it has
-/// handed the address on, even when no program took it, so an unopened
-/// link can only be logged when SDL itself fails.
+/// the game's link opener on the desktop. Only a safe link
+/// (Services::IsSafeLink: https:, or http: to this machine) is opened; SDL
+/// hands it to xdg-open as one argument of its own. SDL reports success once
+/// it has handed the address on, even when no program took it, so an
+/// unopened link can only be logged when SDL itself fails.
 class SystemLinks final : public LinkActions, public Services::LinkOpener {
 public:
     void CopyToClipboard(const std::string& text) override;

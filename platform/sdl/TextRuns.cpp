@@ -214,13 +214,4 @@ std::vector<TextRun> LineRuns(const Paragraph& paragraph, std::size_t first, std
     return runs;
 }
 
-bool IsRightToLeftParagraph(std::string_view paragraph) {
-    return ReadParagraph(paragraph).rightToLeft;
-}
-
-std::vector<TextRun> SplitIntoRuns(std::string_view line) {
-    const Paragraph paragraph = ReadParagraph(line);
-    return LineRuns(paragraph, 0, paragraph.points.size());
-}
-
 } // namespace Engine::Sdl

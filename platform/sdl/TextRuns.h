@@ -73,11 +73,4 @@ Paragraph ReadParagraph(std::string_view text);
 std::vector<TextRun> LineRuns(const Paragraph& paragraph, std::size_t first, std::size_t last,
                               const std::vector<int>& faces = {});
 
-/// A paragraph reads right to left when its first letter with a direction
-/// is Arabic or Hebrew.
-bool IsRightToLeftParagraph(std::string_view paragraph);
-
-/// The whole of one line as runs in drawing order.
-std::vector<TextRun> SplitIntoRuns(std::string_view line);
-
 } // namespace Engine::Sdl

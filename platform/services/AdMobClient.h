@@ -31,12 +31,21 @@ public:
         double amount = 0.0;
     };
 
+    /// How a show ended.
+    enum class ShowEnd {
+        /// The user closed the ad, after its reward or before it.
+        Dismissed,
+        /// The ad could not be shown.
+        FailedToShow,
+    };
+
     /// One loaded rewarded ad. It can be shown once. It stays alive while
     /// anyone holds it (the client holds it while it is on screen); Destroy
     /// releases what it holds at once.
     class RewardedAd {
     public:
         using RewardCallback = std::function<void(Reward reward)>;
+        using ShowEndedCallback = std::function<void(ShowEnd end)>;
 
         virtual ~RewardedAd() = default;
 
@@ -44,8 +53,10 @@ public:
         virtual bool CanShowAd() const = 0;
         /// Shows the ad full-screen. `onUserEarnedReward` is called once the
         /// user has earned the reward; never when the user closes the ad
-        /// early or the show fails.
-        virtual void Show(RewardCallback onUserEarnedReward) = 0;
+        /// early or the show fails. `onShowEnded` is called once the ad has
+        /// left the screen (after the reward, if it was earned), or once it
+        /// could not be shown.
+        virtual void Show(RewardCallback onUserEarnedReward, ShowEndedCallback onShowEnded) = 0;
         virtual void Destroy() = 0;
     };
 

@@ -1,9 +1,12 @@
 #include "platform/services/AtomicFile.h"
 
+#include "platform/services/HomeRelativePath.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -11,7 +14,7 @@ namespace Services {
 namespace {
 
 std::string Describe(const char* what, const std::filesystem::path& path, int error) {
-    return std::string(what) + " " + path.string() + ": " + std::strerror(error);
+    return std::string(what) + " " + HomeRelativePath(path) + ": " + std::strerror(error);
 }
 
 std::filesystem::path FolderOf(const std::filesystem::path& file) {
@@ -37,14 +40,29 @@ bool WriteAll(int descriptor, std::string_view contents) {
 
 } // namespace
 
-FileRead ReadWholeFile(const std::filesystem::path& file) {
+FileRead ReadWholeFile(const std::filesystem::path& file, std::size_t limit) {
     FileRead read;
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (descriptor < 0) {
         const int error = errno;
         read.result = error == ENOENT ? FileRead::Result::Missing : FileRead::Result::Unreadable;
         read.problem = std::strerror(error);
         return read;
+    }
+    auto unreadable = [&](std::string problem) {
+        ::close(descriptor);
+        read.result = FileRead::Result::Unreadable;
+        read.problem = std::move(problem);
+        read.contents.clear();
+        return read;
+    };
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        return unreadable(std::strerror(errno));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return unreadable(S_ISDIR(status.st_mode) ? "a folder, not a file" : "not a regular file");
     }
     char buffer[8192];
     for (;;) {
@@ -53,14 +71,13 @@ FileRead ReadWholeFile(const std::filesystem::path& file) {
             if (errno == EINTR) {
                 continue;
             }
-            read.result = FileRead::Result::Unreadable;
-            read.problem = std::strerror(errno);
-            read.contents.clear();
-            ::close(descriptor);
-            return read;
+            return unreadable(std::strerror(errno));
         }
         if (got == 0) {
             break;
+        }
+        if (read.contents.size() + static_cast<std::size_t>(got) > limit) {
+            return unreadable("larger than " + std::to_string(limit) + " bytes");
         }
         read.contents.append(buffer, static_cast<std::size_t>(got));
     }

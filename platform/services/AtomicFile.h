@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,7 +15,14 @@ struct FileRead {
     std::string problem; // why it was unreadable
 };
 
-FileRead ReadWholeFile(const std::filesystem::path& file);
+/// Files the game reads are small; anything bigger is not one of them.
+constexpr std::size_t kLargestFileRead = std::size_t{1} << 20;
+
+/// Reads `file` whole. Only a regular file (or a link to one) is read, and
+/// only up to `limit` bytes: a FIFO, a device or a folder in its place, or a
+/// file above the limit, is Unreadable with the reason, and nothing waits
+/// or fills the memory.
+FileRead ReadWholeFile(const std::filesystem::path& file, std::size_t limit = kLargestFileRead);
 
 /// Replaces `file` with `contents` so that a crash or a power loss at any
 /// moment leaves either the old file or the new one, never a mix: the

@@ -3,12 +3,12 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/StringFormat.h"
+#include "platform/services/AtomicFile.h"
+#include "platform/services/HomeRelativePath.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace Services {
 namespace {
@@ -76,13 +76,14 @@ StringTableLoad FileStringTableSource::Read(const std::string& localeCode) const
 }
 
 StringTableLoad FileStringTableSource::ReadFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        return {false, {}, file.string() + " is missing"};
+    // A regular file of a sensible size: not a FIFO, not /dev/zero.
+    const FileRead read = ReadWholeFile(file);
+    if (read.result != FileRead::Result::Read) {
+        return {false,
+                {},
+                file.string() + (read.result == FileRead::Result::Missing ? " is missing" : ": " + read.problem)};
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    StringTableLoad load = Parse(text.str(), file.string());
+    StringTableLoad load = Parse(read.contents, HomeRelativePath(file));
     if (!load.found) {
         load.error = file.string() + ": " + load.error;
     }

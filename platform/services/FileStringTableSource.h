@@ -16,7 +16,7 @@ class MainThreadQueue;
 namespace Services {
 
 /// String tables from `<folder>/<code>.json`: one JSON object of key to
-/// text per locale. A text longer than kMostTextBytes is left out with an
+/// text per locale, a regular file of at most 1 MiB. A text longer than kMostTextBytes is left out with an
 /// error line naming the file, the key and the limit (the key then shows
 /// the English text): no label needs so much, and setting one costs time
 /// and memory in proportion to its length.

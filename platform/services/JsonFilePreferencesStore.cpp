@@ -2,91 +2,25 @@
 
 #include "platform/engine/Log.h"
 #include "platform/services/AtomicFile.h"
+#include "platform/services/HomeRelativePath.h"
+#include "platform/services/PreferencesFile.h"
+#include "platform/services/PrivateFolder.h"
+#include "platform/services/QuotedList.h"
 
-#include <cmath>
 #include <ctime>
-#include <limits>
-#include <nlohmann/json.hpp>
-#include <optional>
 #include <system_error>
 
 namespace Services {
 namespace {
 
-using Json = nlohmann::json;
 using Values = MemoryPreferencesStore::Values;
-
-constexpr const char* kSpecialFloat = "float";
-
-Json Encode(const PreferenceValue& value) {
-    if (const auto* integer = std::get_if<std::int32_t>(&value)) {
-        return *integer;
-    }
-    if (const auto* number = std::get_if<float>(&value)) {
-        if (std::isnan(*number)) {
-            return {{kSpecialFloat, "nan"}};
-        }
-        if (std::isinf(*number)) {
-            return {{kSpecialFloat, *number > 0.0f ? "inf" : "-inf"}};
-        }
-        // Every float is exactly a double, and the double is written in the
-        // shortest text that reads back to itself: the float survives exactly.
-        return static_cast<double>(*number);
-    }
-    return std::get<std::string>(value);
-}
-
-std::optional<PreferenceValue> Decode(const Json& json) {
-    if (json.is_number_integer()) {
-        if (json.is_number_unsigned()) {
-            const auto value = json.get<std::uint64_t>();
-            if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
-                return std::nullopt;
-            }
-            return static_cast<std::int32_t>(value);
-        }
-        const auto value = json.get<std::int64_t>();
-        if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
-            return std::nullopt;
-        }
-        return static_cast<std::int32_t>(value);
-    }
-    if (json.is_number_float()) {
-        return static_cast<float>(json.get<double>());
-    }
-    if (json.is_string()) {
-        return json.get<std::string>();
-    }
-    if (json.is_object() && json.size() == 1 && json.contains(kSpecialFloat) && json[kSpecialFloat].is_string()) {
-        const std::string special = json[kSpecialFloat].get<std::string>();
-        if (special == "nan") {
-            return std::numeric_limits<float>::quiet_NaN();
-        }
-        if (special == "inf" || special == "-inf") {
-            return special == "inf" ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
-        }
-    }
-    return std::nullopt;
-}
-
-std::string EncodeFile(const Values& values) {
-    Json document = Json::object();
-    for (const auto& [key, value] : values) {
-        document[key] = Encode(value);
-    }
-    // Strings are bytes to the game; text that is not UTF-8 is written with
-    // replacement characters rather than not at all.
-    return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-}
 
 /// One of the two copies as found on the disk.
 struct Copy {
     enum class State { Missing, Good, Damaged };
     State state = State::Missing;
-    Values values;
+    PreferencesFile::Decoded decoded;
     std::string text;
-    std::string problem;              // why it is damaged
-    std::vector<std::string> skipped; // keys whose values are of no known kind
 };
 
 Copy ReadCopy(const std::filesystem::path& file) {
@@ -97,34 +31,22 @@ Copy ReadCopy(const std::filesystem::path& file) {
     }
     copy.state = Copy::State::Damaged;
     if (read.result == FileRead::Result::Unreadable) {
-        copy.problem = "unreadable: " + read.problem;
+        copy.decoded.problem = "unreadable: " + read.problem;
         return copy;
     }
-    if (read.contents.empty()) {
-        copy.problem = "empty";
-        return copy;
+    copy.decoded = PreferencesFile::Decode(read.contents);
+    if (copy.decoded.good) {
+        copy.state = Copy::State::Good;
+        copy.text = std::move(read.contents);
     }
-    Json document;
-    try {
-        document = Json::parse(read.contents);
-    } catch (const Json::parse_error& error) {
-        copy.problem = std::string("not valid JSON: ") + error.what();
-        return copy;
-    }
-    if (!document.is_object()) {
-        copy.problem = "not a JSON object";
-        return copy;
-    }
-    for (const auto& [key, json] : document.items()) {
-        if (std::optional<PreferenceValue> value = Decode(json)) {
-            copy.values.emplace(key, std::move(*value));
-        } else {
-            copy.skipped.push_back(key);
-        }
-    }
-    copy.state = Copy::State::Good;
-    copy.text = std::move(read.contents);
     return copy;
+}
+
+const char* KindOf(const PreferenceValue& value) {
+    if (std::holds_alternative<std::int32_t>(value)) {
+        return "an integer";
+    }
+    return std::holds_alternative<float>(value) ? "a float" : "a string";
 }
 
 std::string UtcStamp() {
@@ -136,49 +58,78 @@ std::string UtcStamp() {
     return text;
 }
 
-/// Renames a damaged copy to a free "<file>.damaged-<time>[-n]" name; says
-/// where it went, or why it could not be moved.
-std::string KeepAside(const std::filesystem::path& file) {
+/// A free "<file>.damaged-<time>[-n]" name beside `file`.
+std::filesystem::path AsideName(const std::filesystem::path& file) {
     const std::string base = file.string() + ".damaged-" + UtcStamp();
     std::filesystem::path aside = base;
     std::error_code error;
-    for (int n = 2; std::filesystem::exists(aside, error); ++n) {
+    for (int n = 2; std::filesystem::exists(aside, error) || std::filesystem::is_symlink(aside, error); ++n) {
         aside = base + "-" + std::to_string(n);
     }
+    return aside;
+}
+
+/// Renames a damaged copy aside; says where it went, or why it could not be moved.
+std::string KeepAside(const std::filesystem::path& file) {
+    const std::filesystem::path aside = AsideName(file);
+    std::error_code error;
     std::filesystem::rename(file, aside, error);
     if (error) {
         return "could not be kept aside (" + error.message() + ")";
     }
-    return "kept as " + aside.string();
+    return "kept as " + HomeRelativePath(aside);
+}
+
+/// Copies a file that stays in use aside, before the next write drops what
+/// the store cannot keep; says where the copy went.
+std::string KeepCopyAside(const std::filesystem::path& file) {
+    const FileRead read = ReadWholeFile(file);
+    if (read.result != FileRead::Result::Read) {
+        return "its copy could not be kept (" + read.problem + ")";
+    }
+    const std::filesystem::path aside = AsideName(file);
+    std::string problem;
+    if (!WriteFileAtomically(aside, read.contents, problem)) {
+        return "its copy could not be kept (" + problem + ")";
+    }
+    return "a copy is kept as " + HomeRelativePath(aside);
 }
 
 } // namespace
 
-JsonFilePreferencesStore::JsonFilePreferencesStore(std::filesystem::path file)
-    : file_(std::move(file)), backup_(file_.string() + ".bak") {
+JsonFilePreferencesStore::JsonFilePreferencesStore(std::filesystem::path file, Access access)
+    : file_(std::move(file)), backup_(file_.string() + ".bak"), access_(access) {
     Open();
 }
 
+JsonFilePreferencesStore::~JsonFilePreferencesStore() {
+    // The last chance for a write that failed (a disk that was full may
+    // have room again by now).
+    Save();
+}
+
 void JsonFilePreferencesStore::Open() {
-    std::error_code error;
-    if (file_.has_parent_path()) {
-        std::filesystem::create_directories(file_.parent_path(), error);
+    const bool owner = access_ == Access::ReadWrite;
+    if (owner) {
+        std::string ignored; // said by the first write that needs the folder
+        if (file_.has_parent_path()) {
+            MakePrivateFolder(file_.parent_path(), ignored);
+        }
+        RemoveLeftoverTemporaryFiles();
     }
-    RemoveLeftoverTemporaryFiles();
+    const std::string shownFile = HomeRelativePath(file_);
+    const std::string shownBackup = HomeRelativePath(backup_);
 
     Copy main = ReadCopy(file_);
     if (main.state == Copy::State::Good) {
-        values_.ReplaceAll(std::move(main.values));
-        if (!main.skipped.empty()) {
-            std::string keys;
-            for (const std::string& key : main.skipped) {
-                keys += (keys.empty() ? "" : ", ") + key;
-            }
-            Engine::Log::Error("Preferences file " + file_.string() + ": ignored values of no known kind under " +
-                               keys);
+        if (!main.decoded.skipped.empty()) {
+            Engine::Log::Error("Preferences file " + shownFile + ": values of no known kind under " +
+                               QuotedList(main.decoded.skipped) + " are left out; " +
+                               (owner ? KeepCopyAside(file_) : std::string("the file is left as it is")));
         }
+        values_.ReplaceAll(std::move(main.decoded.values));
         // Keep the backup in step with the file that was just found good.
-        if (ReadWholeFile(backup_).contents != main.text) {
+        if (owner && ReadWholeFile(backup_).contents != main.text) {
             std::string problem;
             if (!WriteFileAtomically(backup_, main.text, problem)) {
                 Engine::Log::Error("Preferences backup could not be written: " + problem);
@@ -190,20 +141,23 @@ void JsonFilePreferencesStore::Open() {
     Copy backup = ReadCopy(backup_);
     std::string mainStory;
     if (main.state == Copy::State::Damaged) {
-        mainStory = "Preferences file " + file_.string() + " is damaged (" + main.problem + ") and " + KeepAside(file_);
+        mainStory = "Preferences file " + shownFile + " is damaged (" + main.decoded.problem + ") and " +
+                    (owner ? KeepAside(file_) : std::string("left as it is"));
     } else if (backup.state != Copy::State::Missing) {
-        mainStory = "Preferences file " + file_.string() + " is missing";
+        mainStory = "Preferences file " + shownFile + " is missing";
     }
 
     if (backup.state == Copy::State::Good) {
-        values_.ReplaceAll(std::move(backup.values));
-        Engine::Log::Error(mainStory + "; started from the last good copy " + backup_.string());
-        Persist();
+        values_.ReplaceAll(std::move(backup.decoded.values));
+        Engine::Log::Error(mainStory + "; started from the last good copy " + shownBackup);
+        if (owner) {
+            Persist();
+        }
         return;
     }
     if (backup.state == Copy::State::Damaged) {
-        mainStory +=
-            "; its backup " + backup_.string() + " is damaged too (" + backup.problem + ") and " + KeepAside(backup_);
+        mainStory += "; its backup " + shownBackup + " is damaged too (" + backup.decoded.problem + ") and " +
+                     (owner ? KeepAside(backup_) : std::string("left as it is"));
     }
     if (!mainStory.empty()) {
         Engine::Log::Error(mainStory + "; no good copy is left, so the preferences start empty");
@@ -225,44 +179,66 @@ void JsonFilePreferencesStore::RemoveLeftoverTemporaryFiles() const {
     }
 }
 
-void JsonFilePreferencesStore::Persist() {
-    const std::string text = EncodeFile(values_.AllValues());
-    std::string problem;
-    unsaved_ = !WriteFileAtomically(file_, text, problem) || !WriteFileAtomically(backup_, text, problem);
-    if (unsaved_) {
-        Engine::Log::Error("Preferences could not be written: " + problem);
+void JsonFilePreferencesStore::ReportOtherKind(const std::string& key, const char* kindName) const {
+    if (!reportedKeys_.insert(key).second) {
+        return;
     }
+    const char* held = KindOf(values_.AllValues().at(key));
+    const std::string kept = access_ == Access::ReadWrite ? KeepCopyAside(file_) : "the file is left as it is";
+    Engine::Log::Error("Preferences file " + HomeRelativePath(file_) + ": \"" + key + "\" holds " + held + ", not " +
+                       kindName + ", so the game reads the default; " + kept);
+}
+
+void JsonFilePreferencesStore::Changed() {
+    if (access_ == Access::ReadWrite) {
+        Persist();
+    }
+}
+
+void JsonFilePreferencesStore::Persist() {
+    const std::string text = PreferencesFile::Encode(values_.AllValues());
+    std::string problem;
+    const bool written = (!file_.has_parent_path() || MakePrivateFolder(file_.parent_path(), problem)) &&
+                         WriteFileAtomically(file_, text, problem) && WriteFileAtomically(backup_, text, problem);
+    if (!written && !unsaved_) {
+        // Said once: a disk that stays full would otherwise fill the log too.
+        Engine::Log::Error("Preferences could not be written: " + problem +
+                           "; the game keeps them and tries again with every change");
+    } else if (written && unsaved_) {
+        Engine::Log::Info("Preferences are written again to " + HomeRelativePath(file_));
+    }
+    unsaved_ = !written;
 }
 
 void JsonFilePreferencesStore::SetInt(const std::string& key, std::int32_t value) {
     values_.SetInt(key, value);
-    Persist();
+    Changed();
 }
 
 void JsonFilePreferencesStore::SetFloat(const std::string& key, float value) {
     values_.SetFloat(key, value);
-    Persist();
+    Changed();
 }
 
 void JsonFilePreferencesStore::SetString(const std::string& key, const std::string& value) {
     values_.SetString(key, value);
-    Persist();
+    Changed();
 }
 
 void JsonFilePreferencesStore::DeleteKey(const std::string& key) {
     if (values_.HasKey(key)) {
         values_.DeleteKey(key);
-        Persist();
+        Changed();
     }
 }
 
 void JsonFilePreferencesStore::DeleteAll() {
     values_.DeleteAll();
-    Persist();
+    Changed();
 }
 
 void JsonFilePreferencesStore::Save() {
-    if (unsaved_) {
+    if (unsaved_ && access_ == Access::ReadWrite) {
         Persist();
     }
 }

@@ -4,42 +4,57 @@
 #include "platform/services/PreferencesStore.h"
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace Services {
 
-/// The preferences of one user, kept in one JSON file and written through
-/// on every change, so nothing waits for a Save that may never come.
+/// The preferences of one user, kept in one JSON file (PreferencesFile) and
+/// written through on every change, so nothing waits for a Save that may
+/// never come.
 ///
 /// Durability: every write replaces the file atomically (WriteFileAtomically)
 /// and then writes the same contents, just as atomically, to a backup beside
 /// it ("<file>.bak"). A crash or power loss at any moment therefore leaves
 /// the file with either the old or the new contents. Should the file still
-/// be found damaged (cut short, garbage, unreadable), it is never fatal: it
-/// is renamed aside ("<file>.damaged-<UTC time>") for inspection, the store
-/// starts from the backup when that is good (and writes the file back from
-/// it), else empty, and exactly one error line says which. Temporary files
-/// left by a crash are removed when the store opens.
+/// be found damaged (cut short, garbage, unreadable, not a regular file,
+/// too large), it is never fatal: it is renamed aside
+/// ("<file>.damaged-<UTC time>") for inspection, the store starts from the
+/// backup when that is good (and writes the file back from it), else empty,
+/// and exactly one error line says which. Temporary files left by a crash
+/// are removed when the store opens.
 ///
-/// Values are JSON values: integers as JSON integers, floats as JSON numbers
-/// with a fraction or exponent (shortest text that reads back to the very
-/// same float), strings as strings. Floats that JSON cannot hold (NaN,
-/// infinities) are written as {"float": "nan" | "inf" | "-inf"}.
+/// Nothing the file holds is lost in silence: values of no known kind, and
+/// a value read as a kind it is not (a string where a float is kept), are
+/// kept in a copy of the file set aside the same way, with one error line.
 ///
-/// Main thread only. A failed write is logged, keeps the value in memory and
-/// is tried again with the next change or Save.
+/// Main thread only. A failed write keeps the value in memory, is said once
+/// until a write succeeds again, and is tried again with the next change,
+/// Save, and when the store closes.
 class JsonFilePreferencesStore final : public PreferencesStore {
 public:
-    /// Opens the store kept in `file`, making its folder when missing.
-    explicit JsonFilePreferencesStore(std::filesystem::path file);
+    enum class Access {
+        /// The store owns the file: it writes, sets damaged copies aside and
+        /// clears what a crash left.
+        ReadWrite,
+        /// The file is another process's: it is read, never touched, and
+        /// changes last as long as the store.
+        ReadOnly,
+    };
+
+    /// Opens the store kept in `file`, making its folder (0700) when missing.
+    explicit JsonFilePreferencesStore(std::filesystem::path file, Access access = Access::ReadWrite);
+    ~JsonFilePreferencesStore() override;
+    JsonFilePreferencesStore(const JsonFilePreferencesStore&) = delete;
+    JsonFilePreferencesStore& operator=(const JsonFilePreferencesStore&) = delete;
 
     void SetInt(const std::string& key, std::int32_t value) override;
     void SetFloat(const std::string& key, float value) override;
     void SetString(const std::string& key, const std::string& value) override;
 
-    std::int32_t GetInt(const std::string& key) const override { return values_.GetInt(key); }
-    float GetFloat(const std::string& key) const override { return values_.GetFloat(key); }
-    std::string GetString(const std::string& key) const override { return values_.GetString(key); }
+    std::int32_t GetInt(const std::string& key) const override { return Get<std::int32_t>(key, "an integer"); }
+    float GetFloat(const std::string& key) const override { return Get<float>(key, "a float"); }
+    std::string GetString(const std::string& key) const override { return Get<std::string>(key, "a string"); }
 
     bool HasKey(const std::string& key) const override { return values_.HasKey(key); }
     void DeleteKey(const std::string& key) override;
@@ -51,14 +66,27 @@ public:
     const std::filesystem::path& BackupFile() const { return backup_; }
 
 private:
+    template <class Kind>
+    Kind Get(const std::string& key, const char* kindName) const {
+        const PreferenceRead<Kind> read = values_.Read<Kind>(key);
+        if (read.otherKind) {
+            ReportOtherKind(key, kindName);
+        }
+        return read.value;
+    }
+
     void Open();
     void RemoveLeftoverTemporaryFiles() const;
+    void Changed();
     void Persist();
+    void ReportOtherKind(const std::string& key, const char* kindName) const;
 
     std::filesystem::path file_;
     std::filesystem::path backup_;
+    Access access_;
     MemoryPreferencesStore values_;
     bool unsaved_ = false;
+    mutable std::set<std::string> reportedKeys_;
 };
 
 } // namespace Services

@@ -12,7 +12,7 @@
 namespace Services {
 namespace {
 
-constexpr const char* kEnglish = "en";
+constexpr const char* kEnglish = Localization::kFallbackLanguage;
 
 bool SameLetters(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -123,12 +123,6 @@ Localization::Localization(const SystemLanguages& systemLanguages, StringTableSo
 }
 
 Localization::~Localization() = default;
-
-std::vector<Locale> Localization::DefaultLocales() {
-    return {{"en", "English"},       {"fr", "Français"}, {"de", "Deutsch"}, {"es", "Español"}, {"pt", "Português"},
-            {"it", "Italiano"},      {"ru", "Русский"},  {"tr", "Türkçe"},  {"ja", "日本語"},  {"zh-Hans", "简体中文"},
-            {"zh-Hant", "繁體中文"}, {"ko", "한국어"},   {"ar", "العربية"}, {"th", "ไทย"},     {"hi", "हिन्दी"}};
-}
 
 const Locale* Localization::GetLocale(std::string_view code) const {
     for (const Locale& locale : available_) {

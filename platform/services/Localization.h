@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Future.h"
+#include "platform/services/LanguageTable.h"
 #include "platform/services/Locale.h"
 #include "platform/services/StringTable.h"
 
@@ -15,6 +16,8 @@ class SystemLanguages;
 
 /// The game's interface language and its texts.
 ///
+/// The available locales are the rows of the languages table unless others
+/// are given.
 /// The selected locale is taken, when the service is made, from the
 /// system's preferred languages: the first one that maps to an available
 /// locale ("en-GB" -> en, "pt-BR" -> pt, "zh-TW"/"zh-HK"/"zh-Hant" ->
@@ -26,14 +29,15 @@ class SystemLanguages;
 /// shows the English one (with one error line).
 class Localization {
 public:
+    /// The language whose table fills the gaps of every other, and the one
+    /// selected when the system prefers none the game has.
+    static constexpr const char* kFallbackLanguage = "en";
+
     Localization(const SystemLanguages& systemLanguages, StringTableSource& source,
-                 std::vector<Locale> availableLocales = DefaultLocales());
+                 std::vector<Locale> availableLocales = ShippedLocales());
     ~Localization();
     Localization(const Localization&) = delete;
     Localization& operator=(const Localization&) = delete;
-
-    /// en, fr, de, es, pt, it, ru, tr, ja, zh-Hans, zh-Hant, ko, ar, th, hi.
-    static std::vector<Locale> DefaultLocales();
 
     const std::vector<Locale>& AvailableLocales() const { return available_; }
     /// The available locale of that code (letter case aside), or nullptr.

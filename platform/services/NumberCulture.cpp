@@ -10,44 +10,6 @@
 namespace Services {
 namespace {
 
-// U+202F NARROW NO-BREAK SPACE and U+00A0 NO-BREAK SPACE, in UTF-8.
-constexpr std::string_view kNarrowNoBreakSpace = "\xE2\x80\xAF";
-constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
-
-struct CultureEntry {
-    std::string_view code;
-    NumberCulture culture;
-};
-
-// Every interface language of the game, in one place. Arabic takes the
-// Latin comma and point: the game writes Western digits in every language,
-// and the Arabic separators (U+066C, U+066B) belong with Arabic-Indic
-// digits (and .NET's Arabic cultures write "," with Western digits too).
-// Hindi groups as India does: three digits, then two by two (12,34,567).
-constexpr CultureEntry kCultures[] = {
-    {"en", {",", "."}},           {"fr", {kNarrowNoBreakSpace, ","}},
-    {"de", {".", ","}},           {"es", {".", ","}},
-    {"pt", {".", ","}},           {"it", {".", ","}},
-    {"ru", {kNoBreakSpace, ","}}, {"tr", {".", ","}},
-    {"ja", {",", "."}},           {"zh-Hans", {",", "."}},
-    {"zh-Hant", {",", "."}},      {"ko", {",", "."}},
-    {"ar", {",", "."}},           {"th", {",", "."}},
-    {"hi", {",", ".", 3, 2}},
-};
-
-bool SameCode(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::string Grouped(const std::string& digits, const NumberCulture& culture) {
     std::string out;
     int inGroup = 0;
@@ -67,22 +29,14 @@ std::string Grouped(const std::string& digits, const NumberCulture& culture) {
 
 } // namespace
 
-const NumberCulture& NumberCulture::ForLocale(std::string_view localeCode) {
-    for (const CultureEntry& entry : kCultures) {
-        if (SameCode(entry.code, localeCode)) {
-            return entry.culture;
-        }
-    }
-    return kCultures[0].culture;
-}
-
 const NumberCulture& NumberCulture::Current() {
     if (Platform::Has<Localization>()) {
         if (const Locale* selected = Platform::Get<Localization>().SelectedLocale()) {
-            return ForLocale(selected->code);
+            return selected->numbers;
         }
     }
-    return kCultures[0].culture;
+    static const NumberCulture english;
+    return english;
 }
 
 std::string FormatNumber(std::int64_t value, std::string_view format, const NumberCulture& culture) {

@@ -9,16 +9,14 @@ namespace Services {
 /// How the interface language writes numbers: the digit group separator,
 /// the decimal separator and the group sizes (the first group from the
 /// right, then every further one). Digits are always 0-9: the game shows
-/// Western digits in every language.
+/// Western digits in every language. Each language's is a column of the
+/// languages table; a default one is English's.
 struct NumberCulture {
-    std::string_view groupSeparator;
-    std::string_view decimalSeparator;
+    std::string groupSeparator = ",";
+    std::string decimalSeparator = ".";
     int firstGroup = 3;
     int laterGroups = 3;
 
-    /// The culture of a locale code ("en", "de", "zh-Hans", ...); English
-    /// for a code it does not know.
-    static const NumberCulture& ForLocale(std::string_view localeCode);
     /// The culture of the selected locale of the provided localization
     /// service; English without one.
     static const NumberCulture& Current();

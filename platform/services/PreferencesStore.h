@@ -8,8 +8,10 @@ namespace Services {
 /// The device's persistent key-value store: string keys, each holding one
 /// value of one kind (32-bit integer, 32-bit float or string).
 ///
-/// Kinds do not convert: reading a key that is absent, or that holds a value
-/// of another kind, gives the kind's default (0, 0.0f or the empty string).
+/// Reading a key that is absent gives the kind's default (0, 0.0f or the
+/// empty string). A number is read as the other number kind when it is
+/// exactly the same number (100 and 100.0: a file edited by hand writes
+/// either); any other value of another kind gives the default.
 /// A value set is visible to later reads at once; when it reaches persistent
 /// storage is the store's own policy, and `Save` asks for it now.
 class PreferencesStore {

@@ -139,23 +139,26 @@ TEST_F(MediatorLifecycleTest, ASceneLoadKeepsTheOneMediatorAndItsNetworks) {
     EXPECT_EQ(journal, (std::vector<std::string>{"first Init", "second Init"})) << "only the first grant of the run";
 }
 
-TEST_F(MediatorLifecycleTest, ADuplicateDestroysItselfBeforeSubscribingToItsConsentManager) {
+TEST_F(MediatorLifecycleTest, ADuplicateHandsItsConsentManagerToTheMediatorStillWaiting) {
     LoadScene();
+    Ads::GlobalAdsManager* original = Mediator();
     // The first flow of the run is still under way when the scene is loaded again.
     world.LoadScene(0);
-    EXPECT_FALSE(consentManager->OnConsentGranted.HasHandlers());
+    EXPECT_EQ(consentManager->OnConsentGranted.HandlerCount(), 1) << "the kept mediator's";
+    EXPECT_EQ(original->uMPRequestManager.Get(), consentManager);
     Step();
     EXPECT_EQ(LiveMediators(), 1);
 }
 
-TEST_F(MediatorLifecycleTest, IfTheFirstFlowOfTheRunFailsNoLaterGrantStartsTheNetworks) {
+TEST_F(MediatorLifecycleTest, IfTheFirstFlowOfTheRunFailsALaterLoadsGrantStartsTheNetworks) {
     LoadScene();
     OnOtherThread([this] { consent.CompleteUpdate("offline"); });
     Step();
     world.LoadScene(0);
     Step();
     GrantConsent();
-    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(journal, (std::vector<std::string>{"first Init", "second Init"}));
+    EXPECT_FALSE(consentManager->OnConsentGranted.HasHandlers()) << "started once: nothing listens any more";
 }
 
 } // namespace

@@ -107,6 +107,50 @@ TEST_F(CatalogueFileTest, ABrokenEntryIsLeftOutWithAnErrorLineAndTheOthersStay) 
     }
 }
 
+TEST_F(CatalogueFileTest, NumbersBeyondTheirLimitsLeaveTheEntryOutWithALineNamingTheKeyAndTheLimit) {
+    struct Case {
+        const char* field; // replaces the entry's field of the same name
+        const char* named; // what the line says
+    };
+    const Case cases[] = {
+        {R"("poolCapacity": 1e30)", "poolCapacity is 1e+30, above the limit 1000"},
+        {R"("poolCapacity": 1001)", "poolCapacity is 1001, above the limit 1000"},
+        {R"("poolCapacity": 2.5)", "poolCapacity is 2.5, not a whole number"},
+        {R"("poolCapacity": "12")", "poolCapacity is string, not a number"},
+        {R"("spritePixels": [1e30, 1])", "spritePixels[0] is 1e+30, above the limit 16384"},
+        {R"("spritePixels": [1, -3])", "spritePixels[1] is -3, below the limit 1"},
+        {R"("worldHeight": 1e300)", "worldHeight is 1e+300, above the limit 1000"},
+        {R"("collider": {"type": "circle", "radius": 1e40})", "collider radius is 1e+40, above the limit 1000"},
+        {R"("sounds": [{"path": "a.wav", "length": -1}])", "a sound's length is -1, below the limit 0"},
+        {R"("movement": {"baseMoveSpeed": 1e300})", "baseMoveSpeed is 1e+300, above the limit 1000"},
+        {R"("soundDelayRange": [0, 1e9])", "soundDelayRange[1] is 1e+09, above the limit 3600"},
+    };
+    for (const Case& c : cases) {
+        std::string entry = R"({"kind": "x", "sprite": "x.svg", "spritePixels": [1, 1], "worldHeight": 1,
+                                "collider": {"type": "circle", "radius": 1}, "poolCapacity": 1, )";
+        entry += std::string(c.field) + "}";
+        log.Clear();
+        EXPECT_TRUE(Read(std::string(R"({"catchables": [)") + entry + "]}").kinds.empty()) << c.field;
+        ASSERT_EQ(log.Errors().size(), 1u) << c.field;
+        EXPECT_NE(log.Errors()[0].find("catchables.json: entry 0 left out: " + std::string(c.named)), std::string::npos)
+            << log.Errors()[0];
+    }
+}
+
+TEST_F(CatalogueFileTest, ALevelWithABackgroundBeyondTheLimitsIsLeftOutAndTheOthersStay) {
+    const std::string level = R"({"catchable": "mouse", "levelName": "L", "banner": "b.png", "background": "g.png",
+                                  "backgroundWorldHeight": 10, "backgroundPixels": )";
+    std::ofstream(folder / "levels.json") << R"({"levels": [)" << level << "[1e30, 5]}, " << level << "[10, 20]}]}";
+    std::ofstream(folder / "catchables.json") << R"({"catchables": []})";
+    const LevelCatalogue catalogue = LevelCatalogue::Load(folder.Path());
+    ASSERT_EQ(catalogue.levels.size(), 1u);
+    EXPECT_EQ(catalogue.levels[0]->BackgroundImage()->pixelWidth, 10);
+    ASSERT_EQ(log.Errors().size(), 2u) << "the level, then its kind that is not described";
+    EXPECT_NE(log.Errors()[0].find("levels.json: entry 0 left out: backgroundPixels[0] is 1e+30, above the limit"),
+              std::string::npos)
+        << log.Errors()[0];
+}
+
 TEST_F(CatalogueFileTest, AMissingOrUnreadableFileGivesNoKindsAndOneErrorLine) {
     EXPECT_TRUE(CatchableCatalogue::Load(folder.Path(), identities).kinds.empty());
     EXPECT_EQ(log.Errors().size(), 1u);

@@ -1,5 +1,6 @@
 #include "app/DesktopServices.h"
 
+#include "app/DesktopAccountServices.h"
 #include "app/DesktopAdServices.h"
 #include "app/GameScene.h"
 #include "app/LevelCatalogue.h"
@@ -14,7 +15,10 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
+#include <signal.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -103,10 +107,67 @@ TEST(DesktopServicesTest, ADamagedPreferencesFileStartsTheGameWithTheLastGoodBal
     const Game::GameScene scene(Game::LevelCatalogue::Load(POUNCE_SOURCE_ASSETS));
     Engine::World world;
     const Game::DesktopAdServices adServices(world, {}, services.Preferences());
+    const Game::DesktopAccountServices accountServices;
     world.AddScene([&scene](Engine::World& w) { scene.Build(w); });
     world.LoadScene(0);
     EXPECT_EQ((*CurrencyManager::Instance())[CurrencyTag::Coin]->CurrencyValue(), 42.0f);
     EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+/// Another copy of the game, in a process of its own, holding `folder`
+/// until the test ends.
+class OtherCopy {
+public:
+    explicit OtherCopy(const std::filesystem::path& folder) {
+        int ready[2];
+        EXPECT_EQ(::pipe(ready), 0);
+        child_ = ::fork();
+        if (child_ == 0) {
+            const Services::DataFolderLock lock(folder);
+            const char held = lock.GetState() == Services::DataFolderLock::State::Held ? 'y' : 'n';
+            if (::write(ready[1], &held, 1) != 1) {
+                ::_exit(1);
+            }
+            ::pause();
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char held = 0;
+        EXPECT_EQ(::read(ready[0], &held, 1), 1);
+        EXPECT_EQ(held, 'y');
+        ::close(ready[0]);
+    }
+    ~OtherCopy() {
+        ::kill(child_, SIGKILL);
+        ::waitpid(child_, nullptr, 0);
+    }
+
+private:
+    pid_t child_ = -1;
+};
+
+TEST(DesktopServicesTest, ASecondCopyOfTheGameSaysSoAndPlaysWithoutSavingSoNoCoinsAreLost) {
+    const Testing::TempFolder folder;
+    const std::filesystem::path file = folder / "Pounce" / "preferences.json";
+    Services::JsonFilePreferencesStore(file).SetFloat("coins", 30.0f);
+    {
+        const OtherCopy first(file.parent_path());
+        Engine::LogCapture log;
+        const DesktopServices second(file);
+        EXPECT_EQ(Game::Mechanics::DataStorage::GetFloat("coins"), 30.0f) << "it shows the balance";
+        Game::Mechanics::DataStorage::SetFloat("coins", 59.0f);
+        EXPECT_EQ(log.Errors().size(), 1u);
+        EXPECT_NE(log.Errors().at(0).find("Another copy of the game is running"), std::string::npos);
+    }
+    EXPECT_EQ(Services::JsonFilePreferencesStore(file).GetFloat("coins"), 30.0f) << "the other copy's to write";
+
+    Engine::LogCapture log;
+    {
+        const DesktopServices alone(file);
+        Game::Mechanics::DataStorage::SetFloat("coins", 31.0f);
+    }
+    EXPECT_TRUE(log.Errors().empty()) << "the lock went with the other copy";
+    EXPECT_EQ(Services::JsonFilePreferencesStore(file).GetFloat("coins"), 31.0f);
 }
 
 } // namespace

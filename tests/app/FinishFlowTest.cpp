@@ -14,6 +14,7 @@
 #include "platform/headless/HeadlessServices.h"
 #include "platform/services/NumberCulture.h"
 #include "platform/ui/Text.h"
+#include "tests/support/FakeWallClock.h"
 #include "tests/support/ProvidedPreferences.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/WorldFixture.h"
@@ -136,9 +137,51 @@ TEST_F(FinishFlowTest, APlayEndsTheTestAdIsWatchedThroughAndTheCoinsDoubleFlyAnd
         }
     }
     EXPECT_GT(counted.size(), 2u) << "the balance label counts up";
-    EXPECT_EQ(counted.back(), Services::FormatNumber(2 * points, "N0", Services::NumberCulture::ForLocale("en")));
+    EXPECT_EQ(counted.back(), Services::FormatNumber(2 * points, "N0", Services::NumberCulture{}));
     EXPECT_EQ(FlyingCoins(), 0) << "every coin landed";
     EXPECT_TRUE(Testing::UiDriver::ShownButton(world, "Play Again Button"));
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+TEST_F(FinishFlowTest, AnAdClosedEarlySaysWhyKeepsTheOfferAndTheNextOfferShowsAFreshAd) {
+    Testing::FakeWallClock clock;
+    AcceptConsentAndReachTheLevelChoice();
+    const int points = PlayToTheEnd();
+    ASSERT_GT(points, 0);
+    ui.TapOn(*finish->x2button);
+    runner.StepSeconds(3.1, kFrame);
+    Tap("Close Button"); // before the countdown ended
+    StepFrames(3);
+    EXPECT_EQ(Balance(), 0.0f);
+    const Engine::UI::Text* hint = nullptr;
+    for (const auto* label : finish->GetGameObject().GetComponentsInChildren<Engine::UI::Text>(true)) {
+        hint = label->GetGameObject().Name() == "Not Watched Hint" ? label : hint;
+    }
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(hint->text, "Only an ad watched to the end doubles your coins.");
+    ASSERT_TRUE(Testing::UiDriver::ShownButton(world, "X2 Button")) << "the offer stays";
+
+    ui.TapOn(*finish->x2button); // at once: the next ad is still loading
+    EXPECT_FALSE(hint->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(finish->x2button->interactable) << "it waits for the next ad";
+    EXPECT_EQ(world.FindComponent<Services::DesktopAds::TestAdOverlay>(), nullptr);
+    runner.StepSeconds(1.1, kFrame);
+    EXPECT_TRUE(finish->x2button->interactable);
+    Tap("No Thanks Button");
+    EXPECT_EQ(Balance(), static_cast<float>(points));
+
+    clock.Advance(121.0); // the next offer, in the same scene
+    const int again = PlayToTheEnd();
+    ASSERT_TRUE(Testing::UiDriver::ShownButton(world, "X2 Button"));
+    EXPECT_FALSE(hint->GetGameObject().ActiveInHierarchy());
+    ui.TapOn(*finish->x2button);
+    Step();
+    ASSERT_NE(world.FindComponent<Services::DesktopAds::TestAdOverlay>(), nullptr) << "a fresh test ad is up";
+    runner.StepSeconds(5.1, kFrame);
+    Tap("Close Button");
+    StepFrames(3);
+    EXPECT_EQ(Balance(), static_cast<float>(points + 2 * again));
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 

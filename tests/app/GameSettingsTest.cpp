@@ -54,10 +54,37 @@ TEST_F(GameSettingsTest, WhatTheFileLeavesOutKeepsTheCodeDefaults) {
 
 TEST_F(GameSettingsTest, AnUnknownNetworkIsAnErrorAndNoSettingIsTaken) {
     const GameSettings settings =
-        Read(R"({"storeLinks": {"android": "a", "ios": "i"}, "ads": {"defaultNetwork": "other"}})");
+        Read(R"({"storeLinks": {"android": "https://a", "ios": "https://i"}, "ads": {"defaultNetwork": "other"}})");
     EXPECT_EQ(log.Errors().size(), 1u);
     EXPECT_FALSE(settings.storeLinks);
     EXPECT_EQ(settings.ads.defaultNetwork, Network::AdMob);
+}
+
+TEST_F(GameSettingsTest, ALinkTheGameWouldNotOpenOrANumberBeyondItsLimitIsAnErrorNamingTheKey) {
+    struct Case {
+        const char* file;
+        const char* named;
+    };
+    const Case cases[] = {
+        {R"({"storeLinks": {"android": "--help", "ios": "https://a"}})", "storeLinks/android is no link"},
+        {R"({"storeLinks": {"android": "https://a", "ios": "file:///etc/passwd"}})", "storeLinks/ios is no link"},
+        {R"({"links": {"privacyPolicy": {"android": "http://example.com", "ios": "https://a"}}})",
+         "privacyPolicy/android is no link"},
+        {R"({"ads": {"testAds": {"countdownSeconds": 1e30}}})", "countdownSeconds is 1e+30, above the limit 3600"},
+        {R"({"ads": {"testAds": {"earlyExitSeconds": -1}}})", "earlyExitSeconds is -1, below the limit 0"},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        const GameSettings settings = Read(c.file);
+        EXPECT_FALSE(settings.storeLinks || settings.privacyPolicy) << c.file;
+        EXPECT_EQ(settings.ads.testAds.countdownSeconds, 5.0f) << c.file;
+        ASSERT_EQ(log.Errors().size(), 1u) << c.file;
+        EXPECT_NE(log.Errors()[0].find(c.named), std::string::npos) << log.Errors()[0];
+    }
+    EXPECT_EQ(Read(R"({"links": {"privacyPolicy": {"android": "http://127.0.0.1:8080/p", "ios": "https://a"}}})")
+                  .privacyPolicy->android,
+              "http://127.0.0.1:8080/p")
+        << "a page on this machine is fine";
 }
 
 TEST_F(GameSettingsTest, TheShippedSettingsAskForTestAdsFromAdMob) {

@@ -53,11 +53,22 @@ TEST(PlayScriptTest, AWrongLineIsRefusedWithItsNumberAndWhy) {
         {"1 tap \"Level Tile", "line 1: a quote is not closed"},
         {"1 paw every 0", "line 1: paw every needs a number of seconds above 0"},
         {"1 paw twice", "line 1: paw takes nothing, 'every SECONDS' or 'stop'"},
+        {"1 screenshot ../../.bashrc", "line 1: screenshot takes a plain file name, saved in the screenshots folder"},
+        {"1 screenshot /tmp/a.png", "line 1: screenshot takes a plain file name, saved in the screenshots folder"},
+        {"1 screenshot ..", "line 1: screenshot takes a plain file name, saved in the screenshots folder"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(PlayScript::Parse(c.text, error)) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
+    }
+}
+
+TEST(PlayScriptTest, OnlyARegularFileOfASensibleSizeIsRead) {
+    for (const char* file : {"/dev/zero", "/dev/null", "/"}) {
+        std::string error;
+        EXPECT_FALSE(PlayScript::Load(file, error)) << file;
+        EXPECT_NE(error.find("cannot be read"), std::string::npos) << error;
     }
 }
 

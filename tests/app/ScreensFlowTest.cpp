@@ -178,12 +178,7 @@ TEST_F(ScreensFlowTest, TheLevelChoiceSharesTheStoreLinkOpensThePrivacyPolicyAnd
     EXPECT_TRUE(IsOpen(*choice));
     ui.TapOn(*Tiles()[0]->bannerButton);
     EXPECT_FALSE(IsOpen(*choice->levelSettingsPopUp)) << "covered by the sign-in screen";
-    const Engine::UI::Button* close = nullptr;
-    for (const auto* button : signIn->GetGameObject().GetComponentsInChildren<Engine::UI::Button>()) {
-        close = button;
-    }
-    ASSERT_NE(close, nullptr);
-    ui.TapOn(*close);
+    ui.TapOn(*signIn->closeButton);
     EXPECT_FALSE(IsOpen(*signIn));
     ui.TapOn(*Tiles()[0]->bannerButton);
     EXPECT_TRUE(IsOpen(*choice->levelSettingsPopUp));

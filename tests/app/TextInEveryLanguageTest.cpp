@@ -13,6 +13,7 @@
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/UiLayer.h"
 #include "platform/services/FileStringTableSource.h"
+#include "platform/services/LanguageTable.h"
 #include "platform/services/NumberCulture.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Slider.h"
@@ -40,8 +41,13 @@ using Engine::UI::Text;
 constexpr const char* kAssets = POUNCE_SOURCE_ASSETS;
 
 // Every interface language of the game.
-constexpr const char* kLanguages[] = {"en", "fr", "de", "es",      "pt",      "it", "ru", "tr",
-                                      "ja", "ko", "ar", "zh-Hans", "zh-Hant", "th", "hi"};
+std::vector<std::string> Languages() {
+    std::vector<std::string> codes;
+    for (const Services::Locale& locale : Services::ShippedLocales()) {
+        codes.push_back(locale.code);
+    }
+    return codes;
+}
 
 class NoLinks final : public Engine::Sdl::LinkActions {
 public:
@@ -62,7 +68,7 @@ std::string CodePoint(char32_t c) {
 
 /// The authored game in one interface language, up to the level choice
 /// (tiles named), with the text renderer the desktop draws with.
-class TextInEveryLanguageTest : public Testing::WorldFixture, public ::testing::WithParamInterface<const char*> {
+class TextInEveryLanguageTest : public Testing::WorldFixture, public ::testing::WithParamInterface<std::string> {
 protected:
     TextInEveryLanguageTest() {
         world.AddScene([this](Engine::World& w) { scene.Build(w); });
@@ -107,7 +113,7 @@ protected:
             return steps;
         }
         if (object.GetComponent<NumberCounter>()) { // a balance of many coins
-            return {Services::FormatNumber(123456, "N0", Services::NumberCulture::ForLocale(GetParam()))};
+            return {Services::FormatNumber(123456, "N0", Services::NumberCulture::Current())};
         }
         return {label.text};
     }
@@ -140,7 +146,7 @@ TEST_P(TextInEveryLanguageTest, EveryStringOfItsTableAndEveryNumberTheGameWrites
     for (const auto& [key, value] : table.entries) {
         texts.emplace_back(key, value);
     }
-    const Services::NumberCulture& culture = Services::NumberCulture::ForLocale(GetParam());
+    const Services::NumberCulture& culture = Services::NumberCulture::Current();
     for (const std::int64_t count : {0LL, 7LL, 42LL, 1234LL, 98765LL, 1234567LL, -1500LL}) {
         texts.emplace_back("a count", Services::FormatNumber(count, "N0", culture));
         texts.emplace_back("a number", Services::FormatNumber(count, "D", culture));
@@ -222,8 +228,8 @@ TEST_P(TextInEveryLanguageTest, EveryLabelOfEveryScreenPopUpAndOverlayFitsItsRec
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextInEveryLanguageTest, ::testing::ValuesIn(kLanguages),
-                         [](const ::testing::TestParamInfo<const char*>& param) {
+INSTANTIATE_TEST_SUITE_P(Languages, TextInEveryLanguageTest, ::testing::ValuesIn(Languages()),
+                         [](const ::testing::TestParamInfo<std::string>& param) {
                              std::string name = param.param;
                              for (char& c : name) {
                                  c = c == '-' ? '_' : c;

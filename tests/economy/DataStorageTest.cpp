@@ -17,7 +17,7 @@ TEST(DataStorageTest, ForwardsEveryOperationToTheProvidedStore) {
     EXPECT_EQ(preferences.store.GetFloat("coins"), 12.5f);
     EXPECT_EQ(DataStorage::GetInt("AppleUserId"), 1);
     EXPECT_EQ(DataStorage::GetString("vibrationState"), "false");
-    EXPECT_EQ(DataStorage::GetFloat("AppleUserId"), 0.0f) << "kinds are the store's business";
+    EXPECT_EQ(DataStorage::GetInt("coins"), 0) << "kinds are the store's business";
 
     DataStorage::DeleteKey("coins");
     EXPECT_FALSE(DataStorage::HasKey("coins"));

@@ -13,15 +13,6 @@ using Engine::Headless::HeadlessServices;
 using Engine::Headless::MemoryStringTableSource;
 using Game::UI::LayoutDirection;
 
-TEST(LayoutDirectionTest, OnlyLanguagesReadFromTheRightAreRightToLeft) {
-    for (const char* code : {"ar", "ar-SA", "he", "fa_IR", "ur"}) {
-        EXPECT_TRUE(LayoutDirection::IsRightToLeft(code)) << code;
-    }
-    for (const char* code : {"en", "fr", "zh-Hant", "th", "hi", "", "arn"}) {
-        EXPECT_FALSE(LayoutDirection::IsRightToLeft(code)) << code;
-    }
-}
-
 class LayoutDirectionOnCanvasTest : public Testing::WorldFixture {};
 
 TEST_F(LayoutDirectionOnCanvasTest, TheCanvasFollowsTheInterfaceLanguageAtEachEnabling) {

@@ -46,9 +46,9 @@ protected:
     static std::vector<std::string> Steps(int from, int step, int to) {
         std::vector<std::string> steps;
         for (int value = from + step; step > 0 ? value < to : value > to; value += step) {
-            steps.push_back(Services::FormatNumber(value, "N0", Services::NumberCulture::ForLocale("en")));
+            steps.push_back(Services::FormatNumber(value, "N0", Services::NumberCulture{}));
         }
-        steps.push_back(Services::FormatNumber(to, "N0", Services::NumberCulture::ForLocale("en")));
+        steps.push_back(Services::FormatNumber(to, "N0", Services::NumberCulture{}));
         return steps;
     }
 

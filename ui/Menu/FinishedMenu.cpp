@@ -40,7 +40,9 @@ void FinishedMenu::CheckReadyX2Reward() {
     const Services::WallClock::TimePoint now = Services::CurrentWallClock().Now();
     const double elapsed = Services::SecondsBetween(lastShowX2RewardDate, now);
     Engine::Log::Info(Engine::Format("%.3f", elapsed));
-    if (elapsed > static_cast<double>(delayShowX2Reward)) {
+    // Doubling nothing is no reward: a play without coins is not offered an
+    // ad, and does not use up the offer.
+    if (coinsEarned > 0 && elapsed > static_cast<double>(delayShowX2Reward)) {
         SetShown(x2button, true);
         SetShown(noThanksButton, true);
         lastShowX2RewardDate = now;

@@ -17,9 +17,9 @@ namespace Game::UI::Menu {
 /// The screen after a play: the play's points become coins, one each.
 ///
 /// At most once every `delayShowX2Reward` seconds of wall-clock time (and
-/// at the first finish of the run) it first offers to double them: the x2
-/// button, pulsing, shows a rewarded ad; the decline button credits them as
-/// they are. Then (or at once when no offer is due) the coins are credited,
+/// at the first finish of the run), for a play that earned coins, it first
+/// offers to double them: the x2 button, pulsing, shows a rewarded ad; the
+/// decline button credits them as they are. Then (or at once when no offer is due) the coins are credited,
 /// fly to the balance, and the play-again and back-to-start buttons show.
 ///
 /// States per finish: Offer (x2 and decline buttons) → Done (play again and

@@ -82,6 +82,8 @@ SignInMenu* MenuManager::OpenSignInMenu(bool closeAllWindows) { return Open<Sign
 
 void MenuManager::OpenGameScreen() { OpenGameMenu(); }
 
+void MenuManager::OpenLevelChoiceScreen() { OpenLevelChooseMenu(); }
+
 void MenuManager::OpenFinishScreen(int coinsEarnedCount) {
     if (FinishedMenu* finish = OpenFinishMenu()) {
         finish->Init(coinsEarnedCount);

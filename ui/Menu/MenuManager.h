@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/IAccountScreens.h"
 #include "gameplay/Level/ILevelScreens.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -22,7 +23,9 @@ class LevelChooseMenu;
 /// the first listed screen of the wanted kind, derived kinds included. Only
 /// the sign-in screen can open over the current one. When the list holds no
 /// screen of the wanted kind, nothing opens and nullptr comes back.
-class MenuManager final : public Engine::Component, public Mechanics::GamePlay::Level::ILevelScreens {
+class MenuManager final : public Engine::Component,
+                          public Mechanics::GamePlay::Level::ILevelScreens,
+                          public Accounts::IAccountScreens {
 public:
     // Authored: every screen of the scene, in closing and searching order.
     std::vector<Engine::Ref<Menu>> menus;
@@ -40,6 +43,8 @@ public:
     // The screens a level play opens.
     void OpenGameScreen() override;
     void OpenFinishScreen(int coinsEarnedCount) override;
+    // The screen the account manager opens.
+    void OpenLevelChoiceScreen() override;
 
 protected:
     void OnCreated() override;

@@ -144,8 +144,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testCase) { return std::string(testCase.param.name); });
 // clang-format on
 
+TEST_F(AdMobTest, BeforeItsNetworkStartedItAsksTheSdkForNothing) {
+    EXPECT_FALSE(ad.IsAdReady());
+    EXPECT_FALSE(ad.IsAdReady());
+    ad.ShowAd(recorder.Handler());
+    StepFrames(3);
+    EXPECT_EQ(admob.LoadCount(), 0) << "the user's consent has not allowed a request yet";
+    EXPECT_TRUE(recorder.results.empty());
+
+    ad.Init(); // its manager starts it once the network is up
+    EXPECT_EQ(admob.LoadCount(), 1);
+}
+
 TEST_F(AdMobTest, EveryReadinessQueryWithoutAShowableAdStartsALoadAndTheLastToCompleteIsHeld) {
-    EXPECT_FALSE(ad.IsAdReady()) << "before the network was started";
+    ad.Init();
     EXPECT_FALSE(ad.IsAdReady()) << "while loading";
     ASSERT_EQ(admob.LoadCount(), 2);
 
@@ -210,16 +222,60 @@ TEST_F(AdMobTest, AfterAShowTheAdIsNotReadyUntilTheNextLoadCompletes) {
     EXPECT_EQ(loadedSenders.size(), 2u);
 }
 
-TEST_F(AdMobTest, AnAdClosedBeforeItsRewardReportsNothingAndIsReplacedByTheNextQuery) {
+struct ShowEndCase {
+    const char* name;
+    Services::AdMobClient::ShowEnd end;
+    AdsResultData result;
+};
+void PrintTo(const ShowEndCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AdMobShowEndTest : public AdMobTest, public ::testing::WithParamInterface<ShowEndCase> {};
+
+TEST_P(AdMobShowEndTest, AShowEndedWithoutTheRewardIsReportedAndTheNextAdIsLoadedAtOnce) {
     ad.Init();
     const auto spent = LoadSucceeds(0);
     ad.ShowAd(recorder.Handler());
-    StepFrames(5); // the user closes it: the SDK calls nothing
-    EXPECT_TRUE(recorder.results.empty());
-    EXPECT_EQ(admob.LoadCount(), 1);
+    OnOtherThread([&] { spent->End(GetParam().end); });
+    Step();
+    EXPECT_EQ(recorder.results, std::vector<AdsResultData>{GetParam().result});
+    EXPECT_TRUE(spent->destroyed) << "the spent ad is released";
+    ASSERT_EQ(admob.LoadCount(), 2) << "without waiting for a readiness query";
 
-    EXPECT_FALSE(ad.IsAdReady());
-    EXPECT_TRUE(spent->destroyed);
+    const auto next = LoadSucceeds(1);
+    EXPECT_TRUE(ad.IsAdReady());
+    ad.ShowAd(recorder.Handler());
+    EXPECT_EQ(next->shows, 1) << "the next offer shows a fresh ad";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AdMobShowEndTest,
+    ::testing::Values(
+        ShowEndCase{"ClosedBeforeTheReward", Services::AdMobClient::ShowEnd::Dismissed,
+                    {AdsResult::Closed, "Rewarded ad closed before the reward"}},
+        ShowEndCase{"FailedToShow", Services::AdMobClient::ShowEnd::FailedToShow,
+                    {AdsResult::Failed, "Rewarded ad failed to show"}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+// clang-format on
+
+TEST_F(AdMobTest, AnAdClosedAfterItsRewardReportsOnlyTheRewardAndLoadsOnce) {
+    ad.Init();
+    const auto shown = LoadSucceeds(0);
+    ad.ShowAd(recorder.Handler());
+    OnOtherThread([&] {
+        shown->EarnReward();
+        shown->End();
+    });
+    Step();
+    EXPECT_EQ(recorder.results, std::vector<AdsResultData>{kRewarded});
+    EXPECT_EQ(admob.LoadCount(), 2);
+
+    const auto next = LoadSucceeds(1);
+    OnOtherThread([&] { shown->End(); }); // a late word about the old show
+    Step();
+    EXPECT_FALSE(next->destroyed) << "a fresh ad is kept";
     EXPECT_EQ(admob.LoadCount(), 2);
 }
 

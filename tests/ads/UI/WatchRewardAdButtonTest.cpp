@@ -22,7 +22,8 @@ using Ads::UI::WatchRewardAdButton;
 enum class AdSetup { Ready, NotReady, None };
 
 /// The mediator with one stub network (with a rewarded ad or without), the
-/// coin wallet, and a reward-ad button with its dark overlay on a canvas.
+/// coin wallet, and a reward-ad button with its dark overlay and its
+/// not-watched hint on a canvas.
 class WatchRewardAdButtonTest : public Testing::WorldFixture {
 protected:
     void Build(AdSetup setup, bool doubled = false) {
@@ -44,9 +45,12 @@ protected:
         button = &ui.Button("x2", canvas, {400, 800, 300, 200});
         darkBg = &ui.Element("dark", button->GetGameObject(), {0, 0, 300, 200}).AddComponent<Engine::UI::Image>();
         darkBg->GetGameObject().SetActive(false);
+        hint = &ui.Element("hint", canvas, {400, 1100, 300, 100});
+        hint->SetActive(false);
         rewardButton = &button->GetGameObject().AddComponent<WatchRewardAdButton>();
         rewardButton->watchRewardAdButton = *button;
         rewardButton->darkBg = *darkBg;
+        rewardButton->notWatchedHint = *hint;
         rewardButton->isDoubledReward = doubled;
         rewardButton->OnRewardAdComplete.Subscribe([this] { balancesAtEvent.push_back(wallet->CurrencyValue()); });
         Step(); // the first frame
@@ -59,13 +63,17 @@ protected:
         ASSERT_FALSE(ad->shownWith.empty()) << "the tap asked the ad to show";
         ad->shownWith.back()(AdsResultData(result, "stub"));
     }
-    void RaiseLoaded() { ad->OnAdLoaded().Raise(*ad, Ads::AdLoadedEventArgs{}); }
+    void RaiseLoaded() {
+        ad->ready = true;
+        ad->OnAdLoaded().Raise(*ad, Ads::AdLoadedEventArgs{});
+    }
 
     Testing::ProvidedPreferences preferences;
     Game::Mechanics::Economics::CurrencyWallet* wallet = nullptr;
     Testing::StubRewardAd* ad = nullptr;
     Engine::UI::Button* button = nullptr;
     Engine::UI::Image* darkBg = nullptr;
+    Engine::GameObject* hint = nullptr;
     WatchRewardAdButton* rewardButton = nullptr;
     std::vector<float> balancesAtEvent;
 };
@@ -101,7 +109,7 @@ TEST_F(WatchRewardAdButtonTest, TheFirstFrameShowsTheButtonAsTheAdStands) {
     }
 }
 
-TEST_F(WatchRewardAdButtonTest, AnAdThatLoadsLaterMakesTheButtonAvailableForGood) {
+TEST_F(WatchRewardAdButtonTest, AnAdThatLoadsLaterMakesTheButtonAvailable) {
     Build(AdSetup::NotReady);
     RaiseLoaded();
     EXPECT_TRUE(Available());
@@ -109,9 +117,29 @@ TEST_F(WatchRewardAdButtonTest, AnAdThatLoadsLaterMakesTheButtonAvailableForGood
 
     WatchAndReport(AdsResult::Completed);
     Step();
-    EXPECT_TRUE(Available()) << "no way back to unavailable after a show";
+    EXPECT_TRUE(Available()) << "a show leaves the button available";
     RaiseLoaded();
     EXPECT_EQ(log.Count("Ad LOADED ! set interactive !"), 2) << "it stays subscribed";
+}
+
+TEST_F(WatchRewardAdButtonTest, ATapOnAnAdNoLongerReadyShowsNothingAndWaitsForTheNextLoad) {
+    Build(AdSetup::Ready);
+    ad->ready = false; // spent by a show closed early, the next one still loading
+    Testing::UiDriver(runner).TapOn(*button);
+    EXPECT_TRUE(ad->shownWith.empty());
+    EXPECT_FALSE(Available());
+    EXPECT_EQ(log.Count("Ad not ready! Seting not interactable!"), 1);
+    EXPECT_EQ(ad->OnAdLoaded().HandlerCount(), 1);
+
+    RaiseLoaded();
+    EXPECT_TRUE(Available());
+    WatchAndReport(AdsResult::Completed);
+    Step();
+    EXPECT_EQ(wallet->CurrencyValue(), 50.0f);
+
+    ad->ready = false;
+    Testing::UiDriver(runner).TapOn(*button);
+    EXPECT_EQ(ad->OnAdLoaded().HandlerCount(), 1) << "subscribed once however often it waits";
 }
 
 TEST_F(WatchRewardAdButtonTest, AReadyAdIsNotWatchedForLoads) {
@@ -133,14 +161,19 @@ TEST_F(WatchRewardAdButtonTest, AWatchedAdCreditsTheAmountOneFrameLaterAndThenTe
     EXPECT_EQ(log.Count("Callback Started ! Result = Completed"), 1);
 }
 
-TEST_F(WatchRewardAdButtonTest, TheDoublingOptionDoublesBeforeEveryGrantAndKeepsTheDoubledAmount) {
+TEST_F(WatchRewardAdButtonTest, TheDoublingOptionGrantsTwiceTheAmountForEveryAdWithoutCompounding) {
     Build(AdSetup::Ready, true);
     WatchAndReport(AdsResult::Completed);
     Step();
     WatchAndReport(AdsResult::Completed);
     Step();
-    EXPECT_EQ(balancesAtEvent, (std::vector<float>{100.0f, 300.0f}));
-    EXPECT_EQ(rewardButton->WatchRewardAmount(), 200.0f);
+    EXPECT_EQ(balancesAtEvent, (std::vector<float>{100.0f, 200.0f}));
+    EXPECT_EQ(rewardButton->WatchRewardAmount(), 50.0f) << "the amount given stays as it was";
+
+    rewardButton->SetWatchRewardAmount(7.0f); // the next offer
+    WatchAndReport(AdsResult::Completed);
+    Step();
+    EXPECT_EQ(wallet->CurrencyValue(), 214.0f);
 }
 
 TEST_F(WatchRewardAdButtonTest, AnyOtherResultIsOnlyLogged) {
@@ -152,6 +185,34 @@ TEST_F(WatchRewardAdButtonTest, AnyOtherResultIsOnlyLogged) {
     }
     EXPECT_EQ(wallet->CurrencyValue(), 0.0f);
     EXPECT_TRUE(balancesAtEvent.empty());
+}
+
+TEST_F(WatchRewardAdButtonTest, AnAdClosedOrSkippedBeforeItsRewardShowsTheHintUntilTheNextTap) {
+    struct Case {
+        AdsResult result;
+        bool hint;
+    };
+    const Case cases[] = {
+        {AdsResult::Closed, true},
+        {AdsResult::Skiped, true},
+        {AdsResult::Failed, false},
+        {AdsResult::Completed, false},
+    };
+    Build(AdSetup::Ready);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Ads::AdsResultName(c.result));
+        WatchAndReport(c.result);
+        EXPECT_FALSE(hint->ActiveSelf()) << "with the grant, a frame later";
+        Step();
+        EXPECT_EQ(hint->ActiveSelf(), c.hint);
+        Testing::UiDriver(runner).TapOn(*button); // the next try
+        EXPECT_FALSE(hint->ActiveSelf());
+    }
+
+    WatchAndReport(AdsResult::Closed);
+    Step();
+    button->GetGameObject().SetActive(false); // the offer is over
+    EXPECT_FALSE(hint->ActiveSelf());
 }
 
 TEST_F(WatchRewardAdButtonTest, WithoutAnAdATapDoesNothing) {

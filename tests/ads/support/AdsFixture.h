@@ -6,6 +6,7 @@
 #include "tests/ads/support/FakeConsentClient.h"
 #include "tests/ads/support/FakeDeviceInfo.h"
 #include "tests/ads/support/FakeOrbitAdsClient.h"
+#include "tests/support/OtherThread.h"
 #include "tests/support/WorldFixture.h"
 
 #include <functional>
@@ -32,12 +33,7 @@ public:
 /// the platform's services.
 class AdsFixture : public WorldFixture {
 protected:
-    /// Runs `work` on a thread of its own and waits for it, as an SDK that
-    /// calls back from its worker thread.
-    static void OnOtherThread(std::function<void()> work) {
-        std::thread worker(std::move(work));
-        worker.join();
-    }
+    static void OnOtherThread(const std::function<void()>& work) { Testing::OnOtherThread(work); }
 
     const std::thread::id mainThread = std::this_thread::get_id();
 

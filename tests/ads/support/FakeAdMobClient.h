@@ -18,9 +18,10 @@ public:
     int shows = 0;
 
     bool CanShowAd() const override { return shows == 0 && !destroyed && !expired; }
-    void Show(RewardCallback onUserEarnedReward) override {
+    void Show(RewardCallback onUserEarnedReward, ShowEndedCallback onShowEnded) override {
         ++shows;
         onReward_ = std::move(onUserEarnedReward);
+        onShowEnded_ = std::move(onShowEnded);
     }
     void Destroy() override { destroyed = true; }
 
@@ -29,9 +30,15 @@ public:
         assert(onReward_);
         onReward_(Services::AdMobClient::Reward{"coins", 10.0});
     }
+    /// The shown ad left the screen: closed by the user, or it failed to show.
+    void End(Services::AdMobClient::ShowEnd end = Services::AdMobClient::ShowEnd::Dismissed) {
+        assert(onShowEnded_);
+        onShowEnded_(end);
+    }
 
 private:
     RewardCallback onReward_;
+    ShowEndedCallback onShowEnded_;
 };
 
 /// Keeps every request; the test completes them in any order, on any thread,

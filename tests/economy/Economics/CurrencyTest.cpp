@@ -97,6 +97,38 @@ TEST_F(CurrencyTest, CanSubstractValueAllowsTheWholeBalanceAndNoNumberIsNeverEno
     EXPECT_FALSE(wallet.CanSubstractValue(std::numeric_limits<float>::quiet_NaN()));
 }
 
+TEST_F(CurrencyTest, AnImpossibleStoredBalanceLoadsAsZeroWithOneLineAndLaterEarningsCount) {
+    const float impossible[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                                -std::numeric_limits<float>::infinity(), -1e30f,
+                                std::numeric_limits<float>::max(),       CurrencyWallet::kLargestBalance * 1.5f};
+    for (const float stored : impossible) {
+        preferences.store.SetFloat("coins", stored);
+        log.Clear();
+        CurrencyWallet& wallet = Wallet();
+        EXPECT_EQ(wallet.CurrencyValue(), 0.0f) << stored;
+        EXPECT_EQ(log.Errors().size(), 1u) << stored;
+        wallet.AddValue(5.0f);
+        EXPECT_EQ(preferences.store.GetFloat("coins"), 5.0f) << stored;
+    }
+    preferences.store.SetFloat("coins", -CurrencyWallet::kLargestBalance);
+    EXPECT_EQ(Wallet().CurrencyValue(), -CurrencyWallet::kLargestBalance) << "the edge is possible";
+}
+
+TEST_F(CurrencyTest, AChangeToAnImpossibleBalanceIsRefusedWithOneLine) {
+    preferences.store.SetFloat("coins", 10.0f);
+    CurrencyWallet& wallet = Wallet();
+    int told = 0;
+    wallet.OnValueChanged.Subscribe([&](CurrencyWallet&, float) { ++told; });
+    log.Clear();
+    wallet.AddValue(std::numeric_limits<float>::quiet_NaN());
+    wallet.SubstractValue(std::numeric_limits<float>::infinity());
+    wallet.InitValue(3.4e38f);
+    EXPECT_EQ(wallet.CurrencyValue(), 10.0f);
+    EXPECT_EQ(preferences.store.GetFloat("coins"), 10.0f);
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(log.Errors().size(), 3u);
+}
+
 TEST_F(CurrencyTest, TheRegistryAnswersWithTheFirstWalletOfACurrency) {
     CurrencyManager& manager = MakeManager(world);
     ASSERT_EQ(CurrencyManager::Instance(), &manager);

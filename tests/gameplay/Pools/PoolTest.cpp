@@ -129,6 +129,18 @@ TEST_F(PoolTest, ACapacityOfZeroMakesNothingUntilTheFirstPull) {
     EXPECT_EQ(Made(), 1);
 }
 
+class PoolCapacityTest : public PoolTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PoolCapacityTest, ACapacityOutsideItsLimitsIsSaidAndKeptWithinThem) {
+    Load(GetParam());
+    const int kept = GetParam() < 0 ? 0 : Pool::kLargestCapacity;
+    EXPECT_EQ(Made(), kept);
+    EXPECT_EQ(pool->Capacity(), kept);
+    EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Capacities, PoolCapacityTest, ::testing::Values(-5, Pool::kLargestCapacity + 1));
+
 TEST_F(PoolTest, AnObjectComesBackUnderTheContainerWhereItWasAndIsNeverQueuedTwice) {
     Load(1);
     PoolObject* object = pool->Pull();

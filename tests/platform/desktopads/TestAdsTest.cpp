@@ -43,7 +43,11 @@ protected:
         return *admobLoad.ad;
     }
     void ShowAdMob() {
-        LoadAdMob().Show([this](AdMobClient::Reward) { ++rewards; });
+        LoadAdMob().Show([this](AdMobClient::Reward) { admobJournal.push_back("reward"); },
+                         [this](AdMobClient::ShowEnd end) {
+                             admobJournal.push_back(end == AdMobClient::ShowEnd::Dismissed ? "dismissed"
+                                                                                           : "failed to show");
+                         });
         Step();
     }
 
@@ -87,7 +91,7 @@ protected:
     std::unique_ptr<DesktopAdMobClient> admob = std::make_unique<DesktopAdMobClient>(world, settings);
     std::unique_ptr<DesktopOrbitAdsClient> orbit = std::make_unique<DesktopOrbitAdsClient>(world, settings);
     AdMobLoad admobLoad;
-    int rewards = 0;
+    std::vector<std::string> admobJournal;
     std::vector<std::string> orbitJournal;
 };
 
@@ -113,9 +117,9 @@ TEST_F(TestAdsTest, AnAdMobTestAdWatchedToTheEndEarnsItsRewardWhenClosed) {
     EXPECT_FALSE(admobLoad.ad->CanShowAd()) << "an ad is shown once";
     runner.StepSeconds(5.0, kFrame);
     EXPECT_TRUE(Shows("Reward earned"));
-    EXPECT_EQ(rewards, 0) << "earned once it is closed";
+    EXPECT_TRUE(admobJournal.empty()) << "earned once it is closed";
     Tap("Close Button");
-    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(admobJournal, (std::vector<std::string>{"reward", "dismissed"}));
     Step();
     EXPECT_FALSE(Shows("Test ad"));
 }
@@ -126,7 +130,7 @@ TEST_F(TestAdsTest, AnAdMobTestAdClosedBeforeItsCountdownEndsEarnsNothing) {
     EXPECT_TRUE(Shows("Reward in 2 s"));
     Tap("Close Button");
     runner.StepSeconds(5.0, kFrame);
-    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(admobJournal, std::vector<std::string>{"dismissed"}) << "no reward";
     EXPECT_FALSE(Shows("Test ad"));
 }
 
@@ -144,6 +148,7 @@ TEST_F(TestAdsTest, TheSettingsMakeLoadsOrShowsFail) {
     ShowAdMob();
     ShowOrbit();
     EXPECT_FALSE(Shows("Test ad"));
+    EXPECT_EQ(admobJournal, std::vector<std::string>{"failed to show"});
     EXPECT_EQ(orbitJournal, (std::vector<std::string>{"loaded", "show failed"}));
 }
 

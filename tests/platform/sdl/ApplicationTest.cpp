@@ -11,28 +11,41 @@
 #include "tests/platform/sdl/SdlTestSupport.h"
 
 #include <SDL_image.h>
+#include <functional>
 
 namespace {
 
 using Engine::Sdl::Application;
 using Engine::Sdl::Colour;
 
-/// Notes what the game saw of the input, frame by frame.
+/// Notes what the game saw of the input, frame by frame, and when each
+/// frame ran (the performance counter).
 class InputRecorder final : public Engine::Component {
 public:
     std::vector<Engine::Touch> touches;
     std::vector<float> deltas;
+    std::vector<Uint64> ranAt;
     bool sawEscape = false;
+    /// Called at the end of every frame's step.
+    std::function<void()> afterFrame;
 
 protected:
     void OnFrame() override {
+        ranAt.push_back(SDL_GetPerformanceCounter());
         for (const Engine::Touch& touch : Input().Touches()) {
             touches.push_back(touch);
         }
         deltas.push_back(Time().UnscaledDeltaTime());
         sawEscape = sawEscape || Input().GetKeyDown(Engine::KeyCode::Escape);
+        if (afterFrame) {
+            afterFrame();
+        }
     }
 };
+
+double SecondsBetween(Uint64 from, Uint64 to) {
+    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 /// A layer that fills a corner, standing in for the UI canvas.
 class CornerLayer final : public Engine::Sdl::DrawLayer {
@@ -99,13 +112,33 @@ TEST_F(ApplicationTest, MouseInputReachesTheGameInGamePixels) {
     EXPECT_EQ(recorder->touches[0].position, (Engine::Vector2{50, 300}));
 }
 
-TEST_F(ApplicationTest, RunStopsAfterItsTimeOrWhenEscapeIsPressed) {
+TEST_F(ApplicationTest, RunRunsFramesUntilAQuitIsAsked) {
     ASSERT_TRUE(app);
+    recorder->afterFrame = [this] {
+        if (recorder->deltas.size() == 3) {
+            app->RequestQuit();
+        }
+    };
+    app->Run();
+    EXPECT_EQ(recorder->deltas.size(), 3u);
+}
+
+// How many frames fit in the time depends on the machine's load (a first
+// frame can take longer than all of it), so the test checks the rule itself:
+// Run never stops before its time, and starts no frame after it.
+TEST_F(ApplicationTest, RunStopsOnceItsTimeIsUpOrWhenEscapeIsPressed) {
+    ASSERT_TRUE(app);
+    constexpr double kSeconds = 0.05;
     world.Time().SetTargetFrameRate(60);
-    app->Run(0.05);
+    const Uint64 before = SDL_GetPerformanceCounter();
+    app->Run(kSeconds);
+    EXPECT_GE(SecondsBetween(before, SDL_GetPerformanceCounter()), kSeconds);
     EXPECT_FALSE(app->QuitRequested());
-    const std::size_t frames = recorder->deltas.size();
-    EXPECT_GT(frames, 1u);
+    const std::vector<Uint64> ranAt = recorder->ranAt;
+    ASSERT_GE(ranAt.size(), 1u);
+    for (std::size_t frame = 1; frame + 1 < ranAt.size(); ++frame) {
+        EXPECT_LT(SecondsBetween(ranAt.front(), ranAt[frame]), kSeconds) << "frame " << frame << " began too late";
+    }
 
     SDL_Event escape{};
     escape.type = SDL_KEYDOWN;
@@ -114,7 +147,7 @@ TEST_F(ApplicationTest, RunStopsAfterItsTimeOrWhenEscapeIsPressed) {
     app->Run();
     EXPECT_TRUE(app->QuitRequested());
     EXPECT_TRUE(recorder->sawEscape) << "the game sees the key in its last frame";
-    EXPECT_EQ(recorder->deltas.size(), frames + 1);
+    EXPECT_EQ(recorder->ranAt.size(), ranAt.size() + 1);
 }
 
 TEST_F(ApplicationTest, TheShareSheetTakesTouchesFromTheGameWhileOpen) {

@@ -6,9 +6,9 @@
 
 namespace {
 
-using Engine::Sdl::IsRightToLeftParagraph;
+using Engine::Sdl::ReadParagraph;
 using Engine::Sdl::Script;
-using Engine::Sdl::SplitIntoRuns;
+using Engine::Sdl::TextRun;
 
 struct Piece {
     std::string text;
@@ -22,10 +22,16 @@ std::ostream& operator<<(std::ostream& out, const Piece& piece) {
                << (piece.rightToLeft ? " rtl" : " ltr");
 }
 
+// A paragraph that is all one line, as runs in drawing order.
+std::vector<TextRun> WholeLine(const std::string& line) {
+    const Engine::Sdl::Paragraph paragraph = ReadParagraph(line);
+    return Engine::Sdl::LineRuns(paragraph, 0, paragraph.points.size());
+}
+
 // The runs of a line as drawn from left to right.
 std::vector<Piece> Drawn(const std::string& line) {
     std::vector<Piece> pieces;
-    for (const auto& run : SplitIntoRuns(line)) {
+    for (const auto& run : WholeLine(line)) {
         pieces.push_back({line.substr(run.offset, run.length), run.script, run.RightToLeft()});
     }
     return pieces;
@@ -77,20 +83,20 @@ TEST(TextRunsTest, SplitsLinesIntoRunsOfOneScriptAndDirectionInDrawingOrder) {
 }
 
 TEST(TextRunsTest, TheFirstLetterWithADirectionSetsTheParagraphs) {
-    EXPECT_TRUE(IsRightToLeftParagraph("123 مرحبا abc"));
-    EXPECT_FALSE(IsRightToLeftParagraph("abc مرحبا"));
-    EXPECT_TRUE(IsRightToLeftParagraph("שלום"));
-    EXPECT_FALSE(IsRightToLeftParagraph("42 !"));
+    EXPECT_TRUE(ReadParagraph("123 مرحبا abc").rightToLeft);
+    EXPECT_FALSE(ReadParagraph("abc مرحبا").rightToLeft);
+    EXPECT_TRUE(ReadParagraph("שלום").rightToLeft);
+    EXPECT_FALSE(ReadParagraph("42 !").rightToLeft);
 }
 
 TEST(TextRunsTest, RunsCoverEveryByteOfTheLineEvenMalformedOnes) {
     const std::string line = "ab\xFF\xC3(cd";
     std::size_t covered = 0;
-    for (const auto& run : SplitIntoRuns(line)) {
+    for (const auto& run : WholeLine(line)) {
         covered += run.length;
     }
     EXPECT_EQ(covered, line.size());
-    EXPECT_TRUE(SplitIntoRuns("").empty());
+    EXPECT_TRUE(WholeLine("").empty());
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
-#include "platform/services/Localization.h"
+#include "platform/services/LanguageTable.h"
 
 #include <algorithm>
 #include <chrono>
@@ -72,6 +72,16 @@ TEST_F(FileStringTableSourceTest, AMissingBrokenOrOddlyNamedTableIsNotFound) {
         source.Load(code, [&](StringTableLoad loaded) { load = std::move(loaded); });
         EXPECT_FALSE(load.found) << code;
         EXPECT_FALSE(load.error.empty()) << code;
+    }
+}
+
+TEST_F(FileStringTableSourceTest, OnlyARegularFileOfASensibleSizeIsRead) {
+    std::filesystem::create_symlink("/dev/zero", folder / "de.json");
+    Write("it.json", "{\"a\": \"b\"" + std::string(2 << 20, ' ') + "}");
+    for (const char* file : {"de.json", "it.json"}) {
+        const StringTableLoad load = FileStringTableSource::ReadFile(folder / file);
+        EXPECT_FALSE(load.found) << file;
+        EXPECT_FALSE(load.error.empty()) << file;
     }
 }
 
@@ -162,9 +172,20 @@ TEST_P(ShippedStringTableTest, HasATextForEveryEnglishKeyAndNoOtherKeys) {
         << "the game's name is its brand in every language";
 }
 
+TEST(ShippedStringTablesTest, EveryTableIsOfALanguageOfTheLanguagesTable) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(POUNCE_SOURCE_ASSETS) / "strings")) {
+        const std::string code = entry.path().stem().string();
+        const auto& rows = Services::ShippedLocales();
+        EXPECT_TRUE(
+            std::any_of(rows.begin(), rows.end(), [&](const Services::Locale& row) { return row.code == code; }))
+            << entry.path().filename() << " has no row in assets/languages.json";
+    }
+}
+
 std::vector<std::string> OfferedLocaleCodes() {
     std::vector<std::string> codes;
-    for (const Services::Locale& locale : Services::Localization::DefaultLocales()) {
+    for (const Services::Locale& locale : Services::ShippedLocales()) {
         codes.push_back(locale.code);
     }
     return codes;

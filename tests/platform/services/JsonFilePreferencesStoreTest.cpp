@@ -1,6 +1,7 @@
 #include "platform/services/JsonFilePreferencesStore.h"
 
 #include "platform/engine/Log.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -155,22 +157,39 @@ TEST_P(DamagedFileTest, StartsFromTheLastGoodBalanceSaysSoOnceAndKeepsTheDamaged
 
 INSTANTIATE_TEST_SUITE_P(
     Damages, DamagedFileTest,
-    ::testing::Values(Damage{"CutShort",
-                             [](const std::filesystem::path& file) {
-                                 const std::string text = ReadText(file);
-                                 WriteText(file, text.substr(0, text.size() / 2));
-                             }},
-                      Damage{"Garbage",
-                             [](const std::filesystem::path& file) {
-                                 WriteText(file, std::string("\x8b\x00\xff{{\"", 6));
-                             }},
-                      Damage{"Empty", [](const std::filesystem::path& file) { WriteText(file, ""); }},
-                      Damage{"NotAnObject", [](const std::filesystem::path& file) { WriteText(file, "[42.0]"); }},
-                      Damage{"AFolderInItsPlace",
-                             [](const std::filesystem::path& file) {
-                                 std::filesystem::remove(file);
-                                 std::filesystem::create_directory(file);
-                             }}),
+    ::testing::Values(
+        Damage{"CutShort",
+               [](const std::filesystem::path& file) {
+                   const std::string text = ReadText(file);
+                   WriteText(file, text.substr(0, text.size() / 2));
+               }},
+        Damage{"Garbage",
+               [](const std::filesystem::path& file) { WriteText(file, std::string("\x8b\x00\xff{{\"", 6)); }},
+        Damage{"Empty", [](const std::filesystem::path& file) { WriteText(file, ""); }},
+        Damage{"NotAnObject", [](const std::filesystem::path& file) { WriteText(file, "[42.0]"); }},
+        Damage{"AFolderInItsPlace",
+               [](const std::filesystem::path& file) {
+                   std::filesystem::remove(file);
+                   std::filesystem::create_directory(file);
+               }},
+        Damage{"ANumberBeyondADouble",
+               [](const std::filesystem::path& file) { WriteText(file, R"({"coins": 1e400})"); }},
+        Damage{
+            "FourHundredDigits",
+            [](const std::filesystem::path& file) { WriteText(file, "{\"coins\": " + std::string(400, '9') + "}"); }},
+        Damage{"NotUtf8", [](const std::filesystem::path& file) { WriteText(file, "{\"\xff\": 1}"); }},
+        Damage{"AFifo", // would wait for a writer for ever
+               [](const std::filesystem::path& file) {
+                   std::filesystem::remove(file);
+                   ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+               }},
+        Damage{"ALinkToDevZero", // would fill the memory
+               [](const std::filesystem::path& file) {
+                   std::filesystem::remove(file);
+                   std::filesystem::create_symlink("/dev/zero", file);
+               }},
+        Damage{"TooLarge", [](const std::filesystem::path&
+                                  file) { WriteText(file, "{\"coins\": 42.0" + std::string(2 << 20, ' ') + "}"); }}),
     [](const auto& entry) { return std::string(entry.param.name); });
 
 TEST_F(JsonFilePreferencesStoreTest, AMissingFileWithAGoodBackupIsRestoredFromIt) {
@@ -218,15 +237,161 @@ TEST_F(JsonFilePreferencesStoreTest, AFailedWriteKeepsTheValueAndTheOldFileAndIs
     EXPECT_EQ(JsonFilePreferencesStore(inner / "preferences.json").GetFloat("coins"), 4.0f);
 }
 
-TEST_F(JsonFilePreferencesStoreTest, ValuesOfNoKnownKindAreSkippedAndTheRestKept) {
-    WriteText(File(), R"({"coins": 9.0, "odd": [1, 2], "big": 9999999999, "flag": true})");
+TEST_F(JsonFilePreferencesStoreTest, AHostileBackupAloneNeitherStopsNorHangsTheStart) {
+    for (const std::string& backup : {std::string(R"({"coins": 1e400})"), std::string(4 << 20, '[')}) {
+        std::filesystem::remove(File());
+        WriteText(Backup(), backup);
+        Engine::LogCapture log;
+        const JsonFilePreferencesStore store(File());
+        EXPECT_FALSE(store.HasKey("coins"));
+        EXPECT_EQ(log.Errors().size(), 1u);
+    }
+}
+
+TEST_F(JsonFilePreferencesStoreTest, ValuesOfNoKnownKindAreLeftOutWithOneLineAndKeptInACopy) {
+    WriteText(File(), R"({"coins": 9.0, "odd": [1, 2], "big": 9999999999, "flag": true, "huge": 1e300})");
     Engine::LogCapture log;
-    const JsonFilePreferencesStore store(File());
+    JsonFilePreferencesStore store(File());
     EXPECT_EQ(store.GetFloat("coins"), 9.0f);
     EXPECT_FALSE(store.HasKey("odd"));
     EXPECT_FALSE(store.HasKey("big"));
+    EXPECT_FALSE(store.HasKey("huge"));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("\"odd\""), std::string::npos) << log.Errors()[0];
+
+    store.SetFloat("coins", 10.0f);
+    const std::vector<std::string> copies = DamagedCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_TRUE(nlohmann::json::parse(ReadText(folder / copies[0])).contains("odd")) << "kept, not dropped";
+    EXPECT_NE(log.Errors()[0].find(copies[0]), std::string::npos) << "the line says where";
+}
+
+TEST_F(JsonFilePreferencesStoreTest, ThousandsOfOddKeysMakeOneShortLine) {
+    std::string text = "{";
+    for (int i = 0; i < 60000; ++i) { // under the size limit
+        text += "\"key" + std::to_string(i) + "\": [],";
+    }
+    WriteText(File(), text + "\"coins\": 1.0}");
+    Engine::LogCapture log;
+    EXPECT_EQ(JsonFilePreferencesStore(File()).GetFloat("coins"), 1.0f);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_LT(log.Errors()[0].size(), 600u) << log.Errors()[0];
+    EXPECT_NE(log.Errors()[0].find("59995 more"), std::string::npos);
+}
+
+TEST_F(JsonFilePreferencesStoreTest, ANumberOfTheOtherKindIsReadWhenItIsTheSameNumberElseKeptAsideWithOneLine) {
+    struct Case {
+        const char* file;
+        float coins;
+        int errors;
+    };
+    const Case cases[] = {
+        {R"({"coins": 100})", 100.0f, 0},
+        {R"({"coins": -16777216})", -16777216.0f, 0},
+        {R"({"coins": "100"})", 0.0f, 1},
+        {R"({"coins": 2147483647})", 0.0f, 1}, // no float is exactly this
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directory(folder.Path());
+        WriteText(File(), c.file);
+        Engine::LogCapture log;
+        JsonFilePreferencesStore store(File());
+        EXPECT_EQ(store.GetFloat("coins"), c.coins) << c.file;
+        EXPECT_EQ(store.GetFloat("coins"), c.coins) << c.file;
+        EXPECT_EQ(static_cast<int>(log.Errors().size()), c.errors) << c.file << ": said once";
+        store.SetFloat("coins", c.coins + 1.0f); // the wallet's next credit
+        ASSERT_EQ(static_cast<int>(DamagedCopies().size()), c.errors) << c.file;
+        if (c.errors > 0) {
+            EXPECT_EQ(ReadText(folder / DamagedCopies()[0]), c.file) << "the old value is kept";
+        }
+    }
+    WriteText(File(), R"({"launches": 3.0})");
+    EXPECT_EQ(JsonFilePreferencesStore(File()).GetInt("launches"), 3);
+}
+
+TEST_F(JsonFilePreferencesStoreTest, AFailingDiskIsSaidOnceUntilAWriteSucceedsAndTheLastTryIsAtClosing) {
+    const std::filesystem::path inner = folder / "user";
+    const std::filesystem::path file = inner / "preferences.json";
+    auto store = std::make_unique<JsonFilePreferencesStore>(file);
+    store->SetFloat("coins", 3.0f);
+    const std::string before = ReadText(file);
+
+    std::filesystem::rename(inner, folder / "user-away");
+    WriteText(inner, "a file where the folder was");
+    Engine::LogCapture log;
+    for (float coins : {4.0f, 5.0f, 6.0f}) {
+        store->SetFloat("coins", coins);
+    }
+    ASSERT_EQ(log.Errors().size(), 1u) << "once, not with every change";
+    EXPECT_NE(log.Errors()[0].find("cannot make the folder"), std::string::npos) << log.Errors()[0];
+    EXPECT_NE(log.Errors()[0].find("a file is in its place"), std::string::npos) << log.Errors()[0];
+    EXPECT_EQ(store->GetFloat("coins"), 6.0f) << "the game goes on with the value";
+
+    std::filesystem::remove(inner);
+    std::filesystem::rename(folder / "user-away", inner);
+    EXPECT_EQ(ReadText(file), before) << "the old file is whole";
+    store.reset(); // the game quits
     EXPECT_EQ(log.Errors().size(), 1u);
-    EXPECT_TRUE(DamagedCopies().empty());
+    EXPECT_EQ(JsonFilePreferencesStore(file).GetFloat("coins"), 6.0f) << "written at closing";
+}
+
+TEST_F(JsonFilePreferencesStoreTest, AWriteThatFailsAgainAfterASuccessIsSaidAgain) {
+    const std::filesystem::path inner = folder / "user";
+    JsonFilePreferencesStore store(inner / "preferences.json");
+    Engine::LogCapture log;
+    for (int round = 0; round < 2; ++round) {
+        WriteText(inner.string() + "-file", "");
+        std::filesystem::rename(inner, folder / "away");
+        std::filesystem::rename(inner.string() + "-file", inner);
+        store.SetFloat("coins", 1.0f);
+        std::filesystem::remove(inner);
+        std::filesystem::rename(folder / "away", inner);
+        store.Save();
+    }
+    EXPECT_EQ(log.Errors().size(), 2u);
+    EXPECT_EQ(log.Count("Preferences are written again to " + (inner / "preferences.json").string()), 2);
+}
+
+TEST_F(JsonFilePreferencesStoreTest, ReadOnlyItReadsTheFileAndTouchesNothing) {
+    JsonFilePreferencesStore(File()).SetFloat("coins", 5.0f);
+    WriteText(folder / "preferences.json.tmp-a1B2c3", "the other copy is writing");
+    const std::vector<std::string> names = folder.Names();
+    {
+        JsonFilePreferencesStore store(File(), JsonFilePreferencesStore::Access::ReadOnly);
+        EXPECT_EQ(store.GetFloat("coins"), 5.0f);
+        store.SetFloat("coins", 6.0f);
+        EXPECT_EQ(store.GetFloat("coins"), 6.0f);
+    }
+    EXPECT_EQ(folder.Names(), names) << "the other copy's temporary file stays";
+    EXPECT_EQ(JsonFilePreferencesStore(File()).GetFloat("coins"), 5.0f);
+
+    WriteText(File(), "{\"coins\": 5");
+    Engine::LogCapture log;
+    const JsonFilePreferencesStore damaged(File(), JsonFilePreferencesStore::Access::ReadOnly);
+    EXPECT_EQ(damaged.GetFloat("coins"), 5.0f) << "from the backup";
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_TRUE(DamagedCopies().empty()) << "the owner sets it aside, not this copy";
+}
+
+TEST_F(JsonFilePreferencesStoreTest, LinesNameTheFileUnderTheHomeFolderAsTilde) {
+    const Testing::ScopedEnvironment home("HOME", folder.Path().c_str());
+    std::filesystem::create_directories(folder / ".local" / "share" / "Pounce");
+    WriteText(folder / ".local" / "share" / "Pounce" / "preferences.json", "{");
+    Engine::LogCapture log;
+    const JsonFilePreferencesStore store(folder / ".local" / "share" / "Pounce" / "preferences.json");
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.Errors()[0].find(folder.Path().string()), std::string::npos) << log.Errors()[0];
+    EXPECT_NE(log.Errors()[0].find("~/.local/share/Pounce/preferences.json"), std::string::npos);
+}
+
+TEST_F(JsonFilePreferencesStoreTest, MissingFoldersAreMadeForTheUserAloneWhateverTheUmask) {
+    const mode_t umask = ::umask(0);
+    JsonFilePreferencesStore(folder / "data" / "Pounce" / "preferences.json").SetFloat("coins", 1.0f);
+    ::umask(umask);
+    for (const char* made : {"data", "data/Pounce"}) {
+        EXPECT_EQ(std::filesystem::status(folder / made).permissions(), std::filesystem::perms::owner_all) << made;
+    }
 }
 
 } // namespace

@@ -64,7 +64,7 @@ TEST(SelectedLocaleTest, IsTheFirstPreferredLanguageOnOfferElseEnglish) {
     EXPECT_EQ(noEnglish.GetLocale("fr"), nullptr);
 }
 
-TEST(SelectedLocaleTest, TheDefaultListOffersTheGamesLanguages) {
+TEST(SelectedLocaleTest, TheDefaultListOffersTheLanguagesOfTheTable) {
     MemoryStringTableSource source;
     const FixedSystemLanguages languages;
     Localization localization(languages, source);
@@ -72,8 +72,11 @@ TEST(SelectedLocaleTest, TheDefaultListOffersTheGamesLanguages) {
     for (const Services::Locale& locale : localization.AvailableLocales()) {
         codes.push_back(locale.code);
     }
-    EXPECT_EQ(codes, (std::vector<std::string>{"en", "fr", "de", "es", "pt", "it", "ru", "tr", "ja", "zh-Hans",
-                                               "zh-Hant", "ko", "ar", "th", "hi"}));
+    std::vector<std::string> rows;
+    for (const Services::Locale& locale : Services::ShippedLocales()) {
+        rows.push_back(locale.code);
+    }
+    EXPECT_EQ(codes, rows);
     localization.SetSelectedLocale(*localization.GetLocale("KO"));
     EXPECT_EQ(localization.SelectedLocale()->code, "ko");
 }

@@ -2,11 +2,13 @@
 
 #include "platform/headless/HeadlessServices.h"
 #include "platform/headless/MemoryStringTableSource.h"
+#include "platform/services/LanguageTable.h"
 
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -14,26 +16,37 @@ using Services::FormatFloat;
 using Services::FormatNumber;
 using Services::NumberCulture;
 
+// The culture of a language of the languages table.
+const NumberCulture& Shipped(std::string_view code) {
+    for (const Services::Locale& locale : Services::ShippedLocales()) {
+        if (locale.code == code) {
+            return locale.numbers;
+        }
+    }
+    ADD_FAILURE() << "no row for " << code;
+    static const NumberCulture none;
+    return none;
+}
+
 TEST(NumberCultureTest, EveryInterfaceLanguageGroupsWholeNumbersItsOwnWay) {
     struct Case {
         const char* locale;
         const char* expected; // 1234567 in "N0"
     };
     const Case cases[] = {
-        {"en", "1,234,567"},           {"de", "1.234.567"},           {"it", "1.234.567"},
-        {"es", "1.234.567"},           {"pt", "1.234.567"},           {"tr", "1.234.567"},
-        {"fr", "1\u202F234\u202F567"}, {"ru", "1\u00A0234\u00A0567"}, {"ja", "1,234,567"},
-        {"zh-Hans", "1,234,567"},      {"zh-Hant", "1,234,567"},      {"ko", "1,234,567"},
-        {"th", "1,234,567"},           {"ar", "1,234,567"},           {"hi", "12,34,567"},
-        {"xx", "1,234,567"}, // unknown: English
+        {"en", "1,234,567"}, {"de", "1.234.567"},      {"it", "1.234.567"},           {"es", "1.234.567"},
+        {"pt", "1.234.567"}, {"tr", "1.234.567"},      {"fr", "1\u202F234\u202F567"}, {"ru", "1\u00A0234\u00A0567"},
+        {"ja", "1,234,567"}, {"zh-Hans", "1,234,567"}, {"zh-Hant", "1,234,567"},      {"ko", "1,234,567"},
+        {"th", "1,234,567"}, {"ar", "1,234,567"},      {"hi", "12,34,567"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FormatNumber(1234567, "N0", NumberCulture::ForLocale(c.locale)), c.expected) << c.locale;
+        EXPECT_EQ(FormatNumber(1234567, "N0", Shipped(c.locale)), c.expected) << c.locale;
     }
+    EXPECT_EQ(FormatNumber(1234567, "N0", NumberCulture{}), "1,234,567") << "a culture left as it is: English's";
 }
 
 TEST(NumberCultureTest, TheNumberFormatsOfACounter) {
-    const NumberCulture& en = NumberCulture::ForLocale("en");
+    const NumberCulture& en = Shipped("en");
     struct Case {
         long long value;
         const char* format;
@@ -54,11 +67,11 @@ TEST(NumberCultureTest, TheNumberFormatsOfACounter) {
     for (const Case& c : cases) {
         EXPECT_EQ(FormatNumber(c.value, c.format, en), c.expected) << c.value << " " << c.format;
     }
-    EXPECT_EQ(FormatNumber(1000, "N2", NumberCulture::ForLocale("de")), "1.000,00");
+    EXPECT_EQ(FormatNumber(1000, "N2", Shipped("de")), "1.000,00");
 }
 
 TEST(NumberCultureTest, TheDefaultTextOfAFloatHasSevenDigitsAtMostAndNoGroups) {
-    const NumberCulture& en = NumberCulture::ForLocale("en");
+    const NumberCulture& en = Shipped("en");
     struct Case {
         float value;
         const char* expected;
@@ -80,8 +93,8 @@ TEST(NumberCultureTest, TheDefaultTextOfAFloatHasSevenDigitsAtMostAndNoGroups) {
     for (const Case& c : cases) {
         EXPECT_EQ(FormatFloat(c.value, en), c.expected) << c.expected;
     }
-    EXPECT_EQ(FormatFloat(2.5f, NumberCulture::ForLocale("fr")), "2,5");
-    EXPECT_EQ(FormatFloat(1500.0f, NumberCulture::ForLocale("de")), "1500");
+    EXPECT_EQ(FormatFloat(2.5f, Shipped("fr")), "2,5");
+    EXPECT_EQ(FormatFloat(1500.0f, Shipped("de")), "1500");
 }
 
 TEST(NumberCultureTest, TheCurrentCultureIsTheSelectedLocales) {

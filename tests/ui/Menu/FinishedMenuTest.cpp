@@ -218,13 +218,15 @@ TEST_F(FinishedMenuTest, AnAdNotWatchedToTheEndKeepsTheOffer) {
     EXPECT_EQ(Balance(), 7.0f);
 }
 
-TEST_F(FinishedMenuTest, APlayWithoutPointsStillOffersButNothingFliesOrChanges) {
+TEST_F(FinishedMenuTest, APlayWithoutPointsIsOfferedNoAdAndDoesNotUseUpTheOffer) {
     Finish(0);
-    EXPECT_TRUE(Offered());
-    Tap(finish->noThanksButton);
+    EXPECT_TRUE(Done()) << "doubling nothing is no reward";
     EXPECT_EQ(Balance(), 0.0f);
     EXPECT_EQ(FlyingCoins(), 0);
-    EXPECT_TRUE(Done());
+    EXPECT_EQ(finish->earnedCoinsText->text, "0");
+
+    Finish(3);
+    EXPECT_TRUE(Offered()) << "the next play with coins is offered the ad";
 }
 
 TEST_F(FinishedMenuTest, TheX2ButtonPulsesOnlyWhileTheOfferIsShown) {

@@ -3,9 +3,19 @@
 #include "platform/services/Localization.h"
 #include "platform/services/Platform.h"
 
-#include <initializer_list>
-
 namespace Game::Scripts::Fonts {
+
+const std::array<FontSetter::NamedFont, 6>& FontSetter::NamedFonts() {
+    static constexpr std::array<NamedFont, 6> kNamed = {{
+        {"ja", nullptr, &FontSetter::japaneseFont},
+        {"zh-Hans", "zh-Hant", &FontSetter::zhHansFont},
+        {"hi", nullptr, &FontSetter::hindiFont},
+        {"ar", nullptr, &FontSetter::arFont},
+        {"ko", nullptr, &FontSetter::krFont},
+        {"th", nullptr, &FontSetter::thFont},
+    }};
+    return kNamed;
+}
 
 const Engine::UI::FontAssetRef& FontSetter::FontForSelectedLocale() const {
     if (!Services::Platform::Has<Services::Localization>()) {
@@ -13,23 +23,20 @@ const Engine::UI::FontAssetRef& FontSetter::FontForSelectedLocale() const {
     }
     const Services::Localization& localization = Services::Platform::Get<Services::Localization>();
     const Services::Locale* selected = localization.SelectedLocale();
-    struct Choice {
-        std::initializer_list<const char*> codes;
-        const Engine::UI::FontAssetRef& font;
+    // The very locale, not merely the same language: a code that is not
+    // among the available locales never matches.
+    const auto isSelected = [&](const char* code) {
+        const Services::Locale* locale = code ? localization.GetLocale(code) : nullptr;
+        return locale && locale == selected;
     };
-    // In this order: the first code whose available locale is the selected
-    // one (the very locale, not merely the same language) chooses.
-    const Choice choices[] = {
-        {{"ja"}, japaneseFont}, {{"zh-Hant", "zh-Hans"}, zhHansFont},
-        {{"hi"}, hindiFont},    {{"ar"}, arFont},
-        {{"ko"}, krFont},       {{"th"}, thFont},
-    };
-    for (const Choice& choice : choices) {
-        for (const char* code : choice.codes) {
-            const Services::Locale* locale = localization.GetLocale(code);
-            if (locale && locale == selected) {
-                return choice.font;
-            }
+    for (const NamedFont& named : NamedFonts()) {
+        if (isSelected(named.code) || isSelected(named.alsoFor)) {
+            return this->*named.font;
+        }
+    }
+    for (const LocaleFont& more : moreFonts) {
+        if (isSelected(more.code.c_str())) {
+            return more.font;
         }
     }
     return defaultFont;

@@ -5,6 +5,8 @@
 #include "platform/ui/FontAsset.h"
 #include "platform/ui/Text.h"
 
+#include <array>
+#include <string>
 #include <vector>
 
 namespace Game::Scripts::Fonts {
@@ -14,6 +16,19 @@ namespace Game::Scripts::Fonts {
 /// enabled. A change of language shows after the next enabling.
 class FontSetter final : public Engine::Component {
 public:
+    /// The font of one more language, by locale code.
+    struct LocaleFont {
+        std::string code;
+        Engine::UI::FontAssetRef font;
+    };
+    /// A named font field and the locale codes it serves: `code`, the
+    /// language whose font it holds, and `alsoFor`, a second one or nullptr.
+    struct NamedFont {
+        const char* code;
+        const char* alsoFor;
+        Engine::UI::FontAssetRef FontSetter::*font;
+    };
+
     // Authored.
     std::vector<Engine::Ref<Engine::UI::Text>> texts;
     Engine::UI::FontAssetRef arFont;
@@ -24,6 +39,12 @@ public:
     Engine::UI::FontAssetRef hindiFont;
     Engine::UI::FontAssetRef japaneseFont;
     Engine::UI::FontAssetRef defaultFont;
+    /// The fonts of languages that no named font serves, tried after the
+    /// named ones; a language in neither takes defaultFont.
+    std::vector<LocaleFont> moreFonts;
+
+    /// The named fonts in the order they are tried.
+    static const std::array<NamedFont, 6>& NamedFonts();
 
     /// The font for the selected locale of the platform's localization.
     const Engine::UI::FontAssetRef& FontForSelectedLocale() const;

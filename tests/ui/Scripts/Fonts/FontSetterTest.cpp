@@ -45,6 +45,7 @@ protected:
                 setter.krFont = korean;
                 setter.thFont = thai;
                 setter.defaultFont = latin;
+                setter.moreFonts = moreFonts;
                 return setter;
             });
         return world.Instantiate(recipe, nullptr);
@@ -60,6 +61,7 @@ protected:
 
     FontAssetRef japanese = Font("ja"), chinese = Font("zh"), hindi = Font("hi"), arabic = Font("ar"),
                  korean = Font("ko"), thai = Font("th"), latin = Font("latin");
+    std::vector<FontSetter::LocaleFont> moreFonts;
 };
 
 struct LanguageCase {
@@ -105,6 +107,23 @@ TEST_F(FontSetterTest, ALocaleRegisteredApartFromItsLanguageCodeDoesNotMatchIt) 
     const Services::ProvidedService<Services::Localization> provided(regional);
     ASSERT_EQ(regional.SelectedLocale()->code, "ja-JP");
     EXPECT_EQ(FontsOf(MakeSetter()), (std::vector<const FontAsset*>{latin.get(), latin.get()}));
+}
+
+TEST_F(FontSetterTest, MoreFontsServeTheLanguagesNoNamedFontServesAfterTheNamedOnes) {
+    const FontAssetRef armenian = Font("hy");
+    moreFonts = {{"ja", Font("a second Japanese")}, {"hy", armenian}};
+    MemoryStringTableSource strings;
+    struct Case {
+        const char* systemLanguage;
+        const FontAsset* font;
+    };
+    for (const Case& c : {Case{"hy-AM", armenian.get()}, Case{"ja", japanese.get()}, Case{"en", latin.get()}}) {
+        const Engine::Headless::FixedSystemLanguages languages({c.systemLanguage});
+        Services::Localization withArmenian(languages, strings,
+                                            {{"en", "English"}, {"ja", "日本語"}, {"hy", "Հայերեն"}});
+        const Services::ProvidedService<Services::Localization> provided(withArmenian);
+        EXPECT_EQ(FontsOf(MakeSetter()), (std::vector<const FontAsset*>{c.font, c.font})) << c.systemLanguage;
+    }
 }
 
 TEST_F(FontSetterTest, AChangeOfLanguageShowsAtTheNextEnabling) {

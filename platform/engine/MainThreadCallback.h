@@ -9,7 +9,7 @@
 #include <tuple>
 #include <type_traits>
 
-namespace Ads {
+namespace Engine {
 
 namespace Detail {
 
@@ -20,7 +20,7 @@ template <class Receiver, class... Args>
 struct MainThreadBinding<void (Receiver::*)(Args...)> {
     template <auto Method>
     static std::function<void(Args...)> Bind(Receiver& receiver) {
-        Engine::MainThreadQueue* queue = &receiver.GetWorld().MainThread();
+        MainThreadQueue* queue = &receiver.GetWorld().MainThread();
         std::shared_ptr<const bool> alive = receiver.AliveFlag();
         Receiver* target = &receiver;
         return [queue, alive = std::move(alive), target](Args... args) {
@@ -37,25 +37,26 @@ struct MainThreadBinding<void (Receiver::*)(Args...)> {
 
 } // namespace Detail
 
-/// The one way the ads code hands a callback to an SDK, whose completions
-/// and listener calls arrive on whatever thread the SDK likes.
+/// The one way game code hands a callback to an SDK or a hosted service,
+/// whose completions and listener calls arrive on whatever thread they like.
 ///
 ///     client.LoadRewardedAd(id, {}, OnMainThread<&AdMobRewardedAd::RewardedAd_OnLoaded>(*this));
+///     task.ContinueWith(OnMainThread<&AuthManager::CloudSignIn_Finished>(*this));
 ///
 /// Calling the returned callback, on any thread, touches nothing of the
 /// receiver: it copies the arguments and posts them to the World's
 /// main-thread queue. At the start of the next frame, on the main thread,
 /// `Method` runs with them if the receiver still lives; the call is dropped
-/// if it was destroyed meanwhile. So every SDK callback reaches the adapters
-/// on the main thread, in the order the SDK made them, never inside the call
-/// that asked for it, and never on a destroyed component.
+/// if it was destroyed meanwhile. So every callback reaches the game on the
+/// main thread, in the order it was made, never inside the call that asked
+/// for it, and never on a destroyed component.
 ///
 /// The World must outlive the SDK's use of the callback (both live for the
 /// whole run of the game).
 template <auto Method, class Receiver>
 auto OnMainThread(Receiver& receiver) {
-    static_assert(std::is_base_of_v<Engine::Component, Receiver>, "callbacks are delivered to components");
+    static_assert(std::is_base_of_v<Component, Receiver>, "callbacks are delivered to components");
     return Detail::MainThreadBinding<decltype(Method)>::template Bind<Method>(receiver);
 }
 
-} // namespace Ads
+} // namespace Engine

@@ -1,14 +1,18 @@
-#include "ads/MainThreadCallback.h"
+#include "platform/engine/MainThreadCallback.h"
 
-#include "tests/ads/support/AdsFixture.h"
+#include "tests/support/OtherThread.h"
+#include "tests/support/WorldFixture.h"
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 namespace {
+
+using Testing::OnOtherThread;
 
 class Receiver final : public Engine::Component {
 public:
@@ -25,10 +29,11 @@ public:
     std::vector<std::thread::id> threads;
 };
 
-class MainThreadCallbackTest : public Testing::AdsFixture {
+class MainThreadCallbackTest : public Testing::WorldFixture {
 protected:
+    const std::thread::id mainThread = std::this_thread::get_id();
     Receiver& receiver = Make("receiver").AddComponent<Receiver>();
-    std::function<void(const std::string&, int)> callback = Ads::OnMainThread<&Receiver::Take>(receiver);
+    std::function<void(const std::string&, int)> callback = Engine::OnMainThread<&Receiver::Take>(receiver);
 };
 
 TEST_F(MainThreadCallbackTest, CallsFromAnotherThreadRunInTheNextFrameOnTheMainThreadInTheirOrder) {
@@ -89,7 +94,7 @@ TEST_F(MainThreadCallbackTest, ACallForADestroyedReceiverIsDropped) {
     std::vector<std::string> witness;
     auto& doomed = Make("doomed").AddComponent<Receiver>();
     doomed.witness = &witness;
-    auto callbackOfDoomed = Ads::OnMainThread<&Receiver::Take>(doomed);
+    auto callbackOfDoomed = Engine::OnMainThread<&Receiver::Take>(doomed);
 
     OnOtherThread([&] { callbackOfDoomed("posted before the end", 0); });
     world.Destroy(doomed.GetGameObject()); // goes at the end of the next frame, after the posted work

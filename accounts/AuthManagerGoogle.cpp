@@ -1,0 +1,96 @@
+// The account manager's Google sign-in: Google Sign-In gives an ID token,
+// which signs in to the cloud; success ends in the after-sign-in sequence.
+
+#include "accounts/AuthManager.h"
+#include "economy/DataStorage.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/MainThreadCallback.h"
+
+#include <string>
+
+using Game::Accounts::GoogleSignInKind;
+using Game::Accounts::ProvidedGoogleSignIn;
+
+void AuthManager::SignInWithGoogle() {
+    OnSignIn();
+}
+
+void AuthManager::OnSignIn() {
+    StartGoogleSignIn(GoogleSignInKind::Interactive);
+}
+
+void AuthManager::OnSignInSilently() {
+    StartGoogleSignIn(GoogleSignInKind::Silent);
+}
+
+void AuthManager::OnGamesSignIn() {
+    StartGoogleSignIn(GoogleSignInKind::Games);
+}
+
+void AuthManager::StartGoogleSignIn(GoogleSignInKind kind) {
+    if (!_configuration) {
+        return; // before the first frame
+    }
+    if (const auto signIn = Game::Accounts::StartGoogleSignIn(_configuration, kind)) {
+        signIn->ContinueWith(Engine::OnMainThread<&AuthManager::OnAuthenticationFinished>(*this));
+    }
+}
+
+void AuthManager::OnAuthenticationFinished(const Services::GoogleSignInTask& task) {
+    if (task.IsFaulted()) {
+        Services::GoogleSignInService* google = ProvidedGoogleSignIn();
+        const std::string instance =
+            google && google->HasDefaultInstance() ? google->DefaultInstance().Description() : std::string();
+        Engine::Log::Error(
+            std::string("[AuthManager], [OnAuthenticationFinished] :") +
+            "\nStatus: " + Services::ToString(task.Status()) + ", " + "\nGoogleSignIn.DefaultInstance : " + instance +
+            ", " + "\nFirebaseAuth : " + (auth ? "FirebaseAuth" : "") +
+            "\nGoogleSignIn.Configuration : " + Services::ToString(google ? google->Configuration() : nullptr) +
+            "\nException: " + task.GetFault().text + " ");
+        return;
+    }
+    if (task.IsCanceled()) {
+        return;
+    }
+    const Services::GoogleSignInUser& user = task.Result();
+    Game::Mechanics::DataStorage::SetInt(IS_USER_LOGED_IN, 1);
+    Engine::Log::Info("Welcome: " + user.DisplayName + "!");
+    Engine::Log::Info("Email = " + user.Email);
+    SignInWithGoogleOnFirebase(user.IdToken);
+}
+
+void AuthManager::SignInWithGoogleOnFirebase(const std::string& idToken) {
+    if (!auth) {
+        return;
+    }
+    auth->SignInWithCredential(Services::AuthCredential::Google(idToken))
+        .ContinueWith(Engine::OnMainThread<&AuthManager::GoogleCloudSignIn_Finished>(*this));
+}
+
+void AuthManager::GoogleCloudSignIn_Finished(const CloudSignInTask& task) {
+    if (task.IsFaulted()) {
+        const auto& error = task.GetFault().inner;
+        if (error && error->code != Services::AuthErrorCode::None) {
+            Engine::Log::Info("\n[AuthManager], [SignInWithGoogleOnFirebase] : Error code = " +
+                              std::to_string(static_cast<int>(error->code)) + " Message = " + error->message);
+        }
+        return;
+    }
+    StartRoutine(AfterSignIn());
+}
+
+void AuthManager::SignOutFromGoogle() {
+    OnSignOut();
+}
+
+void AuthManager::OnSignOut() {
+    if (Services::GoogleSignInService* google = ProvidedGoogleSignIn()) {
+        google->DefaultInstance().SignOut();
+    }
+}
+
+void AuthManager::OnDisconnect() {
+    if (Services::GoogleSignInService* google = ProvidedGoogleSignIn()) {
+        google->DefaultInstance().Disconnect();
+    }
+}

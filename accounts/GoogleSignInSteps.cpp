@@ -1,0 +1,44 @@
+#include "accounts/GoogleSignInSteps.h"
+
+#include "platform/engine/Log.h"
+#include "platform/services/ProvidedClient.h"
+
+#include <cassert>
+
+namespace Game::Accounts {
+
+Services::GoogleSignInService* ProvidedGoogleSignIn() {
+    return Services::ProvidedClient<Services::GoogleSignInService>("Google Sign-In");
+}
+
+std::shared_ptr<Services::GoogleSignInConfiguration> MakeGoogleSignInConfiguration(const std::string& webClientId) {
+    auto configuration = std::make_shared<Services::GoogleSignInConfiguration>();
+    configuration->WebClientId = webClientId;
+    configuration->RequestEmail = true;
+    configuration->RequestIdToken = true;
+    return configuration;
+}
+
+std::optional<Services::GoogleSignInTask>
+StartGoogleSignIn(const std::shared_ptr<Services::GoogleSignInConfiguration>& configuration, GoogleSignInKind kind,
+                  const std::function<void()>& beforeCall) {
+    assert(configuration);
+    Services::GoogleSignInService* google = ProvidedGoogleSignIn();
+    if (!google) {
+        return std::nullopt;
+    }
+    if (const auto refused = google->SetConfiguration(configuration)) {
+        Engine::Log::Error("Google Sign-In refused the configuration: " + refused->Message);
+        return std::nullopt;
+    }
+    Services::GoogleSignInConfiguration& set = *google->Configuration();
+    set.UseGameSignIn = kind == GoogleSignInKind::Games;
+    set.RequestIdToken = kind != GoogleSignInKind::Games;
+    if (beforeCall) {
+        beforeCall();
+    }
+    Services::GoogleSignInInstance& instance = google->DefaultInstance();
+    return kind == GoogleSignInKind::Silent ? instance.SignInSilently() : instance.SignIn();
+}
+
+} // namespace Game::Accounts

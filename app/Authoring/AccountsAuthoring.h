@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/GameSettings.h"
+
+class AuthManager;
+
+namespace Engine {
+class World;
+}
+
+namespace Game::Authoring {
+
+/// The account manager, with the build's Google web client id.
+AuthManager& AuthorAccounts(Engine::World& world, const GameSettings::CloudSettings& settings);
+
+} // namespace Game::Authoring

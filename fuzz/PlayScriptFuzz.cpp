@@ -1,0 +1,28 @@
+// Play scripts (--script): never a crash; the steps go forward in time and
+// screenshots stay in their folder.
+#include "app/PlayScript.h"
+
+#include "fuzz/FuzzTarget.h"
+
+#include <cmath>
+
+POUNCE_FUZZ_TARGET(input) {
+    std::string error;
+    const auto script = Game::PlayScript::Parse(input, error);
+    Fuzz::Require(script.has_value() == error.empty(), "a script is read or says why not");
+    if (!script) {
+        return;
+    }
+    double time = 0.0;
+    for (const Game::PlayScript::Step& step : script->steps) {
+        Fuzz::Require(std::isfinite(step.time) && step.time >= time, "steps go forward in time");
+        time = step.time;
+        if (step.action == Game::PlayScript::Action::Screenshot) {
+            Fuzz::Require(!step.name.empty() && step.name.find('/') == std::string::npos && step.name != "..",
+                          "a screenshot stays in its folder");
+        }
+        if (step.action == Game::PlayScript::Action::PawEvery) {
+            Fuzz::Require(step.interval > 0.0 && std::isfinite(step.interval), "paws come at a finite beat");
+        }
+    }
+}

@@ -1,0 +1,40 @@
+// The preferences file: any text is good or damaged, never a crash, and a
+// good one written back reads back the very same values.
+#include "platform/services/PreferencesFile.h"
+
+#include "fuzz/FuzzTarget.h"
+
+#include <cmath>
+#include <cstring>
+#include <variant>
+
+namespace {
+
+bool Same(const Services::PreferenceValue& a, const Services::PreferenceValue& b) {
+    if (a.index() != b.index()) {
+        return false;
+    }
+    if (const auto* number = std::get_if<float>(&a)) {
+        const float other = std::get<float>(b);
+        return std::isnan(*number) ? std::isnan(other) : std::memcmp(number, &other, sizeof other) == 0;
+    }
+    return a == b;
+}
+
+} // namespace
+
+POUNCE_FUZZ_TARGET(input) {
+    using namespace Services;
+    const PreferencesFile::Decoded decoded = PreferencesFile::Decode(input);
+    Fuzz::Require(decoded.good != !decoded.problem.empty(), "a file is good or says what is wrong");
+    if (!decoded.good) {
+        return;
+    }
+    const PreferencesFile::Decoded again = PreferencesFile::Decode(PreferencesFile::Encode(decoded.values));
+    Fuzz::Require(again.good && again.skipped.empty(), "what the store writes it reads back");
+    Fuzz::Require(again.values.size() == decoded.values.size(), "every value is written");
+    for (const auto& [key, value] : decoded.values) {
+        const auto it = again.values.find(key);
+        Fuzz::Require(it != again.values.end() && Same(it->second, value), "every value comes back the same");
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/services/MemoryPreferencesStore.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Services {
+
+/// The text of a preferences file: one JSON object, each member a value.
+/// Integers are JSON integers, floats JSON numbers with a fraction or an
+/// exponent (the shortest text that reads back to the very same float),
+/// strings JSON strings; floats that JSON cannot hold (NaN, infinities) are
+/// {"float": "nan" | "inf" | "-inf"}.
+namespace PreferencesFile {
+
+std::string Encode(const MemoryPreferencesStore::Values& values);
+
+/// What a file's text holds.
+struct Decoded {
+    /// The text is a JSON object; otherwise `problem` says what it is.
+    bool good = false;
+    MemoryPreferencesStore::Values values;
+    std::string problem;
+    /// Keys whose values are of no kind the store keeps (a list, true, a
+    /// number no 32-bit integer or float can hold).
+    std::vector<std::string> skipped;
+};
+
+/// Never throws: any text at all is either good or has a problem.
+Decoded Decode(std::string_view text);
+
+} // namespace PreferencesFile
+} // namespace Services

@@ -1,0 +1,34 @@
+#include "platform/services/PrivateFolder.h"
+
+#include "platform/services/HomeRelativePath.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace Services {
+
+bool MakePrivateFolder(const std::filesystem::path& folder, std::string& error) {
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : folder) {
+        made /= part;
+        if (::mkdir(made.c_str(), 0700) == 0) {
+            // mkdir's mode passes through the umask; a umask cannot widen 0700, but be exact.
+            ::chmod(made.c_str(), 0700);
+            continue;
+        }
+        const int code = errno;
+        // A folder that is there already is no failure, whatever mkdir
+        // says of it (the browser's file system answers EINVAL for "/").
+        struct stat status {};
+        if (::stat(made.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+            continue;
+        }
+        error = "cannot make the folder " + HomeRelativePath(made) + ": " +
+                (code == EEXIST ? std::string("a file is in its place") : std::strerror(code));
+        return false;
+    }
+    return true;
+}
+
+} // namespace Services

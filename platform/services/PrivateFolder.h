@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Services {
+
+/// Makes `folder` and any missing folder above it, readable by the user
+/// only (0700, whatever the umask); a folder that is there already is left
+/// as it is. False with `error` saying why when it cannot be made.
+bool MakePrivateFolder(const std::filesystem::path& folder, std::string& error);
+
+} // namespace Services

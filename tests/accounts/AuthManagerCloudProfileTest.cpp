@@ -1,0 +1,261 @@
+#include "tests/accounts/support/AccountsFixture.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Kind = Testing::FakeCloud::Request::Kind;
+using Services::DependencyStatus;
+
+class CloudProfileTest : public Testing::AccountsFixture {
+protected:
+    /// Signed in as "u1" from an earlier run: the flag is 1, the service
+    /// still knows the user.
+    void StartSignedIn() {
+        SetFlag(1);
+        cloud.SetCurrentUser(Testing::FakeCloud::MakeUser("u1"));
+        Start();
+    }
+
+    std::vector<std::string> Writes() const {
+        std::vector<std::string> writes;
+        for (const auto* request : cloud.RequestsOf(Kind::Set)) {
+            writes.push_back(request->path + " = " + request->value.dump());
+        }
+        return writes;
+    }
+};
+
+TEST_F(CloudProfileTest, AtStartUpUserIsTheUserTheServiceKeptAndNothingIsDownloaded) {
+    StartSignedIn();
+    ASSERT_NE(Manager().User, nullptr);
+    EXPECT_EQ(Manager().User->UserId, "u1");
+    EXPECT_EQ(Manager().Auth(), &cloud);
+    StepFrames(10);
+    EXPECT_TRUE(cloud.requests.empty());
+}
+
+TEST_F(CloudProfileTest, UserFollowsTheServiceOnTheMainThreadWhateverThreadItChangesOn) {
+    StartSignedIn();
+    const auto other = Testing::FakeCloud::MakeUser("u2");
+    OnOtherThread([&] { cloud.SetCurrentUser(other); });
+    EXPECT_EQ(Manager().User->UserId, "u1") << "not off the main thread";
+    Step();
+    EXPECT_EQ(Manager().User, other);
+}
+
+TEST_F(CloudProfileTest, EachChangeIsWrittenTwoSecondsOfGameTimeLaterWithItsOwnBalance) {
+    StartSignedIn();
+    Coins().AddValue(5);
+    StepSeconds(1.0);
+    Coins().AddValue(3);
+    StepSeconds(0.95);
+    EXPECT_TRUE(Writes().empty()) << "not before two seconds";
+    StepSeconds(0.1);
+    EXPECT_EQ(Writes(), (std::vector<std::string>{"/users/u1/currency = 5.0"}));
+    StepSeconds(1.0);
+    EXPECT_EQ(Writes(), (std::vector<std::string>{"/users/u1/currency = 5.0", "/users/u1/currency = 8.0"}))
+        << "the second write neither waits for the first nor merges with it";
+}
+
+TEST_F(CloudProfileTest, TheWaitStandsStillWhileTheGameIsPaused) {
+    StartSignedIn();
+    StepSeconds(0.5);
+    world.Time().SetTimeScale(0.0f);
+    Coins().AddValue(4);
+    StepSeconds(10.0);
+    EXPECT_TRUE(Writes().empty());
+    world.Time().SetTimeScale(1.0f);
+    StepSeconds(1.9);
+    EXPECT_TRUE(Writes().empty());
+    StepSeconds(0.2);
+    EXPECT_EQ(Writes().size(), 1u);
+}
+
+TEST_F(CloudProfileTest, AChangeWhileSignedOutIsNeverWrittenButTheNextOneAfterSigningInIs) {
+    StartSignedIn();
+    SetFlag(0);
+    Coins().AddValue(1);
+    StepSeconds(0.5);
+    SetFlag(1);
+    StepSeconds(3.0);
+    EXPECT_TRUE(Writes().empty());
+    Coins().AddValue(1);
+    StepSeconds(2.1);
+    EXPECT_EQ(Writes(), (std::vector<std::string>{"/users/u1/currency = 2.0"}));
+}
+
+TEST_F(CloudProfileTest, TheWriteGoesToTheUserSignedInWhenItIsDueAndToNoneWithoutOne) {
+    StartSignedIn();
+    Coins().AddValue(1);
+    StepSeconds(1.0);
+    cloud.SetCurrentUser(Testing::FakeCloud::MakeUser("u2"));
+    Coins().AddValue(1);
+    StepSeconds(1.05);
+    cloud.SetCurrentUser(nullptr);
+    StepSeconds(1.05);
+    EXPECT_EQ(Writes(), (std::vector<std::string>{"/users/u2/currency = 1.0"}));
+}
+
+TEST_F(CloudProfileTest, AUserIdThatCouldNameAnotherNodeReachesNoNodeAtAll) {
+    SetFlag(1);
+    cloud.SetCurrentUser(Testing::FakeCloud::MakeUser("u1/../../admins"));
+    Start();
+    Coins().AddValue(1);
+    StepSeconds(2.1);
+    EXPECT_TRUE(cloud.requests.empty());
+}
+
+TEST_F(CloudProfileTest, AWriteThatFailsIsNeitherLoggedNorRetried) {
+    StartSignedIn();
+    log.Clear();
+    Coins().AddValue(1);
+    StepSeconds(2.1);
+    OnOtherThread([&] { cloud.FailWrite(0); });
+    StepSeconds(5.0);
+    EXPECT_EQ(cloud.requests.size(), 1u);
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(CloudProfileTest, WithTheCloudNotSetUpNothingIsSignedInOrWrittenAndTheScreenHearsWhy) {
+    cloud.instantDependencyStatus = DependencyStatus::UnavailableNotSetUp;
+    SetFlag(1); // signed in on an earlier build that had the cloud
+    cloud.SetCurrentUser(Testing::FakeCloud::MakeUser("u1"));
+    Start();
+    EXPECT_EQ(Manager().Auth(), nullptr);
+    EXPECT_EQ(Manager().User, nullptr);
+    EXPECT_EQ(Manager().SignInUnavailableReason(), AuthManager::SignInUnavailable::NotSetUp);
+    Coins().AddValue(1);
+    StepSeconds(2.1);
+    EXPECT_TRUE(cloud.requests.empty());
+    EXPECT_TRUE(log.Errors().empty()) << "a build without the cloud is no error";
+}
+
+struct ReasonCase {
+    std::optional<DependencyStatus> status; // nothing: still being checked
+    const char* webClientId;
+    bool appleSupported;
+    std::optional<AuthManager::SignInUnavailable> reason;
+};
+
+class SignInUnavailableTest : public Testing::AccountsFixture, public ::testing::WithParamInterface<ReasonCase> {};
+
+TEST_P(SignInUnavailableTest, SaysWhySigningInCannotWork) {
+    cloud.instantDependencyStatus = GetParam().status;
+    webClientId = GetParam().webClientId;
+    apple.supported = GetParam().appleSupported;
+    Start();
+    EXPECT_EQ(Manager().SignInUnavailableReason(), GetParam().reason);
+}
+
+using Reason = AuthManager::SignInUnavailable;
+INSTANTIATE_TEST_SUITE_P(
+    Builds, SignInUnavailableTest,
+    ::testing::Values(ReasonCase{DependencyStatus::Available, "id", false, std::nullopt},
+                      ReasonCase{DependencyStatus::Available, "", true, std::nullopt},
+                      ReasonCase{DependencyStatus::Available, "", false, Reason::NotSetUp},
+                      ReasonCase{DependencyStatus::UnavailableNotSetUp, "id", true, Reason::NotSetUp},
+                      ReasonCase{DependencyStatus::UnavailableOther, "id", true, Reason::NotOnThisDevice},
+                      ReasonCase{std::nullopt, "id", false, std::nullopt}));
+
+TEST_F(CloudProfileTest, ADependencyCheckAnsweredLaterOnAnotherThreadTakesTheServiceThen) {
+    cloud.instantDependencyStatus.reset();
+    cloud.SetCurrentUser(Testing::FakeCloud::MakeUser("u1"));
+    Start();
+    EXPECT_EQ(Manager().Auth(), nullptr);
+    OnOtherThread([&] { cloud.dependencyChecks.at(0).SetResult(DependencyStatus::Available); });
+    Step();
+    EXPECT_EQ(Manager().Auth(), &cloud);
+    EXPECT_EQ(Manager().User->UserId, "u1");
+}
+
+TEST_F(CloudProfileTest, AFailedDependencyCheckLeavesTheCloudAloneWithOneErrorLine) {
+    cloud.instantDependencyStatus.reset();
+    SetFlag(1);
+    cloud.SetCurrentUser(Testing::FakeCloud::MakeUser("u1"));
+    Start();
+    cloud.dependencyChecks.at(0).SetFault({std::nullopt, "the SDK is broken"});
+    StepSeconds(0.1);
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"The cloud's dependency check failed: the SDK is broken"}));
+    EXPECT_EQ(Manager().Auth(), nullptr);
+    Manager().RemoveGameUser();
+    StepSeconds(2.1);
+    EXPECT_TRUE(cloud.requests.empty());
+    EXPECT_EQ(Flag(), 1) << "a removal without a database changes nothing";
+}
+
+// Removal ----------------------------------------------------------------------
+
+class RemovalTest : public CloudProfileTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RemovalTest, ClearsTheFlagThenTheCoinsWhetherTheCloudRemovedTheProfileOrNot) {
+    StartSignedIn();
+    Coins().InitValue(40);
+    StepSeconds(2.1);
+    ASSERT_EQ(cloud.requests.size(), 1u);
+
+    Manager().RemoveGameUser();
+    StepSeconds(1.9);
+    EXPECT_EQ(cloud.requests.size(), 1u) << "two seconds first";
+    StepSeconds(0.2);
+    ASSERT_EQ(cloud.requests.size(), 2u);
+    EXPECT_EQ(cloud.requests[1].kind, Kind::Remove);
+    EXPECT_EQ(cloud.requests[1].path, "/users/u1");
+    EXPECT_EQ(Flag(), 1) << "until the removal completes";
+
+    const bool removed = GetParam();
+    OnOtherThread([&] { removed ? cloud.SucceedWrite(1) : cloud.FailWrite(1); });
+    Step();
+    EXPECT_EQ(Flag(), 0);
+    EXPECT_TRUE(Game::Mechanics::DataStorage::HasKey(kFlagKey)) << "0, not deleted";
+    EXPECT_EQ(Coins().CurrencyValue(), 0.0f);
+    StepSeconds(3.0);
+    EXPECT_EQ(cloud.requests.size(), 2u) << "the zero is not written";
+    EXPECT_EQ(Manager().User->UserId, "u1") << "the user stays signed in to the service";
+}
+
+INSTANTIATE_TEST_SUITE_P(RemovalAnswers, RemovalTest, ::testing::Bool());
+
+TEST_F(CloudProfileTest, ARemovalWithNobodySignedInToTheServiceChangesNothing) {
+    SetFlag(1);
+    Start();
+    Coins().InitValue(9);
+    Manager().RemoveGameUser();
+    StepSeconds(3.0);
+    EXPECT_TRUE(cloud.RequestsOf(Kind::Remove).empty());
+    EXPECT_EQ(Flag(), 1);
+    EXPECT_EQ(Coins().CurrencyValue(), 9.0f);
+}
+
+// The debug key and scene loads ---------------------------------------------------
+
+TEST_F(CloudProfileTest, TheOKeyOpensTheLevelChoiceOfTheSceneLoadedNow) {
+    Start();
+    runner.Touches().PressKey(Engine::KeyCode::O);
+    Step();
+    Reload();
+    runner.Touches().PressKey(Engine::KeyCode::O);
+    Step();
+    EXPECT_EQ(levelChoiceOpenedInScene, (std::vector<int>{1, 2}));
+}
+
+TEST_F(CloudProfileTest, TheCopyALaterLoadBringsDestroysItselfAndTheFirstKeepsUploading) {
+    StartSignedIn();
+    AuthManager* first = AuthManager::Instance();
+    Coins().AddValue(2);
+    StepSeconds(1.0);
+    Reload();
+    EXPECT_EQ(AuthManager::Instance(), first);
+    std::vector<AuthManager*> managers;
+    world.FindComponents(managers);
+    EXPECT_EQ(managers, (std::vector<AuthManager*>{first}));
+    StepSeconds(1.1);
+    EXPECT_EQ(Writes(), (std::vector<std::string>{"/users/u1/currency = 2.0"})) << "the upload survived the load";
+    Coins().AddValue(1);
+    StepSeconds(2.1);
+    EXPECT_EQ(Writes().size(), 2u) << "written once, by the one manager";
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""scripts/check_layers.py on small trees written for each case: the project's
+own rules catch a planted upward include, and the check names what it found."""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts")
+CHECK = os.path.join(SCRIPTS, "check_layers.py")
+PROJECT_RULES = os.path.join(SCRIPTS, "layers.txt")
+
+
+class CheckLayersTest(unittest.TestCase):
+    def setUp(self):
+        self.root = tempfile.mkdtemp(prefix="layers-")
+        self.addCleanup(shutil.rmtree, self.root)
+        os.makedirs(os.path.join(self.root, "scripts"))
+        shutil.copy(PROJECT_RULES, os.path.join(self.root, "scripts", "layers.txt"))
+        # A few files of the real folders, each including only downwards.
+        self.write("platform/engine/World.h", "#include <vector>\n")
+        self.write("economy/DataStorage.h", '#include "platform/engine/World.h"\n')
+        self.write("gameplay/Level/LevelManager.cpp",
+                   '#include "gameplay/Level/LevelManager.h"\n#include "economy/DataStorage.h"\n'
+                   '#include "Beside.h"\n#include "Generated.inc"\n')
+        self.write("gameplay/Level/LevelManager.h", "")
+        self.write("gameplay/Level/Beside.h", "")
+        self.write("ui/Menu/MenuManager.h", '#include "gameplay/Level/LevelManager.h"\n')
+        self.write("tests/support/WorldFixture.h", '#include "platform/engine/World.h"\n')
+        self.write("tests/gameplay/LevelManagerTest.cpp",
+                   '#include "gameplay/Level/LevelManager.h"\n#include "tests/support/WorldFixture.h"\n')
+
+    def write(self, path, text):
+        full = os.path.join(self.root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as handle:
+            handle.write(text)
+
+    def check(self):
+        done = subprocess.run([sys.executable, CHECK, self.root], capture_output=True, text=True)
+        return done.returncode, done.stdout
+
+    def test_a_tree_that_includes_only_downwards_passes(self):
+        code, out = self.check()
+        self.assertEqual(code, 0, out)
+        self.assertIn("files keep to their layers", out)
+
+    def test_an_upward_include_fails_naming_the_file_the_line_and_what_the_folder_may_include(self):
+        cases = [
+            ("gameplay/Level/Planted.cpp", '#include <string>\n#include "ui/Menu/MenuManager.h"\n', ":2: includes",
+             "but gameplay may include only economy, platform/engine, platform/services"),
+            ("economy/Planted.h", '#include "gameplay/Level/LevelManager.h"\n', ":1: includes", "economy may"),
+            ("tests/gameplay/PlantedTest.cpp", '#include "ui/Menu/MenuManager.h"\n', ":1: includes",
+             "tests/gameplay may include only"),
+        ]
+        for path, text, at, says in cases:
+            with self.subTest(path):
+                self.write(path, text)
+                code, out = self.check()
+                self.assertEqual(code, 1, out)
+                self.assertIn(path + at, out)
+                self.assertIn(says, out)
+                os.remove(os.path.join(self.root, path))
+
+    def test_a_row_of_tests_adds_to_what_the_tests_of_its_folder_may_include(self):
+        self.write("ads/RewardAdButton.h", "")
+        self.write("tests/gameplay/WithAdsTest.cpp", '#include "ads/RewardAdButton.h"\n')
+        self.assertEqual(self.check()[0], 1)
+        with open(os.path.join(self.root, "scripts", "layers.txt"), "a", encoding="utf-8") as rules:
+            rules.write("tests/gameplay: ads\n")
+        code, out = self.check()
+        self.assertEqual(code, 0, out)
+
+    def test_a_folder_without_a_row_fails_saying_which_row_to_add(self):
+        self.write("platform/laserpointer/Dot.cpp", '#include "platform/engine/World.h"\n')
+        self.write("platform/laserpointer/Dot.h", "")
+        self.write("minigames/Yarn.h", "")
+        self.write("tests/minigames/YarnTest.cpp", '#include "minigames/Yarn.h"\n')
+        code, out = self.check()
+        self.assertEqual(code, 1, out)
+        self.assertIn('no row in scripts/layers.txt for platform/laserpointer (2 files); add "platform/laserpointer: ', out)
+        self.assertIn('add "minigames: <the folders it may include>"', out)
+        self.assertIn("for tests/minigames (1 file)", out)
+
+    def test_rules_that_go_round_in_a_circle_or_name_a_folder_without_a_row_fail(self):
+        with open(PROJECT_RULES, encoding="utf-8") as handle:
+            project_rules = handle.read()
+        cases = [
+            ("a typo", project_rules + "platform/typo: platform/engne\n",
+             "platform/typo names platform/engne, which has no row"),
+            ("economy over ui", re.sub(r"^economy:.*$", "economy: platform/services ui", project_rules, flags=re.M),
+             "go round in a circle through economy"),
+        ]
+        for name, rules, says in cases:
+            with self.subTest(name):
+                self.write("scripts/layers.txt", rules)
+                code, out = self.check()
+                self.assertEqual(code, 1, out)
+                self.assertIn(says, out)
+
+
+if __name__ == "__main__":
+    unittest.main()
