@@ -2,7 +2,7 @@
 # preloaded into its file system, and the page around it.
 
 set(POUNCE_WEB_PAGE ${CMAKE_CURRENT_LIST_DIR}/page)
-set(POUNCE_WEB_TOOLS ${CMAKE_CURRENT_LIST_DIR}/build)
+set(POUNCE_WEB_TOOLS ${CMAKE_CURRENT_LIST_DIR}/tools)
 
 # The assets as the page's file system holds them (/assets): the game's
 # assets, the fonts cut down to the game's characters with their table, and
