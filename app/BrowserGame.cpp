@@ -42,11 +42,15 @@ void BrowserGame::Start(Started started) {
     // A finger is a finger: SDL makes up no mouse clicks from it.
     setenv("SDL_TOUCH_MOUSE_EVENTS", "0", 1);
     setenv("LIBTHAI_DICTDIR", (kAssets / "thai").c_str(), 1);
-    Engine::Web::PersistentFolder::Mount(kStorage, [started = std::move(started)](bool kept) {
-        if (!kept) {
+    using Engine::Web::PersistentFolder;
+    PersistentFolder::Mount(kStorage, [started = std::move(started)](PersistentFolder::Mounted folder) {
+        if (!folder.kept) {
             Engine::Log::Error("The browser keeps no storage for this page: coins last for this visit only");
+        } else if (!folder.owned) {
+            Engine::Log::Error("The game is open in another tab: this one plays without saving, so the other "
+                               "keeps its coins");
         }
-        std::shared_ptr<BrowserGame> game(new BrowserGame());
+        std::shared_ptr<BrowserGame> game(new BrowserGame(folder.owned));
         if (!game->app_) {
             return;
         }
@@ -60,8 +64,8 @@ void BrowserGame::Start(Started started) {
     });
 }
 
-BrowserGame::BrowserGame()
-    : preferences_(kStorage + "/preferences.json"), settings_(BrowserSettings()),
+BrowserGame::BrowserGame(bool ownsStorage)
+    : preferences_(kStorage + "/preferences.json", ownsStorage), settings_(BrowserSettings()),
       scene_(LevelCatalogue::Load(kAssets), settings_), world_(GameScreen()),
       adServices_(world_, settings_, preferences_) {
     world_.AddScene([this](Engine::World& world) { scene_.Build(world); });

@@ -41,7 +41,8 @@ public:
     BrowserGame& operator=(const BrowserGame&) = delete;
 
 private:
-    BrowserGame();
+    /// `ownsStorage`: no other tab of the site plays (and saves) already.
+    explicit BrowserGame(bool ownsStorage);
     void Frame();
 
     Engine::Web::BrowserPreferencesStore preferences_;

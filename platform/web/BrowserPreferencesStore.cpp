@@ -4,34 +4,45 @@
 
 namespace Engine::Web {
 
+BrowserPreferencesStore::BrowserPreferencesStore(std::filesystem::path file, bool owned)
+    : file_(std::move(file), owned ? Services::JsonFilePreferencesStore::Access::ReadWrite
+                                   : Services::JsonFilePreferencesStore::Access::ReadOnly),
+      owned_(owned) {}
+
+void BrowserPreferencesStore::Flush() {
+    if (owned_) {
+        PersistentFolder::Flush();
+    }
+}
+
 void BrowserPreferencesStore::SetInt(const std::string& key, std::int32_t value) {
     file_.SetInt(key, value);
-    PersistentFolder::Flush();
+    Flush();
 }
 
 void BrowserPreferencesStore::SetFloat(const std::string& key, float value) {
     file_.SetFloat(key, value);
-    PersistentFolder::Flush();
+    Flush();
 }
 
 void BrowserPreferencesStore::SetString(const std::string& key, const std::string& value) {
     file_.SetString(key, value);
-    PersistentFolder::Flush();
+    Flush();
 }
 
 void BrowserPreferencesStore::DeleteKey(const std::string& key) {
     file_.DeleteKey(key);
-    PersistentFolder::Flush();
+    Flush();
 }
 
 void BrowserPreferencesStore::DeleteAll() {
     file_.DeleteAll();
-    PersistentFolder::Flush();
+    Flush();
 }
 
 void BrowserPreferencesStore::Save() {
     file_.Save();
-    PersistentFolder::Flush();
+    Flush();
 }
 
 } // namespace Engine::Web

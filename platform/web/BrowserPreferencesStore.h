@@ -9,10 +9,12 @@ namespace Engine::Web {
 /// The preferences in a browser: the desktop's JSON file with its backup
 /// and its damage rules, in a PersistentFolder, flushed to IndexedDB after
 /// every change is written through. The folder must be mounted and read
-/// back before this opens.
+/// back before this opens. On a page that does not own the folder (a
+/// second tab) the file is only read: changes last for the visit, so the
+/// owning page keeps its coins.
 class BrowserPreferencesStore final : public Services::PreferencesStore {
 public:
-    explicit BrowserPreferencesStore(std::filesystem::path file) : file_(std::move(file)) {}
+    BrowserPreferencesStore(std::filesystem::path file, bool owned);
 
     void SetInt(const std::string& key, std::int32_t value) override;
     void SetFloat(const std::string& key, float value) override;
@@ -28,7 +30,10 @@ public:
     void Save() override;
 
 private:
+    void Flush();
+
     Services::JsonFilePreferencesStore file_;
+    bool owned_;
 };
 
 } // namespace Engine::Web

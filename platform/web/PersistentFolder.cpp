@@ -7,19 +7,19 @@
 
 namespace {
 
-using Ready = std::function<void(bool)>;
+using Ready = std::function<void(Engine::Web::PersistentFolder::Mounted)>;
 
 } // namespace
 
 // Called by js/storage.js once the folder is read back; owns `ready`.
-extern "C" EMSCRIPTEN_KEEPALIVE void pounce_persistent_folder_ready(void* ready, int kept) {
-    const std::unique_ptr<Ready> owned(static_cast<Ready*>(ready));
-    (*owned)(kept != 0);
+extern "C" EMSCRIPTEN_KEEPALIVE void pounce_persistent_folder_ready(void* ready, int kept, int owned) {
+    const std::unique_ptr<Ready> call(static_cast<Ready*>(ready));
+    (*call)({kept != 0, owned != 0});
 }
 
 namespace Engine::Web {
 
-void PersistentFolder::Mount(const std::string& path, std::function<void(bool kept)> ready) {
+void PersistentFolder::Mount(const std::string& path, std::function<void(Mounted)> ready) {
     pounce_mount_persistent_folder(path.c_str(), new Ready(std::move(ready)));
 }
 

@@ -131,6 +131,24 @@ describe("the game in Chromium, played by touch", () => {
     await waitUntil("the kept balance", async () => number(await game.text("Balance Text")) === balance);
   });
 
+  it("plays in a second tab without saving, so the first tab keeps its coins", async () => {
+    const second = new GamePage(game.context, await game.context.newPage(), site.url);
+    await second.load();
+    await second.waitFor("Level Tile");
+    assert.equal(number(await second.text("Balance Text")), balance, "the second tab reads the coins");
+    assert.ok(second.log.some((line) => line.includes("another tab")), "and says it plays without saving");
+    // An answer changed in the second tab stays there.
+    await second.tap("Privacy Choices");
+    await second.tap("Decline Button");
+    await second.waitGone("Decline Button");
+    await second.page.close();
+    await game.reload();
+    await game.waitFor("Level Tile");
+    const kept = await game.page.evaluate(() => JSON.parse(new TextDecoder().decode(FS.readFile("/pounce/preferences.json"))));
+    assert.equal(kept.consentChoice, "granted", "the first tab's answer stands");
+    await waitUntil("the kept balance", async () => number(await game.text("Balance Text")) === balance);
+  });
+
   it("starts from the service worker's cache once the server is gone", async () => {
     await game.page.evaluate(() => navigator.serviceWorker.ready);
     await site.close();
