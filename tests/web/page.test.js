@@ -16,8 +16,8 @@ const {decodePng} = require("./png");
 
 const METRICS = path.join(REPO, "build/web/web-metrics.json");
 
-async function openPage(browser, url) {
-  const context = await browser.newContext({viewport: {width: 600, height: 960}, hasTouch: true, isMobile: true});
+async function openPage(browser, url, viewport = {width: 600, height: 960}) {
+  const context = await browser.newContext({viewport, hasTouch: true, isMobile: true});
   const page = await context.newPage();
   await page.goto(url);
   return {context, page};
@@ -81,6 +81,27 @@ describe("the page as a web app", () => {
         const png = decodePng(fs.readFileSync(path.join(SITE, icon.src)));
         assert.equal(`${png.width}x${png.height}`, icon.sizes);
       }
+      await context.close();
+    } finally {
+      await site.close();
+    }
+  });
+
+  it("fills the page upright and on its side, and goes full screen from its button", async () => {
+    const site = await serve(SITE);
+    try {
+      const {context, page} = await openPage(browser, site.url, {width: 960, height: 600});
+      await firstFrame(page);
+      const canvas = () => page.evaluate(() => {
+        const box = Module.canvas.getBoundingClientRect();
+        return [box.width, box.height, Module.canvas.width, Module.canvas.height];
+      });
+      assert.deepEqual(await canvas(), [960, 600, 960, 600]);
+      await page.setViewportSize({width: 600, height: 960}); // the tablet turned upright
+      await waitUntil("the canvas turned", async () => (await canvas()).join() === "600,960,600,960");
+      await page.tap("#fullscreen");
+      await waitUntil("full screen", () => page.evaluate(() => !!document.fullscreenElement));
+      assert.equal(await page.locator("#fullscreen").isVisible(), false, "no button once full screen");
       await context.close();
     } finally {
       await site.close();

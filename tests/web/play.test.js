@@ -131,6 +131,29 @@ describe("the game in Chromium, played by touch", () => {
     await waitUntil("the kept balance", async () => number(await game.text("Balance Text")) === balance);
   });
 
+  it("shares the store link through the clipboard, with a note, where the browser has no share sheet", async () => {
+    // (Granting these denies every other permission, the wake lock's too: so after the play.)
+    await game.context.grantPermissions(["clipboard-read", "clipboard-write"]);
+    assert.equal(await game.page.evaluate(() => !!navigator.share), false, "headless Chromium has no Web Share");
+    await game.tap("Share Button");
+    await waitUntil("the note", () => game.page.locator("#note.shown").isVisible());
+    assert.equal(await game.page.locator("#note").textContent(), "Link copied");
+    assert.equal(await game.page.evaluate(() => navigator.clipboard.readText()),
+                 "https://play.google.com/store/apps/details?id=com.pounce.game");
+  });
+
+  it("opens a link in a new tab", async () => {
+    // No network here: the policy's host is this test.
+    await game.context.route("https://pounce.game/**", (route) => route.fulfill({contentType: "text/html", body: "policy"}));
+    const opened = game.context.waitForEvent("page");
+    await game.tap("Privacy Policy");
+    const tab = await opened;
+    await tab.waitForLoadState();
+    assert.equal(tab.url(), "https://pounce.game/privacy");
+    await tab.close();
+    await game.page.bringToFront(); // a hidden page gets no animation frames
+  });
+
   it("plays in a second tab without saving, so the first tab keeps its coins", async () => {
     const second = new GamePage(game.context, await game.context.newPage(), site.url);
     await second.load();
