@@ -44,7 +44,8 @@ Engine::ScreenSize DesktopOptions::Screen() const {
 const char* DesktopOptions::Usage() {
     return "usage: pounce [--fullscreen] [--landscape] [--mute] [--locale CODE]\n"
            "              [--demo [FOLDER]] [--script FILE [--screenshots FOLDER]] [--seed N]\n"
-           "              [--offscreen] [--headless] [--quit-after SECONDS] [--screenshot FILE.png]";
+           "              [--offscreen] [--headless] [--quit-after SECONDS] [--screenshot FILE.png]\n"
+           "              [--settings FILE.json]";
 }
 
 std::optional<DesktopOptions> DesktopOptions::Parse(int argc, const char* const* argv, std::string& error) {
@@ -91,6 +92,8 @@ std::optional<DesktopOptions> DesktopOptions::Parse(int argc, const char* const*
             }
         } else if (flag == "--script" && hasValue) {
             options.script = argv[++i];
+        } else if (flag == "--settings" && hasValue) {
+            options.settings = argv[++i];
         } else if (flag == "--screenshots" && hasValue) {
             options.screenshotsFolder = argv[++i];
         } else if (flag == "--seed" && hasValue) {

@@ -34,6 +34,9 @@ struct DesktopOptions {
     std::string screenshotsFolder = ".";
     /// Seeds the game's random numbers, for a run that comes out the same each time.
     std::optional<std::uint64_t> seed;
+    /// The build's settings from this file instead of assets/settings.json
+    /// (another Firebase project, another Google client).
+    std::string settings;
 
     /// The game's screen: portrait 1080 x 1920, or landscape.
     Engine::ScreenSize Screen() const;

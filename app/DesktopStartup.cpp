@@ -1,5 +1,6 @@
 #include "app/DesktopStartup.h"
 
+#include "app/Authoring/ScreensAuthoring.h"
 #include "app/DesktopOptions.h"
 #include "app/DesktopScreenServices.h"
 #include "app/HeadlessStartup.h"
@@ -101,7 +102,8 @@ DesktopOptions ForThisMachine(DesktopOptions options) {
     return options;
 }
 
-int RunDesktop(Engine::World& world, const DesktopOptions& options, const std::filesystem::path& assetsFolder) {
+int RunDesktop(Engine::World& world, const DesktopOptions& options, const std::filesystem::path& assetsFolder,
+               const std::filesystem::path& picturesFolder) {
     if (options.headless) {
         const DesktopScreenServices screens(world, assetsFolder, ChosenLanguages(options));
         Engine::Log::Info("Asked for no window: running a short scripted start-up without a window.");
@@ -117,6 +119,8 @@ int RunDesktop(Engine::World& world, const DesktopOptions& options, const std::f
 
     Engine::Sdl::ApplicationSettings settings;
     settings.assetsFolder = assetsFolder;
+    settings.picturesFolder = picturesFolder;
+    settings.firstPictures = {Authoring::kSplashPicture};
     settings.sound = !options.mute;
     settings.window.fullscreen = options.fullscreen;
     if (offscreen) {

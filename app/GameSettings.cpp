@@ -63,10 +63,37 @@ GameSettings::AdsSettings AdsAt(const nlohmann::json& ads) {
     return settings;
 }
 
+/// A text setting: the file's value when it gives one, else `fallback`.
+std::string TextAt(const nlohmann::json& parent, const char* key, const std::string& fallback) {
+    const auto it = parent.find(key);
+    return it == parent.end() ? fallback : it->get<std::string>();
+}
+
+GameSettings::CloudSettings CloudAt(const nlohmann::json& cloud) {
+    GameSettings::CloudSettings settings;
+    Services::Firebase::FirebaseSettings& firebase = settings.firebase;
+    firebase.apiKey = TextAt(cloud, "apiKey", firebase.apiKey);
+    firebase.databaseUrl = TextAt(cloud, "databaseUrl", firebase.databaseUrl);
+    firebase.authUrl = TextAt(cloud, "authUrl", firebase.authUrl);
+    firebase.tokenUrl = TextAt(cloud, "tokenUrl", firebase.tokenUrl);
+    if (const auto google = cloud.find("google"); google != cloud.end()) {
+        Services::DesktopSignIn::GoogleDesktopSettings& desktop = settings.google;
+        desktop.clientId = TextAt(*google, "clientId", desktop.clientId);
+        desktop.clientSecret = TextAt(*google, "clientSecret", desktop.clientSecret);
+        desktop.authorizationUrl = TextAt(*google, "authorizationUrl", desktop.authorizationUrl);
+        desktop.tokenUrl = TextAt(*google, "tokenUrl", desktop.tokenUrl);
+        desktop.revokeUrl = TextAt(*google, "revokeUrl", desktop.revokeUrl);
+    }
+    return settings;
+}
+
 } // namespace
 
 GameSettings GameSettings::Load(const std::filesystem::path& assetsFolder) {
-    const std::filesystem::path file = assetsFolder / "settings.json";
+    return LoadFile(assetsFolder / "settings.json");
+}
+
+GameSettings GameSettings::LoadFile(const std::filesystem::path& file) {
     const std::optional<std::string> text = ReadAssetText(file, kWhat);
     return text ? Parse(*text, file) : GameSettings{};
 }
@@ -82,7 +109,7 @@ GameSettings GameSettings::Parse(std::string_view text, const std::filesystem::p
             settings.ads = AdsAt(*ads);
         }
         if (const auto cloud = document.find("cloud"); cloud != document.end()) {
-            settings.cloud.googleWebClientId = cloud->value("googleWebClientId", std::string());
+            settings.cloud = CloudAt(*cloud);
         }
         return settings;
     });

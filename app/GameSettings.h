@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/desktopads/TestAdSettings.h"
+#include "platform/desktopsignin/GoogleDesktopSettings.h"
+#include "platform/firebase/FirebaseSettings.h"
 
 #include <filesystem>
 #include <optional>
@@ -40,11 +42,17 @@ struct GameSettings {
     };
     AdsSettings ads;
 
-    /// The cloud and signing in ("cloud").
+    /// The accounts' hosted services ("cloud"): the Firebase project
+    /// ("apiKey", "databaseUrl", "authUrl", "tokenUrl") and Google sign-in
+    /// ("google": "clientId", the OAuth client the ID token is asked for,
+    /// on a desktop one of the "desktop app" kind; "clientSecret",
+    /// "authorizationUrl", "tokenUrl", "revokeUrl"). Left empty, the game
+    /// plays offline and sign-in is not set up.
     struct CloudSettings {
-        /// The Google web client id that Google sign-in asks its ID token
-        /// for ("googleWebClientId"); empty: Google sign-in is not set up.
-        std::string googleWebClientId;
+        Services::Firebase::FirebaseSettings firebase;
+        Services::DesktopSignIn::GoogleDesktopSettings google;
+
+        bool HasFirebase() const { return firebase.HasAuthentication() && firebase.HasDatabase(); }
     };
     CloudSettings cloud;
 
@@ -52,6 +60,8 @@ struct GameSettings {
     /// does a link the game would not open (Services::IsSafeLink) or a
     /// number beyond its limits (the line names the key and the limit).
     static GameSettings Load(const std::filesystem::path& assetsFolder);
+    /// The same, from a settings file elsewhere (--settings).
+    static GameSettings LoadFile(const std::filesystem::path& file);
     /// The same from the text of `file` (which only names it on the log).
     static GameSettings Parse(std::string_view text, const std::filesystem::path& file);
 };

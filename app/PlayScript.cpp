@@ -121,6 +121,15 @@ std::string ReadAction(const std::vector<std::string>& words, PlayScript::Step& 
         }
         return {};
     }
+    if (action == "wait") {
+        const bool gone = arguments == 2 && words[2] == "gone";
+        if ((arguments != 1 && !gone) || words.back().empty()) {
+            return "wait needs an object's name, or 'gone' and a name";
+        }
+        step.action = gone ? PlayScript::Action::WaitGone : PlayScript::Action::WaitFor;
+        step.name = words.back();
+        return {};
+    }
     return "unknown action '" + action + "'";
 }
 

@@ -25,15 +25,20 @@ namespace Game {
 ///     paw                        a paw on a catchable in view, as a cat would
 ///     paw every SECONDS          from now on, a paw every SECONDS
 ///     paw stop                   no more paws
+///     wait NAME                  frames go on, in real time, until an object
+///                                called NAME is on screen (what a service
+///                                answering brings: a sign-in); the steps
+///                                after it move later by the time waited
+///     wait gone NAME             the same, until none is on screen
 ///
 /// The last step ends the run.
 struct PlayScript {
-    enum class Action { Screenshot, Tap, Paw, PawEvery, PawStop };
+    enum class Action { Screenshot, Tap, Paw, PawEvery, PawStop, WaitFor, WaitGone };
 
     struct Step {
         double time = 0.0;
         Action action = Action::Paw;
-        /// The screenshot's file or the tapped object's name.
+        /// The screenshot's file, or the name of the object tapped or waited for.
         std::string name;
         /// Where on the tapped object, as fractions of its rectangle.
         Engine::Vector2 at{0.5f, 0.5f};

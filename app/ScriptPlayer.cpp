@@ -8,6 +8,7 @@
 #include "platform/sdl/Application.h"
 #include "platform/ui/Layout.h"
 
+#include <chrono>
 #include <system_error>
 
 namespace Game {
@@ -15,6 +16,8 @@ namespace {
 
 // Steps due at a frame's start time, give or take the clock's rounding.
 constexpr double kDueSlack = 1e-6;
+// A service that has not answered in a minute of real time will not.
+constexpr auto kLongestWait = std::chrono::minutes(1);
 
 } // namespace
 
@@ -33,7 +36,7 @@ bool ScriptPlayer::Play() {
             app_.Touches().Release(kTapFinger);
             tapDown_ = false;
         }
-        while (next_ < script_.steps.size() && script_.steps[next_].time <= now + kDueSlack) {
+        while (next_ < script_.steps.size() && script_.steps[next_].time + delay_ <= now + kDueSlack) {
             const PlayScript::Step& step = script_.steps[next_];
             if (step.action == PlayScript::Action::Tap && tapLifting) {
                 break; // the last tap's finger comes up first, in this frame
@@ -88,7 +91,30 @@ bool ScriptPlayer::Do(const PlayScript::Step& step) {
     case PlayScript::Action::PawStop:
         pawInterval_ = 0.0;
         return true;
+    case PlayScript::Action::WaitFor:
+    case PlayScript::Action::WaitGone:
+        return Wait(step);
     }
+    return true;
+}
+
+bool ScriptPlayer::Wait(const PlayScript::Step& step) {
+    const double start = world_.Time().UnscaledTime();
+    const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
+    const bool wantOnScreen = step.action == PlayScript::Action::WaitFor;
+    while (FindOnScreen(world_, step.name).has_value() != wantOnScreen) {
+        if (std::chrono::steady_clock::now() > giveUp || app_.QuitRequested()) {
+            Engine::Log::Error(Engine::Format("Script line %d: '%s' %s within a minute", step.line, step.name.c_str(),
+                                              wantOnScreen ? "did not come on screen" : "stayed on screen"));
+            return false;
+        }
+        app_.RunFrame(kFrame);
+        app_.WaitForNextFrame();
+    }
+    const double now = world_.Time().UnscaledTime();
+    delay_ += now - start;
+    Engine::Log::Info(Engine::Format("Script %.2f s: waited %.2f s for %s%s", now, now - start,
+                                     wantOnScreen ? "" : "no ", step.name.c_str()));
     return true;
 }
 

@@ -2,9 +2,11 @@
 
 #include "app/PlayScript.h"
 #include "app/ScriptedPaw.h"
+#include "platform/engine/Rect.h"
 
 #include <cstddef>
 #include <filesystem>
+#include <string>
 
 namespace Engine {
 class World;
@@ -19,7 +21,9 @@ namespace Game {
 /// sixtieth of a second, so that a run comes out the same every time; each
 /// step is done before the first frame that starts at or after its time.
 /// Every tap, paw and screenshot is written to the log with the time and
-/// the place (game pixels, from the bottom-left corner).
+/// the place (game pixels, from the bottom-left corner). A wait runs frames
+/// at the clock's pace until what it waits for is on screen (or gone), a
+/// minute at most.
 class ScriptPlayer {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -46,6 +50,7 @@ public:
 private:
     bool Do(const PlayScript::Step& step);
     bool Tap(const PlayScript::Step& step);
+    bool Wait(const PlayScript::Step& step);
     void Paw(double now);
 
     Engine::Sdl::Application& app_;
@@ -54,6 +59,8 @@ private:
     Settings settings_;
     ScriptedPaw paw_;
     std::size_t next_ = 0;
+    /// How much later than written the steps fall: the time spent waiting.
+    double delay_ = 0.0;
     double pawInterval_ = 0.0;
     double nextPaw_ = 0.0;
     bool tapDown_ = false;

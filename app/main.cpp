@@ -12,9 +12,21 @@
 #include "platform/engine/World.h"
 
 #include <iostream>
+#include <malloc.h>
 #include <memory>
 
+namespace {
+
+// Pictures and frames are megabytes each. glibc serves blocks that big from
+// the heap once one has been freed (its threshold follows the largest freed
+// block), and keeps them resident after they are freed; from a fixed
+// threshold on, each is mapped on its own and given back when freed.
+constexpr int kMappedBlockBytes = 1 << 20;
+
+} // namespace
+
 int main(int argc, char** argv) {
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
     std::string error;
     auto parsed = Game::DesktopOptions::Parse(argc, argv, error);
     if (!parsed) {
@@ -37,11 +49,20 @@ int main(int argc, char** argv) {
     }
 
     const auto assets = Game::FindAssetsFolder(argv[0]);
-    const auto settings = Game::GameSettings::Load(assets);
+    const auto settings =
+        options.settings.empty() ? Game::GameSettings::Load(assets) : Game::GameSettings::LoadFile(options.settings);
     Game::GameScene scene(Game::LevelCatalogue::Load(assets), settings);
     Engine::World world(options.Screen());
     const Game::DesktopAdServices adServices(world, settings, services.Preferences());
-    const Game::DesktopAccountServices accountServices;
+    // The demo's sign-in, like its coins, stays in its own folder.
+    using Places = Services::DesktopSession::DesktopSessionStore::Places;
+    Game::DesktopAccountServices accountServices(world, settings.cloud,
+                                                 Game::DesktopAccountServices::SessionFileBeside(preferences),
+                                                 options.demo ? Places::FileOnly : Places::SecretStoreOrFile);
     world.AddScene([&scene](Engine::World& w) { scene.Build(w); });
-    return Game::RunDesktop(world, options, assets);
+    const int exitCode = Game::RunDesktop(world, options, assets, Game::FindBakedPictures(argv[0]));
+    accountServices.FinishRequests(std::chrono::seconds(5));
+    // The scene's components hold the services: they go first.
+    world.DestroyEverything();
+    return exitCode;
 }

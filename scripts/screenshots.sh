@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots with the demo (docs/screenshots/): every
 # screen in English (the consent form, the test ad and the doubled coins
-# too), and the level choice and the settings pop-up in Japanese and Arabic. The demo runs offscreen, so no display is needed.
+# too), and the level choice and the settings pop-up in Japanese and Arabic;
+# then the sign-in screen as a build with a cloud set up shows it (a made-up
+# project: nothing is asked of it before a sign-in). Everything runs
+# offscreen, so no display is needed.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -28,5 +31,18 @@ for locale in ja ar; do
     cp "$work/$locale/3-level-choice.png" "$out/level-choice-$locale.png"
     cp "$work/$locale/4-level-settings.png" "$out/level-settings-$locale.png"
 done
+# The sign-in screen, at the demo's half size.
+python3 - "$root/assets/settings.json" "$work/cloud-settings.json" <<'PY'
+import json, sys
+settings = json.load(open(sys.argv[1]))
+settings["cloud"].update({"apiKey": "screenshots", "databaseUrl": "https://pounce-screenshots.invalid"})
+settings["cloud"]["google"]["clientId"] = "screenshots.apps.googleusercontent.com"
+json.dump(settings, open(sys.argv[2], "w"))
+PY
+printf '0.3 tap "Accept Button"\n2.6 tap "Sign In Button"\n3.0 screenshot sign-in.png\n' > "$work/sign-in.script"
+(cd "$work" && HOME="$work/home" XDG_DATA_HOME="$work/data" DBUS_SESSION_BUS_ADDRESS= \
+    "$root/build/ci/app/pounce" --offscreen --settings cloud-settings.json --script sign-in.script \
+    --screenshots "$work/sign-in" > sign-in.log 2>&1) || { cat "$work/sign-in.log"; exit 1; }
+convert "$work/sign-in/sign-in.png" -resize 50% "$out/sign-in.png"
 grep -h "Coins earned" "$work/en.log"
 echo "screenshots.sh: $(ls "$out" | wc -l) screenshots in docs/screenshots/"

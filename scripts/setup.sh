@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building and testing Pounce needs.
+# Installs every Debian package that building and testing Pounce needs, and
+# the npm packages of the tests (the Firebase Authentication emulator, pinned
+# by tests/emulator/package-lock.json) into build/node/.
 #   scripts/setup.sh       the desktop game and its tests
 #   scripts/setup.sh web   those, plus the browser build and its test (emscripten,
 #                          Debian's source packages, Chromium, playwright-core)
@@ -34,6 +36,12 @@ libfribidi-dev       # orders mixed left-to-right and right-to-left text (platfo
 libunibreak-dev      # where lines may break (platform/sdl)
 libthai-dev          # where Thai words end, for line breaks (platform/sdl)
 libthai-data         # libthai's word dictionary, read at run time
+libcurl4-openssl-dev # HTTP for the hosted services (platform/curlhttp)
+libssl-dev           # secure random bytes and SHA-256 (platform/openssl); test certificates
+libsecret-1-dev      # the desktop's secret store keeps the sign-in session (platform/sessionstore)
+libcpp-httplib-dev   # loopback servers in the cloud clients' tests
+dbus-daemon          # a session bus of their own for the secret-store tests
+gnome-keyring        # a Secret Service on that bus (the secret-store tests)
 fonts-noto-core      # UI fonts: Noto Sans, its script faces and Noto Sans Math
 fonts-noto-cjk       # UI font for Chinese/Japanese/Korean text
 fonts-dejavu-core    # DejaVu Sans, the last face tried for a character
@@ -68,26 +76,45 @@ names_in() {
     done <<< "$1"
 }
 
-wanted=($(names_in "$PACKAGES"))
-[[ "$target" == web ]] && wanted+=($(names_in "$WEB_PACKAGES"))
-
-missing=()
-for pkg in "${wanted[@]}"; do
-    status="$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)"
-    if [[ "$status" != "install ok installed" ]]; then
-        missing+=("$pkg")
-    fi
-done
-
 # The browser build compiles its libraries from Debian's source packages,
 # so apt needs a deb-src entry beside each deb one.
 has_sources() {
     grep -rqsE '^[[:space:]]*(deb-src[[:space:]]|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/
 }
-add_sources=false
-[[ "$target" == web ]] && ! has_sources && add_sources=true
 
-if [[ ${#missing[@]} -gt 0 || "$add_sources" == true ]]; then
+add_deb_sources() {
+    echo "setup: adding deb-src entries beside apt's deb ones (for apt-get source)"
+    for list in /etc/apt/sources.list.d/*.sources; do
+        [[ -f "$list" && "$list" != */pounce-deb-src.sources ]] || continue
+        sed -n '/^Types:/s/\bdeb\b/deb-src/; p' "$list"
+        echo
+    done | "${as_root[@]}" tee /etc/apt/sources.list.d/pounce-deb-src.sources > /dev/null
+    if [[ -f /etc/apt/sources.list ]]; then
+        sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list |
+            "${as_root[@]}" tee /etc/apt/sources.list.d/pounce-deb-src.list > /dev/null
+    fi
+}
+
+install_debian_packages() {
+    local wanted missing add_sources=false
+    wanted=($(names_in "$PACKAGES"))
+    if [[ "$target" == web ]]; then
+        wanted+=($(names_in "$WEB_PACKAGES"))
+        has_sources || add_sources=true
+    fi
+
+    missing=()
+    for pkg in "${wanted[@]}"; do
+        status="$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)"
+        if [[ "$status" != "install ok installed" ]]; then
+            missing+=("$pkg")
+        fi
+    done
+
+    if [[ ${#missing[@]} -eq 0 && "$add_sources" == false ]]; then
+        return 0
+    fi
+
     if [[ $(id -u) -eq 0 ]]; then
         as_root=()
     elif command -v sudo > /dev/null 2>&1; then
@@ -97,40 +124,54 @@ if [[ ${#missing[@]} -gt 0 || "$add_sources" == true ]]; then
         [[ "$add_sources" == true ]] && echo "setup: and apt has no deb-src entry (apt-get source needs one)" >&2
         echo "setup: not root and sudo is not available; as root, run:" >&2
         echo "  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${missing[*]}" >&2
-        exit 1
+        return 1
     fi
-    if [[ "$add_sources" == true ]]; then
-        echo "setup: adding deb-src entries beside apt's deb ones (for apt-get source)"
-        for list in /etc/apt/sources.list.d/*.sources; do
-            [[ -f "$list" && "$list" != */pounce-deb-src.sources ]] || continue
-            sed -n '/^Types:/s/\bdeb\b/deb-src/; p' "$list"
-            echo
-        done | "${as_root[@]}" tee /etc/apt/sources.list.d/pounce-deb-src.sources > /dev/null
-        if [[ -f /etc/apt/sources.list ]]; then
-            sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list |
-                "${as_root[@]}" tee /etc/apt/sources.list.d/pounce-deb-src.list > /dev/null
-        fi
-    fi
+    [[ "$add_sources" == true ]] && add_deb_sources
     # Other builds on the machine may hold apt's lock for a while.
-    apt_wait=(-o DPkg::Lock::Timeout=600)
+    local apt_wait=(-o DPkg::Lock::Timeout=600)
     "${as_root[@]}" apt-get "${apt_wait[@]}" update -q
     if [[ ${#missing[@]} -gt 0 ]]; then
         echo "setup: installing ${#missing[@]} missing Debian package(s): ${missing[*]}"
         "${as_root[@]}" apt-get "${apt_wait[@]}" install -q -y --no-install-recommends "${missing[@]}"
         echo "setup: installed ${missing[*]}"
     fi
-fi
+}
 
-# The web test's npm packages, exactly as the committed lock file pins them,
-# in the build tree (build/web-test/node_modules).
+# npm ci installs exactly the locked versions of a folder's package-lock.json
+# into build/<name>, without running any package's install scripts; the
+# copied lock file marks a finished install, so a failed one leaves none.
+# Node 20 or newer is the machine's own (Debian 12's nodejs is older).
+install_npm_packages() {
+    local source="$1" target="$2" marker="$3"
+    mkdir -p "$target"
+    (
+        # Two builds of one checkout may set up at once.
+        flock 9
+        if cmp -s "$source/package-lock.json" "$target/package-lock.json" && [[ -e "$target/node_modules/$marker" ]]; then
+            exit 0
+        fi
+        if ! command -v node > /dev/null 2>&1 || ! command -v npm > /dev/null 2>&1; then
+            echo "setup: Node.js 20 or newer and npm are needed for the tests in $source" >&2
+            exit 1
+        fi
+        if (($(node -p 'process.versions.node.split(".")[0]') < 20)); then
+            echo "setup: Node.js $(node --version) is too old for the tests in $source: 20 or newer is needed" >&2
+            exit 1
+        fi
+        echo "setup: installing the npm packages of ${source#"$root"/} into ${target#"$root"/}"
+        cp "$source/package.json" "$source/package-lock.json" "$target/"
+        (cd "$target" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error) || {
+            rm -f "$target/package-lock.json"
+            echo "setup: npm ci failed in $target" >&2
+            exit 1
+        }
+    ) 9> "$target/.setup.lock"
+}
+
+install_debian_packages
+# The Firebase Authentication emulator.
+install_npm_packages "$root/tests/emulator" "$root/build/node" .bin/firebase
+# The web test's playwright-core.
 if [[ "$target" == web ]]; then
-    lock="$root/tests/web/package-lock.json"
-    here="$root/build/web-test"
-    if ! cmp -s "$lock" "$here/installed-lock.json"; then
-        mkdir -p "$here"
-        cp "$root/tests/web/package.json" "$lock" "$here/"
-        echo "setup: installing the web test's npm packages (npm ci)"
-        (cd "$here" && npm ci --no-audit --no-fund --loglevel=error)
-        cp "$lock" "$here/installed-lock.json"
-    fi
+    install_npm_packages "$root/tests/web" "$root/build/web-test" playwright-core/package.json
 fi

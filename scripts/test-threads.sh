@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the tests of the code that meets other threads (the main-thread
 # queue and road, service completions, sign-in, cloud, ad and consent
-# callbacks) under ThreadSanitizer and runs them.
+# callbacks, the HTTP worker, the sign-in listener and the session store)
+# under ThreadSanitizer and runs them.
 set -uo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -21,9 +22,15 @@ cmake --preset tsan || fail "cmake --preset tsan (configure)"
 echo "== build (tsan)"
 cmake --build --preset tsan -j"${POUNCE_JOBS:-$(nproc)}" || fail "cmake --build --preset tsan"
 echo "== test (tsan)"
-for program in engine_tests services_tests accounts_tests ads_tests desktopads_tests; do
+for program in engine_tests services_tests accounts_tests ads_tests desktopads_tests curlhttp_tests firebase_tests \
+    desktopsignin_tests; do
     "build/tsan/tests/$program" --gtest_brief=1 || fail "$program under ThreadSanitizer"
 done
+# The session store meets its secret store on a session bus of its own;
+# GLib's own threads are invisible to ThreadSanitizer (see the file).
+TSAN_OPTIONS="$TSAN_OPTIONS:suppressions=$root/tests/support/glib-tsan.supp" \
+    bash tests/support/with-secret-service.sh build/tsan/tests/sessionstore_tests --gtest_brief=1 ||
+    fail "sessionstore_tests under ThreadSanitizer"
 
 echo
 echo "test-threads.sh: All thread-sanitized tests passed"

@@ -8,7 +8,7 @@ namespace Game::Authoring {
 
 AuthManager& AuthorAccounts(Engine::World& world, const GameSettings::CloudSettings& settings) {
     auto& manager = world.CreateObject("Auth Manager").AddComponent<AuthManager>();
-    manager.webClientId = settings.googleWebClientId;
+    manager.webClientId = settings.google.clientId;
     return manager;
 }
 

@@ -117,7 +117,7 @@ void AuthorSplash(World& world, const UiFonts& fonts, SplashScreenMenu& splash) 
     AddImage(panel, kSplashGround);
     // At its own shape in the middle: on a taller or wider screen the ground
     // colour goes on around it.
-    AddImage(UiObject(world, panel, "Picture", At({0.5f, 0.5f}, {1080, 1920})), kWhite, "splash/splash.svg", false);
+    AddImage(UiObject(world, panel, "Picture", At({0.5f, 0.5f}, {1080, 1920})), kWhite, kSplashPicture, false);
     Label(world, panel, "Title", At({0.5f, 0.0f}, {1000, 180}, {0, 300}), {150.0f, kBrown}, "splash_title", "Pounce");
     Label(world, panel, "Subtitle", At({0.5f, 0.0f}, {1000, 90}, {0, 190}), {60.0f, kBrown}, "splash_subtitle");
     splash.menuPanel = panel;

@@ -15,6 +15,9 @@ class UMPRequestManager;
 
 namespace Game::Authoring {
 
+/// The splash's picture: what the game's first frame shows.
+inline constexpr const char* kSplashPicture = "splash/splash.svg";
+
 /// The screen manager, the event system and every screen and pop-up of the
 /// game scene, laid out for a 1080 x 1920 reference screen. The privacy
 /// choices link shows its form through the scene's `consentManager`.

@@ -20,11 +20,16 @@ World::World(ScreenSize screen)
 }
 
 World::~World() {
-    inFrame_ = true;
+    DestroyEverything();
+}
+
+void World::DestroyEverything() {
+    inFrame_ = true; // Destroy defers to the frame's end, which DestroyPending is
     for (GameObject* root : RootObjects()) {
         Destroy(*root);
     }
     DestroyPending();
+    inFrame_ = false;
 }
 
 // Objects ---------------------------------------------------------------------
@@ -150,7 +155,9 @@ void World::SetEnabled(Component& component, bool enabled) {
     }
 }
 
-void World::PropagateActiveChange(GameObject& object) { PropagateActive(object, object.ActiveInHierarchy()); }
+void World::PropagateActiveChange(GameObject& object) {
+    PropagateActive(object, object.ActiveInHierarchy());
+}
 
 void World::PropagateActive(GameObject& object, bool active) {
     // Steps may add components or move children: walk by index and copy.

@@ -70,6 +70,10 @@ public:
     void Destroy(GameObject& object);
     /// The object (moved to the root) survives scene loads.
     void KeepAcrossLoads(GameObject& object);
+    /// Destroys every object now, kept ones too, as the World's end does:
+    /// for a shut-down whose services must outlive the components that use
+    /// them but not the World. Outside a frame only.
+    void DestroyEverything();
 
     /// Builds a fresh tree from `recipe` under `parent`; when `injector` is
     /// given, every new component is injected from it before it is created.
@@ -180,9 +184,9 @@ private:
     AudioOutput* audio_ = nullptr;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;    // creation order
-    std::vector<Component*> stepSnapshot_;  // reused by every step
-    std::vector<Camera*> cameras_;          // creation order
+    std::vector<Component*> components_;   // creation order
+    std::vector<Component*> stepSnapshot_; // reused by every step
+    std::vector<Camera*> cameras_;         // creation order
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Build> builds_;
 

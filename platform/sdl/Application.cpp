@@ -1,10 +1,13 @@
 #include "platform/sdl/Application.h"
 
+#include "platform/engine/Log.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/World.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/InputTranslator.h"
 #include "platform/sdl/MixerAudioOutput.h"
 #include "platform/sdl/Painter.h"
+#include "platform/sdl/PictureLoader.h"
 #include "platform/sdl/SceneDrawer.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlContext.h"
@@ -14,44 +17,91 @@
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/sdl/UiLayer.h"
+#include "platform/ui/Image.h"
 
 #include <algorithm>
+#include <future>
 
 namespace Engine::Sdl {
+namespace {
+
+// The size the Latin face is first opened at, off the main thread; any will do.
+constexpr int kFirstFontSize = 32;
+
+/// The pictures the world's components of type Drawn (images, sprite
+/// renderers) name, active or not.
+template <class Drawn>
+void AddPicturesOf(const World& world, std::vector<std::string>& pictures) {
+    std::vector<Drawn*> found;
+    world.FindComponents(found);
+    for (const Drawn* drawn : found) {
+        if (drawn->sprite && !drawn->sprite->path.empty()) {
+            pictures.push_back(drawn->sprite->path);
+        }
+    }
+}
+
+} // namespace
 
 std::unique_ptr<Application> Application::Open(World& world, const ApplicationSettings& settings) {
     std::unique_ptr<SdlContext> context = SdlContext::Start();
     if (!context) {
         return nullptr;
     }
+    // While the window opens (most of a bare start), the first pictures are
+    // decoded and fontconfig reads its configuration and font list (several
+    // milliseconds, at the first lookup of a face: the Latin one's, here),
+    // each on a thread of its own.
+    auto loader = std::make_unique<PictureLoader>(settings.assetsFolder, settings.picturesFolder);
+    for (const std::string& picture : settings.firstPictures) {
+        loader->Request(picture);
+    }
+    auto fonts = std::async(std::launch::async, [folder = settings.assetsFolder] {
+        auto library = std::make_unique<FontLibrary>(folder);
+        library->OpenInstalled(FontLibrary::FamilyFor(Script::Latin, ""), kFirstFontSize, false, false);
+        return library;
+    });
     std::unique_ptr<Window> window = Window::Open(world.Screen(), settings.window);
     if (!window) {
         return nullptr;
     }
-    return std::unique_ptr<Application>(new Application(world, std::move(context), std::move(window), settings));
+    // The first frame's textures are made while the worker decodes them.
+    auto pictures = std::make_unique<TextureCache>(window->Renderer(), *loader, window->IsAccelerated());
+    pictures->Reserve(settings.firstPictures);
+    return std::unique_ptr<Application>(new Application(world, std::move(context), std::move(window), fonts.get(),
+                                                        std::move(loader), std::move(pictures), settings));
 }
 
 Application::Application(World& world, std::unique_ptr<SdlContext> context, std::unique_ptr<Window> window,
-                         const ApplicationSettings& settings)
-    : world_(world), context_(std::move(context)), window_(std::move(window)),
-      fonts_(std::make_unique<FontLibrary>(settings.assetsFolder)),
-      text_(std::make_unique<TextRenderer>(window_->Renderer(), *fonts_)),
-      pictures_(std::make_unique<TextureCache>(window_->Renderer(), settings.assetsFolder, window_->IsAccelerated())),
-      painter_(std::make_unique<Painter>(*window_, *text_)), sprites_(std::make_unique<SpriteLayer>(*pictures_)),
-      ui_(std::make_unique<UiLayer>(*pictures_)), links_(std::make_unique<SystemLinks>()),
+                         std::unique_ptr<FontLibrary> fonts, std::unique_ptr<PictureLoader> loader,
+                         std::unique_ptr<TextureCache> pictures, const ApplicationSettings& settings)
+    : world_(world), context_(std::move(context)), window_(std::move(window)), fonts_(std::move(fonts)),
+      text_(std::make_unique<TextRenderer>(window_->Renderer(), *fonts_, TextRenderer::kCacheEntries, kTextCacheBytes)),
+      loader_(std::move(loader)), pictures_(std::move(pictures)), painter_(std::make_unique<Painter>(*window_, *text_)),
+      sprites_(std::make_unique<SpriteLayer>(*pictures_)), ui_(std::make_unique<UiLayer>(*pictures_)),
+      links_(std::make_unique<SystemLinks>()),
       shareSheet_(std::make_unique<ShareSheetOverlay>(world.Screen(), *links_)),
-      drawer_(std::make_unique<SceneDrawer>(*window_, *painter_)), input_(std::make_unique<InputTranslator>(touches_)) {
-    window_->SetIcon(settings.assetsFolder / settings.icon);
+      drawer_(std::make_unique<SceneDrawer>(*window_, *painter_)), input_(std::make_unique<InputTranslator>(touches_)),
+      assets_(settings.assetsFolder), icon_(settings.icon), sound_(settings.sound) {
     drawer_->AddLayer(*sprites_);
     drawer_->AddLayer(*ui_);
     drawer_->AddLayer(*shareSheet_);
     world_.SetDrawer(drawer_.get());
-    if (settings.sound) {
-        audio_ = std::make_unique<MixerAudioOutput>(world_.Time(), settings.assetsFolder);
-        world_.SetAudioOutput(audio_.get());
-    }
     lastFrame_ = SDL_GetPerformanceCounter();
     nextFrame_ = lastFrame_;
+}
+
+void Application::FinishStartUp() {
+    Log::Info("First frame shown");
+    std::vector<std::string> pictures;
+    AddPicturesOf<UI::Image>(world_, pictures);
+    AddPicturesOf<SpriteRenderer>(world_, pictures);
+    pictures_->Preload(pictures);
+    window_->SetIcon(assets_ / icon_);
+    if (sound_) {
+        audio_ = std::make_unique<MixerAudioOutput>(world_.Time(), assets_);
+        world_.SetAudioOutput(audio_.get());
+    }
 }
 
 Application::~Application() {
@@ -97,6 +147,11 @@ void Application::RunFrame(float realDeltaSeconds) {
     }
     world_.RunFrame(std::clamp(realDeltaSeconds, 0.0f, kLongestFrame), std::move(input));
     window_->Present();
+    if (!shown_) {
+        shown_ = true;
+        FinishStartUp();
+    }
+    pictures_->FinishFrame();
 }
 
 void Application::WaitForNextFrame() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class World;
@@ -20,6 +21,7 @@ class FontLibrary;
 class InputTranslator;
 class MixerAudioOutput;
 class Painter;
+class PictureLoader;
 class SceneDrawer;
 class SdlContext;
 class ShareSheetOverlay;
@@ -32,6 +34,11 @@ class UiLayer;
 struct ApplicationSettings {
     WindowSettings window;
     std::filesystem::path assetsFolder;
+    /// The pictures baked by the build (`<path>.qoi`); empty, or without a
+    /// picture, draws it from its own file.
+    std::filesystem::path picturesFolder;
+    /// What the first frame shows, decoded while the window opens.
+    std::vector<std::string> firstPictures;
     /// The window's icon, under the assets folder.
     std::filesystem::path icon = "icon/icon.png";
     bool sound = true;
@@ -44,9 +51,18 @@ struct ApplicationSettings {
 /// drawn and shown, then the loop waits for the clock's target frame rate.
 /// The World must outlive it; the World's screen size is the game's for
 /// the whole run.
+///
+/// Start-up is cut to what the first frame shows: the fonts are found and
+/// the first pictures decoded on other threads while the window opens; the
+/// sound device, the window's icon and every other picture of the scene
+/// come once the first frame is shown ("First frame shown" on the log),
+/// the pictures decoded on a worker while the splash is on screen.
 class Application {
 public:
     static constexpr float kLongestFrame = 0.1f;
+    /// The set texts kept as textures: a few screens' labels. Counters set
+    /// a new text at every step, and a whole session's would pile up.
+    static constexpr std::size_t kTextCacheBytes = 4u << 20;
 
     /// Starts SDL and opens the window; nullptr, with the reason logged,
     /// when there is no display (the caller then runs without one).
@@ -85,21 +101,26 @@ public:
     UiLayer& Ui() const { return *ui_; }
     ShareSheetOverlay& ShareSheet() const { return *shareSheet_; }
     SystemLinks& Links() const { return *links_; }
-    /// The mixer, or nullptr when sound was turned off.
+    /// The mixer once the first frame is shown; nullptr before, or when
+    /// sound was turned off.
     MixerAudioOutput* Audio() const { return audio_.get(); }
     TouchTracker& Touches() { return touches_; }
 
 private:
     Application(World& world, std::unique_ptr<SdlContext> context, std::unique_ptr<Window> window,
-                const ApplicationSettings& settings);
+                std::unique_ptr<FontLibrary> fonts, std::unique_ptr<PictureLoader> loader,
+                std::unique_ptr<TextureCache> pictures, const ApplicationSettings& settings);
 
     void PumpEvents();
+    /// What waited for the first frame to be shown.
+    void FinishStartUp();
 
     World& world_;
     std::unique_ptr<SdlContext> context_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextRenderer> text_;
+    std::unique_ptr<PictureLoader> loader_;
     std::unique_ptr<TextureCache> pictures_;
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<SpriteLayer> sprites_;
@@ -111,6 +132,10 @@ private:
     TouchTracker touches_;
     std::unique_ptr<InputTranslator> input_;
     std::function<void(const std::string&)> onTextTyped_;
+    std::filesystem::path assets_;
+    std::filesystem::path icon_;
+    bool sound_;
+    bool shown_ = false;
     Uint64 lastFrame_ = 0;
     Uint64 nextFrame_ = 0;
     bool quitRequested_ = false;

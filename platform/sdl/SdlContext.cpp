@@ -3,7 +3,6 @@
 #include "platform/engine/Log.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <string>
 
@@ -14,13 +13,10 @@ std::unique_ptr<SdlContext> SdlContext::Start() {
         Log::Error(std::string("SDL could not start: ") + SDL_GetError());
         return nullptr;
     }
-    // SVG is built into SDL_image and needs no init; PNG does.
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-        Log::Error(std::string("SDL_image could not start: ") + IMG_GetError());
-    }
+    // SDL_image needs no start: it is opened with the first PNG loaded
+    // (ImageLibrary.cpp), and starts its PNG support then.
     if (TTF_Init() != 0) {
         Log::Error(std::string("SDL_ttf could not start: ") + TTF_GetError());
-        IMG_Quit();
         SDL_Quit();
         return nullptr;
     }
@@ -29,7 +25,6 @@ std::unique_ptr<SdlContext> SdlContext::Start() {
 
 SdlContext::~SdlContext() {
     TTF_Quit();
-    IMG_Quit();
     SDL_Quit();
 }
 

@@ -4,7 +4,7 @@
 
 namespace Engine::Sdl {
 
-/// SDL itself, with picture loading and fonts: started once for the life
+/// SDL itself, with its fonts: started once for the life
 /// of the backend and shut down after everything made with it is gone.
 class SdlContext {
 public:

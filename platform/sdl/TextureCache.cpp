@@ -1,59 +1,171 @@
 #include "platform/sdl/TextureCache.h"
 
 #include "platform/engine/Log.h"
+#include "platform/sdl/PictureLoader.h"
 
-#include <SDL_image.h>
+#include <optional>
 
 namespace Engine::Sdl {
 namespace {
 
-bool IsOpaque(SDL_Surface& surface) {
-    if (!surface.format->Amask) {
-        return true;
-    }
-    const SurfacePtr pixels(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!pixels) {
-        return false;
-    }
-    for (int y = 0; y < pixels->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
-        for (int x = 0; x < pixels->w; ++x) {
-            if ((row[x] >> 24) != 0xFF) {
-                return false;
-            }
-        }
-    }
-    return true;
+std::size_t BytesOf(ScreenSize size) {
+    return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4u;
+}
+
+ScreenSize SizeOf(const SDL_Surface& surface) {
+    return {surface.w, surface.h};
 }
 
 } // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path assetsFolder, bool smooth)
-    : renderer_(renderer), assets_(std::move(assetsFolder)), smooth_(smooth) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, PictureLoader& loader, bool smooth, std::size_t budgetBytes)
+    : renderer_(renderer), loader_(loader), smooth_(smooth), budget_(budgetBytes) {}
+
+TextureCache::~TextureCache() = default;
 
 const Picture* TextureCache::Get(const std::string& path) {
     auto found = pictures_.find(path);
     if (found == pictures_.end()) {
-        Entry entry;
-        const std::string file = (assets_ / path).string();
-        const SurfacePtr surface(IMG_Load(file.c_str()));
-        if (surface) {
-            entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-        }
-        if (entry.texture) {
-            // An opaque picture (a background) is copied rather than blended:
-            // on the software renderer that is most of a frame's time.
-            SDL_SetTextureBlendMode(entry.texture.get(), IsOpaque(*surface) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(entry.texture.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-            entry.picture.texture = entry.texture.get();
-            SDL_QueryTexture(entry.picture.texture, nullptr, nullptr, &entry.picture.width, &entry.picture.height);
-        } else {
-            Log::Error("Picture " + path + " could not be loaded: " + IMG_GetError());
-        }
-        found = pictures_.emplace(path, std::move(entry)).first;
+        Load(path);
+        found = pictures_.find(path);
+    } else if (!found->second.filled) {
+        Fill(path, found->second, loader_.Take(path));
+        found = pictures_.find(path);
     }
-    return found->second.texture ? &found->second.picture : nullptr;
+    Entry& entry = found->second;
+    entry.lastDrawn = frame_;
+    return entry.texture ? &entry.picture : nullptr;
+}
+
+void TextureCache::Preload(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        if (!pictures_.contains(path)) {
+            loader_.Request(path);
+        }
+    }
+}
+
+void TextureCache::Reserve(const std::vector<std::string>& paths) {
+    Preload(paths);
+    for (const std::string& path : paths) {
+        const std::optional<ScreenSize> size = PictureFileSize(loader_.FileOf(path));
+        if (!size || pictures_.contains(path)) {
+            continue;
+        }
+        Entry entry;
+        entry.texture.reset(
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size->width, size->height));
+        if (entry.texture) {
+            entry.picture = {entry.texture.get(), size->width, size->height};
+            entry.lastDrawn = frame_;
+            pictures_.emplace(path, std::move(entry));
+        }
+    }
+}
+
+void TextureCache::FinishFrame() {
+    for (auto& [path, decoded] : loader_.TakeDecoded()) {
+        const auto found = pictures_.find(path);
+        if (found != pictures_.end()) {
+            if (!found->second.filled) {
+                Fill(path, found->second, std::move(decoded));
+            }
+        } else if (!decoded.surface || bytes_ + BytesOf(SizeOf(*decoded.surface)) <= budget_) {
+            Keep(path, std::move(decoded));
+        }
+    }
+    ++frame_;
+}
+
+void TextureCache::Clear() {
+    pictures_.clear();
+    bytes_ = 0;
+}
+
+void TextureCache::Load(const std::string& path) {
+    // Room first, each time: the pictures that go are freed before the new
+    // texture is made, so the two never add up.
+    std::optional<DecodedPicture> decoded = loader_.TakeIfStarted(path);
+    const std::filesystem::path file = loader_.FileOf(path);
+    if (!decoded && IsBakedPicture(file)) {
+        const std::optional<ScreenSize> size = PictureFileSize(file);
+        MakeRoom(size ? BytesOf(*size) : 0);
+        StreamedPicture streamed = StreamBakedPicture(renderer_, file);
+        Adopt(path, std::move(streamed.texture), streamed.size, streamed.opaque, streamed.error);
+        return;
+    }
+    if (!decoded) {
+        decoded = DecodePictureFile(file);
+    }
+    MakeRoom(decoded->surface ? BytesOf(SizeOf(*decoded->surface)) : 0);
+    Keep(path, std::move(*decoded));
+}
+
+void TextureCache::Keep(const std::string& path, DecodedPicture decoded) {
+    TexturePtr texture;
+    if (decoded.surface) {
+        texture.reset(SDL_CreateTextureFromSurface(renderer_, decoded.surface.get()));
+        if (!texture) {
+            decoded.error = SDL_GetError();
+        }
+    }
+    const ScreenSize size = decoded.surface ? SizeOf(*decoded.surface) : ScreenSize{0, 0};
+    Adopt(path, std::move(texture), size, decoded.opaque, decoded.error);
+}
+
+void TextureCache::Adopt(const std::string& path, TexturePtr texture, ScreenSize size, bool opaque,
+                         const std::string& error) {
+    Entry entry;
+    entry.lastDrawn = frame_;
+    entry.filled = true;
+    entry.texture = std::move(texture);
+    if (entry.texture) {
+        SetUp(entry, size, opaque);
+    } else {
+        Log::Error("Picture " + path + " could not be loaded: " + error);
+    }
+    pictures_.emplace(path, std::move(entry));
+}
+
+void TextureCache::Fill(const std::string& path, Entry& entry, DecodedPicture decoded) {
+    const SDL_Surface* pixels = decoded.surface.get();
+    const bool fits = pixels && pixels->w == entry.picture.width && pixels->h == entry.picture.height &&
+                      pixels->format->format == SDL_PIXELFORMAT_RGBA32;
+    if (!fits) {
+        // Not the picture its header promised (the file changed meanwhile).
+        pictures_.erase(path);
+        Keep(path, std::move(decoded));
+        return;
+    }
+    SDL_UpdateTexture(entry.texture.get(), nullptr, pixels->pixels, pixels->pitch);
+    entry.filled = true;
+    SetUp(entry, SizeOf(*pixels), decoded.opaque);
+}
+
+void TextureCache::SetUp(Entry& entry, ScreenSize size, bool opaque) {
+    SDL_SetTextureBlendMode(entry.texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    entry.picture = {entry.texture.get(), size.width, size.height};
+    entry.bytes = BytesOf(size);
+    bytes_ += entry.bytes;
+}
+
+void TextureCache::MakeRoom(std::size_t bytes) {
+    while (bytes_ + bytes > budget_) {
+        auto oldest = pictures_.end();
+        for (auto entry = pictures_.begin(); entry != pictures_.end(); ++entry) {
+            const bool drawnLately = entry->second.lastDrawn + 1 >= frame_;
+            if (entry->second.bytes > 0 && !drawnLately &&
+                (oldest == pictures_.end() || entry->second.lastDrawn < oldest->second.lastDrawn)) {
+                oldest = entry;
+            }
+        }
+        if (oldest == pictures_.end()) {
+            return; // everything kept is on screen: over the budget for now
+        }
+        bytes_ -= oldest->second.bytes;
+        pictures_.erase(oldest);
+    }
 }
 
 } // namespace Engine::Sdl

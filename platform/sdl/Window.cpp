@@ -137,17 +137,29 @@ void Window::Present() {
     SDL_RenderPresent(renderer_);
 }
 
-SurfacePtr Window::ReadPixels() const {
+ScreenSize Window::PictureSize() const {
     const SDL_Rect picture = Rounded(box_.Viewport());
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, picture.w, picture.h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface) {
-        return nullptr;
-    }
-    if (SDL_RenderReadPixels(renderer_, &picture, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0) {
-        Log::Error(std::string("The frame could not be read back: ") + SDL_GetError());
+    return {picture.w, picture.h};
+}
+
+SurfacePtr Window::ReadPixels() const {
+    const ScreenSize size = PictureSize();
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface || !ReadRows(0, size.height, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch)) {
         return nullptr;
     }
     return surface;
+}
+
+bool Window::ReadRows(int firstRow, int rows, Uint32 format, void* pixels, int pitch) const {
+    SDL_Rect band = Rounded(box_.Viewport());
+    band.y += firstRow;
+    band.h = rows;
+    if (SDL_RenderReadPixels(renderer_, &band, format, pixels, pitch) != 0) {
+        Log::Error(std::string("The frame could not be read back: ") + SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 } // namespace Engine::Sdl

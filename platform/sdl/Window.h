@@ -58,6 +58,11 @@ public:
     void Present();
     /// The game's picture as last drawn (before Present), without the bars.
     SurfacePtr ReadPixels() const;
+    /// `rows` rows of it from `firstRow` (counted from the top), in `format`,
+    /// into `pixels`; false, logged, when they cannot be read.
+    bool ReadRows(int firstRow, int rows, Uint32 format, void* pixels, int pitch) const;
+    /// The size of the game's picture in the window, in window pixels.
+    ScreenSize PictureSize() const;
 
 private:
     Window(SDL_Window* window, SDL_Renderer* renderer, ScreenSize game);

@@ -107,7 +107,7 @@ TEST(DesktopServicesTest, ADamagedPreferencesFileStartsTheGameWithTheLastGoodBal
     const Game::GameScene scene(Game::LevelCatalogue::Load(POUNCE_SOURCE_ASSETS));
     Engine::World world;
     const Game::DesktopAdServices adServices(world, {}, services.Preferences());
-    const Game::DesktopAccountServices accountServices;
+    const Game::DesktopAccountServices accountServices(world, {}, Game::DesktopAccountServices::SessionFileBeside(file));
     world.AddScene([&scene](Engine::World& w) { scene.Build(w); });
     world.LoadScene(0);
     EXPECT_EQ((*CurrencyManager::Instance())[CurrencyTag::Coin]->CurrencyValue(), 42.0f);

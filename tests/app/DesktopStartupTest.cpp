@@ -38,9 +38,11 @@ TEST(DesktopOptionsTest, ReadsTheFlags) {
     EXPECT_EQ(all->quitAfter, 2.5);
     EXPECT_EQ(all->screenshot, "out.png");
 
-    const auto scripted =
-        Parse({"--locale", "ZH-hant", "--script", "road.script", "--screenshots", "shots", "--seed", "42"}, error);
+    const auto scripted = Parse({"--locale", "ZH-hant", "--script", "road.script", "--screenshots", "shots", "--seed",
+                                 "42", "--settings", "my-project.json"},
+                                error);
     ASSERT_TRUE(scripted) << error;
+    EXPECT_EQ(scripted->settings, "my-project.json");
     EXPECT_EQ(scripted->locale, "zh-Hant") << "the game's own spelling";
     EXPECT_EQ(scripted->script, "road.script");
     EXPECT_EQ(scripted->screenshotsFolder, "shots");

@@ -97,4 +97,31 @@ TEST_F(GameSettingsTest, TheShippedSettingsAskForTestAdsFromAdMob) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
+TEST_F(GameSettingsTest, TheCloudSectionNamesTheProjectAndTheGoogleClientAndKeepsTheEndpointsItLeavesOut) {
+    const GameSettings settings = Read(R"({"cloud": {
+        "apiKey": "key-1", "databaseUrl": "https://pounce-1.firebaseio.com",
+        "authUrl": "http://127.0.0.1:9099/identitytoolkit.googleapis.com",
+        "google": {"clientId": "id-1.apps.googleusercontent.com", "clientSecret": "s-1",
+                   "tokenUrl": "http://127.0.0.1:8000/token"}}})");
+    const auto& cloud = settings.cloud;
+    EXPECT_TRUE(cloud.HasFirebase());
+    EXPECT_EQ(cloud.firebase.apiKey, "key-1");
+    EXPECT_EQ(cloud.firebase.databaseUrl, "https://pounce-1.firebaseio.com");
+    EXPECT_EQ(cloud.firebase.authUrl, "http://127.0.0.1:9099/identitytoolkit.googleapis.com");
+    EXPECT_EQ(cloud.firebase.tokenUrl, "https://securetoken.googleapis.com");
+    EXPECT_EQ(cloud.google.clientId, "id-1.apps.googleusercontent.com");
+    EXPECT_EQ(cloud.google.clientSecret, "s-1");
+    EXPECT_EQ(cloud.google.tokenUrl, "http://127.0.0.1:8000/token");
+    EXPECT_EQ(cloud.google.authorizationUrl, "https://accounts.google.com/o/oauth2/v2/auth");
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(GameSettingsTest, TheShippedSettingsSetUpNoCloudSoTheGamePlaysOffline) {
+    const GameSettings settings = GameSettings::Load(POUNCE_SOURCE_ASSETS);
+    EXPECT_FALSE(settings.cloud.HasFirebase());
+    EXPECT_FALSE(settings.cloud.google.IsSetUp());
+    EXPECT_EQ(settings.cloud.firebase.tokenUrl, "https://securetoken.googleapis.com");
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 } // namespace

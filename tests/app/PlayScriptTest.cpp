@@ -15,10 +15,12 @@ TEST(PlayScriptTest, ReadsEveryActionWithItsTimeInTheOrderWritten) {
                                           "2.5 tap Slider 0.25 1\n"
                                           "3 paw\n"
                                           "3 paw every 0.3\n"
-                                          "9.75 paw stop\r\n",
+                                          "9.75 paw stop\r\n"
+                                          "10 wait \"Level Tile\"\n"
+                                          "10 wait gone \"Sign In Screen\"\n",
                                           error);
     ASSERT_TRUE(script) << error;
-    ASSERT_EQ(script->steps.size(), 6u);
+    ASSERT_EQ(script->steps.size(), 8u);
     const auto& steps = script->steps;
     EXPECT_EQ(steps[0].action, PlayScript::Action::Screenshot);
     EXPECT_EQ(steps[0].name, "splash.png");
@@ -33,6 +35,10 @@ TEST(PlayScriptTest, ReadsEveryActionWithItsTimeInTheOrderWritten) {
     EXPECT_DOUBLE_EQ(steps[4].interval, 0.3);
     EXPECT_EQ(steps[5].action, PlayScript::Action::PawStop);
     EXPECT_DOUBLE_EQ(steps[5].time, 9.75);
+    EXPECT_EQ(steps[6].action, PlayScript::Action::WaitFor);
+    EXPECT_EQ(steps[6].name, "Level Tile");
+    EXPECT_EQ(steps[7].action, PlayScript::Action::WaitGone);
+    EXPECT_EQ(steps[7].name, "Sign In Screen");
 }
 
 TEST(PlayScriptTest, AWrongLineIsRefusedWithItsNumberAndWhy) {
@@ -53,6 +59,8 @@ TEST(PlayScriptTest, AWrongLineIsRefusedWithItsNumberAndWhy) {
         {"1 tap \"Level Tile", "line 1: a quote is not closed"},
         {"1 paw every 0", "line 1: paw every needs a number of seconds above 0"},
         {"1 paw twice", "line 1: paw takes nothing, 'every SECONDS' or 'stop'"},
+        {"1 wait", "line 1: wait needs an object's name, or 'gone' and a name"},
+        {"1 wait for Button", "line 1: wait needs an object's name, or 'gone' and a name"},
         {"1 screenshot ../../.bashrc", "line 1: screenshot takes a plain file name, saved in the screenshots folder"},
         {"1 screenshot /tmp/a.png", "line 1: screenshot takes a plain file name, saved in the screenshots folder"},
         {"1 screenshot ..", "line 1: screenshot takes a plain file name, saved in the screenshots folder"},

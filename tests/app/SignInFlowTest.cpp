@@ -28,7 +28,7 @@ constexpr const char* kAssets = POUNCE_SOURCE_ASSETS;
 constexpr const char* kFlagKey = "AppleUserId";
 
 GameSettings WithGoogleClient(GameSettings settings) {
-    settings.cloud.googleWebClientId = "web-client-id.apps.example";
+    settings.cloud.google.clientId = "web-client-id.apps.example";
     return settings;
 }
 

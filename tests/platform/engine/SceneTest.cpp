@@ -1,8 +1,7 @@
-#include "tests/support/WorldFixture.h"
-
 #include "platform/engine/Container.h"
 #include "platform/engine/Installer.h"
 #include "platform/engine/SingleInstance.h"
+#include "tests/support/WorldFixture.h"
 
 #include <string>
 #include <vector>
@@ -81,6 +80,19 @@ TEST_F(SceneTest, ReloadRebuildsTheSceneKeepsSingleInstancesAndDropsTheirDuplica
     const Client* newClient = world.FindComponent<Client>();
     ASSERT_NE(newClient, nullptr);
     EXPECT_TRUE(newClient->hadServiceWhenCreated);
+}
+
+TEST_F(SceneTest, DestroyingEverythingTakesTheKeptObjectsTooAndLeavesAWorldToUse) {
+    world.LoadScene(0);
+    const Ref<Keeper> keeper(Keeper::Instance());
+    const Ref<Client> client(world.FindComponent<Client>());
+    world.DestroyEverything();
+    EXPECT_FALSE(keeper);
+    EXPECT_FALSE(client);
+    EXPECT_EQ(Keeper::Instance(), nullptr);
+    EXPECT_TRUE(world.RootObjects().empty());
+    world.LoadScene(0);
+    EXPECT_NE(Keeper::Instance(), nullptr);
 }
 
 /// Asks for a scene load from its per-frame step.

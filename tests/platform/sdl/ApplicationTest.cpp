@@ -68,13 +68,19 @@ protected:
         sprite->pixelsPerUnit = 40.0f;
         world.CreateObject("Background").AddComponent<Engine::SpriteRenderer>().sprite = sprite;
         recorder = &world.CreateObject("Recorder").AddComponent<InputRecorder>();
+        Open({});
+    }
 
+    void Open(std::vector<std::string> firstPictures) {
+        app.reset();
         Engine::Sdl::ApplicationSettings settings;
         settings.window.width = 200;
         settings.window.height = 400;
         settings.window.softwareRenderer = true;
         settings.window.vsync = false;
         settings.assetsFolder = assets.Path();
+        settings.picturesFolder = assets.Path() / "baked";
+        settings.firstPictures = std::move(firstPictures);
         app = Application::Open(world, settings);
     }
 
@@ -179,6 +185,29 @@ TEST_F(ApplicationTest, SavesTheFrameAsAPngWithTheUiLayerAboveTheSprites) {
     Engine::Sdl::SurfacePtr pixels(SDL_ConvertSurfaceFormat(saved.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     EXPECT_EQ(Testing::PixelAt(*pixels, 100, 100), (Colour{255, 0, 0, 255}));
     EXPECT_EQ(Testing::PixelAt(*pixels, 5, 395), (Colour{0, 0, 255, 255})) << "the layer's corner, bottom-left";
+}
+
+TEST_F(ApplicationTest, OnceTheFirstFrameIsShownItSaysSoAndOpensTheSound) {
+    ASSERT_TRUE(app);
+    EXPECT_EQ(app->Audio(), nullptr) << "nothing the first frame does not need";
+    app->RunFrame(0.016f);
+    EXPECT_NE(app->Audio(), nullptr);
+    app->RunFrame(0.016f);
+    EXPECT_EQ(log.Count("First frame shown"), 1);
+}
+
+TEST_F(ApplicationTest, DrawsTheBuildsBakedPictureInPlaceOfItsFile) {
+    constexpr Colour kBlue{0, 0, 255, 255};
+    Testing::WriteQoi(assets.Path() / "baked" / "red.png.qoi", 200, 400, [](int, int) { return kBlue; });
+    for (const std::vector<std::string>& first : {std::vector<std::string>{}, {"red.png"}}) {
+        SCOPED_TRACE(first.empty() ? "drawn when met" : "the first frame's picture, made ready while the window opens");
+        Open(first);
+        ASSERT_TRUE(app);
+        app->RunFrame(0.016f);
+        const auto frame = app->GetWindow().ReadPixels();
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(Testing::PixelAt(*frame, 100, 200), kBlue);
+    }
 }
 
 TEST_F(ApplicationTest, LeavesTheWorldDrawingNothingAndSilentWhenClosed) {

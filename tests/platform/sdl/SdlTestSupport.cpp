@@ -1,5 +1,7 @@
 #include "tests/platform/sdl/SdlTestSupport.h"
 
+#include "platform/sdl/Qoi.h"
+
 #include <SDL_image.h>
 #include <cstdint>
 #include <cstdlib>
@@ -15,11 +17,10 @@ void UseOffscreenSdl() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
-void WritePng(const std::filesystem::path& file, int width, int height,
-              const std::function<Engine::Sdl::Colour(int x, int y)>& colourAt) {
+Engine::Sdl::SurfacePtr MakePicture(int width, int height,
+                                    const std::function<Engine::Sdl::Colour(int x, int y)>& colourAt) {
     Engine::Sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    ASSERT_TRUE(surface);
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; surface && y < height; ++y) {
         auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
         for (int x = 0; x < width; ++x) {
             const Engine::Sdl::Colour colour = colourAt(x, y);
@@ -27,8 +28,26 @@ void WritePng(const std::filesystem::path& file, int width, int height,
             std::memcpy(row + x * 4, bytes, 4);
         }
     }
+    return surface;
+}
+
+void WritePng(const std::filesystem::path& file, int width, int height,
+              const std::function<Engine::Sdl::Colour(int x, int y)>& colourAt) {
+    const Engine::Sdl::SurfacePtr surface = MakePicture(width, height, colourAt);
+    ASSERT_TRUE(surface);
     std::filesystem::create_directories(file.parent_path());
     ASSERT_EQ(IMG_SavePNG(surface.get(), file.string().c_str()), 0) << IMG_GetError();
+}
+
+void WriteQoi(const std::filesystem::path& file, int width, int height,
+              const std::function<Engine::Sdl::Colour(int x, int y)>& colourAt) {
+    const Engine::Sdl::SurfacePtr surface = MakePicture(width, height, colourAt);
+    ASSERT_TRUE(surface);
+    const std::vector<std::uint8_t> bytes = Engine::Sdl::Qoi::Encode(*surface);
+    ASSERT_FALSE(bytes.empty());
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 void WriteWav(const std::filesystem::path& file, double seconds) {

@@ -19,8 +19,14 @@ namespace Testing {
 /// (before SDL starts), so the tests draw and play without a display.
 void UseOffscreenSdl();
 
-/// Writes a PNG whose pixel (x, y), counted from the top-left, is colourAt(x, y).
+/// An RGBA32 picture whose pixel (x, y), counted from the top-left, is colourAt(x, y).
+Engine::Sdl::SurfacePtr MakePicture(int width, int height,
+                                    const std::function<Engine::Sdl::Colour(int x, int y)>& colourAt);
+/// Writes that picture as a PNG.
 void WritePng(const std::filesystem::path& file, int width, int height,
+              const std::function<Engine::Sdl::Colour(int x, int y)>& colourAt);
+/// Writes that picture as the build bakes one (QOI, three channels when opaque).
+void WriteQoi(const std::filesystem::path& file, int width, int height,
               const std::function<Engine::Sdl::Colour(int x, int y)>& colourAt);
 /// A short mono WAV of silence.
 void WriteWav(const std::filesystem::path& file, double seconds);

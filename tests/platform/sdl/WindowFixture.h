@@ -5,6 +5,7 @@
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/Painter.h"
+#include "platform/sdl/PictureLoader.h"
 #include "platform/sdl/SceneDrawer.h"
 #include "platform/sdl/SdlContext.h"
 #include "platform/sdl/SpriteLayer.h"
@@ -41,7 +42,8 @@ protected:
         ASSERT_TRUE(window);
         fonts = std::make_unique<Engine::Sdl::FontLibrary>(assets.Path());
         text = std::make_unique<Engine::Sdl::TextRenderer>(window->Renderer(), *fonts);
-        pictures = std::make_unique<Engine::Sdl::TextureCache>(window->Renderer(), assets.Path(), false);
+        loader = std::make_unique<Engine::Sdl::PictureLoader>(assets.Path(), std::filesystem::path());
+        pictures = std::make_unique<Engine::Sdl::TextureCache>(window->Renderer(), *loader, false);
         painter = std::make_unique<Engine::Sdl::Painter>(*window, *text);
         sprites = std::make_unique<Engine::Sdl::SpriteLayer>(*pictures);
         drawer = std::make_unique<Engine::Sdl::SceneDrawer>(*window, *painter);
@@ -83,6 +85,7 @@ protected:
     std::unique_ptr<Engine::Sdl::Window> window;
     std::unique_ptr<Engine::Sdl::FontLibrary> fonts;
     std::unique_ptr<Engine::Sdl::TextRenderer> text;
+    std::unique_ptr<Engine::Sdl::PictureLoader> loader;
     std::unique_ptr<Engine::Sdl::TextureCache> pictures;
     std::unique_ptr<Engine::Sdl::Painter> painter;
     std::unique_ptr<Engine::Sdl::SpriteLayer> sprites;

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/desktopsignin/GoogleDesktopSettings.h"
+#include "platform/desktopsignin/RedirectListener.h"
+#include "platform/http/LifetimeToken.h"
+#include "platform/http/Transport.h"
+#include "platform/services/Crypto.h"
+#include "platform/services/GoogleSignInService.h"
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace Services::DesktopSignIn {
+
+/// The default instance of the desktop's Google Sign-In (see
+/// DesktopGoogleSignIn): one sign-in at a time, on the main thread.
+class LoopbackGoogleSignIn final : public GoogleSignInInstance {
+public:
+    LoopbackGoogleSignIn(std::shared_ptr<const GoogleSignInConfiguration> configuration,
+                         const GoogleDesktopSettings& settings, Http::Transport& transport, Crypto& crypto,
+                         Engine::MainThreadQueue& mainThread);
+    /// A sign-in still waiting for the browser ends canceled.
+    ~LoopbackGoogleSignIn() override;
+
+    GoogleSignInTask SignIn() override;
+    GoogleSignInTask SignInSilently() override;
+    void SignOut() override;
+    void Disconnect() override;
+    std::string Description() const override;
+
+private:
+    using Source = TaskCompletionSource<GoogleSignInUser, GoogleSignInError>;
+
+    /// The sign-in waiting for the browser or for the token endpoint.
+    struct Pending {
+        Source source;
+        unsigned attempt = 0;
+        std::string codeVerifier;
+        std::string redirectUri;
+        std::unique_ptr<RedirectListener> listener;
+    };
+
+    /// The account signed in this run, for a silent sign-in.
+    struct SignedIn {
+        GoogleSignInUser user;
+        std::chrono::system_clock::time_point idTokenExpires;
+        std::string accessToken;
+    };
+
+    std::string AuthorizationUrl(const std::string& state, const std::string& codeVerifier,
+                                 const std::string& redirectUri) const;
+    std::string RandomText();
+    void OnRedirect(unsigned attempt, Redirect redirect);
+    void Exchange(const std::string& code);
+    void OnTokens(unsigned attempt, const Http::Response& response);
+    void Fail(GoogleSignInStatus status, const std::string& message);
+    void Interrupt();
+    GoogleSignInUser AsRequested(GoogleSignInUser user) const;
+
+    std::shared_ptr<const GoogleSignInConfiguration> configuration_;
+    const GoogleDesktopSettings& settings_;
+    Http::Transport& transport_;
+    Crypto& crypto_;
+    Engine::MainThreadQueue& mainThread_;
+    std::optional<Pending> pending_;
+    unsigned attempts_ = 0;
+    std::optional<SignedIn> signedIn_;
+    Http::LifetimeToken lifetime_;
+};
+
+} // namespace Services::DesktopSignIn

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/services/Crypto.h"
+
+namespace Services::OpenSsl {
+
+/// The desktop's cryptography: OpenSSL's seeded generator (RAND_bytes)
+/// and its SHA-256.
+class OpenSslCrypto final : public Crypto {
+public:
+    bool RandomBytes(std::uint8_t* bytes, std::size_t count) override;
+    Sha256Digest Sha256(std::string_view data) const override;
+};
+
+} // namespace Services::OpenSsl

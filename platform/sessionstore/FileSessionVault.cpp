@@ -1,0 +1,48 @@
+#include "platform/sessionstore/FileSessionVault.h"
+
+#include "platform/engine/Log.h"
+#include "platform/services/AtomicFile.h"
+
+#include <system_error>
+
+namespace Services::DesktopSession {
+
+FileSessionVault::FileSessionVault(std::filesystem::path file) : file_(std::move(file)) {}
+
+std::optional<Firebase::StoredSession> FileSessionVault::Load() {
+    const FileRead read = ReadWholeFile(file_);
+    if (read.result == FileRead::Result::Missing) {
+        return std::nullopt;
+    }
+    auto session = read.result == FileRead::Result::Read ? SessionFromJson(read.contents) : std::nullopt;
+    if (!session) {
+        // Of no use to anyone, and possibly half a token: gone.
+        Engine::Log::Error("The kept sign-in " + file_.string() + " could not be read: signed out");
+        Clear();
+    }
+    return session;
+}
+
+void FileSessionVault::Save(const Firebase::StoredSession& session) {
+    std::error_code ignored;
+    std::filesystem::create_directories(file_.parent_path(), ignored);
+    std::string error;
+    if (!WriteFileAtomically(file_, SessionToJson(session), error)) {
+        Engine::Log::Error("The sign-in could not be kept for the next start: " + error);
+    }
+}
+
+void FileSessionVault::Clear() {
+    std::error_code error;
+    std::filesystem::remove(file_, error);
+    if (error) {
+        Engine::Log::Error("The kept sign-in " + file_.string() + " could not be removed: " + error.message());
+    }
+}
+
+bool FileSessionVault::Exists() const {
+    std::error_code ignored;
+    return std::filesystem::exists(file_, ignored);
+}
+
+} // namespace Services::DesktopSession

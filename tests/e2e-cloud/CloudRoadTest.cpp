@@ -1,0 +1,154 @@
+#include "tests/e2e/GameProcess.h"
+#include "tests/support/AuthEmulator.h"
+#include "tests/support/FakeGoogleAccounts.h"
+#include "tests/support/FakeRealtimeDatabase.h"
+#include "tests/support/ScopedEnvironment.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace {
+
+using nlohmann::json;
+using Testing::AuthEmulator;
+using Testing::GameProcess;
+
+constexpr const char* kClientId = "4242-desktop.apps.googleusercontent.com";
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+json Preferences(const GameProcess& game) {
+    return json::parse(Contents(game.PreferencesFile()), nullptr, false);
+}
+
+/// The real game against the Auth emulator, a loopback database and a
+/// loopback Google, with the test's own "browser": an xdg-open first on
+/// the PATH that fetches the sign-in page and follows it back to the game,
+/// as the system's browser would.
+class CloudRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(AuthEmulator::Running());
+        AuthEmulator::Reset();
+        const std::filesystem::path tools = game.Folder() / "tools";
+        std::filesystem::create_directories(tools);
+        std::ofstream(tools / "xdg-open") << "#!/usr/bin/env python3\n"
+                                             "import sys, urllib.request\n"
+                                             "opener = urllib.request.build_opener(urllib.request.ProxyHandler({}))\n"
+                                             "opener.open(sys.argv[1], timeout=60).read()\n";
+        std::filesystem::permissions(tools / "xdg-open", std::filesystem::perms::owner_all);
+        path.emplace("PATH", (tools.string() + ":" + std::getenv("PATH")).c_str());
+
+        json settings = json::parse(Contents(std::filesystem::path(POUNCE_SOURCE_ASSETS) / "settings.json"));
+        const auto emulator = AuthEmulator::Settings(database.Url());
+        settings["cloud"] = {{"apiKey", emulator.apiKey},
+                             {"databaseUrl", emulator.databaseUrl},
+                             {"authUrl", emulator.authUrl},
+                             {"tokenUrl", emulator.tokenUrl},
+                             {"google",
+                              {{"clientId", kClientId},
+                               {"authorizationUrl", google.AuthorizationUrl()},
+                               {"tokenUrl", google.TokenUrl()},
+                               {"revokeUrl", google.RevokeUrl()}}}};
+        settingsFile = game.Folder() / "cloud-settings.json";
+        std::ofstream(settingsFile) << settings.dump(2);
+    }
+
+    int Play(const char* script, const char* shots) {
+        return game.Run({"--offscreen", "--seed", "11", "--settings", settingsFile.string(), "--script",
+                         std::string(POUNCE_E2E_CLOUD_FOLDER) + "/" + script, "--screenshots",
+                         (game.Folder() / shots).string()});
+    }
+
+    /// The user the database saw, from the ID token of its last request.
+    std::string UserOfLastCall() const {
+        const auto calls = database.Calls();
+        return calls.empty() ? std::string() : calls.back().path.substr(6, calls.back().path.find('/', 6) - 6);
+    }
+
+    GameProcess game;
+    Testing::FakeRealtimeDatabase database;
+    Testing::FakeGoogleAccounts google{kClientId};
+    // No run may reach the machine's own secret store: the session goes to session.json.
+    Testing::ScopedEnvironment noBus{"DBUS_SESSION_BUS_ADDRESS", nullptr};
+    std::optional<Testing::ScopedEnvironment> path;
+    std::filesystem::path settingsFile;
+    std::vector<std::string> logs;
+};
+
+TEST_F(CloudRoadTest, SignInEarnRestartSignOutAndRemoveKeepTheCoinsInTheCloudAndNoTokenAnywhereElse) {
+    const std::filesystem::path sessionFile = game.Data() / "Pounce" / "session.json";
+
+    // The first start: signed in with Google, one play's coins in the cloud.
+    ASSERT_EQ(Play("sign-in.script", "first"), 0) << game.Output();
+    logs.push_back(game.Output());
+    ASSERT_EQ(google.Exchanges(), 1) << game.Output();
+    const auto coins = game.NumberAfter("the coin wallet holds ");
+    ASSERT_TRUE(coins) << game.Output();
+    EXPECT_GT(*coins, 0.0) << "the play caught something";
+    const std::string user = UserOfLastCall();
+    ASSERT_FALSE(user.empty()) << "the database was reached";
+    EXPECT_EQ(database.ValueAt("users/" + user + "/currency"), json(*coins));
+    EXPECT_EQ(Preferences(game).value("AppleUserId", 0), 1) << "the signed-in flag";
+    EXPECT_EQ(Preferences(game).value("coins", -1.0), *coins);
+    struct stat status {};
+    ASSERT_EQ(::stat(sessionFile.c_str(), &status), 0) << "the session is kept for the next start";
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    const std::string refreshToken = json::parse(Contents(sessionFile)).value("refreshToken", "");
+    EXPECT_FALSE(refreshToken.empty());
+
+    // The next start: the same user at once, and nothing downloaded: a
+    // cloud value changed meanwhile does not replace the coins here.
+    database.SetValueAt("users/" + user + "/currency", 999);
+    const std::size_t callsBefore = database.Calls().size();
+    ASSERT_EQ(Play("restart.script", "second"), 0) << game.Output();
+    logs.push_back(game.Output());
+    EXPECT_NE(game.Output().find("Current user: " + user), std::string::npos) << game.Output();
+    EXPECT_EQ(database.Calls().size(), callsBefore) << "no request at start-up";
+    EXPECT_EQ(Preferences(game).value("coins", -1.0), *coins);
+    EXPECT_EQ(google.Exchanges(), 1) << "no browser either";
+
+    // Sign out of Google, then remove the cloud coins: the node is gone and
+    // the zero that follows is not written.
+    ASSERT_EQ(Play("remove.script", "third"), 0) << game.Output();
+    logs.push_back(game.Output());
+    EXPECT_EQ(database.ValueAt("users/" + user), json(nullptr));
+    EXPECT_EQ(database.Calls().back().method, "DELETE");
+    EXPECT_EQ(Preferences(game).value("AppleUserId", -1), 0);
+    EXPECT_EQ(Preferences(game).value("coins", -1.0), 0.0);
+
+    // Every credential handed out on the way: Google's codes and tokens,
+    // Firebase's ID tokens and its refresh token.
+    std::vector<std::string> secrets = google.Secrets();
+    for (const auto& call : database.Calls()) {
+        secrets.push_back(call.idToken);
+    }
+    secrets.push_back(refreshToken);
+    std::sort(secrets.begin(), secrets.end());
+    secrets.erase(std::unique(secrets.begin(), secrets.end()), secrets.end());
+    ASSERT_GE(secrets.size(), 5u) << "a code, Google's two tokens, an ID token and the refresh token";
+    for (const std::string& log : logs) {
+        for (const std::string& secret : secrets) {
+            EXPECT_EQ(log.find(secret), std::string::npos) << "a credential in the log";
+        }
+    }
+    for (const auto& file : GameProcess::FilesUnder(game.Folder())) {
+        if (file == sessionFile) {
+            continue;
+        }
+        const std::string contents = Contents(file);
+        for (const std::string& secret : secrets) {
+            EXPECT_EQ(contents.find(secret), std::string::npos) << "a credential in " << file;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+#include "platform/sessionstore/DesktopSessionStore.h"
+
+#include "platform/engine/Log.h"
+#include "platform/sessionstore/FileSessionVault.h"
+#include "tests/support/MainThreadPump.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempFolder.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace {
+
+using Services::DesktopSession::DesktopSessionStore;
+using Services::DesktopSession::FileSessionVault;
+using Services::Firebase::StoredSession;
+
+const StoredSession kSession{"uid-1", "cat@example.com", "Tom", "google.com", "AMf-refresh-token-0123456789"};
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+/// Every file below `folder` that holds `secret`.
+std::vector<std::string> FilesHolding(const std::filesystem::path& folder, const std::string& secret) {
+    std::vector<std::string> holders;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && Contents(entry.path()).find(secret) != std::string::npos) {
+            holders.push_back(entry.path().string());
+        }
+    }
+    return holders;
+}
+
+class DesktopSessionStoreTest : public ::testing::Test {
+protected:
+    /// What a store made now loads.
+    std::optional<StoredSession> LoadedByANewStore() {
+        DesktopSessionStore store(file, queue);
+        std::optional<std::optional<StoredSession>> loaded;
+        store.Load([&](std::optional<StoredSession> kept) { loaded = std::move(kept); });
+        EXPECT_TRUE(Testing::PumpUntil(queue, [&] { return loaded.has_value(); }));
+        return loaded.value_or(std::nullopt);
+    }
+
+    Engine::LogCapture log;
+    Engine::MainThreadQueue queue;
+    Testing::TempFolder folder;
+    std::filesystem::path file = folder / "Pounce" / "session.json";
+};
+
+class WithoutSecretServiceTest : public DesktopSessionStoreTest {
+protected:
+    Testing::ScopedEnvironment noBus{"DBUS_SESSION_BUS_ADDRESS", nullptr};
+};
+
+TEST_F(WithoutSecretServiceTest, TheSessionGoesToAnOwnerOnlyFileOfItsOwnUntilCleared) {
+    {
+        DesktopSessionStore store(file, queue);
+        store.Save(kSession);
+    }
+    struct stat status {};
+    ASSERT_EQ(::stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    EXPECT_EQ(LoadedByANewStore(), kSession);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"Pounce"});
+
+    {
+        DesktopSessionStore store(file, queue);
+        store.Clear();
+    }
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(LoadedByANewStore(), std::nullopt);
+    for (const std::string& line : log.Texts()) {
+        EXPECT_EQ(line.find(kSession.refreshToken), std::string::npos) << line;
+    }
+}
+
+TEST_F(WithoutSecretServiceTest, CallsTakeEffectInTheOrderTheyWereMade) {
+    StoredSession later = kSession;
+    later.refreshToken = "AMf-later";
+    {
+        DesktopSessionStore store(file, queue);
+        store.Save(kSession);
+        store.Clear();
+        store.Save(later);
+    }
+    EXPECT_EQ(LoadedByANewStore(), later);
+    {
+        DesktopSessionStore store(file, queue);
+        store.Save(kSession);
+        store.Clear();
+    }
+    EXPECT_EQ(LoadedByANewStore(), std::nullopt);
+}
+
+TEST_F(WithoutSecretServiceTest, ADamagedFileReadsAsSignedOutAndIsRemoved) {
+    for (const std::string& damaged : {std::string("{\"refreshToken\": \"AMf-half"), std::string("[]"),
+                                       std::string(R"({"userId": "u"})"), std::string()}) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << damaged;
+        log.Clear();
+        EXPECT_EQ(LoadedByANewStore(), std::nullopt) << damaged;
+        EXPECT_FALSE(std::filesystem::exists(file)) << damaged;
+        ASSERT_EQ(log.Errors().size(), 1u) << damaged;
+        EXPECT_EQ(log.Errors()[0].find("AMf"), std::string::npos);
+    }
+}
+
+class WithSecretServiceTest : public DesktopSessionStoreTest {
+protected:
+    void SetUp() override {
+        const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+        ASSERT_TRUE(bus && *bus) << "no session bus: run this program through tests/support/with-secret-service.sh "
+                                    "(ctest does)";
+    }
+    /// The throw-away home of the wrapper, where the keyring lives.
+    std::filesystem::path Home() const { return std::getenv("HOME"); }
+};
+
+TEST_F(WithSecretServiceTest, TheSessionIsKeptInTheSecretStoreAndInNoFile) {
+    {
+        DesktopSessionStore store(file, queue);
+        store.Clear();
+        store.Save(kSession);
+    }
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(LoadedByANewStore(), kSession);
+    EXPECT_TRUE(FilesHolding(Home(), kSession.refreshToken).empty());
+    EXPECT_TRUE(FilesHolding(folder.Path(), kSession.refreshToken).empty());
+    EXPECT_TRUE(log.Contains("The sign-in is kept in the desktop's secret store"));
+
+    {
+        DesktopSessionStore store(file, queue);
+        store.Clear();
+    }
+    EXPECT_EQ(LoadedByANewStore(), std::nullopt);
+}
+
+TEST_F(WithSecretServiceTest, ASessionFileOfARunWithoutSecretStoreIsTakenInAndRemoved) {
+    {
+        DesktopSessionStore store(file, queue);
+        store.Clear();
+    }
+    FileSessionVault(file).Save(kSession);
+    ASSERT_TRUE(std::filesystem::exists(file));
+
+    EXPECT_EQ(LoadedByANewStore(), kSession);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(LoadedByANewStore(), kSession) << "now from the secret store";
+}
+
+} // namespace
