@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/BrowserAccountServices.h"
 #include "app/DesktopAdServices.h"
 #include "app/GameScene.h"
 #include "app/GameSettings.h"
@@ -9,7 +10,6 @@
 #include "platform/engine/World.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/Platform.h"
-#include "platform/services/UnconfiguredAccounts.h"
 #include "platform/web/BrowserPreferencesStore.h"
 #include "platform/web/WakeLock.h"
 
@@ -32,9 +32,12 @@ public:
     /// attaches its hook here).
     using Started = std::function<void(Engine::World& world, Engine::Sdl::Application& app)>;
 
+    /// The game's settings: assets/settings.json, or the test build's.
+    using Settings = std::function<GameSettings()>;
+
     /// Reads back the page's stored files, then starts the game; returns at
     /// once. The game lives for as long as the page.
-    static void Start(Started started = {});
+    static void Start(Started started = {}, Settings settings = {});
 
     ~BrowserGame();
     BrowserGame(const BrowserGame&) = delete;
@@ -42,8 +45,9 @@ public:
 
 private:
     /// `ownsStorage`: no other tab of the site plays (and saves) already.
-    explicit BrowserGame(bool ownsStorage);
+    BrowserGame(bool ownsStorage, GameSettings settings);
     void Frame();
+    void FinishReturnedSignIn();
 
     Engine::Web::BrowserPreferencesStore preferences_;
     Services::DesktopDeviceInfo deviceInfo_;
@@ -53,7 +57,8 @@ private:
     GameScene scene_;
     Engine::World world_;
     DesktopAdServices adServices_;
-    Services::UnconfiguredAccounts accounts_;
+    BrowserAccountServices accounts_;
+    bool signInFinished_ = false;
     std::unique_ptr<Engine::Sdl::Application> app_;
     std::unique_ptr<WebScreenServices> screens_;
     Engine::Web::WakeLock wakeLock_;

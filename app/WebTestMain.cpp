@@ -1,7 +1,9 @@
 // The page of the browser test (build/web/site-test): the game, plus a hook
 // through which the test finds what a player would look at on the screen:
 // where a control or a target is (in CSS pixels of the canvas, from its
-// top-left corner) and what a label says.
+// top-left corner) and what a label says. The test may hand the game
+// settings of its own (its cloud servers on 127.0.0.1) as the page's
+// global pounceTestSettings, the text of a settings file.
 #include "app/BrowserGame.h"
 #include "app/OnScreen.h"
 #include "platform/engine/GameObject.h"
@@ -57,9 +59,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pounce_test_look(Tested* tested) {
 }
 
 int main() {
-    Game::BrowserGame::Start([](Engine::World& world, Engine::Sdl::Application& app) {
-        // The game lives as long as the page, and so does this.
-        pounce_test_attach(new Tested{&world, &app});
-    });
+    const std::string settings = emscripten_run_script_string("window.pounceTestSettings || ''");
+    Game::BrowserGame::Settings given;
+    if (!settings.empty()) {
+        given = [settings] { return Game::GameSettings::Parse(settings, "the test's settings"); };
+    }
+    Game::BrowserGame::Start(
+        [](Engine::World& world, Engine::Sdl::Application& app) {
+            // The game lives as long as the page, and so does this.
+            pounce_test_attach(new Tested{&world, &app});
+        },
+        given);
     return 0;
 }

@@ -8,6 +8,16 @@ extern "C" {
 void pounce_mount_persistent_folder(const char* path, void* ready);
 void pounce_flush_persistent_folder();
 
+// js/fetch.js
+void pounce_fetch(void* owner, unsigned id, const char* request, const char* body, unsigned long bodyLength,
+                  int timeoutMs);
+void pounce_fetch_take(char* into);
+void pounce_fetch_forget(void* owner);
+
+// js/signin.js
+void pounce_google_redirect(const char* authorization);
+int pounce_google_take_redirect(char* into, int capacity);
+
 // js/share.js
 void pounce_share_or_copy(const char* link, const char* note);
 

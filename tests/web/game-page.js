@@ -57,11 +57,15 @@ async function waitUntil(what, condition, timeout = 30000) {
 const centre = ([x, y, width, height]) => [x + width / 2, y + height / 2];
 
 class GamePage {
-  // A tablet held upright, with a touch screen, in `locale`.
-  static async open(browser, url, {locale = "en-US", width = 600, height = 960} = {}) {
+  // A tablet held upright, with a touch screen, in `locale`; `settings`
+  // (the text of a settings file) replaces the build's on every load.
+  static async open(browser, url, {locale = "en-US", width = 600, height = 960, settings} = {}) {
     const context = await browser.newContext({
       viewport: {width, height}, hasTouch: true, isMobile: true, deviceScaleFactor: 1, locale,
     });
+    if (settings) {
+      await context.addInitScript((text) => { window.pounceTestSettings = text; }, settings);
+    }
     const page = await context.newPage();
     const game = new GamePage(context, page, url);
     await game.load();
