@@ -4,7 +4,10 @@
 // the state wait in sessionStorage, only for that one trip: this tab only,
 // gone when it closes, and taken out as soon as the page is back.
 mergeInto(LibraryManager.library, {
-  $pounceSignInKey: "pounce-google-sign-in",
+  // The sessionStorage entry of the sign-in on its way.
+  $pounceSignInKey: function () {
+    return "pounce-google-sign-in";
+  },
 
   // Base64 with the URL alphabet and no padding, as PKCE wants it.
   $pounceBase64Url: function (bytes) {
@@ -21,7 +24,7 @@ mergeInto(LibraryManager.library, {
     const redirectUri = location.origin + location.pathname;
     crypto.subtle.digest("SHA-256", new TextEncoder().encode(verifier)).then((digest) => {
       const challenge = pounceBase64Url(new Uint8Array(digest));
-      sessionStorage.setItem(pounceSignInKey, JSON.stringify({state, verifier, redirectUri}));
+      sessionStorage.setItem(pounceSignInKey(), JSON.stringify({state, verifier, redirectUri}));
       const query = new URLSearchParams({redirect_uri: redirectUri, code_challenge: challenge,
                                          code_challenge_method: "S256", state});
       location.assign(authorization + "&" + query);
@@ -36,8 +39,8 @@ mergeInto(LibraryManager.library, {
   pounce_google_take_redirect: function (into, capacity) {
     if (Module.pounceRedirect === undefined) {
       const query = new URLSearchParams(location.search);
-      const kept = sessionStorage.getItem(pounceSignInKey);
-      sessionStorage.removeItem(pounceSignInKey);
+      const kept = sessionStorage.getItem(pounceSignInKey());
+      sessionStorage.removeItem(pounceSignInKey());
       let taken = "";
       if (kept && (query.has("code") || query.has("error"))) {
         const pending = JSON.parse(kept);
