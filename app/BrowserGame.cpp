@@ -44,26 +44,26 @@ void BrowserGame::Start(Started started, Settings settings) {
     setenv("SDL_TOUCH_MOUSE_EVENTS", "0", 1);
     setenv("LIBTHAI_DICTDIR", (kAssets / "thai").c_str(), 1);
     using Engine::Web::PersistentFolder;
-    PersistentFolder::Mount(kStorage, [started = std::move(started),
-                                       settings = std::move(settings)](PersistentFolder::Mounted folder) {
-        if (!folder.kept) {
-            Engine::Log::Error("The browser keeps no storage for this page: coins last for this visit only");
-        } else if (!folder.owned) {
-            Engine::Log::Error("The game is open in another tab: this one plays without saving, so the other "
-                               "keeps its coins");
-        }
-        std::shared_ptr<BrowserGame> game(new BrowserGame(folder.owned, BrowserSettings(settings)));
-        if (!game->app_) {
-            return;
-        }
-        if (started) {
-            started(game->world_, *game->app_);
-        }
-        Engine::Web::RunOnAnimationFrames([game] {
-            game->Frame();
-            return true;
+    PersistentFolder::Mount(
+        kStorage, [started = std::move(started), settings = std::move(settings)](PersistentFolder::Mounted folder) {
+            if (!folder.kept) {
+                Engine::Log::Error("The browser keeps no storage for this page: coins last for this visit only");
+            } else if (!folder.owned) {
+                Engine::Log::Error("The game is open in another tab: this one plays without saving, so the other "
+                                   "keeps its coins");
+            }
+            std::shared_ptr<BrowserGame> game(new BrowserGame(folder.owned, BrowserSettings(settings)));
+            if (!game->app_) {
+                return;
+            }
+            if (started) {
+                started(game->world_, *game->app_);
+            }
+            Engine::Web::RunOnAnimationFrames([game] {
+                game->Frame();
+                return true;
+            });
         });
-    });
 }
 
 BrowserGame::BrowserGame(bool ownsStorage, GameSettings settings)

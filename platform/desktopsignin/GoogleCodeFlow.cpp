@@ -18,7 +18,8 @@ GoogleSignInStatus StatusOf(Http::Failure failure) {
 
 } // namespace
 
-Http::Fields AuthorizationFields(const GoogleDesktopSettings& settings, const GoogleSignInConfiguration& configuration) {
+Http::Fields AuthorizationFields(const GoogleDesktopSettings& settings,
+                                 const GoogleSignInConfiguration& configuration) {
     return {{"client_id", settings.clientId},
             {"response_type", "code"},
             {"scope", configuration.RequestEmail ? "openid email profile" : "openid profile"},

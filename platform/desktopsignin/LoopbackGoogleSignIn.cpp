@@ -129,10 +129,9 @@ void LoopbackGoogleSignIn::OnRedirect(unsigned attempt, Redirect redirect) {
 }
 
 void LoopbackGoogleSignIn::Exchange(const std::string& code) {
-    transport_.Send(TokenRequest(settings_, code, pending_->codeVerifier, pending_->redirectUri),
-                    lifetime_.Guard([this, attempt = pending_->attempt](Http::Response response) {
-                        OnTokens(attempt, response);
-                    }));
+    transport_.Send(
+        TokenRequest(settings_, code, pending_->codeVerifier, pending_->redirectUri),
+        lifetime_.Guard([this, attempt = pending_->attempt](Http::Response response) { OnTokens(attempt, response); }));
 }
 
 void LoopbackGoogleSignIn::OnTokens(unsigned attempt, const Http::Response& response) {

@@ -74,7 +74,8 @@ void FetchTransport::Send(Services::Http::Request request, Completion done) {
     for (const Services::Http::Header& header : request.headers) {
         headers.push_back({header.name, header.value});
     }
-    const nlohmann::json described = {{"method", MethodName(request.method)}, {"url", request.url}, {"headers", headers}};
+    const nlohmann::json described = {
+        {"method", MethodName(request.method)}, {"url", request.url}, {"headers", headers}};
     waiting_.emplace(id, [done = std::move(done), timeout = request.timeout](Services::Http::Response response) {
         response.problem = ProblemOf(response.failure, timeout);
         done(std::move(response));
@@ -90,9 +91,8 @@ void FetchTransport::Answered(unsigned id, Services::Http::Response response) {
     }
     // Posted, not run: the completion comes at the start of the next frame,
     // as the desktop's does, unless this transport is gone by then.
-    mainThread_.Post(lifetime_.Guard([done = std::move(found->second), response = std::move(response)]() mutable {
-        done(std::move(response));
-    }));
+    mainThread_.Post(lifetime_.Guard(
+        [done = std::move(found->second), response = std::move(response)]() mutable { done(std::move(response)); }));
     waiting_.erase(found);
 }
 

@@ -99,11 +99,12 @@ mergeInto(LibraryManager.library, {
     if (!fetches) {
       return;
     }
-    for (const [key, entry] of fetches) {
+    // (No destructuring in a for-of: emscripten 3.1.6's minifier breaks it.)
+    fetches.forEach((entry, key) => {
       if (entry.owner === owner) {
         fetches.delete(key);
         entry.controller.abort();
       }
-    }
+    });
   },
 });
