@@ -104,7 +104,8 @@ describe("accounts in the browser", () => {
       await game.tap("Pause Button");
       await game.tap("Quit Button");
       await game.tap("No Thanks Button");
-      await game.waitFor("Level Tile", 60000);
+      await game.tap("Home Button");
+      await game.waitFor("Level Tile");
       const balance = await waitUntil("a balance", async () => number(await game.text("Balance Text")));
       await waitUntil("the balance in the database", () => cloud.database.get(`users/${userId}/currency`) === balance);
     });
