@@ -118,5 +118,19 @@ describe("accounts in the browser", () => {
       await game.waitFor("Google Sign Out Button");
       assert.equal(cloud.log.filter((line) => line.includes("/google/")).length, toGoogle);
     });
+
+    it("takes no code that comes back with another state than the one this tab sent", async () => {
+      const exchanges = () => cloud.log.filter((line) => line === "POST /google/token").length;
+      const before = exchanges();
+      await game.page.evaluate(() => sessionStorage.setItem("pounce-google-sign-in", JSON.stringify(
+        {state: "the tab's own", verifier: "kept", redirectUri: location.origin + location.pathname})));
+      await game.page.goto(`${site.url}?code=forged&state=somebody-else's`);
+      await game.waitForGame();
+      await game.waitFor("Level Tile");
+      await waitUntil("the refusal", () => game.log.some((line) => line.includes("not for the sign-in this tab started")));
+      assert.equal(exchanges(), before, "the code was never sent to Google");
+      assert.equal(new URL(game.page.url()).search, "");
+      assert.equal(await game.page.evaluate(() => sessionStorage.length), 0);
+    });
   });
 });
