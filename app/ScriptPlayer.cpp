@@ -1,5 +1,6 @@
 #include "app/ScriptPlayer.h"
 
+#include "app/OnScreen.h"
 #include "gameplay/Level/LevelManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -21,26 +22,6 @@ namespace {
 constexpr double kDueSlack = 1e-6;
 // A service that has not answered in a minute of real time will not.
 constexpr auto kLongestWait = std::chrono::minutes(1);
-
-/// The first object called `name`, depth-first, that is on screen now,
-/// with its rectangle.
-const Engine::GameObject* FindOnScreen(const Engine::GameObject& object, const std::string& name, Engine::Rect& rect) {
-    if (!object.ActiveSelf() || object.IsDestroying()) {
-        return nullptr;
-    }
-    if (object.Name() == name) {
-        if (const auto found = Engine::UI::ScreenRectOf(object); found && found->width > 0.0f && found->height > 0.0f) {
-            rect = *found;
-            return &object;
-        }
-    }
-    for (const Engine::Transform* child : object.GetTransform().Children()) {
-        if (const Engine::GameObject* found = FindOnScreen(child->GetGameObject(), name, rect)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 /// The screens, pop-ups and overlays shown now, in the order they were made.
 std::string WhatIsOnScreen(const Engine::World& world, Engine::Sdl::Application& app) {
@@ -162,8 +143,7 @@ bool ScriptPlayer::Wait(const PlayScript::Step& step) {
     const double start = world_.Time().UnscaledTime();
     const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
     const bool wantOnScreen = step.action == PlayScript::Action::WaitFor;
-    Engine::Rect ignored;
-    while (OnScreen(step.name, ignored) != wantOnScreen) {
+    while (FindOnScreen(world_, step.name).has_value() != wantOnScreen) {
         if (std::chrono::steady_clock::now() > giveUp || app_.QuitRequested()) {
             Engine::Log::Error(Engine::Format("Script line %d: '%s' %s within a minute", step.line, step.name.c_str(),
                                               wantOnScreen ? "did not come on screen" : "stayed on screen"));
@@ -180,23 +160,15 @@ bool ScriptPlayer::Wait(const PlayScript::Step& step) {
     return true;
 }
 
-bool ScriptPlayer::OnScreen(const std::string& name, Engine::Rect& rect) const {
-    for (const Engine::GameObject* root : world_.RootObjects()) {
-        if (FindOnScreen(*root, name, rect)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool ScriptPlayer::Press(const PlayScript::Step& step) {
     const double now = world_.Time().UnscaledTime();
-    Engine::Rect rect;
-    if (!OnScreen(step.name, rect)) {
+    const std::optional<OnScreenObject> found = FindOnScreen(world_, step.name);
+    if (!found) {
         Engine::Log::Error(Engine::Format("Script line %d: no '%s' on the screen to tap at %.2f s", step.line,
                                           step.name.c_str(), now));
         return false;
     }
+    const Engine::Rect& rect = found->rect;
     const Engine::Vector2 at{rect.x + step.at.x * rect.width, rect.y + step.at.y * rect.height};
     app_.Touches().Press(kTapFinger, at);
     fingerDown_ = true;

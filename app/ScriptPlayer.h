@@ -60,7 +60,6 @@ private:
     bool Press(const PlayScript::Step& step);
     bool Wait(const PlayScript::Step& step);
     void Paw(double now);
-    bool OnScreen(const std::string& name, Engine::Rect& rect) const;
     /// Logs what changed on the screen and in the play during the frame.
     void Watch(double now);
 

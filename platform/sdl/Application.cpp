@@ -17,6 +17,7 @@
 #include "platform/sdl/SystemLinks.h"
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/TextureCache.h"
+#include "platform/sdl/Threads.h"
 #include "platform/sdl/UiLayer.h"
 #include "platform/ui/Image.h"
 
@@ -57,7 +58,7 @@ std::unique_ptr<Application> Application::Open(World& world, const ApplicationSe
     for (const std::string& picture : settings.firstPictures) {
         loader->Request(picture);
     }
-    auto fonts = std::async(std::launch::async, [folder = settings.assetsFolder] {
+    auto fonts = std::async(kHasThreads ? std::launch::async : std::launch::deferred, [folder = settings.assetsFolder] {
         auto library = std::make_unique<FontLibrary>(folder);
         library->OpenInstalled(FontLibrary::FamilyFor(Script::Latin, ""), kFirstFontSize, false, false);
         return library;
