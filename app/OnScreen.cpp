@@ -38,12 +38,12 @@ std::optional<OnScreenObject> FindOnScreen(const Engine::World& world, const std
     return std::nullopt;
 }
 
-std::vector<Engine::Vector2> CatchablesInReach(const Engine::World& world) {
-    std::vector<Engine::Vector2> reach;
+void CatchablesInReach(const Engine::World& world, std::vector<Engine::Vector2>& reach) {
+    reach.clear();
     const auto* population = world.FindComponent<Mechanics::GamePlay::CatchablesPopulationManager>();
     const Engine::Camera* camera = world.MainCamera();
     if (!population || !camera) {
-        return reach;
+        return;
     }
     const Engine::ScreenSize screen = world.Screen();
     for (const auto& catchable : population->SpawnedList()) {
@@ -56,7 +56,6 @@ std::vector<Engine::Vector2> CatchablesInReach(const Engine::World& world) {
             reach.push_back(at);
         }
     }
-    return reach;
 }
 
 } // namespace Game

@@ -29,7 +29,8 @@ std::optional<OnScreenObject> FindOnScreen(const Engine::World& world, const std
 
 /// Where the catchables in play are drawn now, for those in view that no
 /// control (the pause button) covers; the touch test of the next frame
-/// looks there.
-std::vector<Engine::Vector2> CatchablesInReach(const Engine::World& world);
+/// looks there. Fills `reach` (cleared first; its room is reused, so a
+/// paw every frame allocates nothing).
+void CatchablesInReach(const Engine::World& world, std::vector<Engine::Vector2>& reach);
 
 } // namespace Game

@@ -14,13 +14,13 @@ std::optional<Engine::Vector2> ScriptedPaw::Pounce() {
     }
     // One under a control (the pause button) is left alone: this cat plays
     // on until the time is up.
-    const std::vector<Engine::Vector2> reach = CatchablesInReach(world_);
-    if (reach.empty()) {
+    CatchablesInReach(world_, reach_);
+    if (reach_.empty()) {
         return std::nullopt;
     }
-    touches_.Press(kFinger, reach.front());
+    touches_.Press(kFinger, reach_.front());
     ++taps_;
-    return reach.front();
+    return reach_.front();
 }
 
 } // namespace Game

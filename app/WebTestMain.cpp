@@ -52,7 +52,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pounce_test_look(Tested* tested) {
             state["objects"][name] = {{"rect", ToPage(window, found->rect)}, {"text", label ? label->text : ""}};
         }
     }
-    for (const Engine::Vector2 at : Game::CatchablesInReach(*tested->world)) {
+    std::vector<Engine::Vector2> reach;
+    Game::CatchablesInReach(*tested->world, reach);
+    for (const Engine::Vector2 at : reach) {
         state["targets"].push_back(ToPage(window, {at.x, at.y, 0.0f, 0.0f}));
     }
     pounce_test_publish(state.dump().c_str());
