@@ -5,26 +5,14 @@
 #include "platform/services/ProvidedClient.h"
 
 #include <array>
-#include <nlohmann/json.hpp>
 
 namespace Services::DesktopSignIn {
 namespace {
-
-using nlohmann::json;
 
 constexpr std::chrono::minutes kRenewBeforeExpiry{5};
 
 GoogleSignInTask Refused(GoogleSignInStatus status, const std::string& message) {
     return GoogleSignInTask::FromFault({GoogleSignInError{status, message}, message});
-}
-
-std::string TextAt(const json& object, const char* key) {
-    const auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-GoogleSignInStatus StatusOf(Http::Failure failure) {
-    return failure == Http::Failure::TimedOut ? GoogleSignInStatus::Timeout : GoogleSignInStatus::NetworkError;
 }
 
 } // namespace
@@ -173,32 +161,12 @@ void LoopbackGoogleSignIn::OnTokens(unsigned attempt, const Http::Response& resp
     if (!pending_ || pending_->attempt != attempt) {
         return;
     }
-    if (!response.Answered()) {
-        Fail(StatusOf(response.failure), "Google's token endpoint did not answer: " + response.problem);
+    GoogleTokenAnswer answer = ReadTokenAnswer(response, std::chrono::system_clock::now());
+    if (!answer.tokens) {
+        Fail(answer.status, answer.message);
         return;
     }
-    const json answer = json::parse(response.body, nullptr, false);
-    if (!response.Succeeded()) {
-        // {"error": "invalid_grant", "error_description": "..."}: the code
-        // itself is never quoted back.
-        const std::string error = answer.is_object() ? TextAt(answer, "error") : std::string();
-        Fail(GoogleSignInStatus::Error, "Google's token endpoint refused the code: " +
-                                            (error.empty() ? "HTTP status " + std::to_string(response.status) : error));
-        return;
-    }
-    const std::string idToken = answer.is_object() ? TextAt(answer, "id_token") : std::string();
-    const json claims = json::parse(Http::JwtClaimsText(idToken), nullptr, false);
-    if (!claims.is_object() || TextAt(claims, "sub").empty()) {
-        Fail(GoogleSignInStatus::InvalidAccount, "Google's answer has no ID token");
-        return;
-    }
-    const auto expires =
-        claims.contains("exp") && claims["exp"].is_number_integer()
-            ? std::chrono::system_clock::time_point(std::chrono::seconds(claims["exp"].get<long long>()))
-            : std::chrono::system_clock::now() + std::chrono::hours(1);
-    signedIn_ = SignedIn{{TextAt(claims, "name"), TextAt(claims, "email"), TextAt(claims, "sub"), idToken},
-                         expires,
-                         TextAt(answer, "access_token")};
+    signedIn_ = std::move(answer.tokens);
     Source source = pending_->source;
     pending_.reset();
     source.SetResult(AsRequested(signedIn_->user));

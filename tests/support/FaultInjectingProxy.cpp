@@ -97,8 +97,8 @@ bool ReadRequest(int client) {
 
 /// An answer's head; without a length, the body ends when the connection does.
 std::string Head(int status, std::optional<std::size_t> length) {
-    std::string head = "HTTP/1.1 " + std::to_string(status) +
-                       " Injected\r\nContent-Type: application/json\r\nConnection: close\r\n";
+    std::string head =
+        "HTTP/1.1 " + std::to_string(status) + " Injected\r\nContent-Type: application/json\r\nConnection: close\r\n";
     if (length) {
         head += "Content-Length: " + std::to_string(*length) + "\r\n";
     }
@@ -255,7 +255,8 @@ void FaultInjectingProxy::AcceptLoop() {
             ::read(wake_[0], drained, sizeof(drained));
             continue;
         }
-        const int client = listener >= 0 && ready[1].revents != 0 ? ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC) : -1;
+        const int client =
+            listener >= 0 && ready[1].revents != 0 ? ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC) : -1;
         if (client < 0) {
             continue;
         }

@@ -38,6 +38,9 @@ public:
         int status = 500;
         std::string body;
     };
+    static Fault Answering(int status, std::string body) { return {Kind::Answer, status, std::move(body)}; }
+    /// A success broken the `kind` way (`body` for the kinds that send half of one).
+    static Fault Breaking(Kind kind, std::string body = {}) { return {kind, 200, std::move(body)}; }
 
     /// In front of the server listening on 127.0.0.1 at `upstreamPort`.
     explicit FaultInjectingProxy(int upstreamPort);
