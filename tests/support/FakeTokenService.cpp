@@ -21,23 +21,6 @@ FakeTokenService::FakeTokenService(std::string userId, std::string refreshToken)
                                        {"user_id", userId_}};
         response.set_content(answer.dump(), "application/json");
     });
-    server_.Routes().Post("/v1/accounts:signInWithIdp", [this](const httplib::Request& request,
-                                                              httplib::Response& response) {
-        const nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
-        if (!body.is_object() || !body.contains("postBody") || request.get_param_value("key").empty()) {
-            response.status = 400;
-            response.set_content(R"({"error":{"code":400,"message":"INVALID_IDP_RESPONSE"}})", "application/json");
-            return;
-        }
-        ++signIns_;
-        const nlohmann::json answer = {{"localId", userId_},
-                                       {"idToken", UnsignedIdToken(userId_)},
-                                       {"refreshToken", refreshToken_},
-                                       {"expiresIn", "3600"},
-                                       {"email", "tom@example.com"},
-                                       {"providerId", "google.com"}};
-        response.set_content(answer.dump(), "application/json");
-    });
     server_.Start();
 }
 

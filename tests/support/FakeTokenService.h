@@ -10,25 +10,21 @@ namespace Testing {
 
 /// Firebase's token service on 127.0.0.1, for one user: a refresh with
 /// the user's refresh token gives a fresh ID token (an unsigned JWT the
-/// fake database takes); any other refresh token is TOKEN_EXPIRED. It
-/// signs the user in too (`accounts:signInWithIdp`), with any provider's
-/// token, handing out that refresh token.
+/// fake database takes); any other refresh token is TOKEN_EXPIRED.
 class FakeTokenService {
 public:
     FakeTokenService(std::string userId, std::string refreshToken);
 
-    /// As the settings' "tokenUrl", and "authUrl".
+    /// As the settings' "tokenUrl".
     std::string Url() const { return server_.BaseUrl(); }
     int Port() const { return server_.Port(); }
     int Refreshes() const { return refreshes_; }
-    int SignIns() const { return signIns_; }
 
 private:
     std::string userId_;
     std::string refreshToken_;
     LoopbackServer server_;
     std::atomic<int> refreshes_{0};
-    std::atomic<int> signIns_{0};
 };
 
 } // namespace Testing
