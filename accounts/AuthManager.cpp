@@ -146,8 +146,7 @@ void AuthManager::OnDestroyed() {
     }
     // Only while it is still provided: a service that went first took its
     // handlers with it.
-    if (auth && _stateChangedHandler != 0 && Services::Platform::Has<Services::CloudAuth>() &&
-        &Services::Platform::Get<Services::CloudAuth>() == auth) {
+    if (auth && _stateChangedHandler != 0 && Services::Platform::Find<Services::CloudAuth>() == auth) {
         auth->RemoveStateChangedHandler(_stateChangedHandler);
     }
 }

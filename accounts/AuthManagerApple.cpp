@@ -43,6 +43,7 @@ void AuthManager::AppleCloudSignIn_Finished(const CloudSignInTask& task) {
     if (!task.IsSucceeded()) {
         return;
     }
+    // Fixed log text: keep it letter for letter.
     Engine::Log::Info("User signed in successfully");
     StartRoutine(AfterSignIn());
 }
@@ -67,5 +68,6 @@ void AuthManager::CheckAppleCredentialStatus() {
     }
     appleSignInClient->GetCredentialState(
         user->UserId, [](Services::AppleCredentialState) {},
+        // Fixed log text: keep it letter for letter.
         [](const Services::AppleError&) { Engine::Log::Info("Checking credential status filed"); });
 }

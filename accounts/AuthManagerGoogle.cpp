@@ -41,6 +41,7 @@ void AuthManager::OnAuthenticationFinished(const Services::GoogleSignInTask& tas
         Services::GoogleSignInService* google = ProvidedGoogleSignIn();
         const std::string instance =
             google && google->HasDefaultInstance() ? google->DefaultInstance().Description() : std::string();
+        // Fixed log text: keep it letter for letter.
         Engine::Log::Error(
             std::string("[AuthManager], [OnAuthenticationFinished] :") +
             "\nStatus: " + Services::ToString(task.Status()) + ", " + "\nGoogleSignIn.DefaultInstance : " + instance +
@@ -54,6 +55,7 @@ void AuthManager::OnAuthenticationFinished(const Services::GoogleSignInTask& tas
     }
     const Services::GoogleSignInUser& user = task.Result();
     Game::Mechanics::DataStorage::SetInt(IS_USER_LOGED_IN, 1);
+    // Fixed log texts: keep them letter for letter.
     Engine::Log::Info("Welcome: " + user.DisplayName + "!");
     Engine::Log::Info("Email = " + user.Email);
     SignInWithGoogleOnFirebase(user.IdToken);
@@ -71,6 +73,7 @@ void AuthManager::GoogleCloudSignIn_Finished(const CloudSignInTask& task) {
     if (task.IsFaulted()) {
         const auto& error = task.GetFault().inner;
         if (error && error->code != Services::AuthErrorCode::None) {
+            // Fixed log text: keep it letter for letter.
             Engine::Log::Info("\n[AuthManager], [SignInWithGoogleOnFirebase] : Error code = " +
                               std::to_string(static_cast<int>(error->code)) + " Message = " + error->message);
         }

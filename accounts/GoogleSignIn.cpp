@@ -25,6 +25,7 @@ void GoogleSignIn::DependencyCheck_Finished(const Services::Task<Services::Depen
         return;
     }
     if (check.Result() != Services::DependencyStatus::Available) {
+        // Fixed log text: keep it letter for letter.
         Engine::Log::Info(std::string("Could not resolve all Firebase dependencies: ") +
                           Services::ToString(check.Result()));
         return;
@@ -79,17 +80,21 @@ void GoogleSignIn::OnDisconnect() {
 void GoogleSignIn::OnAuthenticationFinished(const Services::GoogleSignInTask& task) {
     if (task.IsFaulted()) {
         if (const auto& error = task.GetFault().inner) {
+            // Fixed log text: keep it letter for letter.
             Engine::Log::Info(std::string("Got Error: ") + Services::ToString(error->Status) + " " + error->Message);
         } else {
+            // Fixed log text: keep it letter for letter.
             Engine::Log::Info("Got Unexpected Exception?!?" + task.GetFault().text);
         }
         return;
     }
     if (task.IsCanceled()) {
+        // Fixed log text: keep it letter for letter.
         Engine::Log::Info("Canceled");
         return;
     }
     const Services::GoogleSignInUser& user = task.Result();
+    // Fixed log texts: keep them letter for letter.
     AddToInformation("Welcome: " + user.DisplayName + "!");
     AddToInformation("Email = " + user.Email);
     SignInWithGoogleOnFirebase(user.IdToken);
@@ -108,10 +113,12 @@ void GoogleSignIn::SignInWithGoogleOnFirebase(const std::string& idToken) {
             if (task.IsFaulted()) {
                 const auto& error = task.GetFault().inner;
                 if (error && error->code != Services::AuthErrorCode::None) {
+                    // Fixed log text: keep it letter for letter.
                     Engine::Log::Info("\nError code = " + std::to_string(static_cast<int>(error->code)) +
                                       " Message = " + error->message);
                 }
             } else if (task.IsSucceeded()) {
+                // Fixed log texts: keep them letter for letter.
                 Engine::Log::Info("Sign In Successful.");
                 Engine::Log::Info("Furebase userId: " + ToString(task.Result()));
             }

@@ -46,10 +46,12 @@ Engine::Ref<IRewardAd> GlobalAdsManager::GetGameCoinsRewardAd() {
     OnAnyAdShown.Raise();
     if (defaultAdsManager) {
         if (Engine::Ref<IRewardAd> ad = defaultAdsManager->GetGameCoinsRewardAd()) {
+            // Fixed log text: keep it letter for letter.
             Engine::Log::Info("Default AdsManager has Rewarded Ad");
             return ad;
         }
     }
+    // Fixed log text: keep it letter for letter.
     Engine::Log::Info("Default AdsManager has no Rewarded Ad");
     for (const Engine::Ref<BaseAdsManager>& manager : allAdsManagers) {
         if (!manager) {

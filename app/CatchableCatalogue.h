@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/AuthoredMovement.h"
 #include "gameplay/Guid/GuidAsset.h"
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/Sprite.h"
@@ -25,13 +26,7 @@ struct CatchableKind {
         std::vector<Engine::Vector2> points;
     };
     /// The movement's authored values; the code's defaults where the file is silent.
-    struct Movement {
-        float baseMoveSpeed = 10.0f;
-        float baseRotationSpeed = 0.0f;
-        Engine::Vector2 rangeOfMoveTargetsUpdates{0.0f, 0.0f};
-        float turnAngleLimit = 1.0f;
-        float delayAfterZoneLeave = 0.5f;
-    };
+    using Movement = Mechanics::GamePlay::AuthoredMovement;
 
     std::string kind;
     /// The kind's identity, shared with the levels that use it and its pool.

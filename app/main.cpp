@@ -10,6 +10,7 @@
 #include "app/ScratchFolder.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
+#include "platform/services/ScreenServices.h"
 
 #include <iostream>
 #include <malloc.h>
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     Game::DesktopAccountServices accountServices(world, settings.cloud,
                                                  Game::DesktopAccountServices::SessionFileBeside(preferences),
                                                  options.demo ? Places::FileOnly : Places::SecretStoreOrFile);
+    world.SetSceneBindings(Services::BindScreenServices);
     world.AddScene([&scene](Engine::World& w) { scene.Build(w); });
     const int exitCode = Game::RunDesktop(world, options, assets, Game::FindBakedPictures(argv[0]));
     accountServices.FinishRequests(std::chrono::seconds(5));

@@ -8,11 +8,11 @@ namespace Game::Mechanics {
 namespace {
 
 Services::PreferencesStore* Store() {
-    if (!Services::Platform::Has<Services::PreferencesStore>()) {
+    auto* store = Services::Platform::Find<Services::PreferencesStore>();
+    if (!store) {
         Engine::Log::Error("DataStorage: no preferences store was provided; nothing is kept");
-        return nullptr;
     }
-    return &Services::Platform::Get<Services::PreferencesStore>();
+    return store;
 }
 
 } // namespace

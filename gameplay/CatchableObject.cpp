@@ -53,6 +53,7 @@ void CatchableObject::CheckClickOnCollider() {
 }
 
 void CatchableObject::ColliderClick() {
+    // Fixed log text: keep it letter for letter.
     Engine::Log::Info("Clicked on catchable !!");
     if (auto* poolObject = GetGameObject().GetComponent<Pools::PoolObject>()) {
         poolObject->Push();
@@ -62,10 +63,12 @@ void CatchableObject::ColliderClick() {
 }
 
 void CatchableObject::Delete() {
+    // Fixed log text: keep it letter for letter.
     Engine::Log::Info("Delete Catchable !!! ");
     StopRoutine(soundRoutine);
     if (auto* poolObject = GetGameObject().GetComponent<Pools::PoolObject>()) {
         poolObject->Push();
+        // Fixed log text: keep it letter for letter.
         Engine::Log::Info("Push Catchable !! ");
     } else {
         GetWorld().Destroy(GetGameObject());

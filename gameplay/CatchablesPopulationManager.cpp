@@ -39,6 +39,7 @@ void CatchablesPopulationManager::Spawn(const Guid::GuidAssetRef& poolToSpawn) {
         Engine::Log::Error("Spawn: the play field has no spawn zone on that side");
     }
     const Engine::Vector3 position = obj->GetTransform().Position();
+    // Fixed log text: keep it letter for letter.
     Engine::Log::Info(Engine::Format("spawned.transform.position = (%.2f, %.2f, %.2f)", static_cast<double>(position.x),
                                      static_cast<double>(position.y), static_cast<double>(position.z)));
 
@@ -68,6 +69,7 @@ void CatchablesPopulationManager::RemoveAllCatchables() {
 
 void CatchablesPopulationManager::SpawnedCatchable_OnCatched(CatchableObject&, CatchableObject& e) {
     OnCatchableCaught.Raise(*this, e);
+    // Fixed log text: keep it letter for letter.
     Engine::Log::Info("CATCHABLE CAUGHT !!!!");
     e.OnCatched.Unsubscribe<&CatchablesPopulationManager::SpawnedCatchable_OnCatched>(this);
     const auto listed = std::find_if(spawnedList.begin(), spawnedList.end(),

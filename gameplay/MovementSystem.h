@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/AuthoredMovement.h"
 #include "gameplay/Data/MovementSettings.h"
 #include "gameplay/GamePlaceManager.h"
 #include "platform/engine/Component.h"
@@ -20,20 +21,10 @@ namespace Game::Mechanics::GamePlay {
 /// Moves in the late per-frame step, so a touch test in the per-frame step
 /// sees where the previous frame left it. Everything counts scaled time:
 /// while the game is paused it stands still, routines included.
-class MovementSystem final : public Engine::Component {
+///
+/// Its authored fields are those of `AuthoredMovement`.
+class MovementSystem final : public Engine::Component, public AuthoredMovement {
 public:
-    // Authored.
-    /// Degrees per second at speed multiplier 1.
-    float baseRotationSpeed = 0.0f;
-    /// World units per second at speed multiplier 1.
-    float baseMoveSpeed = 10.0f;
-    /// Seconds (min, max) between two automatic new targets at multiplier 1.
-    Engine::Vector2 rangeOfMoveTargetsUpdates{0.0f, 0.0f};
-    /// Degrees: below this angle to the steering direction there is no turn.
-    float turnAngleLimit = 1.0f;
-    /// Seconds outside the move zone before a new target is picked.
-    float delayAfterZoneLeave = 0.5f;
-
     /// The steering direction: from where the catchable was when its target
     /// was picked to that target; not normalised, not updated as it moves.
     Engine::Vector3 _currentDir;

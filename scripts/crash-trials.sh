@@ -15,18 +15,8 @@
 set -uo pipefail
 
 trials="${1:-200}"
-jobs="${POUNCE_JOBS:-$(nproc)}"
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cd "$root"
-
-fail() {
-    echo "crash-trials.sh: FAILED: $*"
-    exit 1
-}
-
-bash scripts/setup.sh || fail "scripts/setup.sh (installing Debian packages)"
-cmake --preset ci > /dev/null || fail "cmake --preset ci (configure)"
-cmake --build --preset ci -j"$jobs" --target pounce || fail "building the game"
+source "$(dirname "${BASH_SOURCE[0]}")/preamble.sh"
+build_game
 
 python3 - "$trials" "$root/build/ci/app/pounce" << 'PYTHON' || fail "see above"
 import json, os, random, re, shutil, signal, subprocess, sys, tempfile, time

@@ -13,16 +13,7 @@
 set -uo pipefail
 
 seconds="${1:-60}"
-jobs="${POUNCE_JOBS:-$(nproc)}"
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cd "$root"
-
-fail() {
-    echo "fuzz.sh: FAILED: $*"
-    exit 1
-}
-
-bash scripts/setup.sh || fail "scripts/setup.sh (installing Debian packages)"
+source "$(dirname "${BASH_SOURCE[0]}")/preamble.sh"
 cmake --preset fuzz > /dev/null || fail "cmake --preset fuzz (configure)"
 cmake --build --preset fuzz -j"$jobs" || fail "cmake --build --preset fuzz (compile or link error above)"
 

@@ -4,15 +4,9 @@
 # folder, ./pounce-demo/, lands there).
 set -euo pipefail
 
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-
-bash "$root/scripts/setup.sh"
-
+source "$(dirname "${BASH_SOURCE[0]}")/preamble.sh"
 # The game uses the optimised "ci" build tree; only the game itself is built.
-(
-    cd "$root"
-    cmake --preset ci --log-level=WARNING > /dev/null
-    cmake --build --preset ci --target pounce
-)
+build_game
 
+cd "$started_in"
 exec "$root/build/ci/app/pounce" "$@"

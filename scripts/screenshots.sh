@@ -7,12 +7,8 @@
 # offscreen, so no display is needed.
 set -euo pipefail
 
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cd "$root"
-
-bash "$root/scripts/setup.sh"
-cmake --preset ci --log-level=WARNING > /dev/null
-cmake --build --preset ci --target pounce
+source "$(dirname "${BASH_SOURCE[0]}")/preamble.sh"
+build_game
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

@@ -5,22 +5,13 @@
 # under ThreadSanitizer and runs them.
 set -uo pipefail
 
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cd "$root"
-
-fail() {
-    echo
-    echo "test-threads.sh: FAILED: $*"
-    exit 1
-}
-
-bash "$root/scripts/setup.sh" || fail "scripts/setup.sh (installing Debian packages)"
+source "$(dirname "${BASH_SOURCE[0]}")/preamble.sh"
 export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}"
 
 echo "== configure (tsan)"
 cmake --preset tsan || fail "cmake --preset tsan (configure)"
 echo "== build (tsan)"
-cmake --build --preset tsan -j"${POUNCE_JOBS:-$(nproc)}" || fail "cmake --build --preset tsan"
+cmake --build --preset tsan -j"$jobs" || fail "cmake --build --preset tsan"
 echo "== test (tsan)"
 for program in engine_tests services_tests accounts_tests ads_tests desktopads_tests curlhttp_tests firebase_tests \
     cloud_fault_tests desktopsignin_tests; do

@@ -6,18 +6,8 @@
 set -uo pipefail
 
 preset="${1:-ci}"
-# POUNCE_JOBS caps the compile and test jobs (several builds sharing one machine).
-jobs="${POUNCE_JOBS:-$(nproc)}"
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cd "$root"
-
-fail() {
-    echo
-    echo "test.sh [$preset]: FAILED: $*"
-    exit 1
-}
-
-bash "$root/scripts/setup.sh" || fail "scripts/setup.sh (installing Debian packages)"
+failing_name="test.sh [$preset]"
+source "$(dirname "${BASH_SOURCE[0]}")/preamble.sh"
 
 if [[ "$preset" == asan ]]; then
     export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"

@@ -13,6 +13,7 @@ namespace Game::UI {
 void CoinsFlyUIAnimation::InitAnimation(const Engine::Ref<Engine::GameObject>& origin,
                                         const Engine::Ref<Engine::GameObject>& target,
                                         const Engine::SpriteAsset& sprite, Engine::Vector3 setScale, int count) {
+    // Fixed log text: keep it letter for letter.
     Engine::Log::Info("Init Animation");
     const int coins = count < 0 ? 0 : std::min(count, maxObjects);
     if (coins == 0) {

@@ -53,6 +53,7 @@ void CurrencyDisplay::OnDisabled() {
 }
 
 void CurrencyDisplay::CurrencyDisplay_OnValueChanged(Mechanics::Economics::CurrencyWallet&, float e) {
+    // Fixed log text: keep it letter for letter.
     Engine::Log::Info("Currency value Changed");
     if (counter) {
         counter->SetValue(TruncateToInt(e));

@@ -9,10 +9,11 @@ namespace Game::UI {
 
 void LayoutDirection::OnEnabled() {
     auto* canvas = GetGameObject().GetComponent<Engine::UI::Canvas>();
-    if (!canvas || !Services::Platform::Has<Services::Localization>()) {
+    const auto* localization = Services::Platform::Find<Services::Localization>();
+    if (!canvas || !localization) {
         return;
     }
-    const Services::Locale* selected = Services::Platform::Get<Services::Localization>().SelectedLocale();
+    const Services::Locale* selected = localization->SelectedLocale();
     canvas->rightToLeft = selected && selected->direction == Services::TextDirection::RightToLeft;
 }
 

@@ -16,6 +16,7 @@ void NumberCounter::SetValue(int value) {
 }
 
 void NumberCounter::UpdateText(int newValue) {
+    // Fixed log text: keep it letter for letter.
     Engine::Log::Info("Update Text");
     if (CountingRoutine && newValue == _value) {
         // The running count already heads there: stopping it would leave

@@ -1,12 +1,15 @@
 #include "ui/UrlOpener.h"
 
+#include "platform/engine/Container.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/services/CurrentPlatform.h"
-#include "platform/services/LinkOpener.h"
-#include "platform/services/Platform.h"
 
 namespace Game::UI {
+
+void UrlOpener::Inject(const Engine::Container& container) {
+    linkOpener = container.Resolve<Services::LinkOpener>();
+}
 
 void UrlOpener::OnEnabled() {
     if (!connectedButton) {
@@ -30,11 +33,12 @@ void UrlOpener::SetUrlOnPlatform() {
 }
 
 void UrlOpener::OpenUrl() {
-    if (!Services::Platform::Has<Services::LinkOpener>()) {
+    if (!linkOpener) {
         Engine::Log::Error("UrlOpener: this device cannot open links");
         return;
     }
-    Services::Platform::Get<Services::LinkOpener>().OpenUrl(_urlToOpen);
+    linkOpener->OpenUrl(_urlToOpen);
+    // Fixed log text: keep it letter for letter.
     Engine::Log::Info("Link " + connectedButton->GetGameObject().Name() + " open!");
 }
 

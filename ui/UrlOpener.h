@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/services/LinkOpener.h"
 #include "platform/ui/Button.h"
 
 #include <string>
@@ -21,6 +22,7 @@ public:
     Engine::Ref<Engine::UI::Button> connectedButton;
 
 protected:
+    void Inject(const Engine::Container& container) override;
     void OnEnabled() override;
     void OnDisabled() override;
 
@@ -29,6 +31,7 @@ private:
     void OpenUrl();
 
     std::string _urlToOpen;
+    Engine::Ref<Services::LinkOpener> linkOpener;
 };
 
 } // namespace Game::UI

@@ -27,6 +27,7 @@ void AdMobRewardedAd::LoadFreshAd() {
 
 void AdMobRewardedAd::RewardedAd_OnLoaded(std::shared_ptr<SdkRewardedAd> ad, std::optional<std::string> loadError) {
     if (!ad || loadError) {
+        // Fixed log text: keep it letter for letter.
         Engine::Log::Error("Rewarded ad failed to load an ad with error : " + loadError.value_or(""));
         if (ad) {
             ad->Destroy(); // an ad that came with an error is never held

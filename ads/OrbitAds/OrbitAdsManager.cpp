@@ -18,6 +18,7 @@ void OrbitAdsManager::OnCreated() {
 }
 
 void OrbitAdsManager::Init() {
+    // Fixed log text: keep it letter for letter.
     Engine::Log::Info("OrbitManager Init");
     InitializeAds();
 }
@@ -33,6 +34,7 @@ void OrbitAdsManager::InitializeAds() {
 }
 
 void OrbitAdsManager::OnInitializationComplete() {
+    // Fixed log text: keep it letter for letter.
     Engine::Log::Info("OrbitManager Init complete");
     InitAdsAfterDelay([this] { InitAds(); });
 }
@@ -40,6 +42,7 @@ void OrbitAdsManager::OnInitializationComplete() {
 void OrbitAdsManager::OnInitializationFailed(Services::OrbitAdsClient::InitializationError, const std::string&) {}
 
 void OrbitAdsManager::InitAds() {
+    // Fixed log text: keep it letter for letter.
     Engine::Log::Info("InitAds Orbit");
     for (const Engine::Ref<BaseAppearingAd>& ad : allAds) {
         if (ad) {

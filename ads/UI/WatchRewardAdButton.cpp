@@ -43,9 +43,11 @@ void WatchRewardAdButton::OnDestroyed() {
 void WatchRewardAdButton::WaitForLoadOf(const Engine::Ref<IRewardAd>& ad) {
     SetAvailable(false);
     if (!ad) {
+        // Fixed log text: keep it letter for letter.
         Engine::Log::Info("No AD! Button innactive");
         return;
     }
+    // Fixed log text: keep it letter for letter.
     Engine::Log::Info("Ad not ready! Seting not interactable!");
     if (adWaitedFor == ad) {
         return; // still subscribed
@@ -58,6 +60,7 @@ void WatchRewardAdButton::WaitForLoadOf(const Engine::Ref<IRewardAd>& ad) {
 }
 
 void WatchRewardAdButton::RewardAd_OnAdLoaded(IRewardAd&, const AdLoadedEventArgs&) {
+    // Fixed log text: keep it letter for letter.
     Engine::Log::Info("Ad LOADED ! set interactive !");
     SetAvailable(true);
 }
@@ -101,6 +104,7 @@ void WatchRewardAdButton::OnResultAd(const AdsResultData& result) {
 
 Engine::Routine WatchRewardAdButton::GrantRoutine(AdsResultData result) {
     co_await Engine::NextFrame{};
+    // Fixed log text: keep it letter for letter.
     Engine::Log::Info(std::string("Callback Started ! Result = ") + AdsResultName(result.Result()));
     if (result.Result() == AdsResult::Closed || result.Result() == AdsResult::Skiped) {
         ShowNotWatchedHint(true);

@@ -49,11 +49,7 @@ Engine::Template<PoolObject> CatchableTemplate(const CatchableKind& kind) {
 
                 auto& poolObject = object.AddComponent<PoolObject>();
                 auto& movement = object.AddComponent<Mechanics::GamePlay::MovementSystem>();
-                movement.baseMoveSpeed = kind.movement.baseMoveSpeed;
-                movement.baseRotationSpeed = kind.movement.baseRotationSpeed;
-                movement.rangeOfMoveTargetsUpdates = kind.movement.rangeOfMoveTargetsUpdates;
-                movement.turnAngleLimit = kind.movement.turnAngleLimit;
-                movement.delayAfterZoneLeave = kind.movement.delayAfterZoneLeave;
+                static_cast<Mechanics::GamePlay::AuthoredMovement&>(movement) = kind.movement;
 
                 auto& catchable = object.AddComponent<Mechanics::GamePlay::CatchableObject>();
                 catchable.movement = movement;

@@ -59,9 +59,8 @@ UiFonts UiFonts::Of(const std::vector<Services::Locale>& locales) {
 }
 
 UiFonts UiFonts::Offered() {
-    return Of(Services::Platform::Has<Services::Localization>()
-                  ? Services::Platform::Get<Services::Localization>().AvailableLocales()
-                  : Services::ShippedLocales());
+    const auto* localization = Services::Platform::Find<Services::Localization>();
+    return Of(localization ? localization->AvailableLocales() : Services::ShippedLocales());
 }
 
 const FontAssetRef& UiFonts::For(std::string_view code) const {

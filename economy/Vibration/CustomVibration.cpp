@@ -17,25 +17,28 @@ constexpr std::int64_t kPopMilliseconds = 50;
 constexpr std::int64_t kPeekMilliseconds = 100;
 constexpr std::int32_t kDefaultAmplitude = -1;
 
+/// The device, when one is provided and it runs on `platform`.
+const Services::DeviceInfo* DeviceOn(RuntimePlatform platform) {
+    const auto* device = Services::Platform::Find<Services::DeviceInfo>();
+    return device && device->Platform() == platform ? device : nullptr;
+}
+
 bool RunsOn(RuntimePlatform platform) {
-    return Services::Platform::Has<Services::DeviceInfo>() &&
-           Services::Platform::Get<Services::DeviceInfo>().Platform() == platform;
+    return DeviceOn(platform) != nullptr;
 }
 
 } // namespace
 
 AndroidBridge* CustomVibration::Bridge() {
-    if (!RunsOn(RuntimePlatform::Android) || !Services::Platform::Has<AndroidBridge>()) {
-        return nullptr;
-    }
-    return &Services::Platform::Get<AndroidBridge>();
+    return RunsOn(RuntimePlatform::Android) ? Services::Platform::Find<AndroidBridge>() : nullptr;
 }
 
 int CustomVibration::AndroidVersion() {
-    if (!RunsOn(RuntimePlatform::Android)) {
+    const Services::DeviceInfo* android = DeviceOn(RuntimePlatform::Android);
+    if (!android) {
         return 0;
     }
-    const std::string system = Services::Platform::Get<Services::DeviceInfo>().OperatingSystem();
+    const std::string system = android->OperatingSystem();
     const std::size_t marker = system.find("API-");
     if (marker == std::string::npos || marker + 6 > system.size()) {
         return 0;
@@ -124,9 +127,11 @@ bool CustomVibration::HasVibrator() {
 }
 
 void CustomVibration::Vibrate() {
-    if ((RunsOn(RuntimePlatform::Android) || RunsOn(RuntimePlatform::IPhonePlayer)) &&
-        Services::Platform::Has<Services::Handheld>()) {
-        Services::Platform::Get<Services::Handheld>().Vibrate();
+    if (!RunsOn(RuntimePlatform::Android) && !RunsOn(RuntimePlatform::IPhonePlayer)) {
+        return;
+    }
+    if (Services::Handheld* handheld = Services::Platform::Find<Services::Handheld>()) {
+        handheld->Vibrate();
     }
 }
 

@@ -15,6 +15,7 @@ void VibrateController::Vibrate() {
         CustomVibration::Init();
     }
     if (GetStateVibration()) {
+        // Fixed log text: keep it letter for letter.
         Engine::Log::Info("[VibrateController] Vibrate");
         CustomVibration::VibratePop();
     }

@@ -15,6 +15,12 @@ void LevelManager::Inject(const Engine::Container& container) {
 }
 
 void LevelManager::Init(const Data::GameLevelSettings& settings) {
+    // The level choice can open over a running play (a sign-in that ends
+    // meanwhile opens it); a play started there replaces that one, whose
+    // catchables and catch handler must not carry over.
+    if (_isLevelRunning) {
+        CleanLevel();
+    }
     earnedPoints = 0;
     SetPlayFieldActive(true);
     _toSpawn = settings.toSpawn;
@@ -68,6 +74,7 @@ void LevelManager::EndLevel() {
 }
 
 void LevelManager::CleanLevel() {
+    // Fixed log text: keep it letter for letter.
     Engine::Log::Info("EndLEvel");
     spawner->OnCatchableCaught.Unsubscribe<&LevelManager::Spawner_OnCatchableCaught>(this);
     _isLevelRunning = false;

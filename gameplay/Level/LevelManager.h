@@ -25,6 +25,7 @@ public:
     Engine::Ref<Engine::SpriteRenderer> backgroundRenderer;
 
     /// Starts a play; its countdown already takes the current frame's delta.
+    /// A play still running is cleaned first (no finish screen), and replaced.
     void Init(const Data::GameLevelSettings& gameLevelSettings);
     /// Ends the running play and opens the finish screen; ignored when idle.
     void EndLevel();

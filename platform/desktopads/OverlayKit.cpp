@@ -67,8 +67,9 @@ void OverlayText::Show(Engine::UI::Text& label, std::string key, std::string fal
     key_ = std::move(key);
     text_ = std::move(fallback);
     Refresh();
-    if (!key_.empty() && Platform::Has<Localization>()) {
-        StartRoutine(LoadText());
+    Localization* localization = Platform::Find<Localization>();
+    if (!key_.empty() && localization) {
+        StartRoutine(LoadText(localization->GetTable()));
     }
 }
 
@@ -77,8 +78,7 @@ void OverlayText::SetArgument(std::string argument) {
     Refresh();
 }
 
-Engine::Routine OverlayText::LoadText() {
-    const Engine::Future<StringTableRef> loaded = Platform::Get<Localization>().GetTable();
+Engine::Routine OverlayText::LoadText(Engine::Future<StringTableRef> loaded) {
     co_await loaded;
     if (loaded.IsSucceeded() && loaded.Value()) {
         // The key itself comes back only when no table has it: keep ours.

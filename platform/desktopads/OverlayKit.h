@@ -2,9 +2,11 @@
 
 #include "platform/desktopads/TestAdSettings.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Future.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Vector2.h"
+#include "platform/services/StringTable.h"
 #include "platform/ui/Color.h"
 
 #include <functional>
@@ -53,7 +55,7 @@ public:
     void SetArgument(std::string argument);
 
 private:
-    Engine::Routine LoadText();
+    Engine::Routine LoadText(Engine::Future<Services::StringTableRef> loaded);
     void Refresh();
 
     Engine::Ref<Engine::UI::Text> label_;

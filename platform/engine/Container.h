@@ -28,15 +28,17 @@ public:
     template <class T, class Impl>
     void BindInstance(Impl& instance) {
         T* asBound = &instance;
-        auto [it, inserted] = bindings_.try_emplace(std::type_index(typeid(T)),
-                                                    Binding{static_cast<void*>(asBound), instance.AliveFlag()});
-        if (!inserted) {
-            Log::Error(std::string("Container: ") + typeid(T).name() + " is bound already");
-        }
+        Bind<T>(Binding{static_cast<void*>(asBound), instance.AliveFlag()});
     }
     template <class T>
     void BindInstance(T& instance) {
         BindInstance<T, T>(instance);
+    }
+    /// Binds what `instance` refers to (a service that is not an engine
+    /// object, say) as the single instance of T, for as long as it reads.
+    template <class T>
+    void BindReference(const Ref<T>& instance) {
+        Bind<T>(Binding{static_cast<void*>(instance.Get()), instance.AliveFlagUnchecked()});
     }
 
     /// The bound single instance of T, or an empty reference.
@@ -63,6 +65,13 @@ private:
         void* instance;
         std::shared_ptr<const bool> alive;
     };
+
+    template <class T>
+    void Bind(Binding binding) {
+        if (!bindings_.try_emplace(std::type_index(typeid(T)), std::move(binding)).second) {
+            Log::Error(std::string("Container: ") + typeid(T).name() + " is bound already");
+        }
+    }
 
     World& world_;
     std::unordered_map<std::type_index, Binding> bindings_;

@@ -23,4 +23,9 @@ bool MainThreadQueue::Empty() const {
     return posted_.empty();
 }
 
+std::size_t MainThreadQueue::Size() const {
+    std::lock_guard lock(mutex_);
+    return posted_.size();
+}
+
 } // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -15,6 +16,8 @@ public:
     /// for the next frame.
     void RunPosted();
     bool Empty() const;
+    /// How much work waits.
+    std::size_t Size() const;
 
 private:
     mutable std::mutex mutex_;

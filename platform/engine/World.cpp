@@ -221,6 +221,9 @@ void World::PerformSceneLoad(int index) {
     }
     DestroyPending();
     container_ = std::make_unique<Container>(*this);
+    if (sceneBindings_) {
+        sceneBindings_(*container_);
+    }
     activeScene_ = index;
     const BuildScope scope(*this, container_.get(), true);
     scenes_[static_cast<std::size_t>(index)](*this);

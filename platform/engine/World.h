@@ -117,6 +117,9 @@ public:
     int ActiveSceneIndex() const { return activeScene_; }
     /// The container of the loaded scene.
     const Container& SceneContainer() const { return *container_; }
+    /// Binds into every new scene container, before the scene's installers
+    /// do: how a backend hands each scene the device's services.
+    void SetSceneBindings(std::function<void(Container&)> bind) { sceneBindings_ = std::move(bind); }
 
     // Frame loop -------------------------------------------------------------
 
@@ -191,6 +194,7 @@ private:
     std::vector<Build> builds_;
 
     std::vector<SceneRecipe> scenes_;
+    std::function<void(Container&)> sceneBindings_;
     std::optional<int> requestedScene_;
     int activeScene_ = -1;
     bool inFrame_ = false;

@@ -1,10 +1,17 @@
 #include "platform/headless/HeadlessRunner.h"
 
 #include "platform/engine/World.h"
+#include "platform/services/ScreenServices.h"
 
 namespace Engine::Headless {
 
-void HeadlessRunner::Step(float deltaSeconds) { world_.RunFrame(deltaSeconds, touches_.TakeFrame()); }
+HeadlessRunner::HeadlessRunner(World& world) : world_(world) {
+    world_.SetSceneBindings(Services::BindScreenServices);
+}
+
+void HeadlessRunner::Step(float deltaSeconds) {
+    world_.RunFrame(deltaSeconds, touches_.TakeFrame());
+}
 
 void HeadlessRunner::StepFrames(int frames, float deltaSeconds) {
     for (int i = 0; i < frames; ++i) {

@@ -11,10 +11,11 @@ namespace Engine::Headless {
 
 /// The test backend: a manual clock (each frame's delta is chosen by the
 /// caller), scripted touches and keys, and no drawing. The screen size is
-/// the World's own, fixed when it was made.
+/// the World's own, fixed when it was made. Every scene it runs gets the
+/// provided device services bound, as on the desktop.
 class HeadlessRunner {
 public:
-    explicit HeadlessRunner(World& world) : world_(world) {}
+    explicit HeadlessRunner(World& world);
 
     World& GetWorld() const { return world_; }
     TouchTracker& Touches() { return touches_; }

@@ -6,8 +6,8 @@
 namespace Services {
 
 RuntimePlatform CurrentPlatform() {
-    if (Platform::Has<DeviceInfo>()) {
-        return Platform::Get<DeviceInfo>().Platform();
+    if (const DeviceInfo* device = Platform::Find<DeviceInfo>()) {
+        return device->Platform();
     }
     return DesktopDeviceInfo().Platform();
 }

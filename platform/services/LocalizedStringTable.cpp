@@ -7,13 +7,13 @@
 namespace Services {
 
 Engine::Future<StringTableRef> LocalizedStringTable::GetTable() const {
-    if (!Platform::Has<Localization>()) {
-        Engine::Log::Error("Localization: no localization service; texts stay as authored");
-        Engine::Promise<StringTableRef> none;
-        none.SetError("no localization service");
-        return none.GetFuture();
+    if (Localization* localization = Platform::Find<Localization>()) {
+        return localization->GetTable();
     }
-    return Platform::Get<Localization>().GetTable();
+    Engine::Log::Error("Localization: no localization service; texts stay as authored");
+    Engine::Promise<StringTableRef> none;
+    none.SetError("no localization service");
+    return none.GetFuture();
 }
 
 } // namespace Services

@@ -30,8 +30,8 @@ std::string Grouped(const std::string& digits, const NumberCulture& culture) {
 } // namespace
 
 const NumberCulture& NumberCulture::Current() {
-    if (Platform::Has<Localization>()) {
-        if (const Locale* selected = Platform::Get<Localization>().SelectedLocale()) {
+    if (const Localization* localization = Platform::Find<Localization>()) {
+        if (const Locale* selected = localization->SelectedLocale()) {
             return selected->numbers;
         }
     }

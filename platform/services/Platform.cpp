@@ -2,8 +2,8 @@
 
 namespace Services {
 
-std::unordered_map<std::type_index, void*>& Platform::Registry() {
-    static std::unordered_map<std::type_index, void*> registry;
+std::unordered_map<std::type_index, Platform::Entry>& Platform::Registry() {
+    static std::unordered_map<std::type_index, Entry> registry;
     return registry;
 }
 

@@ -12,11 +12,11 @@ namespace Services {
 /// it): the operation is then abandoned and the game goes on without it.
 template <class Client>
 Client* ProvidedClient(const char* sdkName) {
-    if (!Platform::Has<Client>()) {
+    Client* client = Platform::Find<Client>();
+    if (!client) {
         Engine::Log::Error(std::string(sdkName) + ": this device provides no client for it");
-        return nullptr;
     }
-    return &Platform::Get<Client>();
+    return client;
 }
 
 } // namespace Services

@@ -5,8 +5,8 @@
 namespace Services {
 
 const WallClock& CurrentWallClock() {
-    if (Platform::Has<WallClock>()) {
-        return Platform::Get<WallClock>();
+    if (const WallClock* provided = Platform::Find<WallClock>()) {
+        return *provided;
     }
     static const SystemWallClock system; // stateless
     return system;

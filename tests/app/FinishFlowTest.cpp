@@ -14,6 +14,7 @@
 #include "platform/headless/HeadlessServices.h"
 #include "platform/services/NumberCulture.h"
 #include "platform/ui/Text.h"
+#include "tests/app/support/Splash.h"
 #include "tests/support/FakeWallClock.h"
 #include "tests/support/ProvidedPreferences.h"
 #include "tests/support/UiDriver.h"
@@ -57,7 +58,7 @@ protected:
     void AcceptConsentAndReachTheLevelChoice() {
         Step();
         ASSERT_NE(adServices.Consent().Form(), nullptr) << "the consent form shows at the first start";
-        runner.StepSeconds(2.1, kFrame);
+        Testing::StepPastTheSplash(runner);
         ASSERT_TRUE(world.FindComponent<UI::Menu::LevelChoose::LevelChooseMenu>()->GetGameObject().ActiveSelf());
         Tap("Accept Button");
     }

@@ -16,6 +16,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/ui/EventSystem.h"
+#include "tests/app/support/Splash.h"
 #include "tests/support/ProvidedPreferences.h"
 #include "tests/support/WorldFixture.h"
 #include "ui/LocalizedLabel.h"
@@ -109,7 +110,7 @@ TEST_F(GameSceneTest, StartsWithTheSplashAndReachesTheLevelChoiceAfterTwoSeconds
 
 TEST_F(GameSceneTest, ALevelFromTheCatalogueIsPlayedToTheFinishScreen) {
     using Mechanics::GamePlay::Level::GameLevelLoadManager;
-    runner.StepSeconds(2.1, kFrame);
+    Testing::StepPastTheSplash(runner);
     auto* loader = world.FindComponent<GameLevelLoadManager>();
     ASSERT_NE(loader, nullptr);
     ASSERT_FALSE(loader->GameLevelDatas().empty());
@@ -126,7 +127,7 @@ TEST_F(GameSceneTest, ALevelFromTheCatalogueIsPlayedToTheFinishScreen) {
 
 TEST_F(GameSceneTest, ReloadingTheSceneRunsTheStartUpAgain) {
     const auto rootsOfOneScene = world.RootObjects().size();
-    runner.StepSeconds(2.1, kFrame);
+    Testing::StepPastTheSplash(runner);
     world.LoadScene(0);
     Step();
     EXPECT_TRUE(IsOpen<UI::Menu::SplashScreenMenu>());

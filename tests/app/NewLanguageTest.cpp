@@ -15,6 +15,7 @@
 #include "platform/services/Localization.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "tests/app/support/Splash.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
 #include "tests/support/ProvidedPreferences.h"
 #include "tests/support/WorldFixture.h"
@@ -72,7 +73,7 @@ protected:
         strings.tables[code]["level_choice_title"] = GetParam().title;
         world.AddScene([this](Engine::World& w) { scene.Build(w); });
         world.LoadScene(0);
-        runner.StepSeconds(2.1, kFrame);
+        Testing::StepPastTheSplash(runner);
         Step();
         choice = world.FindComponent<UI::Menu::LevelChoose::LevelChooseMenu>();
     }

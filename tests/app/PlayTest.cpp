@@ -18,11 +18,14 @@
 #include "platform/headless/HeadlessServices.h"
 #include "platform/services/JsonFilePreferencesStore.h"
 #include "platform/ui/EventSystem.h"
+#include "tests/app/support/Splash.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/WorldFixture.h"
 #include "ui/Menu/FinishedMenu.h"
+#include "ui/Menu/MenuManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -45,7 +48,7 @@ protected:
         UI::Menu::FinishedMenu::ResetForTests();
         world.AddScene([this](Engine::World& w) { scene.Build(w); });
         world.LoadScene(0);
-        runner.StepSeconds(2.1, kFrame);
+        Testing::StepPastTheSplash(runner);
         loader = world.FindComponent<Mechanics::GamePlay::Level::GameLevelLoadManager>();
         level = world.FindComponent<Mechanics::GamePlay::Level::LevelManager>();
         spawner = world.FindComponent<CatchablesPopulationManager>();
@@ -207,6 +210,31 @@ TEST_F(PlayTest, TheCoinsOfEveryPlayAddUp) {
     EXPECT_EQ(Coins().CurrencyValue(), static_cast<float>(credited));
     EXPECT_EQ(Services::JsonFilePreferencesStore(preferencesFile).GetFloat(Authoring::kCoinWalletKey),
               static_cast<float>(credited));
+}
+
+TEST_F(PlayTest, ALevelChosenOverARunningPlayHasOnlyItsOwnCatchablesOnTheField) {
+    // A sign-in that ends during a play opens the level choice over it; a
+    // level chosen there starts afresh.
+    loader->LoadLevel(loader->GameLevelDatas().front(), {5, 1.0f, 60.0f});
+    StepFrames(30);
+    world.FindComponent<UI::Menu::MenuManager>()->OpenLevelChoiceScreen();
+    loader->LoadLevel(loader->GameLevelDatas().back(), {2, 1.0f, 60.0f});
+    StepFrames(30);
+    EXPECT_EQ(OnField().size(), 2u);
+    std::vector<CatchableObject*> all;
+    world.FindComponents(all);
+    EXPECT_EQ(
+        std::count_if(all.begin(), all.end(), [](const CatchableObject* c) { return c->GetGameObject().ActiveSelf(); }),
+        2)
+        << "the first play's catchables went back to their pool";
+    while (caught == 0) {
+        if (CatchableObject* target = Visible()) {
+            PressOn(*target);
+        }
+        Step();
+        runner.Touches().Release(0);
+    }
+    EXPECT_EQ(level->EarnedPoints(), caught) << "one point a catch";
 }
 
 TEST_F(PlayTest, TheScriptedStartUpCatchesTargetsAndCreditsTheirCoins) {

@@ -6,6 +6,7 @@
 #include "platform/headless/HeadlessServices.h"
 #include "platform/services/FileStringTableSource.h"
 #include "platform/ui/Text.h"
+#include "tests/app/support/Splash.h"
 #include "tests/support/ProvidedPreferences.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/WorldFixture.h"
@@ -50,7 +51,7 @@ protected:
     }
 
     void ToLevelChoice() {
-        runner.StepSeconds(2.1, kFrame);
+        Testing::StepPastTheSplash(runner);
         ASSERT_TRUE(IsOpen(*choice));
         Step(); // the tiles' names
     }

@@ -18,6 +18,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "tests/app/support/Splash.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
 #include "tests/support/ProvidedPreferences.h"
 #include "tests/support/WorldFixture.h"
@@ -73,7 +74,7 @@ protected:
     TextInEveryLanguageTest() {
         world.AddScene([this](Engine::World& w) { scene.Build(w); });
         world.LoadScene(0);
-        runner.StepSeconds(2.1, kFrame);
+        Testing::StepPastTheSplash(runner);
         Step();
     }
     void SetUp() override {

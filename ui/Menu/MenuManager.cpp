@@ -61,6 +61,7 @@ Menu* MenuManager::OpenMenu(Menu& toOpen) {
 }
 
 LevelChoose::LevelChooseMenu* MenuManager::OpenLevelChooseMenu() {
+    // Fixed log texts "1" to "4": keep them letter for letter.
     Engine::Log::Info("1");
     CloseAll();
     Engine::Log::Info("2");

@@ -73,6 +73,7 @@ void SignInMenu::Init() {
     SetActive(removeUserButton, signedIn);
     ShowWhySignInIsUnavailable();
     Services::CloudAuth* auth = accounts->Auth();
+    // Fixed log text: keep it letter for letter.
     Engine::Log::Info("Current user: " + Services::ToString(auth ? auth->CurrentUser() : nullptr));
 }
 

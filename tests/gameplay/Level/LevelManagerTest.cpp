@@ -1,13 +1,13 @@
-#include "tests/support/WorldFixture.h"
+#include "gameplay/Level/LevelManager.h"
 
 #include "gameplay/CatchablesPopulationManager.h"
 #include "gameplay/GamePlaceManager.h"
 #include "gameplay/Level/GameLevelLoadManager.h"
 #include "gameplay/Level/ILevelScreens.h"
-#include "gameplay/Level/LevelManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Container.h"
 #include "platform/engine/Installer.h"
+#include "tests/support/WorldFixture.h"
 
 #include <memory>
 #include <vector>
@@ -196,6 +196,23 @@ TEST_F(LevelPlayTest, APlayStartedInTheFrameAnotherEndedIsCountedOnce) {
     loader->LoadLastLevel(); // the old timer has not noticed its end yet
     StepFrames(4, 1.0f);
     EXPECT_FLOAT_EQ(levelManager->TimeLeft(), 6.0f);
+}
+
+TEST_F(LevelPlayTest, APlayStartedOverARunningOneReplacesItAndCountsEachCatchOnce) {
+    // The level choice can open over a running play (a sign-in that ends
+    // meanwhile opens it), and a level chosen there starts a play afresh.
+    loader->LoadLevel(mouseLevel, {3, 1.0f, 30.0f});
+    Catch();
+    loader->LoadLevel(mouseLevel, {3, 1.0f, 0.0f});
+    Catch();
+    Catch();
+    EXPECT_EQ(levelManager->EarnedPoints(), 2);
+    levelManager->EndLevel();
+    ASSERT_EQ(screens->FinishCount(), 1);
+    EXPECT_EQ(screens->openings.back().coins, 2);
+    loader->LoadLastLevel();
+    Catch();
+    EXPECT_EQ(levelManager->EarnedPoints(), 1) << "no catch handler of the replaced play was left behind";
 }
 
 } // namespace

@@ -4,8 +4,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/services/CurrentPlatform.h"
-#include "platform/services/Platform.h"
-#include "platform/services/ShareSheet.h"
 #include "ui/Menu/MenuManager.h"
 
 namespace Game::UI::Menu::LevelChoose {
@@ -14,6 +12,7 @@ void LevelChooseMenu::Inject(const Engine::Container& container) {
     Menu::Inject(container);
     levelLoadManager = container.Resolve<Mechanics::GamePlay::Level::GameLevelLoadManager>();
     menuManager = container.Resolve<MenuManager>();
+    shareSheet = container.Resolve<Services::ShareSheet>();
 }
 
 void LevelChooseMenu::Open() {
@@ -63,11 +62,11 @@ void LevelChooseMenu::OnClickSignInButton() {
 void LevelChooseMenu::ShareClicked() {
     const std::string& link =
         Services::CurrentPlatform() == Services::RuntimePlatform::IPhonePlayer ? iosUrl : androidUrl;
-    if (!Services::Platform::Has<Services::ShareSheet>()) {
+    if (!shareSheet) {
         Engine::Log::Error("Share: this device has no share sheet");
         return;
     }
-    Services::Platform::Get<Services::ShareSheet>().ShareLink(link);
+    shareSheet->ShareLink(link);
 }
 
 void LevelChooseMenu::PlayLevel(const Mechanics::Data::StartLevelSettings& startLevelSettings) {

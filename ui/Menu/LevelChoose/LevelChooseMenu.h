@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
+#include "platform/services/ShareSheet.h"
 #include "platform/ui/Button.h"
 #include "ui/Menu/LevelChoose/LevelBanner.h"
 #include "ui/Menu/Menu.h"
@@ -57,6 +58,7 @@ private:
     std::vector<Engine::Ref<LevelBanner>> spawnedlevelBanners;
     Engine::Ref<Mechanics::GamePlay::Level::GameLevelLoadManager> levelLoadManager;
     Engine::Ref<MenuManager> menuManager;
+    Engine::Ref<Services::ShareSheet> shareSheet;
     Mechanics::Data::GameLevelDataAsset tempData;
 };
 

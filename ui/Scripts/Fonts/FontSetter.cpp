@@ -18,15 +18,15 @@ const std::array<FontSetter::NamedFont, 6>& FontSetter::NamedFonts() {
 }
 
 const Engine::UI::FontAssetRef& FontSetter::FontForSelectedLocale() const {
-    if (!Services::Platform::Has<Services::Localization>()) {
+    const auto* localization = Services::Platform::Find<Services::Localization>();
+    if (!localization) {
         return defaultFont;
     }
-    const Services::Localization& localization = Services::Platform::Get<Services::Localization>();
-    const Services::Locale* selected = localization.SelectedLocale();
+    const Services::Locale* selected = localization->SelectedLocale();
     // The very locale, not merely the same language: a code that is not
     // among the available locales never matches.
     const auto isSelected = [&](const char* code) {
-        const Services::Locale* locale = code ? localization.GetLocale(code) : nullptr;
+        const Services::Locale* locale = code ? localization->GetLocale(code) : nullptr;
         return locale && locale == selected;
     };
     for (const NamedFont& named : NamedFonts()) {

@@ -31,12 +31,14 @@ void AppleManager::SignInWithApple() {
             AppleLogin_Succeeded(credential, rawNonce);
         },
         [](const Services::AppleError& error) {
+            // Fixed log text: keep it letter for letter.
             Engine::Log::Info(std::string("Auth error: ") + Services::ToString(error.code));
         });
 }
 
 void AppleManager::AppleLogin_Succeeded(const Services::AppleIdCredential& credential, const std::string& rawNonce) {
     Game::Mechanics::DataStorage::SetString(AppleUserIdKey(), credential.user);
+    // Fixed log texts: keep them letter for letter.
     Engine::Log::Info("User id: " + credential.user);
     Engine::Log::Info("email: " + credential.email);
     Engine::Log::Info("fullName: " + Services::ToString(credential.fullName));
@@ -57,10 +59,13 @@ void AppleManager::SignInWithAppleOnFirebase(const std::string& appleIdToken, co
     auth->SignInWithCredential(Services::AuthCredential::OAuth("apple.com", appleIdToken, rawNonce, authorizationCode))
         .ContinueWith([](const CloudSignInTask& task) {
             if (task.IsCanceled()) {
+                // Fixed log text: keep it letter for letter.
                 Engine::Log::Error("SignInWithCredentialAsync was canceled.");
             } else if (task.IsFaulted()) {
+                // Fixed log text: keep it letter for letter.
                 Engine::Log::Error("SignInWithCredentialAsync encountered an error: " + task.GetFault().text);
             } else {
+                // Fixed log text: keep it letter for letter.
                 Engine::Log::Info("User signed in successfully");
             }
         });

@@ -1,0 +1,85 @@
+#include "tests/soak/Hand.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Slider.h"
+
+#include <vector>
+
+namespace Testing::Soak {
+namespace {
+
+std::optional<Engine::Vector2> MiddleOf(const Engine::UI::Selectable& control) {
+    const std::optional<Engine::Rect> rect = Engine::UI::ScreenRectOf(control.GetGameObject());
+    if (!rect || rect->width <= 0.0f || rect->height <= 0.0f) {
+        return std::nullopt;
+    }
+    return Engine::UI::Center(*rect);
+}
+
+} // namespace
+
+std::vector<Engine::UI::Selectable*> Hand::AllReachable(const std::string& name) const {
+    std::vector<Engine::UI::Selectable*> controls;
+    world_.FindComponents(controls);
+    std::erase_if(controls, [this, &name](const Engine::UI::Selectable* control) {
+        const Engine::GameObject& object = control->GetGameObject();
+        if (object.Name() != name || !object.ActiveInHierarchy() || object.IsDestroying()) {
+            return true;
+        }
+        const std::optional<Engine::Vector2> middle = MiddleOf(*control);
+        return !middle || Engine::UI::EventSystem::ControlAt(world_, *middle) != control;
+    });
+    return controls;
+}
+
+Engine::UI::Selectable* Hand::Reachable(const std::string& name) const {
+    const std::vector<Engine::UI::Selectable*> controls = AllReachable(name);
+    return controls.empty() ? nullptr : controls.front();
+}
+
+bool Hand::CanTap(const std::string& name) const {
+    const Engine::UI::Selectable* control = Reachable(name);
+    return control && control->IsInteractable();
+}
+
+bool Hand::Tap(const std::string& name) {
+    if (IsBusy() || !CanTap(name)) {
+        return false;
+    }
+    TapAt(*Reachable(name));
+    return true;
+}
+
+bool Hand::TapAny(const std::string& name, std::mt19937& random) {
+    std::vector<Engine::UI::Selectable*> controls = AllReachable(name);
+    std::erase_if(controls, [](const Engine::UI::Selectable* control) { return !control->IsInteractable(); });
+    if (IsBusy() || controls.empty()) {
+        return false;
+    }
+    TapAt(*controls[std::uniform_int_distribution<std::size_t>(0, controls.size() - 1)(random)]);
+    return true;
+}
+
+void Hand::TapAt(const Engine::UI::Selectable& control) {
+    fingers_.Tap(kFinger, *MiddleOf(control));
+}
+
+bool Hand::Slide(const std::string& name, float value) {
+    auto* slider = dynamic_cast<Engine::UI::Slider*>(Reachable(name));
+    if (IsBusy() || !slider || !slider->IsInteractable() || slider->maxValue <= slider->minValue) {
+        return false;
+    }
+    const Engine::Rect rect = *Engine::UI::ScreenRectOf(slider->GetGameObject());
+    const float fraction = (value - slider->minValue) / (slider->maxValue - slider->minValue);
+    // A finger lands a little off and settles on the value.
+    const Engine::Vector2 at{rect.x + rect.width * fraction, rect.y + rect.height * 0.5f};
+    const Engine::Vector2 landing{at.x + (fraction < 0.5f ? 6.0f : -6.0f), at.y + 4.0f};
+    fingers_.Gesture(kFinger, landing, at, 4);
+    return true;
+}
+
+} // namespace Testing::Soak

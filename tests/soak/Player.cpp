@@ -1,0 +1,213 @@
+#include "tests/soak/Player.h"
+
+#include "gameplay/Level/LevelManager.h"
+#include "platform/desktopads/TestAdOverlay.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Slider.h"
+#include "ui/Menu/FinishedMenu.h"
+#include "ui/Menu/GameplayMenu.h"
+#include "ui/Menu/LevelChoose/LevelChooseMenu.h"
+#include "ui/Menu/SignInMenu.h"
+#include "ui/PopUps/LevelSettingsPopUp.h"
+#include "ui/PopUps/PausePopUp.h"
+
+#include <cmath>
+
+namespace Testing::Soak {
+namespace {
+
+constexpr int kEndlessStep = 4;
+constexpr float kSecondsBeforeAnEnd = 1.0f;
+
+template <class T>
+bool IsShown(const Engine::World& world) {
+    const T* found = world.FindComponent<T>();
+    return found && found->GetGameObject().ActiveInHierarchy() && !found->GetGameObject().IsDestroying();
+}
+
+} // namespace
+
+void Player::Frame(double now) {
+    now_ = now;
+    if (!homeward_ && Playing()) {
+        cat_.Play();
+    }
+    if (heldFrames_ > 0) {
+        --heldFrames_;
+        return;
+    }
+    if (!hand_.IsBusy() && now >= nextDecision_) {
+        Decide(now);
+    }
+}
+
+bool Player::Playing() {
+    return gameplay_ && gameplay_->GetGameObject().ActiveInHierarchy();
+}
+
+Player::Screen Player::Showing() const {
+    if (const auto* ad = world_.FindComponent<Services::DesktopAds::TestAdOverlay>();
+        ad && !ad->GetGameObject().IsDestroying()) {
+        return Screen::Ad;
+    }
+    if (hand_.Reachable("Accept Button")) {
+        return Screen::Consent;
+    }
+    if (IsShown<Game::UI::Menu::SignInMenu>(world_)) {
+        return Screen::SignIn;
+    }
+    if (IsShown<Game::UI::Menu::FinishedMenu>(world_)) {
+        return Screen::Finish;
+    }
+    if (IsShown<Game::UI::Menu::GameplayMenu>(world_)) {
+        return IsShown<Game::UI::PopUps::PausePopUp>(world_) ? Screen::Pause : Screen::Gameplay;
+    }
+    if (IsShown<Game::UI::Menu::LevelChoose::LevelChooseMenu>(world_)) {
+        return IsShown<Game::UI::PopUps::LevelSettingsPopUp>(world_) ? Screen::Settings : Screen::LevelChoice;
+    }
+    return Screen::Other;
+}
+
+bool Player::LevelRunning() const {
+    const auto* level = world_.FindComponent<Game::Mechanics::GamePlay::Level::LevelManager>();
+    return level && level->IsLevelRunning();
+}
+
+bool Player::Quiet() const {
+    const auto* level = world_.FindComponent<Game::Mechanics::GamePlay::Level::LevelManager>();
+    const bool running = level && level->IsLevelRunning();
+    switch (Showing()) {
+    case Screen::LevelChoice:
+    case Screen::Settings:
+    case Screen::SignIn:
+        return !running;
+    case Screen::Gameplay:
+        // A play credits nothing until it ends, and no paw can quit it
+        // without the pause pop-up first.
+        return running && (level->IsLevelEndless() || level->TimeLeft() > kSecondsBeforeAnEnd);
+    default:
+        return false;
+    }
+}
+
+void Player::Decide(double now) {
+    gameplay_ = world_.FindComponent<Game::UI::Menu::GameplayMenu>();
+    if (const Screen showing = Showing(); showing != screen_) {
+        const bool fromPlay = screen_ == Screen::Gameplay || screen_ == Screen::Pause;
+        const bool toMenus = showing == Screen::LevelChoice || showing == Screen::Settings || showing == Screen::SignIn;
+        figures_.playsLeftRunning += fromPlay && toMenus && LevelRunning() ? 1 : 0;
+        screen_ = showing; // a moment to look at the new screen
+        screenSince_ = lastProgress_ = now;
+        rested_ = settingsPlanned_ = false;
+        return Wait(0.3, 1.2);
+    }
+    switch (screen_) {
+    case Screen::Consent:
+        return OnConsent();
+    case Screen::Ad:
+        return OnAd();
+    case Screen::SignIn:
+        return OnSignIn();
+    case Screen::Finish:
+        return OnFinish();
+    case Screen::Gameplay:
+        return OnPlay(now);
+    case Screen::Pause:
+        return OnPause(now);
+    case Screen::LevelChoice:
+        return OnLevelChoice(now);
+    case Screen::Settings:
+        return OnSettings();
+    case Screen::Other:
+        break;
+    }
+    Wait(0.2, 0.5); // the splash, or a screen on its way
+}
+
+void Player::OnConsent() {
+    figures_.consentAnswers += Tap(Chance(0.8) ? "Accept Button" : "Decline Button") ? 1 : 0;
+    Wait(0.5, 1.5);
+}
+
+void Player::OnLevelChoice(double now) {
+    if (!rested_ && now - screenSince_ < 1.0) {
+        return Wait(1.0, 1.5); // the screen settles: a moment to compare with any other
+    }
+    if (!rested_ && AtLevelChoice()) {
+        rested_ = true;
+        if (onRest) {
+            onRest();
+        }
+    }
+    if (homeward_) {
+        return Wait(0.5, 1.0);
+    }
+    const int roll = Pick(0, 99);
+    if (roll < 50) {
+        hand_.TapAny("Level Tile", random_);
+        lastProgress_ = now;
+    } else if (roll < 85) {
+        Tap("Sign In Button");
+    } else if (roll < 90) {
+        static constexpr const char* kLinks[] = {"Privacy Choices", "Share Button", "Privacy Policy"};
+        figures_.otherTaps += Tap(kLinks[Pick(0, 2)]) ? 1 : 0;
+    } else {
+        return Wait(1.0, 5.0); // the player looks on
+    }
+    Wait(0.5, 2.0);
+}
+
+void Player::OnSettings() {
+    if (!settingsPlanned_) {
+        settingsPlanned_ = true;
+        slides_.clear();
+        const std::pair<const char*, int> ranges[] = {
+            {"Targets Slider", Pick(1, 10)}, {"Speed Slider", Pick(0, 4)}, {"Duration Slider", Pick(0, 4)}};
+        for (const auto& [name, value] : ranges) {
+            if (Chance(0.8)) {
+                slides_.emplace_back(name, static_cast<float>(value));
+            }
+        }
+    }
+    if (!slides_.empty()) {
+        hand_.Slide(slides_.back().first, slides_.back().second);
+        slides_.pop_back();
+        return Wait(0.3, 1.0);
+    }
+    if (homeward_ || Chance(0.1)) {
+        figures_.otherTaps += Tap("Close Button") ? 1 : 0;
+        return Wait(0.5, 1.0);
+    }
+    const auto* targets = dynamic_cast<const Engine::UI::Slider*>(hand_.Reachable("Targets Slider"));
+    const auto* duration = dynamic_cast<const Engine::UI::Slider*>(hand_.Reachable("Duration Slider"));
+    if (targets && duration && Tap("Play Button")) {
+        meter_.Asked(static_cast<int>(targets->Value()));
+        StartedPlay(static_cast<int>(std::lround(duration->Value())), now_);
+    }
+    Wait(0.5, 1.0);
+}
+
+void Player::StartedPlay(int durationStep, double now) {
+    durationStep_ = std::clamp(durationStep, 0, kEndlessStep);
+    ++figures_.plays[static_cast<std::size_t>(durationStep_)];
+    playStarted_ = now;
+    endlessLength_ = durationStep_ == kEndlessStep ? std::uniform_real_distribution<double>(20.0, 600.0)(random_) : 0.0;
+    quitting_ = false;
+    catchesAtStart_ = log_.Catches();
+    booked_ = offerSeen_ = watched_ = false;
+}
+
+bool Player::Tap(const std::string& name) {
+    if (!hand_.Tap(name)) {
+        return false;
+    }
+    lastProgress_ = now_;
+    return true;
+}
+
+void Player::Wait(double low, double high) {
+    nextDecision_ = now_ + std::uniform_real_distribution<double>(low, high)(random_);
+}
+
+} // namespace Testing::Soak
