@@ -1,22 +1,6 @@
 #include "platform/desktopsignin/GoogleCodeFlow.h"
 
-#include <nlohmann/json.hpp>
-
 namespace Services::DesktopSignIn {
-namespace {
-
-using nlohmann::json;
-
-std::string TextAt(const json& object, const char* key) {
-    const auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-GoogleSignInStatus StatusOf(Http::Failure failure) {
-    return failure == Http::Failure::TimedOut ? GoogleSignInStatus::Timeout : GoogleSignInStatus::NetworkError;
-}
-
-} // namespace
 
 Http::Fields AuthorizationFields(const GoogleDesktopSettings& settings,
                                  const GoogleSignInConfiguration& configuration) {
@@ -53,34 +37,6 @@ Http::Request RevokeRequest(const GoogleDesktopSettings& settings, const std::st
     revoke.body = Http::EncodeFields({{"token", accessToken}});
     revoke.timeout = settings.timeout;
     return revoke;
-}
-
-std::variant<GoogleTokens, GoogleSignInError> ReadTokenAnswer(const Http::Response& response) {
-    if (!response.Answered()) {
-        return GoogleSignInError{StatusOf(response.failure),
-                                 "Google's token endpoint did not answer: " + response.problem};
-    }
-    const json answer = json::parse(response.body, nullptr, false);
-    if (!response.Succeeded()) {
-        // {"error": "invalid_grant", "error_description": "..."}: the code
-        // itself is never quoted back.
-        const std::string error = answer.is_object() ? TextAt(answer, "error") : std::string();
-        return GoogleSignInError{GoogleSignInStatus::Error,
-                                 "Google's token endpoint refused the code: " +
-                                     (error.empty() ? "HTTP status " + std::to_string(response.status) : error)};
-    }
-    const std::string idToken = answer.is_object() ? TextAt(answer, "id_token") : std::string();
-    const json claims = json::parse(Http::JwtClaimsText(idToken), nullptr, false);
-    if (!claims.is_object() || TextAt(claims, "sub").empty()) {
-        return GoogleSignInError{GoogleSignInStatus::InvalidAccount, "Google's answer has no ID token"};
-    }
-    const auto expires =
-        claims.contains("exp") && claims["exp"].is_number_integer()
-            ? std::chrono::system_clock::time_point(std::chrono::seconds(claims["exp"].get<long long>()))
-            : std::chrono::system_clock::now() + std::chrono::hours(1);
-    return GoogleTokens{{TextAt(claims, "name"), TextAt(claims, "email"), TextAt(claims, "sub"), idToken},
-                        expires,
-                        TextAt(answer, "access_token")};
 }
 
 GoogleSignInUser AsRequested(const GoogleSignInConfiguration& configuration, GoogleSignInUser user) {

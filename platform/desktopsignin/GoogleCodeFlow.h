@@ -1,26 +1,22 @@
 #pragma once
 
 #include "platform/desktopsignin/GoogleDesktopSettings.h"
+#include "platform/desktopsignin/GoogleTokenAnswer.h"
 #include "platform/http/Encoding.h"
 #include "platform/http/Request.h"
 #include "platform/services/GoogleSignInService.h"
 
-#include <chrono>
 #include <string>
-#include <variant>
 
 namespace Services::DesktopSignIn {
 
 /// The pieces of Google's authorization-code flow with PKCE that every
 /// browser-based sign-in shares, whether the browser comes back to a
 /// loopback listener (a desktop) or to the game's own page (a web build).
-
-/// What the token endpoint gave for a code.
-struct GoogleTokens {
-    GoogleSignInUser user;
-    std::chrono::system_clock::time_point idTokenExpires;
-    std::string accessToken;
-};
+/// The token endpoint's answer is read by ReadTokenAnswer
+/// (GoogleTokenAnswer.h): the ID token comes straight from Google over TLS,
+/// so its claims are read without checking its signature; Firebase checks
+/// it before it signs anyone in.
 
 /// The authorization page's query without the parts of one sign-in (the
 /// redirect address, `state` and the PKCE challenge).
@@ -32,12 +28,6 @@ Http::Request TokenRequest(const GoogleDesktopSettings& settings, const std::str
 
 /// Google's access given to the game taken back (a disconnect).
 Http::Request RevokeRequest(const GoogleDesktopSettings& settings, const std::string& accessToken);
-
-/// The token endpoint's answer: the tokens, or why there are none. The ID
-/// token comes straight from Google over TLS, so its claims (user id,
-/// e-mail, name) are read without checking its signature; Firebase checks
-/// it before it signs anyone in.
-std::variant<GoogleTokens, GoogleSignInError> ReadTokenAnswer(const Http::Response& response);
 
 /// `user` as a phone gives it: the ID token and the e-mail only when the
 /// configuration asks for them.

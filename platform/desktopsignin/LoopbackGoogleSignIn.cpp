@@ -138,12 +138,12 @@ void LoopbackGoogleSignIn::OnTokens(unsigned attempt, const Http::Response& resp
     if (!pending_ || pending_->attempt != attempt) {
         return;
     }
-    auto tokens = ReadTokenAnswer(response);
-    if (const auto* error = std::get_if<GoogleSignInError>(&tokens)) {
-        Fail(error->Status, error->Message);
+    GoogleTokenAnswer answer = ReadTokenAnswer(response, std::chrono::system_clock::now());
+    if (!answer.tokens) {
+        Fail(answer.status, answer.message);
         return;
     }
-    signedIn_ = std::get<GoogleTokens>(std::move(tokens));
+    signedIn_ = std::move(answer.tokens);
     Source source = pending_->source;
     pending_.reset();
     source.SetResult(AsRequested(*configuration_, signedIn_->user));

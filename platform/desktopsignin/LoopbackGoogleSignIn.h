@@ -2,6 +2,7 @@
 
 #include "platform/desktopsignin/GoogleCodeFlow.h"
 #include "platform/desktopsignin/GoogleDesktopSettings.h"
+#include "platform/desktopsignin/GoogleTokenAnswer.h"
 #include "platform/desktopsignin/RedirectListener.h"
 #include "platform/http/LifetimeToken.h"
 #include "platform/http/Transport.h"

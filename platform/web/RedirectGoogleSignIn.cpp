@@ -103,12 +103,13 @@ void RedirectGoogleSignInInstance::OnTokens(const Services::Http::Response& resp
     }
     Source source = *pending_;
     pending_.reset();
-    auto tokens = SignIn::ReadTokenAnswer(response);
-    if (auto* error = std::get_if<GoogleSignInError>(&tokens)) {
-        source.SetFault({*error, error->Message});
+    SignIn::GoogleTokenAnswer answer = SignIn::ReadTokenAnswer(response, std::chrono::system_clock::now());
+    if (!answer.tokens) {
+        const GoogleSignInError error{answer.status, answer.message};
+        source.SetFault({error, error.Message});
         return;
     }
-    signedIn_ = std::get<SignIn::GoogleTokens>(std::move(tokens));
+    signedIn_ = std::move(answer.tokens);
     source.SetResult(SignIn::AsRequested(*configuration_, signedIn_->user));
 }
 
