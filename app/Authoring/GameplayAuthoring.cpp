@@ -1,8 +1,8 @@
 #include "app/Authoring/GameplayAuthoring.h"
 
 #include "app/Authoring/AuthoringTools.h"
+#include "app/Authoring/BackgroundCover.h"
 #include "app/Authoring/CatchableTemplate.h"
-#include "app/BackgroundCover.h"
 #include "gameplay/CatchablesPopulationManager.h"
 #include "gameplay/GamePlaceManager.h"
 #include "gameplay/Level/GameLevelLoadManager.h"
