@@ -57,8 +57,8 @@ public:
     /// runs, inside a build or not:
     ///
     ///     object.AddComponentWith<Pool>([](Pool& pool) { pool.capacity = 4; });
-    template <class T, class SetFields>
-    requires std::invocable<SetFields&, T&> T& AddComponentWith(SetFields&& setFields) {
+    template <class T, std::invocable<T&> SetFields>
+    T& AddComponentWith(SetFields&& setFields) {
         auto component = std::make_unique<T>();
         T& added = *component;
         OwnBeforeAdding(added);

@@ -213,8 +213,8 @@ private:
     // Room for two from the first: a handler taken off and one put on during
     // a raise (a pooled object handed out again at once) both need a place
     // until the raise ends, and should not grow the list the first time.
-    // Handlers of destroyed targets go before the list grows, so that it
-    // holds at most twice the handlers still alive.
+    // Handlers of destroyed targets go first: the list grows only when none
+    // of its handlers belongs to a destroyed object.
     void MakeRoom() {
         if (handlers_.size() < handlers_.capacity()) {
             return;

@@ -214,11 +214,11 @@ TEST_F(PoolTest, ASecondRegistryRemovesItselfAndTheFirstStays) {
 TEST_F(PoolTest, ACapacitySetBeforeAddingFillsAPoolMadeOutsideABuild) {
     // Outside a build the created step runs while the component is added:
     // a capacity set on the result afterwards would come too late.
-    Pool& pool = Make("pool").AddComponentWith<Pool>([](Pool& added) {
+    Pool& filled = Make("pool").AddComponentWith<Pool>([](Pool& added) {
         added.originalObjects = {Kind("mouse")};
         added.capacity = 4;
     });
-    EXPECT_EQ(pool.ObjectQueue().size(), 4u);
+    EXPECT_EQ(filled.ObjectQueue().size(), 4u);
 }
 
 } // namespace
