@@ -1,5 +1,6 @@
 #include "app/AssetFile.h"
 
+#include "app/CheckedNumber.h"
 #include "platform/services/AtomicFile.h"
 
 namespace Game {
@@ -12,6 +13,16 @@ std::optional<std::string> ReadAssetText(const std::filesystem::path& file, cons
         return std::nullopt;
     }
     return std::move(read.contents);
+}
+
+Engine::AudioClipAsset ReadSound(const nlohmann::json& entry, const std::string& kind) {
+    constexpr float kLongestSound = 3600.0f;
+    auto clip = std::make_shared<Engine::AudioClip>();
+    clip->path = entry.at("path").get<std::string>();
+    clip->name = clip->path;
+    clip->length = CheckedFloat(entry.at("length"), "a sound's length", 0.0f, kLongestSound);
+    clip->kind = kind;
+    return clip;
 }
 
 } // namespace Game

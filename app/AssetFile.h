@@ -1,12 +1,14 @@
 #pragma once
 
 #include "gameplay/Guid/GuidAsset.h"
+#include "platform/engine/AudioClip.h"
 #include "platform/engine/Log.h"
 #include "platform/services/HomeRelativePath.h"
 
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -61,5 +63,10 @@ inline const Mechanics::Guid::GuidAssetRef& IdentityOf(std::map<std::string, Mec
     }
     return identity;
 }
+
+/// A sound of the kind `kind` as the authored files name one: its "path"
+/// (under the assets folder) and its "length" in seconds (at most an hour).
+/// Throws when the entry is not one.
+Engine::AudioClipAsset ReadSound(const nlohmann::json& entry, const std::string& kind);
 
 } // namespace Game

@@ -103,11 +103,10 @@ CatchableKind ReadKind(const Json& entry) {
     kind.collider = ReadCollider(entry.at("collider"));
     kind.movement = ReadMovement(entry.value("movement", Json::object()));
     for (const Json& sound : entry.value("sounds", Json::array())) {
-        auto clip = std::make_shared<Engine::AudioClip>();
-        clip->path = sound.at("path").get<std::string>();
-        clip->name = clip->path;
-        clip->length = CheckedFloat(sound.at("length"), "a sound's length", 0.0f, kLongestSeconds);
-        kind.sounds.push_back(clip);
+        kind.sounds.push_back(ReadSound(sound, CatchableKind::kSqueakSounds));
+    }
+    if (entry.contains("catchSound")) {
+        kind.catchSound = ReadSound(entry["catchSound"], CatchableKind::kCatchSounds);
     }
     if (entry.contains("soundDelayRange")) {
         kind.soundDelayRange = SecondsRange(entry["soundDelayRange"], "soundDelayRange");

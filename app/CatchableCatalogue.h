@@ -28,13 +28,20 @@ struct CatchableKind {
     /// The movement's authored values; the code's defaults where the file is silent.
     using Movement = Mechanics::GamePlay::AuthoredMovement;
 
+    /// The kinds of sound (see SoundCatalogue) of the squeaks and the catch.
+    static constexpr const char* kSqueakSounds = "squeak";
+    static constexpr const char* kCatchSounds = "catch";
+
     std::string kind;
     /// The kind's identity, shared with the levels that use it and its pool.
     Mechanics::Guid::GuidAssetRef guid;
     Engine::SpriteAsset sprite;
     Collider collider;
     Movement movement;
+    /// Heard now and then while one runs on the field.
     std::vector<Engine::AudioClipAsset> sounds;
+    /// Heard when one is caught; none: a quiet catch.
+    Engine::AudioClipAsset catchSound;
     Engine::Vector2 soundDelayRange{0.0f, 0.0f};
     int poolCapacity = 0;
 };

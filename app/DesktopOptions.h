@@ -34,6 +34,14 @@ struct DesktopOptions {
     std::string screenshotsFolder = ".";
     /// Seeds the game's random numbers, for a run that comes out the same each time.
     std::optional<std::uint64_t> seed;
+    /// Where the run keeps its preferences and its log, instead of the
+    /// player's data folder (or, for the demo, headless and scripted runs,
+    /// a scratch folder of their own).
+    std::string dataDir;
+    /// The whole log on the console too, not only warnings and errors.
+    bool verbose = false;
+    /// Prints the usage and does nothing else.
+    bool help = false;
     /// The build's settings from this file instead of assets/settings.json
     /// (another Firebase project, another Google client).
     std::string settings;
@@ -42,6 +50,13 @@ struct DesktopOptions {
     Engine::ScreenSize Screen() const;
     /// The run opens a window on the display (not offscreen, not headless).
     bool WantsWindow() const { return !offscreen && !headless && !demo; }
+    /// A run that plays by itself (the demo, headless, a script): without
+    /// `dataDir` it keeps its data in a scratch folder, away from the
+    /// player's preferences.
+    bool PlaysByItself() const { return demo || headless || !script.empty(); }
+    /// The console shows the whole log: asked for, or the headless run,
+    /// which prints its log; otherwise only warnings and errors.
+    bool ConsoleShowsEverything() const { return verbose || headless; }
 
     /// The options, or nullopt with `error` saying what was wrong.
     static std::optional<DesktopOptions> Parse(int argc, const char* const* argv, std::string& error);

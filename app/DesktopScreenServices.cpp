@@ -2,6 +2,7 @@
 
 #include "platform/engine/World.h"
 #include "platform/sdl/Application.h"
+#include "platform/sdl/BuzzShakeLayer.h"
 #include "platform/sdl/UiLayer.h"
 
 namespace Game {
@@ -18,8 +19,10 @@ std::string DesktopScreenServices::Language() const {
 
 void DesktopScreenServices::ShowOn(Engine::Sdl::Application* app) {
     shareSheet_.ShowOn(app ? &app->ShareSheet() : nullptr);
+    providedBuzz_.reset();
     if (app) {
         app->Ui().SetLanguage(Language());
+        providedBuzz_.emplace(app->Buzz());
     }
 }
 

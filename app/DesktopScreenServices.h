@@ -7,9 +7,11 @@
 #include "platform/services/LinkOpener.h"
 #include "platform/services/Localization.h"
 #include "platform/services/Platform.h"
+#include "platform/services/ScreenBuzz.h"
 #include "platform/services/ShareSheet.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +28,9 @@ namespace Game {
 /// lives: the user's languages as SDL reads them (or the one asked for),
 /// string tables read in the background from the assets folder, links
 /// opened in the system's browser, and the share sheet: the window's own
-/// once there is one, a log line before. Make it after the World and let it
-/// go first: string tables arrive through the World's main-thread queue.
+/// once there is one, a log line before; and the window's shake of its edge
+/// for the catch buzz. Make it after the World and let it go first: string
+/// tables arrive through the World's main-thread queue.
 class DesktopScreenServices {
 public:
     /// `chosenLanguages`, when not empty, stand in for the system's.
@@ -55,6 +58,7 @@ private:
     Services::ProvidedService<Services::Localization> providedLocalization_{localization_};
     Services::ProvidedService<Services::ShareSheet> providedShareSheet_{shareSheet_};
     Services::ProvidedService<Services::LinkOpener> providedLinkOpener_{links_};
+    std::optional<Services::ProvidedService<Services::ScreenBuzz>> providedBuzz_;
 };
 
 } // namespace Game

@@ -57,7 +57,7 @@ DesktopServices::DesktopServices() : DesktopServices(PreferencesPath()) {}
 DesktopServices::DesktopServices(const std::filesystem::path& preferencesFile)
     : lock_(LockFolderOf(preferencesFile)), preferences_(StoreAt(preferencesFile, lock_.get())) {}
 
-std::filesystem::path DesktopServices::PreferencesPath() {
+std::filesystem::path DesktopServices::DataFolder() {
     std::filesystem::path data;
     // The XDG rules ignore a relative XDG_DATA_HOME.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
@@ -67,7 +67,15 @@ std::filesystem::path DesktopServices::PreferencesPath() {
     } else {
         return {};
     }
-    return data / "Pounce" / "preferences.json";
+    return data / "Pounce";
+}
+
+std::filesystem::path DesktopServices::PreferencesPath() {
+    return PreferencesIn(DataFolder());
+}
+
+std::filesystem::path DesktopServices::PreferencesIn(const std::filesystem::path& dataFolder) {
+    return dataFolder.empty() ? std::filesystem::path() : dataFolder / "preferences.json";
 }
 
 } // namespace Game

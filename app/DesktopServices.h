@@ -27,9 +27,13 @@ public:
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
 
-    /// The desktop convention: $XDG_DATA_HOME/Pounce/preferences.json, else
-    /// ~/.local/share/Pounce/preferences.json; empty without a home folder.
+    /// The player's data folder, by the desktop convention:
+    /// $XDG_DATA_HOME/Pounce, else ~/.local/share/Pounce; empty without a
+    /// home folder.
+    static std::filesystem::path DataFolder();
+    /// The preferences file in the data folder: preferences.json.
     static std::filesystem::path PreferencesPath();
+    static std::filesystem::path PreferencesIn(const std::filesystem::path& dataFolder);
 
     Services::PreferencesStore& Preferences() const { return *preferences_; }
     /// This copy found the data folder held by another and saves nothing.

@@ -2,20 +2,24 @@
 
 #include "app/Authoring/ScreensAuthoring.h"
 #include "app/DesktopOptions.h"
+#include "app/DesktopQuitGate.h"
 #include "app/DesktopScreenServices.h"
 #include "app/HeadlessStartup.h"
 #include "app/PlayScript.h"
 #include "app/ScriptPlayer.h"
 #include "economy/Economics/CurrencyManager.h"
+#include "economy/History/PlayHistory.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
 #include "platform/engine/World.h"
 #include "platform/sdl/Application.h"
+#include "platform/services/WallClock.h"
 #include "platform/ui/EventSystem.h"
-#include "ui/Menu/FinishedMenu.h"
 
 #include <cstdlib>
+#include <iostream>
+#include <string>
 #include <vector>
 
 namespace Game {
@@ -30,6 +34,31 @@ bool IsSet(const char* name) {
     return value && *value;
 }
 
+/// The display the window is for, as the environment names it.
+std::string DisplayName() {
+    for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+        if (IsSet(name)) {
+            return std::getenv(name);
+        }
+    }
+    return {};
+}
+
+/// Unless SDL's video driver was chosen by hand, only the drivers of the
+/// display named: when it cannot be reached SDL would otherwise fall back
+/// on a driver that shows nothing (offscreen), and the game would run
+/// where nobody can see it.
+void UseTheDisplaysDriver() {
+    if (IsSet("SDL_VIDEODRIVER")) {
+        return;
+    }
+    if (IsSet("WAYLAND_DISPLAY")) {
+        setenv("SDL_VIDEODRIVER", IsSet("DISPLAY") ? "wayland,x11" : "wayland", 1);
+    } else if (IsSet("DISPLAY")) {
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+    }
+}
+
 std::vector<std::string> ChosenLanguages(const DesktopOptions& options) {
     if (options.locale.empty()) {
         return {};
@@ -37,25 +66,38 @@ std::vector<std::string> ChosenLanguages(const DesktopOptions& options) {
     return {options.locale};
 }
 
-/// Says how the play ended: the coins it earned and the wallet's balance.
-bool ReportPlay(const Engine::World& world) {
-    const auto* finish = world.FindComponent<UI::Menu::FinishedMenu>();
-    if (!finish || !finish->GetGameObject().ActiveInHierarchy()) {
-        Engine::Log::Info("The play did not reach the finish screen");
+/// A result of the run: on the log, and printed when the console shows
+/// only warnings and errors.
+void Tell(const DesktopOptions& options, const std::string& line) {
+    Engine::Log::Info(line);
+    if (!options.ConsoleShowsEverything()) {
+        std::cout << line << std::endl;
+    }
+}
+
+/// Says how the run's last play ended (the history keeps it, whatever the
+/// screen is now): the coins it earned and the wallet's balance.
+bool ReportPlay(const DesktopOptions& options, Services::WallClock::TimePoint runStarted) {
+    const std::vector<Mechanics::History::PlayRecord> plays = Mechanics::History::PlayHistory::Load();
+    // The history keeps whole seconds.
+    if (plays.empty() || plays.back().endedAt < runStarted - std::chrono::seconds(1)) {
+        Tell(options, "The play did not reach the finish screen");
         return false;
     }
     using Mechanics::Economics::CurrencyManager;
     const auto* wallet =
         CurrencyManager::Instance() ? (*CurrencyManager::Instance())[Mechanics::Economics::CurrencyTag::Coin] : nullptr;
-    Engine::Log::Info(Engine::Format("Coins earned: %d; the coin wallet holds %.0f", finish->CoinsEarned(),
-                                     wallet ? static_cast<double>(wallet->CurrencyValue()) : 0.0));
+    Tell(options, Engine::Format("Coins earned: %d; the coin wallet holds %.0f", plays.back().coins,
+                                 wallet ? static_cast<double>(wallet->CurrencyValue()) : 0.0));
     return true;
 }
 
-int PlayScripted(Engine::Sdl::Application& app, Engine::World& world, const DesktopOptions& options) {
+int PlayScripted(Engine::Sdl::Application& app, Engine::World& world, const DesktopOptions& options,
+                 DesktopQuitGate& gate) {
     PlayScript script;
     ScriptPlayer::Settings settings;
     settings.realTime = !options.offscreen && !options.demo;
+    settings.seed = options.seed.value_or(settings.seed);
     if (options.demo) {
         script = PlayScript::Demo();
         settings.screenshots = std::filesystem::absolute(options.demoFolder);
@@ -70,12 +112,14 @@ int PlayScripted(Engine::Sdl::Application& app, Engine::World& world, const Desk
         script = std::move(*loaded);
         settings.screenshots = options.screenshotsFolder;
     }
+    const Services::WallClock::TimePoint started = Services::CurrentWallClock().Now();
     ScriptPlayer player(app, world, std::move(script), settings);
     const bool played = player.Play();
-    const bool finished = ReportPlay(world);
+    gate.Settle();
+    const bool finished = ReportPlay(options, started);
     if (options.demo) {
-        Engine::Log::Info(
-            Engine::Format("Demo: %d screenshots in %s", player.Screenshots(), settings.screenshots.string().c_str()));
+        Tell(options,
+             Engine::Format("Demo: %d screenshots in %s", player.Screenshots(), settings.screenshots.string().c_str()));
         return played && finished ? 0 : 1;
     }
     return played ? 0 : 1;
@@ -92,11 +136,11 @@ DesktopOptions ForThisMachine(DesktopOptions options) {
         return options;
     }
     if (!options.script.empty()) {
-        Engine::Log::Info("No display: playing the script offscreen.");
+        Engine::Log::Warning("No display: playing the script offscreen.");
         options.offscreen = true;
     } else {
-        Engine::Log::Info("No display, so no window can open here: playing the demo instead "
-                          "(scripts/play.sh --demo [FOLDER] plays it on purpose).");
+        Engine::Log::Warning("No display, so no window can open here: playing the demo instead "
+                             "(scripts/play.sh --demo [FOLDER] plays it on purpose).");
         options.demo = true;
     }
     return options;
@@ -115,6 +159,8 @@ int RunDesktop(Engine::World& world, const DesktopOptions& options, const std::f
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1); // no GL stack for a window nobody sees
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+    } else {
+        UseTheDisplaysDriver();
     }
 
     Engine::Sdl::ApplicationSettings settings;
@@ -132,6 +178,9 @@ int RunDesktop(Engine::World& world, const DesktopOptions& options, const std::f
     }
     const auto app = Engine::Sdl::Application::Open(world, settings);
     if (!app) {
+        if (!offscreen && !DisplayName().empty()) {
+            Engine::Log::Error("cannot open the display " + DisplayName());
+        }
         Engine::Log::Error("No window could open: scripts/play.sh --demo plays the game offscreen instead.");
         return 1;
     }
@@ -142,14 +191,18 @@ int RunDesktop(Engine::World& world, const DesktopOptions& options, const std::f
             events->TypeText(typed);
         }
     });
+    DesktopQuitGate gate(world);
+    app->SetQuitGate(&gate);
     world.LoadScene(0);
 
     int exitCode = 0;
     if (options.demo || !options.script.empty()) {
-        exitCode = PlayScripted(*app, world, options);
+        exitCode = PlayScripted(*app, world, options, gate);
     } else {
         app->Run(options.quitAfter);
+        gate.Settle();
     }
+    app->SetQuitGate(nullptr);
     if (!options.screenshot.empty() && !app->SaveScreenshot(options.screenshot)) {
         exitCode = 1;
     }

@@ -17,11 +17,13 @@
 namespace Game {
 
 void GameScene::Build(Engine::World& world) const {
+    sounds_.MixInto(world);
     Authoring::AuthorEconomy(world);
     const Ads::GlobalAdsManager& ads = Authoring::AuthorAds(world, settings_.ads);
     AuthManager& authManager = Authoring::AuthorAccounts(world, settings_.cloud);
     const Authoring::GameplayObjects gameplay = Authoring::AuthorGameplay(world, catalogue_);
-    UI::Menu::MenuManager& menuManager = Authoring::AuthorScreens(world, gameplay, settings_, *ads.uMPRequestManager);
+    UI::Menu::MenuManager& menuManager =
+        Authoring::AuthorScreens(world, gameplay, settings_, sounds_, *ads.uMPRequestManager);
 
     auto& installer = world.CreateObject("Installer").AddComponent<MainInstaller>();
     installer.menuManager = menuManager;

@@ -2,6 +2,7 @@
 
 #include "app/GameSettings.h"
 #include "app/LevelCatalogue.h"
+#include "app/SoundCatalogue.h"
 
 namespace Engine {
 class World;
@@ -13,14 +14,15 @@ namespace Game {
 /// value of the game, wired as the game expects.
 class GameScene {
 public:
-    explicit GameScene(LevelCatalogue catalogue, GameSettings settings = {})
-        : catalogue_(std::move(catalogue)), settings_(std::move(settings)) {}
+    explicit GameScene(LevelCatalogue catalogue, GameSettings settings = {}, SoundCatalogue sounds = {})
+        : catalogue_(std::move(catalogue)), settings_(std::move(settings)), sounds_(std::move(sounds)) {}
 
     void Build(Engine::World& world) const;
 
 private:
     LevelCatalogue catalogue_;
     GameSettings settings_;
+    SoundCatalogue sounds_;
 };
 
 } // namespace Game

@@ -10,6 +10,7 @@ namespace Game {
 namespace {
 
 constexpr const char* kDemo = R"(# The demo: every screen, one play of 30 seconds, and its coins doubled by a test ad.
+# The cat lock is on, as it comes: the buttons of the play and its finish take a hold.
 0.3  screenshot 1-consent.png
 0.4  tap "Accept Button"
 1.0  screenshot 2-splash.png
@@ -21,15 +22,19 @@ constexpr const char* kDemo = R"(# The demo: every screen, one play of 30 second
 3.5  tap "Play Button"
 3.6  paw every 0.35
 6.0  screenshot 5-gameplay.png
-8.0  tap "Pause Button"
-8.4  screenshot 6-pause.png
-8.6  tap "Resume Button"
-33.6 paw stop
-36.0 screenshot 7-finish.png
-36.2 tap "X2 Button"
-37.5 screenshot 8-test-ad.png
-42.0 tap "Close Button"
-45.0 screenshot 9-coins-doubled.png
+8.0  hold "Pause Button" 2.2
+9.2  screenshot 6-hold-ring.png
+10.6 screenshot 7-pause.png
+10.8 hold "Resume Button" 2.2
+36.0 paw stop
+38.5 screenshot 8-finish.png
+38.7 hold "X2 Button" 2.2
+42.0 screenshot 9-test-ad.png
+47.0 tap "Close Button"
+49.5 screenshot 10-coins-doubled.png
+49.7 hold "Home Button" 2.2
+54.5 tap "History Button"
+55.0 screenshot 11-history.png
 )";
 
 /// The words of a line; a word in double quotes may hold spaces.
@@ -61,6 +66,9 @@ bool Words(std::string_view line, std::vector<std::string>& words) {
     return true;
 }
 
+// More would be a cat no screen could tell from a storm.
+constexpr double kMostPawsPerSecond = 20.0;
+
 std::optional<double> Number(const std::string& text) {
     char* end = nullptr;
     errno = 0;
@@ -88,20 +96,42 @@ std::string ReadAction(const std::vector<std::string>& words, PlayScript::Step& 
         step.name = words[2];
         return {};
     }
-    if (action == "tap") {
-        if (arguments != 1 && arguments != 3) {
-            return "tap needs an object's name, and may give X Y fractions of its rectangle";
+    if (action == "tap" || action == "hold") {
+        const std::size_t before = action == "hold" ? 2 : 1; // hold's seconds come first
+        if (arguments != before && arguments != before + 2) {
+            return action == "tap" ? "tap needs an object's name, and may give X Y fractions of its rectangle"
+                                   : "hold needs an object's name and seconds, and may give X Y fractions";
         }
-        step.action = PlayScript::Action::Tap;
+        step.action = action == "tap" ? PlayScript::Action::Tap : PlayScript::Action::Hold;
         step.name = words[2];
-        if (arguments == 3) {
-            const auto x = Number(words[3]);
-            const auto y = Number(words[4]);
+        if (step.action == PlayScript::Action::Hold) {
+            const auto seconds = Number(words[3]);
+            if (!seconds || *seconds <= 0.0) {
+                return "hold needs a number of seconds above 0";
+            }
+            step.interval = *seconds;
+        }
+        if (arguments == before + 2) {
+            const auto x = Number(words[2 + before]);
+            const auto y = Number(words[3 + before]);
             if (!x || !y || *x > 1.0 || *y > 1.0) {
-                return "tap's X and Y are fractions from 0 to 1";
+                return action + "'s X and Y are fractions from 0 to 1";
             }
             step.at = {static_cast<float>(*x), static_cast<float>(*y)};
         }
+        return {};
+    }
+    if (action == "cat") {
+        if (arguments == 1 && words[2] == "stop") {
+            step.action = PlayScript::Action::CatStop;
+            return {};
+        }
+        const auto paws = arguments == 1 ? Number(words[2]) : std::nullopt;
+        if (!paws || *paws <= 0.0 || *paws > kMostPawsPerSecond) {
+            return "cat needs paws a second (above 0, at most 20) or 'stop'";
+        }
+        step.action = PlayScript::Action::Cat;
+        step.interval = *paws;
         return {};
     }
     if (action == "paw") {

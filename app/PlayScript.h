@@ -22,18 +22,26 @@ namespace Game {
 ///                                spaces), at the fractions X, Y of its
 ///                                rectangle (its middle by default), and up
 ///                                again in the next frame
+///     hold NAME SECONDS [X Y]    a finger down on it as tap puts it, up again
+///                                SECONDS later (the cat lock's hold)
 ///     paw                        a paw on a catchable in view, as a cat would
 ///     paw every SECONDS          from now on, a paw every SECONDS
 ///     paw stop                   no more paws
+///     cat PAWS                   from now on, a cat's random paws all over the
+///                                screen, about PAWS a second (see RandomPaws;
+///                                the same --seed, the same paws)
+///     cat stop                   the cat goes
 ///     wait NAME                  frames go on, in real time, until an object
 ///                                called NAME is on screen (what a service
 ///                                answering brings: a sign-in); the steps
 ///                                after it move later by the time waited
 ///     wait gone NAME             the same, until none is on screen
 ///
-/// The last step ends the run.
+/// The last step ends the run. While it plays, what is on the screen (screens,
+/// pop-ups, overlays) and the points of a play are written to the log at
+/// every change.
 struct PlayScript {
-    enum class Action { Screenshot, Tap, Paw, PawEvery, PawStop, WaitFor, WaitGone };
+    enum class Action { Screenshot, Tap, Hold, Paw, PawEvery, PawStop, Cat, CatStop, WaitFor, WaitGone };
 
     struct Step {
         double time = 0.0;
@@ -42,6 +50,7 @@ struct PlayScript {
         std::string name;
         /// Where on the tapped object, as fractions of its rectangle.
         Engine::Vector2 at{0.5f, 0.5f};
+        /// Seconds between paws, seconds of a hold, or the cat's paws a second.
         double interval = 0.0;
         int line = 0;
     };

@@ -1,11 +1,16 @@
 #include "app/ScriptPlayer.h"
 
+#include "app/OnScreen.h"
+#include "gameplay/Level/LevelManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
 #include "platform/engine/World.h"
 #include "platform/sdl/Application.h"
+#include "platform/sdl/ShareSheetOverlay.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Layout.h"
+#include "ui/PopUps/PopUp.h"
 
 #include <chrono>
 #include <system_error>
@@ -18,31 +23,36 @@ constexpr double kDueSlack = 1e-6;
 // A service that has not answered in a minute of real time will not.
 constexpr auto kLongestWait = std::chrono::minutes(1);
 
-/// The first object called `name`, depth-first, that is on screen now,
-/// with its rectangle.
-const Engine::GameObject* FindOnScreen(const Engine::GameObject& object, const std::string& name, Engine::Rect& rect) {
-    if (!object.ActiveSelf() || object.IsDestroying()) {
-        return nullptr;
-    }
-    if (object.Name() == name) {
-        if (const auto found = Engine::UI::ScreenRectOf(object); found && found->width > 0.0f && found->height > 0.0f) {
-            rect = *found;
-            return &object;
+/// The screens, pop-ups and overlays shown now, in the order they were made.
+std::string WhatIsOnScreen(const Engine::World& world, Engine::Sdl::Application& app) {
+    std::string shown;
+    const auto add = [&shown](const Engine::Component& component) {
+        const Engine::GameObject& object = component.GetGameObject();
+        if (object.ActiveInHierarchy() && !object.IsDestroying()) {
+            shown += (shown.empty() ? "" : ", ") + object.Name();
         }
+    };
+    std::vector<Engine::UI::Canvas*> canvases;
+    world.FindComponents(canvases);
+    for (const auto* canvas : canvases) {
+        add(*canvas);
     }
-    for (const Engine::Transform* child : object.GetTransform().Children()) {
-        if (const Engine::GameObject* found = FindOnScreen(child->GetGameObject(), name, rect)) {
-            return found;
-        }
+    std::vector<UI::PopUps::PopUp*> popUps;
+    world.FindComponents(popUps);
+    for (const auto* popUp : popUps) {
+        add(*popUp);
     }
-    return nullptr;
+    if (app.ShareSheet().IsOpen()) {
+        shown += (shown.empty() ? "" : ", ") + std::string("Share Sheet");
+    }
+    return shown.empty() ? "nothing" : shown;
 }
 
 } // namespace
 
 ScriptPlayer::ScriptPlayer(Engine::Sdl::Application& app, Engine::World& world, PlayScript script, Settings settings)
-    : app_(app), world_(world), script_(std::move(script)), settings_(std::move(settings)), paw_(world, app.Touches()) {
-}
+    : app_(app), world_(world), script_(std::move(script)), settings_(std::move(settings)), paw_(world, app.Touches()),
+      cat_(app.Touches(), world.Screen(), settings_.seed) {}
 
 bool ScriptPlayer::Play() {
     std::error_code error;
@@ -50,15 +60,16 @@ bool ScriptPlayer::Play() {
     while (next_ < script_.steps.size()) {
         const double now = world_.Time().UnscaledTime();
         paw_.Lift();
-        const bool tapLifting = tapDown_;
-        if (tapDown_) {
+        const bool lifting = fingerDown_ && now + kDueSlack >= releaseAt_;
+        if (lifting) {
             app_.Touches().Release(kTapFinger);
-            tapDown_ = false;
+            fingerDown_ = false;
         }
         while (next_ < script_.steps.size() && script_.steps[next_].time + delay_ <= now + kDueSlack) {
             const PlayScript::Step& step = script_.steps[next_];
-            if (step.action == PlayScript::Action::Tap && tapLifting) {
-                break; // the last tap's finger comes up first, in this frame
+            const bool pressing = step.action == PlayScript::Action::Tap || step.action == PlayScript::Action::Hold;
+            if (pressing && (lifting || fingerDown_)) {
+                break; // the finger comes up first, in a frame of its own
             }
             if (!Do(step)) {
                 return false;
@@ -69,7 +80,9 @@ bool ScriptPlayer::Play() {
             break;
         }
         Paw(now);
+        cat_.Step(now);
         app_.RunFrame(kFrame);
+        Watch(now);
         if (app_.QuitRequested()) {
             Engine::Log::Info("Script: the window was closed before the last step");
             return false;
@@ -94,7 +107,8 @@ bool ScriptPlayer::Do(const PlayScript::Step& step) {
         return true;
     }
     case PlayScript::Action::Tap:
-        return Tap(step);
+    case PlayScript::Action::Hold:
+        return Press(step);
     case PlayScript::Action::Paw:
         if (const auto at = paw_.Pounce()) {
             Engine::Log::Info(Engine::Format("Script %.2f s: paw at %.0f, %.0f", now, static_cast<double>(at->x),
@@ -110,6 +124,14 @@ bool ScriptPlayer::Do(const PlayScript::Step& step) {
     case PlayScript::Action::PawStop:
         pawInterval_ = 0.0;
         return true;
+    case PlayScript::Action::Cat:
+        cat_.Start(step.interval, now);
+        Engine::Log::Info(Engine::Format("Script %.2f s: a cat paws about %g times a second", now, step.interval));
+        return true;
+    case PlayScript::Action::CatStop:
+        cat_.Stop();
+        Engine::Log::Info(Engine::Format("Script %.2f s: the cat goes after %d paws", now, cat_.Paws()));
+        return true;
     case PlayScript::Action::WaitFor:
     case PlayScript::Action::WaitGone:
         return Wait(step);
@@ -121,14 +143,14 @@ bool ScriptPlayer::Wait(const PlayScript::Step& step) {
     const double start = world_.Time().UnscaledTime();
     const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
     const bool wantOnScreen = step.action == PlayScript::Action::WaitFor;
-    Engine::Rect ignored;
-    while (OnScreen(step.name, ignored) != wantOnScreen) {
+    while (FindOnScreen(world_, step.name).has_value() != wantOnScreen) {
         if (std::chrono::steady_clock::now() > giveUp || app_.QuitRequested()) {
             Engine::Log::Error(Engine::Format("Script line %d: '%s' %s within a minute", step.line, step.name.c_str(),
                                               wantOnScreen ? "did not come on screen" : "stayed on screen"));
             return false;
         }
         app_.RunFrame(kFrame);
+        Watch(world_.Time().UnscaledTime());
         app_.WaitForNextFrame();
     }
     const double now = world_.Time().UnscaledTime();
@@ -138,29 +160,39 @@ bool ScriptPlayer::Wait(const PlayScript::Step& step) {
     return true;
 }
 
-bool ScriptPlayer::OnScreen(const std::string& name, Engine::Rect& rect) const {
-    for (const Engine::GameObject* root : world_.RootObjects()) {
-        if (FindOnScreen(*root, name, rect)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool ScriptPlayer::Tap(const PlayScript::Step& step) {
+bool ScriptPlayer::Press(const PlayScript::Step& step) {
     const double now = world_.Time().UnscaledTime();
-    Engine::Rect rect;
-    if (!OnScreen(step.name, rect)) {
+    const std::optional<OnScreenObject> found = FindOnScreen(world_, step.name);
+    if (!found) {
         Engine::Log::Error(Engine::Format("Script line %d: no '%s' on the screen to tap at %.2f s", step.line,
                                           step.name.c_str(), now));
         return false;
     }
+    const Engine::Rect& rect = found->rect;
     const Engine::Vector2 at{rect.x + step.at.x * rect.width, rect.y + step.at.y * rect.height};
     app_.Touches().Press(kTapFinger, at);
-    tapDown_ = true;
-    Engine::Log::Info(Engine::Format("Script %.2f s: tap %s at %.0f, %.0f", now, step.name.c_str(),
-                                     static_cast<double>(at.x), static_cast<double>(at.y)));
+    fingerDown_ = true;
+    const bool hold = step.action == PlayScript::Action::Hold;
+    releaseAt_ = hold ? now + step.interval : now; // a tap comes up in the next frame
+    Engine::Log::Info(Engine::Format("Script %.2f s: %s %s at %.0f, %.0f", now, hold ? "hold" : "tap",
+                                     step.name.c_str(), static_cast<double>(at.x), static_cast<double>(at.y)));
     return true;
+}
+
+void ScriptPlayer::Watch(double now) {
+    const std::string shown = WhatIsOnScreen(world_, app_);
+    if (shown != onScreen_) {
+        onScreen_ = shown;
+        Engine::Log::Info(Engine::Format("Script %.2f s: on screen: %s", now, shown.c_str()));
+    }
+    const auto* level = world_.FindComponent<Mechanics::GamePlay::Level::LevelManager>();
+    const int points = level && level->IsLevelRunning() ? level->EarnedPoints() : -1;
+    if (points != points_) {
+        points_ = points;
+        if (points >= 0) {
+            Engine::Log::Info(Engine::Format("Script %.2f s: the play has %d points", now, points));
+        }
+    }
 }
 
 void ScriptPlayer::Paw(double now) {

@@ -4,6 +4,7 @@
 #include "platform/engine/Vector2.h"
 
 #include <optional>
+#include <vector>
 
 namespace Engine {
 class World;
@@ -31,6 +32,7 @@ private:
     Engine::World& world_;
     Engine::TouchTracker& touches_;
     int taps_ = 0;
+    std::vector<Engine::Vector2> reach_; // reused from pounce to pounce
 };
 
 } // namespace Game

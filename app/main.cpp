@@ -7,7 +7,10 @@
 #include "app/GameScene.h"
 #include "app/GameSettings.h"
 #include "app/LevelCatalogue.h"
+#include "app/LogFile.h"
 #include "app/ScratchFolder.h"
+#include "app/SoundCatalogue.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
 #include "platform/services/ScreenServices.h"
@@ -28,23 +31,37 @@ constexpr int kMappedBlockBytes = 1 << 20;
 
 int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+    // Every line of the run, from the first; the file opens once the data folder is known.
+    Game::LogFile logFile;
     std::string error;
     auto parsed = Game::DesktopOptions::Parse(argc, argv, error);
     if (!parsed) {
-        std::cerr << "pounce: " << error << "\n" << Game::DesktopOptions::Usage() << "\n";
+        std::cerr << "pounce: " << error << "\n(pounce --help lists the options)\n";
         return 2;
     }
+    if (parsed->help) {
+        std::cout << Game::DesktopOptions::Usage() << "\n";
+        return 0;
+    }
+    Engine::Log::SetConsoleLevel(parsed->ConsoleShowsEverything() ? Engine::LogLevel::Info : Engine::LogLevel::Warning);
     const Game::DesktopOptions options = Game::ForThisMachine(*parsed);
 
-    // The demo plays with coins of its own: the player's preferences file is
-    // never touched.
-    std::unique_ptr<Game::ScratchFolder> demoData;
-    std::filesystem::path preferences = Game::DesktopServices::PreferencesPath();
-    if (options.demo) {
-        demoData = std::make_unique<Game::ScratchFolder>();
-        preferences = demoData->Path().empty() ? std::filesystem::path() : demoData->Path() / "preferences.json";
+    // A run that plays by itself keeps its coins and log in a folder of its
+    // own, unless told where: the player's preferences are never touched.
+    std::unique_ptr<Game::ScratchFolder> scratch;
+    std::filesystem::path data = options.dataDir;
+    if (data.empty() && options.PlaysByItself()) {
+        scratch = std::make_unique<Game::ScratchFolder>();
+        data = scratch->Path();
+    } else if (data.empty()) {
+        data = Game::DesktopServices::DataFolder();
     }
+    const auto preferences = Game::DesktopServices::PreferencesIn(data);
     const Game::DesktopServices services(preferences);
+    // The copy that holds the folder keeps its log there; another one leaves it alone.
+    if (!data.empty() && !services.PlaysWithoutSaving()) {
+        logFile.OpenIn(data);
+    }
     if (options.seed) {
         Engine::Random::Seed(*options.seed);
     }
@@ -52,15 +69,17 @@ int main(int argc, char** argv) {
     const auto assets = Game::FindAssetsFolder(argv[0]);
     const auto settings =
         options.settings.empty() ? Game::GameSettings::Load(assets) : Game::GameSettings::LoadFile(options.settings);
-    Game::GameScene scene(Game::LevelCatalogue::Load(assets), settings);
+    Game::GameScene scene(Game::LevelCatalogue::Load(assets), settings, Game::SoundCatalogue::Load(assets));
     Engine::World world(options.Screen());
     const Game::DesktopAdServices adServices(world, settings, services.Preferences());
-    // The demo's sign-in, like its coins, stays in its own folder; a copy
-    // that plays without saving leaves the sign-in to the copy it saves for.
+    // A run kept in a folder other than the player's keeps its sign-in
+    // there too, out of the desktop's secret store; a copy that plays
+    // without saving leaves the sign-in to the copy it saves for.
     using SessionStore = Game::DesktopAccountServices::SessionStore;
+    const bool ownFolder = scratch || !options.dataDir.empty();
     Game::DesktopAccountServices accountServices(
         world, settings.cloud, Game::DesktopAccountServices::SessionFileBeside(preferences),
-        options.demo ? SessionStore::Places::FileOnly : SessionStore::Places::SecretStoreOrFile,
+        ownFolder ? SessionStore::Places::FileOnly : SessionStore::Places::SecretStoreOrFile,
         services.PlaysWithoutSaving() ? SessionStore::Access::ReadOnly : SessionStore::Access::ReadWrite);
     world.SetSceneBindings(Services::BindScreenServices);
     world.AddScene([&scene](Engine::World& w) { scene.Build(w); });

@@ -39,7 +39,7 @@ const Game::CatchableKind& KindOfFirstLevel(const Game::LevelCatalogue& catalogu
 PlayingGame::PlayingGame(int catchables)
     : services_(std::string(POUNCE_SOURCE_ASSETS) + "/strings"),
       catalogue_(Game::LevelCatalogue::Load(POUNCE_SOURCE_ASSETS)), kind_(KindOfFirstLevel(catalogue_)),
-      scene_(catalogue_) {
+      scene_(catalogue_, {}, Game::SoundCatalogue::Load(POUNCE_SOURCE_ASSETS)) { // the shipped mix: squeaks capped
     Engine::Log::SetConsoleEnabled(false);
     Engine::Random::Seed(2024);
     world_.AddScene([this](Engine::World& world) { scene_.Build(world); });

@@ -21,8 +21,11 @@ POUNCE_FUZZ_TARGET(input) {
             Fuzz::Require(!step.name.empty() && step.name.find('/') == std::string::npos && step.name != "..",
                           "a screenshot stays in its folder");
         }
-        if (step.action == Game::PlayScript::Action::PawEvery) {
-            Fuzz::Require(step.interval > 0.0 && std::isfinite(step.interval), "paws come at a finite beat");
+        if (step.action == Game::PlayScript::Action::PawEvery || step.action == Game::PlayScript::Action::Hold) {
+            Fuzz::Require(step.interval > 0.0 && std::isfinite(step.interval), "paws and holds have a finite length");
+        }
+        if (step.action == Game::PlayScript::Action::Cat) {
+            Fuzz::Require(step.interval > 0.0 && step.interval <= 20.0, "a cat paws a sensible number of times");
         }
     }
 }

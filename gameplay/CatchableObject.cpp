@@ -59,6 +59,10 @@ void CatchableObject::CheckClickOnCollider() {
 void CatchableObject::ColliderClick() {
     // Fixed log text: keep it letter for letter.
     Engine::Log::Info("Clicked on catchable !!");
+    // Not on the audio source: going back to the pool silences that.
+    if (catchSound) {
+        GetWorld().Audio().Play(*catchSound);
+    }
     if (auto* poolObject = GetGameObject().GetComponent<Pools::PoolObject>()) {
         poolObject->Push();
     }

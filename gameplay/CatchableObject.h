@@ -21,8 +21,9 @@ namespace Game::Mechanics::GamePlay {
 
 /// One catchable on the field. Every frame it tests every touch on the
 /// screen against its collider (where the previous frame's movement left
-/// it); a touch on it catches it: back to its pool, its catch event, then
-/// the buzz. While on the field it squeaks now and then.
+/// it); a touch on it catches it: its catch sound at once, back to its
+/// pool, its catch event, then the buzz. While on the field it squeaks now
+/// and then.
 ///
 /// Touches have no phase here: a finger put down on it, or resting where it
 /// runs by, catches it in the first frame of overlap; one touch over two
@@ -37,6 +38,9 @@ public:
     Engine::Vector2 soundDelayRange;
     /// One is picked at random for each sound; none means a quiet catchable.
     std::vector<Engine::AudioClipAsset> soundClips;
+    /// Heard when it is caught, from the frame of the catch on; it plays to
+    /// its end though the catchable leaves the field. None: a quiet catch.
+    Engine::AudioClipAsset catchSound;
 
     /// Raised when the catchable is caught; sender and argument are itself.
     Engine::Event<CatchableObject&, CatchableObject&> OnCatched;

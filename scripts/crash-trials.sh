@@ -26,7 +26,8 @@ work = tempfile.mkdtemp(prefix="pounce-crash-trials-")
 data = os.path.join(work, "data")
 folder = os.path.join(data, "Pounce")
 env = dict(os.environ, HOME=work, XDG_DATA_HOME=data, SDL_AUDIODRIVER="dummy")
-command = [binary, "--headless", "--seed", "7"]
+# Told where: the headless start-up otherwise keeps its data in a scratch folder.
+command = [binary, "--headless", "--seed", "7", "--data-dir", folder]
 went = re.compile(r"the wallet went from (\d+) to (\d+) coins")
 
 def coins_in(name):

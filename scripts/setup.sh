@@ -2,10 +2,14 @@
 # Installs every Debian package that building and testing Pounce needs, and
 # the npm packages of the tests (the Firebase Authentication emulator, pinned
 # by tests/emulator/package-lock.json) into build/node/.
+#   scripts/setup.sh       the desktop game and its tests
+#   scripts/setup.sh web   those, plus the browser build and its test (emscripten,
+#                          Debian's source packages, Chromium, playwright-core)
 # Safe to run again and again: it is silent when everything is already there.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+target="${1:-desktop}"
 
 export DEBIAN_FRONTEND=noninteractive
 
@@ -51,14 +55,53 @@ clang-14             # the fuzz targets (libFuzzer; scripts/fuzz.sh)
 libclang-rt-14-dev   # libFuzzer and clang's sanitizer run-times
 "
 
-install_debian_packages() {
-    # Strip the comments and blank lines.
-    wanted=()
+# The browser build (scripts/web.sh): only `scripts/setup.sh web` installs these.
+WEB_PACKAGES="
+emscripten           # compiles the game and its libraries to WebAssembly
+dpkg-dev             # apt-get source unpacks the libraries' Debian sources
+libstb-dev           # stb_image.h, SDL2_image's picture decoder in the browser
+fonttools            # pyftsubset cuts the Noto faces down to the game's characters
+chromium             # the browser the web test drives (headless)
+"
+
+# The package names of a list: comments and blank lines stripped.
+names_in() {
+    local line
     while IFS= read -r line; do
         line="${line%%#*}"
         line="$(echo "$line" | tr -d '[:space:]')"
-        [[ -n "$line" ]] && wanted+=("$line")
-    done <<< "$PACKAGES"
+        if [[ -n "$line" ]]; then
+            echo "$line"
+        fi
+    done <<< "$1"
+}
+
+# The browser build compiles its libraries from Debian's source packages,
+# so apt needs a deb-src entry beside each deb one.
+has_sources() {
+    grep -rqsE '^[[:space:]]*(deb-src[[:space:]]|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/
+}
+
+add_deb_sources() {
+    echo "setup: adding deb-src entries beside apt's deb ones (for apt-get source)"
+    for list in /etc/apt/sources.list.d/*.sources; do
+        [[ -f "$list" && "$list" != */pounce-deb-src.sources ]] || continue
+        sed -n '/^Types:/s/\bdeb\b/deb-src/; p' "$list"
+        echo
+    done | "${as_root[@]}" tee /etc/apt/sources.list.d/pounce-deb-src.sources > /dev/null
+    if [[ -f /etc/apt/sources.list ]]; then
+        sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list |
+            "${as_root[@]}" tee /etc/apt/sources.list.d/pounce-deb-src.list > /dev/null
+    fi
+}
+
+install_debian_packages() {
+    local wanted missing add_sources=false
+    wanted=($(names_in "$PACKAGES"))
+    if [[ "$target" == web ]]; then
+        wanted+=($(names_in "$WEB_PACKAGES"))
+        has_sources || add_sources=true
+    fi
 
     missing=()
     for pkg in "${wanted[@]}"; do
@@ -68,7 +111,7 @@ install_debian_packages() {
         fi
     done
 
-    if [[ ${#missing[@]} -eq 0 ]]; then
+    if [[ ${#missing[@]} -eq 0 && "$add_sources" == false ]]; then
         return 0
     fi
 
@@ -78,48 +121,57 @@ install_debian_packages() {
         as_root=(sudo DEBIAN_FRONTEND=noninteractive)
     else
         echo "setup: these Debian packages are missing: ${missing[*]}" >&2
+        [[ "$add_sources" == true ]] && echo "setup: and apt has no deb-src entry (apt-get source needs one)" >&2
         echo "setup: not root and sudo is not available; as root, run:" >&2
         echo "  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${missing[*]}" >&2
         return 1
     fi
-
-    echo "setup: installing ${#missing[@]} missing Debian package(s): ${missing[*]}"
-    "${as_root[@]}" apt-get update -q
-    "${as_root[@]}" apt-get install -q -y --no-install-recommends "${missing[@]}"
-    echo "setup: installed ${missing[*]}"
+    [[ "$add_sources" == true ]] && add_deb_sources
+    # Other builds on the machine may hold apt's lock for a while.
+    local apt_wait=(-o DPkg::Lock::Timeout=600)
+    "${as_root[@]}" apt-get "${apt_wait[@]}" update -q
+    if [[ ${#missing[@]} -gt 0 ]]; then
+        echo "setup: installing ${#missing[@]} missing Debian package(s): ${missing[*]}"
+        "${as_root[@]}" apt-get "${apt_wait[@]}" install -q -y --no-install-recommends "${missing[@]}"
+        echo "setup: installed ${missing[*]}"
+    fi
 }
 
-# The emulator runs under Node 20 or newer (the machine's own; Debian 12's
-# nodejs is older). npm ci installs exactly the locked versions, without
-# running any package's install scripts.
+# npm ci installs exactly the locked versions of a folder's package-lock.json
+# into build/<name>, without running any package's install scripts; the
+# copied lock file marks a finished install, so a failed one leaves none.
+# Node 20 or newer is the machine's own (Debian 12's nodejs is older).
 install_npm_packages() {
-    local source="$root/tests/emulator" target="$root/build/node"
+    local source="$1" target="$2" marker="$3"
     mkdir -p "$target"
     (
         # Two builds of one checkout may set up at once.
         flock 9
-        if cmp -s "$source/package-lock.json" "$target/package-lock.json" &&
-            [[ -x "$target/node_modules/.bin/firebase" ]]; then
+        if cmp -s "$source/package-lock.json" "$target/package-lock.json" && [[ -e "$target/node_modules/$marker" ]]; then
             exit 0
         fi
         if ! command -v node > /dev/null 2>&1 || ! command -v npm > /dev/null 2>&1; then
-            echo "setup: Node.js 20 or newer and npm are needed for the emulator tests" >&2
+            echo "setup: Node.js 20 or newer and npm are needed for the tests in $source" >&2
             exit 1
         fi
         if (($(node -p 'process.versions.node.split(".")[0]') < 20)); then
-            echo "setup: Node.js $(node --version) is too old for the emulator tests: 20 or newer is needed" >&2
+            echo "setup: Node.js $(node --version) is too old for the tests in $source: 20 or newer is needed" >&2
             exit 1
         fi
-        echo "setup: installing the emulator's npm packages into build/node"
-        # The copied lock file marks a finished install: a failed one leaves none.
+        echo "setup: installing the npm packages of ${source#"$root"/} into ${target#"$root"/}"
         cp "$source/package.json" "$source/package-lock.json" "$target/"
         (cd "$target" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error) || {
             rm -f "$target/package-lock.json"
-            echo "setup: npm ci failed in build/node" >&2
+            echo "setup: npm ci failed in $target" >&2
             exit 1
         }
     ) 9> "$target/.setup.lock"
 }
 
 install_debian_packages
-install_npm_packages
+# The Firebase Authentication emulator.
+install_npm_packages "$root/tests/emulator" "$root/build/node" .bin/firebase
+# The web test's playwright-core.
+if [[ "$target" == web ]]; then
+    install_npm_packages "$root/tests/web" "$root/build/web-test" playwright-core/package.json
+fi

@@ -14,7 +14,7 @@ echo "== build (tsan)"
 cmake --build --preset tsan -j"$jobs" || fail "cmake --build --preset tsan"
 echo "== test (tsan)"
 for program in engine_tests services_tests accounts_tests ads_tests desktopads_tests curlhttp_tests firebase_tests \
-    desktopsignin_tests; do
+    cloud_fault_tests desktopsignin_tests; do
     "build/tsan/tests/$program" --gtest_brief=1 || fail "$program under ThreadSanitizer"
 done
 # The session store meets its secret store on a session bus of its own;

@@ -3,9 +3,11 @@
 
     python3 tools/check_assets.py [ASSETS_FOLDER]
 
-- levels.json and catchables.json are well formed, every path they name exists,
-  every level's kind of catchable is described, and the numbers make sense
-  (ranges low to high, sizes positive, each sound's "length" its real duration).
+- levels.json, catchables.json and sounds.json are well formed, every path they
+  name exists, every level's kind of catchable is described, and the numbers make
+  sense (ranges low to high, sizes positive, each sound's "length" its real
+  duration, every kind of sound mixed at a volume from 0 to 1 with a whole number
+  of voices).
 - Every SVG parses, has a viewBox and uses only what SDL2_image's rasteriser draws:
   no <text> (it is not drawn), no <use>, clip paths, masks, filters, patterns,
   embedded images or style sheets, and no gradient with bare fractions as its
@@ -35,6 +37,9 @@ BOUNDING_BOX_COORDINATES = {
 }
 SAMPLE_RATE = 44100
 LENGTH_TOLERANCE = 0.001  # seconds
+# The kinds of sound the game mixes, and the interface sounds named in sounds.json.
+SOUND_KINDS = ("squeak", "catch", "button", "coin", "jingle")
+INTERFACE_SOUNDS = ("button", "coin", "jingle")
 
 
 class Checker:
@@ -135,6 +140,31 @@ class Checker:
             self.catchable(where, entry)
         return kinds
 
+    def sounds(self):
+        """Checks sounds.json: the mix of every kind of sound the game plays, and the
+        interface's own sounds."""
+        document = self.load_json("sounds.json")
+        if not isinstance(document, dict):
+            return
+        mix = document.get("mix")
+        if not isinstance(mix, dict):
+            self.problem("sounds.json", 'needs a "mix" object')
+            mix = {}
+        for kind in SOUND_KINDS:
+            where = "sounds.json: mix.%s" % kind
+            entry = mix.get(kind)
+            if not isinstance(entry, dict):
+                self.problem(where, "is missing")
+                continue
+            volume = entry.get("volume")
+            if self.number(where + ".volume", volume) and volume > 1:
+                self.problem(where + ".volume", "%r is above 1 (as recorded)" % (volume,))
+            voices = entry.get("voices")
+            if not isinstance(voices, int) or isinstance(voices, bool) or voices < 0:
+                self.problem(where + ".voices", "%r is not a whole number of zero or more" % (voices,))
+        for name in INTERFACE_SOUNDS:
+            self.sound("sounds.json: " + name, document.get(name))
+
     def picture_size(self, where, picture, pixels):
         """An authored [width, height] in whole pixels that matches the picture's own size."""
         if not (isinstance(pixels, list) and len(pixels) == 2
@@ -166,6 +196,7 @@ class Checker:
             for index, sound in enumerate(sounds):
                 self.sound("%s.sounds[%d]" % (where, index), sound)
         self.range(where + ".soundDelayRange", entry.get("soundDelayRange"))
+        self.sound(where + ".catchSound", entry.get("catchSound"))
         capacity = entry.get("poolCapacity")
         if not isinstance(capacity, int) or isinstance(capacity, bool) or capacity < 0:
             self.problem(where + ".poolCapacity", "%r is not a whole number of zero or more" % (capacity,))
@@ -327,6 +358,7 @@ def main():
     checker = Checker(assets)
     kinds = checker.catchables()
     checker.levels(kinds)
+    checker.sounds()
     checker.files()
     for line in checker.problems:
         print(line)

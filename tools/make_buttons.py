@@ -63,6 +63,15 @@ BUTTONS = {
           stroke-linejoin="round"/>"""),
     "close": ("#ff9a8a", "#f0524f", "#a32828", """
     <path d="M90 88 L 166 164 M166 88 L 90 164" fill="none" stroke="{ink}" stroke-width="28" stroke-linecap="round"/>"""),
+    "history": ("#ffd39a", "#f28c28", "#a3520f", """
+    <rect x="72" y="120" width="26" height="58" rx="8" fill="{ink}"/>
+    <rect x="115" y="84" width="26" height="94" rx="8" fill="{ink}"/>
+    <rect x="158" y="102" width="26" height="76" rx="8" fill="{ink}"/>
+    <path d="M64 190 L 192 190" fill="none" stroke="{ink}" stroke-width="10" stroke-linecap="round"/>"""),
+    "back": ("#8fd0ff", "#2b8ef0", "#17589f", """
+    <path d="M178 126 L 86 126" fill="none" stroke="{ink}" stroke-width="24" stroke-linecap="round"/>
+    <path d="M118 82 L 74 126 L 118 170" fill="none" stroke="{ink}" stroke-width="24" stroke-linecap="round"
+          stroke-linejoin="round"/>"""),
 }
 
 TEMPLATE = """<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 256 256">

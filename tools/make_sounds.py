@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Synthesises every sound of the game: the squeaks of each kind of catchable, the
-coin clink and the button tap.
+"""Synthesises every sound of the game: the squeaks and the catch sound of each kind
+of catchable, the coin clink, the button tap and the finish jingle.
 
     python3 tools/make_sounds.py [ASSETS_FOLDER]
 
 Writes 16-bit mono 44.1 kHz WAV files into ASSETS_FOLDER/sounds/ and puts each
-catchable's sound list, with every file's real length in seconds, into
-ASSETS_FOLDER/catchables.json (the other fields there are left as they are).
+file's real length in seconds beside its path: every catchable's sound list and
+catch sound into ASSETS_FOLDER/catchables.json, the interface sounds into
+ASSETS_FOLDER/sounds.json (the other fields of both, the mix included, are left as
+they are).
 Standard library only; every random draw comes from a generator with a fixed seed,
 so running it again gives the same bytes.
 
@@ -302,6 +304,51 @@ def button_tap(rng):
     return finish(then(tap, silence(0.02)), 0.55)
 
 
+BELL = ((1.0, 1.0, 0.25), (2.0, 0.35, 0.15), (3.01, 0.15, 0.08), (4.2, 0.06, 0.05))
+
+
+def finish_jingle(rng):
+    # Four bell notes climbing a major chord, the last one left to ring.
+    notes = [(0.0, 1046.5, 0.3), (0.12, 1318.5, 0.3), (0.24, 1568.0, 0.3), (0.36, 2093.0, 0.75)]
+    return finish(mix(*[(start, bell(length, pitch, BELL), 1.0 - 0.1 * n)
+                        for n, (start, pitch, length) in enumerate(notes)]), 0.7)
+
+
+# --- the catches: a sound of the kind's own, bright and short, ending on a chime -----
+
+def sparkle(start, pitch):
+    """The reward at the end of every catch sound: a small high bell."""
+    return (start, bell(0.2, pitch, ((1.0, 1.0, 0.06), (2.76, 0.3, 0.03))), 0.5)
+
+
+def mouse_catch(rng):
+    return finish(mix((0.0, squeak(0.09, 3300.0, 4400.0, 36.0), 1.0), sparkle(0.07, 3950.0)))
+
+
+def fish_catch(rng):
+    return finish(mix((0.0, bubble(0.12, 380.0, 1700.0), 1.0), (0.06, bubble(0.08, 800.0, 2400.0), 0.7),
+                      sparkle(0.11, 3520.0)))
+
+
+def ladybug_catch(rng):
+    return finish(mix((0.0, buzz(0.09, 260.0, rng, 44.0), 0.7), (0.06, chirp(0.07, 2800.0, 3900.0), 0.9),
+                      sparkle(0.12, 3730.0)))
+
+
+def butterfly_catch(rng):
+    return finish(mix((0.0, flutter(0.14, 18.0, rng), 0.8), (0.05, chirp(0.08, 4000.0, 5000.0), 0.6),
+                      sparkle(0.11, 4190.0)))
+
+
+def laser_catch(rng):
+    zap = envelope(tone(0.11, exponential_glide(500.0, 3600.0), PEW, (70.0, 0.02)), 0.003, 0.04, 1.2)
+    return finish(mix((0.0, zap, 1.0), sparkle(0.09, 4430.0)))
+
+
+def lizard_catch(rng):
+    return finish(mix((0.0, chirp_train([2600.0, 2900.0, 3200.0], 0.03, rng, 0.02), 1.0), sparkle(0.1, 3320.0)))
+
+
 # Kind of catchable -> its sounds, in the order they are listed in catchables.json.
 CATCHABLE_SOUNDS = {
     "mouse": [mouse_squeak_1, mouse_squeak_2, mouse_squeak_3],
@@ -311,7 +358,17 @@ CATCHABLE_SOUNDS = {
     "laser": [laser_pew_1, laser_pew_2, laser_pew_3],
     "lizard": [lizard_chirp_1, lizard_chirp_2, lizard_chirp_3],
 }
-INTERFACE_SOUNDS = [coin_clink, button_tap]
+# The catch sound of each kind of catchable ("catchSound" in catchables.json).
+CATCH_SOUNDS = {
+    "mouse": mouse_catch,
+    "fish": fish_catch,
+    "ladybug": ladybug_catch,
+    "butterfly": butterfly_catch,
+    "laser": laser_catch,
+    "lizard": lizard_catch,
+}
+# The interface's sounds, under their names in sounds.json.
+INTERFACE_SOUNDS = {"coin": coin_clink, "button": button_tap, "jingle": finish_jingle}
 
 
 def write_wav(path, samples):
@@ -351,29 +408,38 @@ def main():
     folder = os.path.join(assets, "sounds")
     os.makedirs(folder, exist_ok=True)
 
-    seed = 20240601
-    lists = {}
-    for kind, functions in CATCHABLE_SOUNDS.items():
-        lists[kind] = []
-        for function in functions:
-            seed += 1
-            path, length = make(function, folder, seed)
-            lists[kind].append({"path": path, "length": round(length, 4)})
-            print("%-32s %.3f s" % (path, length))
-    for function in INTERFACE_SOUNDS:
-        seed += 1
-        path, length = make(function, folder, seed)
-        print("%-32s %.3f s" % (path, length))
+    # One seed after the other, in this order: a new sound at the end leaves
+    # every file before it as it was.
+    seeds = iter(range(20240602, 20250000))
 
-    catalogue_path = os.path.join(assets, "catchables.json")
-    with open(catalogue_path, encoding="utf-8") as handle:
-        catalogue = json.load(handle)
-    for entry in catalogue["catchables"]:
-        if entry["kind"] in lists:
-            entry["sounds"] = lists[entry["kind"]]
-    with open(catalogue_path, "w", encoding="utf-8") as handle:
-        handle.write(dump_json(catalogue) + "\n")
-    print("updated", os.path.relpath(catalogue_path, assets))
+    def sound(function):
+        path, length = make(function, folder, next(seeds))
+        print("%-32s %.3f s" % (path, length))
+        return {"path": path, "length": round(length, 4)}
+
+    lists = {kind: [sound(function) for function in functions] for kind, functions in CATCHABLE_SOUNDS.items()}
+    interface = {name: sound(function) for name, function in INTERFACE_SOUNDS.items()}
+    catches = {kind: sound(function) for kind, function in CATCH_SOUNDS.items()}
+
+    def update(name, change):
+        path = os.path.join(assets, name)
+        document = {}
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as handle:
+                document = json.load(handle)
+        change(document)
+        with open(path, "w", encoding="utf-8") as handle:
+            handle.write(dump_json(document) + "\n")
+        print("updated", name)
+
+    def catchables(catalogue):
+        for entry in catalogue["catchables"]:
+            if entry["kind"] in lists:
+                entry["sounds"] = lists[entry["kind"]]
+                entry["catchSound"] = catches[entry["kind"]]
+
+    update("catchables.json", catchables)
+    update("sounds.json", lambda document: document.update(interface))
 
 
 if __name__ == "__main__":

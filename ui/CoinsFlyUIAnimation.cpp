@@ -50,8 +50,11 @@ Engine::Routine CoinsFlyUIAnimation::CoinRoutine(Engine::Ref<Engine::UI::Image> 
     Engine::GameObject& object = coin->GetGameObject();
     object.SetActive(true);
     Engine::UI::SetParentKeepingScreenPlace(object, *target);
-    GetWorld().Tweens().MoveLocal(object, {0.0f, 0.0f, 0.0f}, coinFlyDuration).OnComplete([coin] {
+    GetWorld().Tweens().MoveLocal(object, {0.0f, 0.0f, 0.0f}, coinFlyDuration).OnComplete([coin, sound = landingSound] {
         if (coin) {
+            if (sound) {
+                coin->GetWorld().Audio().Play(*sound);
+            }
             coin->GetWorld().Destroy(coin->GetGameObject());
         }
     });

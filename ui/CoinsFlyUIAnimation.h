@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/AudioClip.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -15,7 +16,8 @@
 namespace Game::UI {
 
 /// Coin pictures that appear at one point of the screen and fly, one by one
-/// after random delays, to another (the balance label), where they vanish.
+/// after random delays, to another (the balance label), where they land
+/// with a clink and vanish.
 ///
 /// A coin still waiting for its start when this component's object is
 /// switched off never flies: it is destroyed then, so that no hidden coins
@@ -29,6 +31,8 @@ public:
     /// coin is shown.
     Engine::Vector2 delayRange{0.0f, 0.0f};
     int maxObjects = 15;
+    /// Heard as each coin lands; none: quiet.
+    Engine::AudioClipAsset landingSound;
 
     /// Lets `count` coins (at most maxObjects; none for 0 or less) of
     /// `sprite` fly from `origin` to `target`, each at `setScale`.

@@ -13,6 +13,13 @@ void LocalizedLabel::OnEnabled() {
     }
 }
 
+void LocalizedLabel::SetKey(std::string newKey) {
+    key = std::move(newKey);
+    if (IsEnabled()) {
+        OnEnabled();
+    }
+}
+
 Engine::Routine LocalizedLabel::ShowText() {
     const Engine::Future<Services::StringTableRef> loaded = table.GetTable();
     co_await loaded;

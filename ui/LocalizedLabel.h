@@ -21,6 +21,9 @@ public:
     Engine::Ref<Engine::UI::Text> label;
     Services::LocalizedStringTable table;
 
+    /// Shows the text of another key from now on (at once when enabled).
+    void SetKey(std::string newKey);
+
 protected:
     void OnEnabled() override;
 

@@ -56,6 +56,7 @@ Engine::Template<PoolObject> CatchableTemplate(const CatchableKind& kind) {
                 catchable.objCollider = AddCollider(object, kind.collider);
                 catchable.audioSource = object.AddComponent<Engine::AudioSource>();
                 catchable.soundClips = kind.sounds;
+                catchable.catchSound = kind.catchSound;
                 catchable.soundDelayRange = kind.soundDelayRange;
                 return poolObject;
             }};

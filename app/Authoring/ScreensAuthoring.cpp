@@ -5,6 +5,8 @@
 #include "ads/UI/WatchRewardAdButton.h"
 #include "app/Authoring/AuthoringTools.h"
 #include "app/Authoring/UiAuthoringTools.h"
+#include "economy/History/PlayHistory.h"
+#include "economy/Sound/SoundSwitch.h"
 #include "gameplay/Level/LevelManager.h"
 #include "platform/engine/Template.h"
 #include "platform/services/RuntimePlatform.h"
@@ -16,20 +18,27 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "ui/CatLock.h"
 #include "ui/CoinsFlyUIAnimation.h"
 #include "ui/CurrencyDisplay.h"
+#include "ui/LocalizedLabel.h"
 #include "ui/Menu/FinishedMenu.h"
 #include "ui/Menu/GameplayMenu.h"
+#include "ui/Menu/HistoryMenu.h"
 #include "ui/Menu/LevelChoose/LevelBanner.h"
 #include "ui/Menu/LevelChoose/LevelChooseMenu.h"
 #include "ui/Menu/MenuManager.h"
 #include "ui/Menu/SignInMenu.h"
 #include "ui/Menu/SplashScreenMenu.h"
 #include "ui/NumberCounter.h"
+#include "ui/PlayGuard.h"
 #include "ui/PopUps/LevelSettingsPopUp.h"
 #include "ui/PopUps/LevelSettingsSlidersValues.h"
 #include "ui/PopUps/LevelSettingsValueLabel.h"
 #include "ui/PopUps/PausePopUp.h"
+#include "ui/PopUps/QuitConfirmPopUp.h"
+#include "ui/PopUps/SettingSwitch.h"
 #include "ui/ShowOnlyTargetPlatform.h"
 #include "ui/UrlOpener.h"
 
@@ -124,12 +133,15 @@ void AuthorSplash(World& world, const UiFonts& fonts, SplashScreenMenu& splash) 
     AddFontSetter(splash.GetGameObject(), fonts);
 }
 
-Engine::Template<UI::Menu::LevelChoose::LevelBanner> TileTemplate(const UiFonts& fonts) {
-    return {"Level Tile", [fonts](World& world, Engine::Transform* parent) -> UI::Menu::LevelChoose::LevelBanner& {
+Engine::Template<UI::Menu::LevelChoose::LevelBanner> TileTemplate(const UiFonts& fonts,
+                                                                  const Engine::AudioClipAsset& clickSound) {
+    return {"Level Tile",
+            [fonts, clickSound](World& world, Engine::Transform* parent) -> UI::Menu::LevelChoose::LevelBanner& {
                 GameObject& tile = world.CreateObject("Level Tile", parent);
                 tile.AddComponent<Engine::UI::RectTransform>(); // the grid places it
                 AddImage(tile, {1.0f, 1.0f, 1.0f, 0.0f});       // the whole tile takes taps
                 auto& button = tile.AddComponent<Engine::UI::Button>();
+                button.clickSound = clickSound;
 
                 // The banner, with the frame drawn over it, above the name.
                 const Place top{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, 360}, {}};
@@ -149,16 +161,24 @@ Engine::Template<UI::Menu::LevelChoose::LevelBanner> TileTemplate(const UiFonts&
 
 LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
     GameObject& popUpObject = UiObject(world, screen, "Level Settings Pop-Up", Fill());
-    GameObject& panel = PopUpPanel(world, popUpObject, {880, 1100});
-    // The panel picture's border is about 50 units wide: everything stays inside it.
-    Label(world, panel, "Title", At({0.5f, 1.0f}, {720, 110}, {0, -50}, {0.5f, 1.0f}), kPanelTitle, "settings_title");
+    GameObject& panel = PopUpPanel(world, popUpObject, {880, 1420});
+    // The panel picture's border is about 50 units wide: everything stays
+    // inside it. The level's name is the title, under "Before you play".
+    Label(world, panel, "Title", At({0.5f, 1.0f}, {720, 64}, {0, -62}, {0.5f, 1.0f}), {44.0f, kInk}, "settings_title");
+    Engine::UI::Text& levelName =
+        Label(world, panel, "Level Name", At({0.5f, 1.0f}, {720, 100}, {0, -118}, {0.5f, 1.0f}), kPanelTitle, {});
+    auto& levelTitle = levelName.GetGameObject().AddComponent<UI::LocalizedLabel>();
+    levelTitle.label = levelName;
 
     auto& values = popUpObject.AddComponent<LevelSettingsSlidersValues>();
     values.speedValues = {0.5f, 0.75f, 1.0f, 1.5f, 2.0f};
-    values.durationValues = {30.0f, 60.0f, 120.0f, 300.0f, 0.0f}; // the last step: endless
+    // Up to a quarter of an hour, then (the last step) endless.
+    values.durationValues = {30.0f, 60.0f, 120.0f, 300.0f, 600.0f, 900.0f, 0.0f};
+    const auto lastStep = [](const std::vector<float>& table) { return static_cast<float>(table.size() - 1); };
 
     auto& popUp = popUpObject.AddComponent<LevelSettingsPopUp>();
     popUp.settingsSlidersValues = values;
+    popUp.levelTitle = levelTitle;
 
     struct SliderRow {
         const char* name;
@@ -170,9 +190,10 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
         LevelSettingsValueLabel::Shows shows;
     };
     const SliderRow rows[] = {
-        {"Targets", "settings_targets", 270, 1, 10, 3, LevelSettingsValueLabel::Shows::TargetCount},
-        {"Speed", "settings_speed", 90, 0, 4, 2, LevelSettingsValueLabel::Shows::Speed},
-        {"Duration", "settings_duration", -90, 0, 4, 1, LevelSettingsValueLabel::Shows::Duration},
+        {"Targets", "settings_targets", 366, 1, 10, 3, LevelSettingsValueLabel::Shows::TargetCount},
+        {"Speed", "settings_speed", 186, 0, lastStep(values.speedValues), 2, LevelSettingsValueLabel::Shows::Speed},
+        {"Duration", "settings_duration", 6, 0, lastStep(values.durationValues), 1,
+         LevelSettingsValueLabel::Shows::Duration},
     };
     Engine::UI::Slider* sliders[3] = {};
     for (int i = 0; i < 3; ++i) {
@@ -200,21 +221,51 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
     popUp.amountOfCatchablesSlider = *sliders[0];
     popUp.speedSlider = *sliders[1];
     popUp.playDurationSider = *sliders[2];
-    popUp.closeButton = IconButton(world, panel, "Close Button", At({0.5f, 0.5f}, {240, 200}, {-190, -330}),
+    // The owner's switches, in a row under the sliders.
+    struct SwitchColumn {
+        const char* name;
+        const char* captionKey;
+        SettingSwitch::Setting setting;
+    };
+    const SwitchColumn switches[] = {
+        {"Sound", "settings_sound", SettingSwitch::Setting::Sound},
+        {"Buzz", "settings_buzz", SettingSwitch::Setting::Buzz},
+        {"Cat Lock", "settings_cat_lock", SettingSwitch::Setting::CatLock},
+    };
+    constexpr float kSwitchWidth = 250;
+    const float firstSwitchX = -kSwitchWidth * static_cast<float>(std::size(switches) - 1) * 0.5f;
+    for (std::size_t i = 0; i < std::size(switches); ++i) {
+        const SwitchColumn& column = switches[i];
+        const std::string name = column.name;
+        const float x = firstSwitchX + kSwitchWidth * static_cast<float>(i);
+        Label(world, panel, (name + " Caption").c_str(), At({0.5f, 0.5f}, {kSwitchWidth - 10, 70}, {x, -180}),
+              {44.0f, kInk}, column.captionKey);
+        Engine::UI::Toggle& toggle =
+            MakeSwitch(world, panel, (name + " Switch").c_str(), At({0.5f, 0.5f}, {180, 100}, {x, -270}));
+        auto& stored = toggle.GetGameObject().AddComponent<SettingSwitch>();
+        stored.setting = column.setting;
+        stored.toggle = toggle;
+    }
+
+    popUp.closeButton = IconButton(world, panel, "Close Button", At({0.5f, 0.5f}, {240, 200}, {-190, -520}),
                                    "ui/button_close.svg", "settings_close_button", Caption::Below, kCaptionOnPanel);
-    popUp.submitButton = IconButton(world, panel, "Play Button", At({0.5f, 0.5f}, {240, 200}, {190, -330}),
+    popUp.submitButton = IconButton(world, panel, "Play Button", At({0.5f, 0.5f}, {240, 200}, {190, -520}),
                                     "ui/button_play.svg", "settings_play_button", Caption::Below, kCaptionOnPanel);
     popUpObject.SetActive(false);
     return popUp;
 }
 
-void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts& fonts,
+void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts& fonts, const SoundCatalogue& sounds,
                        Ads::UMPRequestManager& consentManager, LevelChoose::LevelChooseMenu& menu) {
     GameObject& screen = menu.GetGameObject();
     AddImage(UiObject(world, screen, "Background", Fill()), kNight);
     // A little lower than the top edge, so that the balance fits above its right end.
     Label(world, screen, "Title", At({0.5f, 1.0f}, {1000, 130}, {0, -96}, {0.5f, 1.0f}), kTitle, "level_choice_title");
     AuthorBalance(world, screen, At({1.0f, 1.0f}, {220, 76}, {-24, -16}, {1.0f, 1.0f}));
+    // The owner's history, opposite the balance.
+    menu.historyButton =
+        IconButton(world, screen, "History Button", At({0.0f, 1.0f}, {340, 76}, {24, -16}, {0.0f, 1.0f}),
+                   "ui/button_history.svg", "history_button", Caption::Right, {40.0f, kCream});
 
     GameObject& tiles = UiObject(world, screen, "Level Tiles", Inset(40, 40, 220, 290));
     auto& grid = tiles.AddComponent<Engine::UI::GridLayoutGroup>();
@@ -223,7 +274,7 @@ void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts
     grid.constraintCount = 2;
     grid.childAlignment = TextAnchor::UpperCenter;
     menu.bannersParent = tiles;
-    menu.bannerTemplate = TileTemplate(fonts);
+    menu.bannerTemplate = TileTemplate(fonts, sounds.button);
 
     menu.shareButton = IconButton(world, screen, "Share Button", At({0.5f, 0.0f}, {420, 150}, {-230, 180}),
                                   "ui/button_share.svg", "share_button", Caption::Right, kCaptionOnNight);
@@ -252,20 +303,66 @@ void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts
     AddFontSetter(screen, fonts);
 }
 
+/// One of two round buttons side by side on a pop-up's panel.
+struct Choice {
+    const char* name;
+    const char* icon;
+    const char* captionKey;
+    const char* holdHintKey;
+};
+
+/// The two buttons of a pop-up of the play, left and right at `y` on its
+/// panel; each takes a hold under the cat lock, its hint below it.
+std::pair<Engine::UI::Button*, Engine::UI::Button*> TwoChoices(World& world, GameObject& panel, float y,
+                                                               const Choice& left, const Choice& right) {
+    const Place under = At({0.5f, 0.0f}, {600, 80}, {0, -24}, {0.5f, 1.0f});
+    Engine::UI::Button* buttons[2] = {};
+    for (int side = 0; side < 2; ++side) {
+        const Choice& choice = side == 0 ? left : right;
+        Engine::UI::Button& button =
+            IconButton(world, panel, choice.name, At({0.5f, 0.5f}, {300, 260}, {side == 0 ? -190.0f : 190.0f, y}),
+                       choice.icon, choice.captionKey, Caption::Below, kCaptionOnPanel);
+        AddHold(world, button, choice.holdHintKey, under);
+        buttons[side] = &button;
+    }
+    return {buttons[0], buttons[1]};
+}
+
 PausePopUp& AuthorPause(World& world, GameObject& screen) {
     GameObject& popUpObject = UiObject(world, screen, "Pause Pop-Up", Fill());
     GameObject& panel = PopUpPanel(world, popUpObject, {900, 576}, true);
     Label(world, panel, "Title", At({0.5f, 1.0f}, {820, 110}, {0, -40}, {0.5f, 1.0f}), kPanelTitle, "pause_title");
     auto& popUp = popUpObject.AddComponent<PausePopUp>();
-    popUp.unpauseButton = IconButton(world, panel, "Resume Button", At({0.5f, 0.5f}, {300, 260}, {-190, -60}),
-                                     "ui/button_resume.svg", "pause_resume_button", Caption::Below, kCaptionOnPanel);
-    popUp.quitButton = IconButton(world, panel, "Quit Button", At({0.5f, 0.5f}, {300, 260}, {190, -60}),
-                                  "ui/button_home.svg", "pause_quit_button", Caption::Below, kCaptionOnPanel);
+    const auto [resume, quit] = TwoChoices(
+        world, panel, -60, {"Resume Button", "ui/button_resume.svg", "pause_resume_button", "hold_hint_resume"},
+        {"Quit Button", "ui/button_home.svg", "pause_quit_button", "hold_hint_quit"});
+    popUp.unpauseButton = *resume;
+    popUp.quitButton = *quit;
     popUpObject.SetActive(false);
     return popUp;
 }
 
-void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts& fonts, GameplayMenu& menu) {
+/// Asked when the window is closed during a play with the cat lock on.
+QuitConfirmPopUp& AuthorQuitConfirm(World& world, GameObject& screen) {
+    GameObject& popUpObject = UiObject(world, screen, "Quit Confirm Pop-Up", Fill());
+    GameObject& panel = PopUpPanel(world, popUpObject, {900, 700}, true);
+    Label(world, panel, "Title", At({0.5f, 1.0f}, {820, 110}, {0, -40}, {0.5f, 1.0f}), kPanelTitle,
+          "quit_confirm_title");
+    Label(world, panel, "Message", At({0.5f, 1.0f}, {780, 120}, {0, -150}, {0.5f, 1.0f}), {44.0f, kInk},
+          "quit_confirm_message");
+    auto& popUp = popUpObject.AddComponent<QuitConfirmPopUp>();
+    const auto [keepPlaying, quit] = TwoChoices(
+        world, panel, -120,
+        {"Keep Playing Button", "ui/button_resume.svg", "quit_confirm_keep_playing", "hold_hint_keep_playing"},
+        {"Quit Game Button", "ui/button_home.svg", "quit_confirm_quit", "hold_hint_quit_game"});
+    popUp.keepPlayingButton = *keepPlaying;
+    popUp.quitButton = *quit;
+    popUpObject.SetActive(false);
+    return popUp;
+}
+
+void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts& fonts, GameplayMenu& menu,
+                    UI::PlayGuard& guard) {
     GameObject& screen = menu.GetGameObject();
     // Across the whole width, 200 high, along the top edge.
     GameObject& bar = UiObject(world, screen, "Top Bar", {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, 200}, {}});
@@ -273,6 +370,8 @@ void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts
 
     menu.pauseButton = IconButton(world, bar, "Pause Button", At({0.0f, 0.5f}, {150, 150}, {30, 0}, {0.0f, 0.5f}),
                                   "ui/button_pause.svg", {}, Caption::None);
+    // Under the bar, from the button's left edge.
+    AddHold(world, *menu.pauseButton, "hold_hint_pause", At({0.0f, 0.0f}, {560, 80}, {0, -46}, {0.0f, 1.0f}));
     Engine::UI::Slider& timer =
         MakeSlider(world, bar, "Time Bar", {{0.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {-540, 56}, {-60, 0}}, false);
     timer.interactable = false; // a paw on the bar changes nothing
@@ -285,10 +384,13 @@ void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts
                             {84.0f, kOrange}, {}, "0");
     menu.pausePopUp = AuthorPause(world, screen);
     menu.levelManager = gameplay.levelManager;
+    guard.levelManager = gameplay.levelManager;
+    guard.confirmation = AuthorQuitConfirm(world, screen);
+    screen.AddComponent<UI::CatLockedControls>();
     AddFontSetter(screen, fonts);
 }
 
-void AuthorFinish(World& world, const UiFonts& fonts, FinishedMenu& menu) {
+void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& sounds, FinishedMenu& menu) {
     GameObject& screen = menu.GetGameObject();
     AddImage(UiObject(world, screen, "Background", Fill()), kNight);
     GameObject& panel = UiObject(world, screen, "Panel", At({0.5f, 0.5f}, {800, 900}, {0, 140}));
@@ -328,6 +430,12 @@ void AuthorFinish(World& world, const UiFonts& fonts, FinishedMenu& menu) {
                                  "ui/button_replay.svg", "finish_play_again_button", Caption::Below, kCaptionOnNight);
     menu.toMainButton = IconButton(world, screen, "Home Button", At({0.5f, 0.0f}, {320, 280}, {200, 300}),
                                    "ui/button_home.svg", "finish_home_button", Caption::Below, kCaptionOnNight);
+    const Place above = At({0.5f, 1.0f}, {640, 80}, {0, 16}, {0.5f, 0.0f});
+    AddHold(world, x2, "hold_hint_x2", above);
+    AddHold(world, *menu.noThanksButton, "hold_hint_no_thanks", above);
+    AddHold(world, *menu.playButton, "hold_hint_play_again", above);
+    AddHold(world, *menu.toMainButton, "hold_hint_home", above);
+    screen.AddComponent<UI::CatLockedControls>();
     for (const Engine::UI::Button* button :
          {&x2, menu.noThanksButton.Get(), menu.playButton.Get(), menu.toMainButton.Get()}) {
         button->GetGameObject().SetActive(false); // the finish shows the ones it needs
@@ -337,6 +445,8 @@ void AuthorFinish(World& world, const UiFonts& fonts, FinishedMenu& menu) {
     coins.animatingImageTemplate = FlyingCoinTemplate();
     coins.delayRange = {0.0f, 0.6f};
     coins.coinFlyDuration = 0.8f;
+    coins.landingSound = sounds.coin;
+    menu.finishJingle = sounds.jingle;
     menu.coinsFlyUIAnimation = coins;
     menu.coinAnimationOrigin = coin;
     menu.coinAnimationTarget = balanceCoin;
@@ -344,6 +454,102 @@ void AuthorFinish(World& world, const UiFonts& fonts, FinishedMenu& menu) {
     sprite->name = "Flying Coin";
     sprite->path = "ui/coin.svg";
     menu.coinSprite = std::move(sprite);
+    AddFontSetter(screen, fonts);
+}
+
+Engine::SpriteAsset SpriteOf(const char* path) {
+    auto sprite = std::make_shared<Engine::Sprite>();
+    sprite->name = path;
+    sprite->path = path;
+    return sprite;
+}
+
+/// The chart of the history screen: one slot per play kept, each with its
+/// bar standing on the slot's bottom and the best play's star on top of it.
+void AuthorHistoryChart(World& world, GameObject& screen, HistoryMenu& menu, std::size_t plays) {
+    GameObject& chart = UiObject(world, screen, "Chart", Inset(60, 60, 230, 1920 - 230 - 380));
+    AddImage(chart, kBarShade, {}, false);
+    Label(world, screen, "Chart Caption", At({0.5f, 1.0f}, {960, 56}, {0, -614}, {0.5f, 1.0f}), {36.0f, kCream},
+          "history_chart_caption");
+    const float slot = 1.0f / static_cast<float>(plays);
+    for (std::size_t i = 0; i < plays; ++i) {
+        const float left = slot * static_cast<float>(i);
+        GameObject& column =
+            UiObject(world, chart, "Chart Slot", {{left, 0.0f}, {left + slot, 0.84f}, {0.5f, 0.5f}, {0, 0}, {0, 12}});
+        GameObject& bar = UiObject(world, column, "Bar", {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.0f}, {-12, 0}, {}});
+        Engine::UI::Image& picture = AddImage(bar, kWhite, "ui/chart_bar.svg", false);
+        GameObject& star = UiObject(world, column, "Best Star", At({0.5f, 1.0f}, {52, 52}, {0, 4}, {0.5f, 0.0f}));
+        AddImage(star, kWhite, "ui/best_star.svg", false);
+        star.SetActive(false);
+        menu.bars.push_back({column, *bar.GetComponent<Engine::UI::RectTransform>(), picture,
+                             *star.GetComponent<Engine::UI::RectTransform>()});
+    }
+    menu.barSprite = SpriteOf("ui/chart_bar.svg");
+    menu.bestBarSprite = SpriteOf("ui/chart_bar_best.svg");
+}
+
+/// The list of the history screen: a header and one row per play kept.
+void AuthorHistoryList(World& world, GameObject& screen, HistoryMenu& menu, std::size_t plays) {
+    struct Column {
+        const char* name;
+        const char* headerKey;
+        float left;
+        float width;
+    };
+    // Across 1000 units: date, level, time played, catches, coins.
+    const Column columns[] = {{"Date", "history_date", 0, 290},
+                              {"Level", "history_level", 290, 270},
+                              {"Time", "history_time", 560, 130},
+                              {"Catches", "history_catches", 690, 160},
+                              {"Coins", "history_coins", 850, 150}};
+    constexpr float kTop = 680;
+    constexpr float kRowHeight = 33;
+    const float rows = kRowHeight * static_cast<float>(plays);
+    GameObject& list = UiObject(world, screen, "List", Inset(40, 40, kTop, 1920 - kTop - 56 - rows));
+    GameObject& header = UiObject(world, list, "Header", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 56}, {}});
+    const auto cell = [](const Column& column, float height) {
+        return Place{{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {column.width - 8, height}, {column.left + 4, 0}};
+    };
+    for (const Column& column : columns) {
+        Label(world, header, column.name, cell(column, 56), {30.0f, kCream, TextAnchor::MiddleLeft}, column.headerKey);
+    }
+    const LabelStyle rowStyle{28.0f, kWhite, TextAnchor::MiddleLeft};
+    for (std::size_t i = 0; i < plays; ++i) {
+        const float top = 56 + kRowHeight * static_cast<float>(i);
+        GameObject& row = UiObject(world, list, "Row", {{0, 1}, {1, 1}, {0.5f, 1}, {0, kRowHeight}, {0, -top}});
+        GameObject& best = UiObject(world, row, "Best", Fill());
+        AddImage(best, {0.95f, 0.55f, 0.16f, 0.35f}, {}, false);
+        HistoryMenu::Row shown;
+        shown.row = row;
+        shown.best = best;
+        shown.date = Label(world, row, "Date", cell(columns[0], kRowHeight), rowStyle, {});
+        Engine::UI::Text& level = Label(world, row, "Level", cell(columns[1], kRowHeight), rowStyle, {});
+        auto& levelName = level.GetGameObject().AddComponent<UI::LocalizedLabel>();
+        levelName.label = level;
+        shown.level = levelName;
+        shown.timePlayed = Label(world, row, "Time", cell(columns[2], kRowHeight), rowStyle, {});
+        shown.catches = Label(world, row, "Catches", cell(columns[3], kRowHeight), rowStyle, {});
+        shown.coins = Label(world, row, "Coins", cell(columns[4], kRowHeight), rowStyle, {});
+        for (const Engine::Ref<Engine::UI::Text>& text : {shown.date, shown.timePlayed, shown.catches, shown.coins}) {
+            text->wrap = false;
+        }
+        level.wrap = false;
+        menu.rows.push_back(shown);
+    }
+}
+
+void AuthorHistory(World& world, const UiFonts& fonts, HistoryMenu& menu) {
+    GameObject& screen = menu.GetGameObject();
+    AddImage(UiObject(world, screen, "Background", Fill()), kNight);
+    Label(world, screen, "Title", At({0.5f, 1.0f}, {1000, 130}, {0, -80}, {0.5f, 1.0f}), kTitle, "history_title");
+    constexpr std::size_t kPlays = Mechanics::History::PlayHistory::kMostPlays;
+    AuthorHistoryChart(world, screen, menu, kPlays);
+    AuthorHistoryList(world, screen, menu, kPlays);
+    menu.emptyNote =
+        Label(world, screen, "Empty Note", At({0.5f, 0.5f}, {900, 300}, {0, -200}), {48.0f, kCream}, "history_empty")
+            .GetGameObject();
+    menu.backButton = IconButton(world, screen, "Back Button", At({0.5f, 0.0f}, {420, 130}, {0, 90}),
+                                 "ui/button_back.svg", "history_back_button", Caption::Right, kCaptionOnNight);
     AddFontSetter(screen, fonts);
 }
 
@@ -452,29 +658,45 @@ void AuthorSignIn(World& world, const UiFonts& fonts, SignInMenu& menu) {
     AddFontSetter(screen, fonts);
 }
 
+/// Every button and switch under `root` clicks with `sound`.
+void AddClickSounds(GameObject& root, const Engine::AudioClipAsset& sound) {
+    for (Engine::UI::Button* button : root.GetComponentsInChildren<Engine::UI::Button>(true)) {
+        button->clickSound = sound;
+    }
+    for (Engine::UI::Toggle* toggle : root.GetComponentsInChildren<Engine::UI::Toggle>(true)) {
+        toggle->clickSound = sound;
+    }
+}
+
 } // namespace
 
 MenuManager& AuthorScreens(World& world, const GameplayObjects& gameplay, const GameSettings& settings,
-                           Ads::UMPRequestManager& consentManager) {
+                           const SoundCatalogue& sounds, Ads::UMPRequestManager& consentManager) {
     world.CreateObject("Event System").AddComponent<Engine::UI::EventSystem>();
     const UiFonts fonts = UiFonts::Offered();
 
     GameObject& root = world.CreateObject("Screens");
     auto& manager = root.AddComponent<MenuManager>();
+    root.AddComponent<Mechanics::Sound::SoundSwitch>();
+    auto& guard = root.AddComponent<UI::PlayGuard>();
 
     auto& splash = ScreenObject<SplashScreenMenu>(world, root, "Splash Screen", 0);
     AuthorSplash(world, fonts, splash);
     auto& levelChoice = ScreenObject<LevelChoose::LevelChooseMenu>(world, root, "Level Choice Screen", 0);
-    AuthorLevelChoice(world, settings, fonts, consentManager, levelChoice);
+    AuthorLevelChoice(world, settings, fonts, sounds, consentManager, levelChoice);
     auto& gameplayScreen = ScreenObject<GameplayMenu>(world, root, "Gameplay Screen", 0);
-    AuthorGameplay(world, gameplay, fonts, gameplayScreen);
+    AuthorGameplay(world, gameplay, fonts, gameplayScreen, guard);
     auto& finish = ScreenObject<FinishedMenu>(world, root, "Finish Screen", 0);
-    AuthorFinish(world, fonts, finish);
+    AuthorFinish(world, fonts, sounds, finish);
+    guard.finish = finish;
     // Above the others: it opens over the level-choice screen.
     auto& signIn = ScreenObject<SignInMenu>(world, root, "Sign In Screen", 10);
     AuthorSignIn(world, fonts, signIn);
+    auto& history = ScreenObject<HistoryMenu>(world, root, "History Screen", 0);
+    AuthorHistory(world, fonts, history);
 
-    manager.menus = {splash, levelChoice, gameplayScreen, finish, signIn};
+    manager.menus = {splash, levelChoice, gameplayScreen, finish, signIn, history};
+    AddClickSounds(root, sounds.button);
     for (const auto& menu : manager.menus) {
         menu->GetGameObject().SetActive(false);
     }

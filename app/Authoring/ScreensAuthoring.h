@@ -2,6 +2,7 @@
 
 #include "app/Authoring/GameplayAuthoring.h"
 #include "app/GameSettings.h"
+#include "app/SoundCatalogue.h"
 
 namespace Engine {
 class World;
@@ -19,9 +20,11 @@ namespace Game::Authoring {
 inline constexpr const char* kSplashPicture = "splash/splash.svg";
 
 /// The screen manager, the event system and every screen and pop-up of the
-/// game scene, laid out for a 1080 x 1920 reference screen. The privacy
-/// choices link shows its form through the scene's `consentManager`.
+/// game scene, laid out for a 1080 x 1920 reference screen, with the
+/// interface's sounds. The privacy choices link shows its form through the
+/// scene's `consentManager`.
 UI::Menu::MenuManager& AuthorScreens(Engine::World& world, const GameplayObjects& gameplay,
-                                     const GameSettings& settings, Ads::UMPRequestManager& consentManager);
+                                     const GameSettings& settings, const SoundCatalogue& sounds,
+                                     Ads::UMPRequestManager& consentManager);
 
 } // namespace Game::Authoring

@@ -6,10 +6,12 @@
 #include "platform/services/Platform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/HoldToActivate.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "ui/LayoutDirection.h"
 #include "ui/LocalizedLabel.h"
 #include "ui/Scripts/Fonts/FontSetter.h"
@@ -171,6 +173,40 @@ Slider& MakeSlider(World& world, GameObject& parent, const char* name, const Pla
         slider.handleRect = *handle.GetComponent<RectTransform>();
     }
     return slider;
+}
+
+HoldToActivate& AddHold(World& world, Button& button, const std::string& hintKey, const Place& hintPlace) {
+    GameObject& object = button.GetGameObject();
+    Graphic* icon = button.targetGraphic.Get();
+    const bool hasIcon = icon && &icon->GetGameObject() != &object;
+    GameObject& around = hasIcon ? icon->GetGameObject() : object;
+    // A little beyond the icon's rim; a text button gets a pill round it all.
+    const float margin = hasIcon ? around.GetComponent<RectTransform>()->sizeDelta.x * 0.14f : 18.0f;
+    GameObject& ringObject = UiObject(world, around, "Hold Ring", Inset(-margin, -margin, -margin, -margin));
+    Image& ring = AddImage(ringObject, Color::White(), hasIcon ? "ui/hold_ring.svg" : "ui/hold_ring_wide.svg", false);
+    ring.type = Image::Type::Radial;
+    ring.fillAmount = 0.0f;
+    ringObject.SetActive(false);
+
+    GameObject& hint = UiObject(world, object, "Hold Hint", hintPlace);
+    AddImage(hint, {0.0f, 0.0f, 0.0f, 0.7f}, {}, false);
+    Label(world, hint, "Label", Inset(12, 12, 4, 4), {40.0f, Color::FromRgb(0xFFF6E5)}, hintKey);
+    hint.SetActive(false);
+
+    auto& hold = object.AddComponent<HoldToActivate>();
+    hold.ring = ring;
+    hold.hint = hint;
+    return hold;
+}
+
+Toggle& MakeSwitch(World& world, GameObject& parent, const char* name, const Place& place) {
+    GameObject& object = UiObject(world, parent, name, place);
+    auto& toggle = object.AddComponent<Toggle>();
+    toggle.targetGraphic = AddImage(object, Color::White(), "ui/switch_off.svg");
+    GameObject& on = UiObject(world, object, "On", Fill());
+    AddImage(on, Color::White(), "ui/switch_on.svg", false);
+    toggle.graphic = on;
+    return toggle;
 }
 
 void AddFontSetter(GameObject& root, const UiFonts& fonts) {

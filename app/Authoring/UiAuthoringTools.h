@@ -15,9 +15,11 @@
 
 namespace Engine::UI {
 class Button;
+class HoldToActivate;
 class Image;
 class Slider;
 class Text;
+class Toggle;
 } // namespace Engine::UI
 
 namespace Game::Authoring {
@@ -99,6 +101,17 @@ Engine::UI::Button& TextButton(Engine::World& world, Engine::GameObject& parent,
 /// at the value and, when asked, the paw handle that follows it.
 Engine::UI::Slider& MakeSlider(Engine::World& world, Engine::GameObject& parent, const char* name, const Place& place,
                                bool withHandle);
+
+/// Lets `button` take a hold (while it is required): a ring that fills
+/// around its icon (or, for a text button, around the whole button), and
+/// `hintKey`'s text at `hintPlace` (relative to the button) for a moment
+/// after a tap.
+Engine::UI::HoldToActivate& AddHold(Engine::World& world, Engine::UI::Button& button, const std::string& hintKey,
+                                    const Place& hintPlace);
+
+/// An on/off switch of the switch pictures (the "on" one drawn over the
+/// "off" one while it is on).
+Engine::UI::Toggle& MakeSwitch(Engine::World& world, Engine::GameObject& parent, const char* name, const Place& place);
 
 /// A FontSetter on `root` for every label below it, inactive ones
 /// included (add it once the labels are there); on a canvas, also the

@@ -3,6 +3,7 @@
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/Handheld.h"
 #include "platform/services/Platform.h"
+#include "platform/services/ScreenBuzz.h"
 
 #include <cctype>
 #include <string>
@@ -79,10 +80,17 @@ void CustomVibration::VibrateNope() {
     Vibrate({0, 50, 50, 50}, -1);
 }
 
-// Without the vibrator (before Init) there is nothing to call on.
+// Without the vibrator (before Init) there is nothing to call on. A device
+// with no Android vibrator may show the buzz on its screen (a desktop).
 void CustomVibration::Vibrate(std::int64_t milliseconds) {
     AndroidBridge* bridge = Bridge();
-    if (!bridge || !vibrator) {
+    if (!bridge) {
+        if (Services::Platform::Has<Services::ScreenBuzz>()) {
+            Services::Platform::Get<Services::ScreenBuzz>().Shake(milliseconds);
+        }
+        return;
+    }
+    if (!vibrator) {
         return;
     }
     if (AndroidVersion() >= kEffectsFromLevel) {

@@ -9,7 +9,9 @@
 /// (Services::AndroidBridge): obtains the vibrator once, reads the device's
 /// API level afresh for every call, and uses the effect-based calls from
 /// level 26 on and the older ones below. Elsewhere (no Android device, or no
-/// bridge provided, as on desktops) nothing vibrates.
+/// bridge provided, as on desktops) nothing vibrates; a one-shot buzz is
+/// shown on the screen instead where the device provides a
+/// Services::ScreenBuzz (the desktop).
 ///
 /// Static on purpose: the handles are obtained once and kept for the run.
 class CustomVibration {

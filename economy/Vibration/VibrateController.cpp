@@ -1,10 +1,8 @@
 #include "economy/Vibration/VibrateController.h"
 
-#include "economy/DataStorage.h"
+#include "economy/StoredSwitch.h"
 #include "economy/Vibration/CustomVibration.h"
 #include "platform/engine/Log.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Game::Mechanics::Vibration {
 
@@ -22,16 +20,11 @@ void VibrateController::Vibrate() {
 }
 
 bool VibrateController::GetStateVibration() {
-    if (!DataStorage::HasKey(VIBRATION_STATE_KEY)) {
-        return true;
-    }
-    // Anything but a JSON boolean (a hand-edited value) counts as the default.
-    const nlohmann::json stored = nlohmann::json::parse(DataStorage::GetString(VIBRATION_STATE_KEY), nullptr, false);
-    return stored.is_boolean() ? stored.get<bool>() : true;
+    return StoredSwitch::Read(VIBRATION_STATE_KEY, true);
 }
 
 void VibrateController::SaveVibrationState(bool state) {
-    DataStorage::SetString(VIBRATION_STATE_KEY, nlohmann::json(state).dump());
+    StoredSwitch::Save(VIBRATION_STATE_KEY, state);
     UpdateVibrationState();
 }
 

@@ -18,6 +18,7 @@ void GameLevelLoadManager::LoadLevel(const Data::GameLevelDataAsset& levelData,
         Engine::Log::Error("LoadLevel: no level given");
         return;
     }
+    lastLevelData = levelData;
     lastLevelSettings = std::make_shared<const Data::GameLevelSettings>(
         levelData->CatchableGuid(), levelData->BackgroundImage(), startLevelSettings.objectsOnScreen,
         startLevelSettings.speed, kPointsPerCatch, startLevelSettings.duration);

@@ -31,12 +31,16 @@ public:
     /// (and says so in the log) before any play.
     void LoadLastLevel();
 
+    /// The level of the last play started; empty before any.
+    const Data::GameLevelDataAsset& LastLevelData() const { return lastLevelData; }
+
 protected:
     void Inject(const Engine::Container& container) override;
 
 private:
     Engine::Ref<ILevelScreens> menuManager;
     std::shared_ptr<const Data::GameLevelSettings> lastLevelSettings;
+    Data::GameLevelDataAsset lastLevelData;
 };
 
 } // namespace Game::Mechanics::GamePlay::Level

@@ -27,6 +27,8 @@ void LevelManager::Init(const Data::GameLevelSettings& settings) {
         CleanLevel();
     }
     earnedPoints = 0;
+    _catches = 0;
+    _playedSeconds = 0.0f;
     SetPlayFieldActive(true);
     _toSpawn = settings.toSpawn;
     _levelDuration = settings.levelDuration;
@@ -52,6 +54,7 @@ void LevelManager::Init(const Data::GameLevelSettings& settings) {
 
 Engine::Routine LevelManager::LevelTimer() {
     while (_isLevelRunning) {
+        _playedSeconds += Time().DeltaTime();
         if (!_isLevelEndless) {
             SetTimeLeft(_timeLeft - Time().DeltaTime());
         }
@@ -61,6 +64,7 @@ Engine::Routine LevelManager::LevelTimer() {
 
 void LevelManager::Spawner_OnCatchableCaught(CatchablesPopulationManager&, CatchableObject& caught) {
     earnedPoints += caught.PointsForCatch();
+    ++_catches;
 }
 
 void LevelManager::SetTimeLeft(float seconds) {

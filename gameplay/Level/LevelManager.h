@@ -41,6 +41,10 @@ public:
     float TimeLeft() const { return _timeLeft; }
     bool IsLevelEndless() const { return _isLevelEndless; }
     bool IsLevelRunning() const { return _isLevelRunning; }
+    /// Catchables caught in this play (or the last one).
+    int Catches() const { return _catches; }
+    /// Seconds of game time the play has run (or ran): pauses do not count.
+    float PlayedSeconds() const { return _playedSeconds; }
 
 protected:
     void Inject(const Engine::Container& container) override;
@@ -57,6 +61,8 @@ private:
     Engine::RoutineHandle _levelTimer;
 
     int earnedPoints = 0;
+    int _catches = 0;
+    float _playedSeconds = 0.0f;
     Guid::GuidAssetRef _toSpawn;
     float _levelDuration = 0.0f;
     float _timeLeft = 0.0f;

@@ -84,6 +84,10 @@ void DesktopAdMobClient::LoadRewardedAd(const std::string&, const AdRequest&, Lo
         if (!stage) {
             return;
         }
+        if (!HasNetwork(stage->settings)) {
+            onComplete(nullptr, std::string(kNoNetwork));
+            return;
+        }
         if (stage->settings.failLoads) {
             onComplete(nullptr, std::string("No fill: test ads are set to fail their loads"));
             return;

@@ -45,6 +45,10 @@ void DesktopOrbitAdsClient::Load(const std::string& placementId, LoadListener li
         if (!state) {
             return;
         }
+        if (!HasNetwork(state->settings)) {
+            listener.OnLoadFailed(placementId, LoadError::NoConnection, kNoNetwork);
+            return;
+        }
         if (state->settings.failLoads) {
             listener.OnLoadFailed(placementId, LoadError::NoFill, "No fill: test ads are set to fail their loads");
             return;

@@ -13,6 +13,9 @@ namespace Services::DesktopAds {
 struct TestAdSettings {
     /// Every load completes with a failure ("no fill").
     bool failLoads = false;
+    /// Whether there is a network (a browser says so); without one a load
+    /// fails, as a real network's would. Unset: always.
+    std::function<bool()> hasNetwork = {};
     /// Every show fails without showing anything.
     bool failShows = false;
     /// Seconds a test ad must be watched to earn its reward.
@@ -24,6 +27,13 @@ struct TestAdSettings {
     /// until the countdown ends).
     float earlyExitSeconds = 3.0f;
 };
+
+/// What a load says when there is no network.
+inline constexpr const char* kNoNetwork = "No network: ads load again once the device is online";
+
+inline bool HasNetwork(const TestAdSettings& settings) {
+    return !settings.hasNetwork || settings.hasNetwork();
+}
 
 /// Finishes an overlay once it is built (the app gives its labels the font
 /// of the interface language).

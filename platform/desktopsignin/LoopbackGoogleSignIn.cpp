@@ -1,30 +1,19 @@
 #include "platform/desktopsignin/LoopbackGoogleSignIn.h"
 
+#include "platform/desktopsignin/GoogleCodeFlow.h"
 #include "platform/http/Encoding.h"
 #include "platform/services/LinkOpener.h"
 #include "platform/services/ProvidedClient.h"
 
 #include <array>
-#include <nlohmann/json.hpp>
 
 namespace Services::DesktopSignIn {
 namespace {
-
-using nlohmann::json;
 
 constexpr std::chrono::minutes kRenewBeforeExpiry{5};
 
 GoogleSignInTask Refused(GoogleSignInStatus status, const std::string& message) {
     return GoogleSignInTask::FromFault({GoogleSignInError{status, message}, message});
-}
-
-std::string TextAt(const json& object, const char* key) {
-    const auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-GoogleSignInStatus StatusOf(Http::Failure failure) {
-    return failure == Http::Failure::TimedOut ? GoogleSignInStatus::Timeout : GoogleSignInStatus::NetworkError;
 }
 
 } // namespace
@@ -75,7 +64,7 @@ GoogleSignInTask LoopbackGoogleSignIn::SignInSilently() {
     if (!signedIn_ || std::chrono::system_clock::now() + kRenewBeforeExpiry >= signedIn_->idTokenExpires) {
         return Refused(GoogleSignInStatus::SignInRequired, "no Google account is signed in on this desktop");
     }
-    return GoogleSignInTask::FromResult(AsRequested(signedIn_->user));
+    return GoogleSignInTask::FromResult(AsRequested(*configuration_, signedIn_->user));
 }
 
 void LoopbackGoogleSignIn::SignOut() {
@@ -84,13 +73,7 @@ void LoopbackGoogleSignIn::SignOut() {
 
 void LoopbackGoogleSignIn::Disconnect() {
     if (signedIn_ && !signedIn_->accessToken.empty()) {
-        Http::Request revoke;
-        revoke.method = Http::Method::Post;
-        revoke.url = settings_.revokeUrl;
-        revoke.headers.push_back({"Content-Type", "application/x-www-form-urlencoded"});
-        revoke.body = Http::EncodeFields({{"token", signedIn_->accessToken}});
-        revoke.timeout = settings_.timeout;
-        transport_.Send(std::move(revoke), [](Http::Response) {});
+        transport_.Send(RevokeRequest(settings_, signedIn_->accessToken), [](Http::Response) {});
     }
     signedIn_.reset();
 }
@@ -102,15 +85,11 @@ std::string LoopbackGoogleSignIn::Description() const {
 std::string LoopbackGoogleSignIn::AuthorizationUrl(const std::string& state, const std::string& codeVerifier,
                                                    const std::string& redirectUri) const {
     const Crypto::Sha256Digest challenge = crypto_.Sha256(codeVerifier);
-    const bool email = configuration_->RequestEmail;
-    const Http::Fields query{{"client_id", settings_.clientId},
-                             {"redirect_uri", redirectUri},
-                             {"response_type", "code"},
-                             {"scope", email ? "openid email profile" : "openid profile"},
-                             {"code_challenge", Http::Base64UrlEncode(challenge)},
-                             {"code_challenge_method", "S256"},
-                             {"state", state},
-                             {"prompt", "select_account"}};
+    Http::Fields query = AuthorizationFields(settings_, *configuration_);
+    query.insert(query.end(), {{"redirect_uri", redirectUri},
+                               {"code_challenge", Http::Base64UrlEncode(challenge)},
+                               {"code_challenge_method", "S256"},
+                               {"state", state}});
     return settings_.authorizationUrl + "?" + Http::EncodeFields(query);
 }
 
@@ -150,58 +129,24 @@ void LoopbackGoogleSignIn::OnRedirect(unsigned attempt, Redirect redirect) {
 }
 
 void LoopbackGoogleSignIn::Exchange(const std::string& code) {
-    Http::Fields form{{"client_id", settings_.clientId},
-                      {"code", code},
-                      {"code_verifier", pending_->codeVerifier},
-                      {"grant_type", "authorization_code"},
-                      {"redirect_uri", pending_->redirectUri}};
-    if (!settings_.clientSecret.empty()) {
-        form.emplace_back("client_secret", settings_.clientSecret);
-    }
-    Http::Request request;
-    request.method = Http::Method::Post;
-    request.url = settings_.tokenUrl;
-    request.headers.push_back({"Content-Type", "application/x-www-form-urlencoded"});
-    request.body = Http::EncodeFields(form);
-    request.timeout = settings_.timeout;
-    transport_.Send(std::move(request), lifetime_.Guard([this, attempt = pending_->attempt](Http::Response response) {
-        OnTokens(attempt, response);
-    }));
+    transport_.Send(
+        TokenRequest(settings_, code, pending_->codeVerifier, pending_->redirectUri),
+        lifetime_.Guard([this, attempt = pending_->attempt](Http::Response response) { OnTokens(attempt, response); }));
 }
 
 void LoopbackGoogleSignIn::OnTokens(unsigned attempt, const Http::Response& response) {
     if (!pending_ || pending_->attempt != attempt) {
         return;
     }
-    if (!response.Answered()) {
-        Fail(StatusOf(response.failure), "Google's token endpoint did not answer: " + response.problem);
+    GoogleTokenAnswer answer = ReadTokenAnswer(response, std::chrono::system_clock::now());
+    if (!answer.tokens) {
+        Fail(answer.status, answer.message);
         return;
     }
-    const json answer = json::parse(response.body, nullptr, false);
-    if (!response.Succeeded()) {
-        // {"error": "invalid_grant", "error_description": "..."}: the code
-        // itself is never quoted back.
-        const std::string error = answer.is_object() ? TextAt(answer, "error") : std::string();
-        Fail(GoogleSignInStatus::Error, "Google's token endpoint refused the code: " +
-                                            (error.empty() ? "HTTP status " + std::to_string(response.status) : error));
-        return;
-    }
-    const std::string idToken = answer.is_object() ? TextAt(answer, "id_token") : std::string();
-    const json claims = json::parse(Http::JwtClaimsText(idToken), nullptr, false);
-    if (!claims.is_object() || TextAt(claims, "sub").empty()) {
-        Fail(GoogleSignInStatus::InvalidAccount, "Google's answer has no ID token");
-        return;
-    }
-    const auto expires =
-        claims.contains("exp") && claims["exp"].is_number_integer()
-            ? std::chrono::system_clock::time_point(std::chrono::seconds(claims["exp"].get<long long>()))
-            : std::chrono::system_clock::now() + std::chrono::hours(1);
-    signedIn_ = SignedIn{{TextAt(claims, "name"), TextAt(claims, "email"), TextAt(claims, "sub"), idToken},
-                         expires,
-                         TextAt(answer, "access_token")};
+    signedIn_ = std::move(answer.tokens);
     Source source = pending_->source;
     pending_.reset();
-    source.SetResult(AsRequested(signedIn_->user));
+    source.SetResult(AsRequested(*configuration_, signedIn_->user));
 }
 
 void LoopbackGoogleSignIn::Fail(GoogleSignInStatus status, const std::string& message) {
@@ -214,17 +159,6 @@ void LoopbackGoogleSignIn::Interrupt() {
     if (pending_) {
         Fail(GoogleSignInStatus::Interrupted, "a newer sign-in took over");
     }
-}
-
-GoogleSignInUser LoopbackGoogleSignIn::AsRequested(GoogleSignInUser user) const {
-    // As on a phone: the ID token only when the configuration asks for one.
-    if (!configuration_->RequestIdToken) {
-        user.IdToken.clear();
-    }
-    if (!configuration_->RequestEmail) {
-        user.Email.clear();
-    }
-    return user;
 }
 
 } // namespace Services::DesktopSignIn

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/desktopsignin/GoogleCodeFlow.h"
 #include "platform/desktopsignin/GoogleDesktopSettings.h"
+#include "platform/desktopsignin/GoogleTokenAnswer.h"
 #include "platform/desktopsignin/RedirectListener.h"
 #include "platform/http/LifetimeToken.h"
 #include "platform/http/Transport.h"
@@ -41,13 +43,6 @@ private:
         std::unique_ptr<RedirectListener> listener;
     };
 
-    /// The account signed in this run, for a silent sign-in.
-    struct SignedIn {
-        GoogleSignInUser user;
-        std::chrono::system_clock::time_point idTokenExpires;
-        std::string accessToken;
-    };
-
     std::string AuthorizationUrl(const std::string& state, const std::string& codeVerifier,
                                  const std::string& redirectUri) const;
     std::string RandomText();
@@ -56,7 +51,6 @@ private:
     void OnTokens(unsigned attempt, const Http::Response& response);
     void Fail(GoogleSignInStatus status, const std::string& message);
     void Interrupt();
-    GoogleSignInUser AsRequested(GoogleSignInUser user) const;
 
     std::shared_ptr<const GoogleSignInConfiguration> configuration_;
     const GoogleDesktopSettings& settings_;
@@ -65,7 +59,8 @@ private:
     Engine::MainThreadQueue& mainThread_;
     std::optional<Pending> pending_;
     unsigned attempts_ = 0;
-    std::optional<SignedIn> signedIn_;
+    /// The account signed in this run, for a silent sign-in.
+    std::optional<GoogleTokens> signedIn_;
     Http::LifetimeToken lifetime_;
 };
 

@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-AudioOutput::Voice SilentAudioOutput::Play(const AudioClip& clip) {
+AudioOutput::Voice SilentAudioOutput::Play(const AudioClip& clip, float) {
     if (free_.empty() && !FreeEnded()) {
         // In steps, so that a crowd of voices is not scanned at every play.
         const std::size_t more = std::max<std::size_t>(8, slots_.size() / 2);

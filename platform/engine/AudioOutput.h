@@ -9,13 +9,14 @@ namespace Engine {
 
 class Clock;
 
-/// Where sound goes: the backend's mixer. A voice is one clip playing once.
+/// Where sound goes: the backend's device. A voice is one clip playing
+/// once, at a volume from 0 (silent) to 1 (as recorded).
 class AudioOutput {
 public:
     using Voice = std::uint64_t;
 
     virtual ~AudioOutput() = default;
-    virtual Voice Play(const AudioClip& clip) = 0;
+    virtual Voice Play(const AudioClip& clip, float volume) = 0;
     virtual void Stop(Voice voice) = 0;
     virtual bool IsPlaying(Voice voice) const = 0;
 };
@@ -29,7 +30,7 @@ class SilentAudioOutput final : public AudioOutput {
 public:
     explicit SilentAudioOutput(const Clock& clock) : clock_(clock) {}
 
-    Voice Play(const AudioClip& clip) override;
+    Voice Play(const AudioClip& clip, float volume) override;
     void Stop(Voice voice) override;
     bool IsPlaying(Voice voice) const override;
 

@@ -16,7 +16,8 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class KeyCode { Escape, Space, Return, Backspace, O, P, S };
+/// The keys the game knows; CtrlQ is the chord Ctrl+Q (the desktop's "quit").
+enum class KeyCode { Escape, Space, Return, Backspace, O, P, S, CtrlQ };
 
 /// What the backend saw since the previous frame.
 struct FrameInput {

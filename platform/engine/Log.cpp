@@ -19,6 +19,7 @@ struct LogState {
     std::atomic<bool> heard{true};
 
     void Changed() { heard = (consoleEnabled && consoleMutes == 0) || !sinks.empty(); }
+    LogLevel consoleLevel = LogLevel::Info;
 };
 
 LogState& State() {
@@ -40,8 +41,8 @@ void WriteLine(LogLevel level, std::string_view text) {
     }
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    if (state.consoleEnabled && state.consoleMutes == 0) {
-        std::FILE* stream = level == LogLevel::Error ? stderr : stdout;
+    if (state.consoleEnabled && state.consoleMutes == 0 && level >= state.consoleLevel) {
+        std::FILE* stream = level == LogLevel::Info ? stdout : stderr;
         std::fwrite(line.data(), 1, line.size(), stream);
         std::fputc('\n', stream);
         std::fflush(stream);
@@ -55,6 +56,9 @@ void WriteLine(LogLevel level, std::string_view text) {
 
 void Log::Info(std::string_view line) {
     WriteLine(LogLevel::Info, line);
+}
+void Log::Warning(std::string_view line) {
+    WriteLine(LogLevel::Warning, line);
 }
 void Log::Error(std::string_view line) {
     WriteLine(LogLevel::Error, line);
@@ -81,6 +85,11 @@ void Log::SetConsoleEnabled(bool enabled) {
     std::lock_guard lock(State().mutex);
     State().consoleEnabled = enabled;
     State().Changed();
+}
+
+void Log::SetConsoleLevel(LogLevel lowest) {
+    std::lock_guard lock(State().mutex);
+    State().consoleLevel = lowest;
 }
 
 LogCapture::LogCapture(bool echoToConsole) : echo_(echoToConsole) {

@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-enum class LogLevel { Info, Error };
+/// From the least to the most pressing.
+enum class LogLevel { Info, Warning, Error };
 
 /// Receives every log line. Sinks are called under the log's lock, from
 /// whichever thread logged.
@@ -19,12 +20,15 @@ protected:
 };
 
 /// The engine's log: one line per message, the text as given with control
-/// characters and direction marks escaped (PrintableText). Lines
-/// go to the console (information to stdout, errors to stderr) and to every
-/// registered sink. Credentials never belong in here.
+/// characters and direction marks escaped (PrintableText). Lines go to the
+/// console (information to stdout, warnings and errors to stderr), from the
+/// console's level up, and every line to every registered sink. Credentials
+/// never belong in here.
 class Log {
 public:
     static void Info(std::string_view line);
+    /// Something the user may want to know about: the game goes on as it can.
+    static void Warning(std::string_view line);
     static void Error(std::string_view line);
 
     /// Whether a line logged now would reach anyone (the console or a
@@ -34,6 +38,8 @@ public:
     static void AddSink(LogSink& sink);
     static void RemoveSink(LogSink& sink);
     static void SetConsoleEnabled(bool enabled);
+    /// The least pressing lines the console shows (Info, all of them, unless set).
+    static void SetConsoleLevel(LogLevel lowest);
 };
 
 /// Collects the lines logged while it lives; the console stays quiet

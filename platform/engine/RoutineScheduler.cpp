@@ -240,8 +240,9 @@ bool RoutineScheduler::IsWaitOver(const RoutineWait& wait) const {
 void RoutineScheduler::Step(std::uint32_t index) {
     executing_.push_back(index);
     // The slot vector may grow while the step runs (it can start routines),
-    // so look the slot up again afterwards.
-    const Routine::Handle coroutine = slots_[index].coroutine;
+    // so look the slot up again afterwards. (Not const: the browser's
+    // libc++ resumes and destroys only through a non-const handle.)
+    Routine::Handle coroutine = slots_[index].coroutine;
     coroutine.resume();
     executing_.pop_back();
 

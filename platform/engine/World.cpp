@@ -12,9 +12,7 @@
 
 namespace Engine {
 
-World::World(ScreenSize screen)
-    : screen_(screen), routines_(clock_), container_(std::make_unique<Container>(*this)),
-      silentAudio_(std::make_unique<SilentAudioOutput>(clock_)) {
+World::World(ScreenSize screen) : screen_(screen), routines_(clock_), container_(std::make_unique<Container>(*this)) {
     components_.reserve(512);
 }
 

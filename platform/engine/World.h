@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/AudioOutput.h"
+#include "platform/engine/AudioMixer.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/MainThreadQueue.h"
@@ -149,9 +149,10 @@ public:
     Camera* MainCamera() const;
     RoutineScheduler& Routines() { return routines_; }
     TweenRunner& Tweens() { return tweens_; }
-    /// The sound output; silent (but timed) until a backend sets its own.
-    AudioOutput& Audio() const { return audio_ ? *audio_ : *silentAudio_; }
-    void SetAudioOutput(AudioOutput* audio) { audio_ = audio; }
+    /// The sound: silent (but timed) until a backend sets its output.
+    AudioMixer& Audio() { return audio_; }
+    const AudioMixer& Audio() const { return audio_; }
+    void SetAudioOutput(AudioOutput* output) { audio_.SetOutput(output); }
     MainThreadQueue& MainThread() { return mainThread_; }
 
     // Engine internals, called by GameObject and Transform.
@@ -202,8 +203,7 @@ private:
     TweenRunner tweens_{clock_};
     MainThreadQueue mainThread_;
     std::unique_ptr<Container> container_;
-    std::unique_ptr<SilentAudioOutput> silentAudio_;
-    AudioOutput* audio_ = nullptr;
+    AudioMixer audio_{clock_};
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_; // creation order

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/firebase/AuthAnswers.h"
 #include "platform/firebase/FirebaseSettings.h"
 #include "platform/firebase/RestError.h"
 #include "platform/http/Transport.h"
 
-#include <chrono>
 #include <functional>
 #include <string>
 
@@ -19,35 +19,6 @@ struct IdpCredential {
     /// Apple's raw nonce, whose SHA-256 the identity token carries; empty for Google.
     std::string rawNonce;
 };
-
-/// What signing in gives: who the user is and the user's tokens.
-struct SignedInAccount {
-    std::string userId;
-    std::string email;
-    std::string displayName;
-    std::string providerId;
-    std::string idToken;
-    std::string refreshToken;
-    std::chrono::seconds expiresIn{0};
-};
-
-/// A fresh ID token for a refresh token (which may itself be replaced).
-struct RefreshedTokens {
-    std::string userId;
-    std::string idToken;
-    std::string refreshToken;
-    std::chrono::seconds expiresIn{0};
-};
-
-/// The account as the service knows it now.
-struct AccountProfile {
-    std::string userId;
-    std::string email;
-    std::string displayName;
-};
-
-/// No value, for calls that only succeed or fail.
-struct Done {};
 
 /// Firebase Authentication's REST calls, one request each, no state:
 /// sign-in with an identity provider's token, token refresh, account

@@ -1,5 +1,6 @@
 #include "platform/firebase/DatabaseRestClient.h"
 
+#include "platform/firebase/DatabaseAnswer.h"
 #include "platform/http/Encoding.h"
 
 namespace Services::Firebase {
@@ -53,15 +54,7 @@ void DatabaseRestClient::Get(const Path& path, Completion<json> done) {
                   done(RestOutcome<json>::Failed(answer.error));
                   return;
               }
-              json value = json::parse(answer.value->body, nullptr, false);
-              if (value.is_discarded()) {
-                  RestError error;
-                  error.status = answer.value->status;
-                  error.message = "the value read is not JSON";
-                  done(RestOutcome<json>::Failed(error));
-                  return;
-              }
-              done({std::move(value), {}});
+              done(ReadDatabaseValue(*answer.value));
           }},
          false);
 }

@@ -3,6 +3,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/World.h"
+#include "platform/sdl/BuzzShakeLayer.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/InputTranslator.h"
 #include "platform/sdl/MixerAudioOutput.h"
@@ -16,6 +17,7 @@
 #include "platform/sdl/SystemLinks.h"
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/TextureCache.h"
+#include "platform/sdl/Threads.h"
 #include "platform/sdl/UiLayer.h"
 #include "platform/ui/Image.h"
 
@@ -56,7 +58,7 @@ std::unique_ptr<Application> Application::Open(World& world, const ApplicationSe
     for (const std::string& picture : settings.firstPictures) {
         loader->Request(picture);
     }
-    auto fonts = std::async(std::launch::async, [folder = settings.assetsFolder] {
+    auto fonts = std::async(kHasThreads ? std::launch::async : std::launch::deferred, [folder = settings.assetsFolder] {
         auto library = std::make_unique<FontLibrary>(folder);
         library->OpenInstalled(FontLibrary::FamilyFor(Script::Latin, ""), kFirstFontSize, false, false);
         return library;
@@ -81,11 +83,13 @@ Application::Application(World& world, std::unique_ptr<SdlContext> context, std:
       sprites_(std::make_unique<SpriteLayer>(*pictures_)), ui_(std::make_unique<UiLayer>(*pictures_)),
       links_(std::make_unique<SystemLinks>()),
       shareSheet_(std::make_unique<ShareSheetOverlay>(world.Screen(), *links_)),
-      drawer_(std::make_unique<SceneDrawer>(*window_, *painter_)), input_(std::make_unique<InputTranslator>(touches_)),
-      assets_(settings.assetsFolder), icon_(settings.icon), sound_(settings.sound) {
+      buzz_(std::make_unique<BuzzShakeLayer>()), drawer_(std::make_unique<SceneDrawer>(*window_, *painter_)),
+      input_(std::make_unique<InputTranslator>(touches_)), assets_(settings.assetsFolder), icon_(settings.icon),
+      sound_(settings.sound) {
     drawer_->AddLayer(*sprites_);
     drawer_->AddLayer(*ui_);
     drawer_->AddLayer(*shareSheet_);
+    drawer_->AddLayer(*buzz_);
     world_.SetDrawer(drawer_.get());
     lastFrame_ = SDL_GetPerformanceCounter();
     nextFrame_ = lastFrame_;
@@ -107,10 +111,6 @@ void Application::FinishStartUp() {
 Application::~Application() {
     world_.SetDrawer(nullptr);
     world_.SetAudioOutput(nullptr);
-}
-
-bool Application::QuitRequested() const {
-    return quitRequested_ || input_->QuitRequested();
 }
 
 void Application::AddLayer(DrawLayer& layer) {
@@ -141,6 +141,7 @@ void Application::RunFrame(float realDeltaSeconds) {
         onTextTyped_(typed);
     }
     FrameInput input = touches_.TakeFrame();
+    AnswerTheWaysOut(input);
     if (shareSheet_->IsOpen()) {
         shareSheet_->TakeTouches(input.touches);
         input.touches.clear();
@@ -152,6 +153,30 @@ void Application::RunFrame(float realDeltaSeconds) {
         FinishStartUp();
     }
     pictures_->FinishFrame();
+}
+
+void Application::AnswerTheWaysOut(FrameInput& input) {
+    if (gate_ && !gate_->KeysReachTheGame()) {
+        std::erase_if(input.keysDown, [](KeyCode key) { return key != KeyCode::CtrlQ; });
+    }
+    const auto ask = [this](QuitGate::Way way) {
+        if (!gate_ || gate_->MayQuit(way)) {
+            quitRequested_ = true;
+        }
+    };
+    for (const KeyCode key : input.keysDown) {
+        if (key == KeyCode::Escape) {
+            ask(QuitGate::Way::Escape);
+        } else if (key == KeyCode::CtrlQ) {
+            ask(QuitGate::Way::CtrlQ);
+        }
+    }
+    if (input_->TakeCloseRequest()) {
+        ask(QuitGate::Way::CloseButton);
+    }
+    if (gate_ && gate_->WantsToQuit()) {
+        quitRequested_ = true;
+    }
 }
 
 void Application::WaitForNextFrame() {

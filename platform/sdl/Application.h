@@ -16,6 +16,7 @@ class World;
 
 namespace Engine::Sdl {
 
+class BuzzShakeLayer;
 class DrawLayer;
 class FontLibrary;
 class InputTranslator;
@@ -30,6 +31,25 @@ class SystemLinks;
 class TextRenderer;
 class TextureCache;
 class UiLayer;
+
+/// How the game answers the ways out of the window, and whether a frame's
+/// keys reach it. Without one every key reaches the game and every way out
+/// quits at once.
+class QuitGate {
+public:
+    enum class Way { Escape, CtrlQ, CloseButton };
+
+    /// False: the frame's keys are dropped, Ctrl+Q excepted.
+    virtual bool KeysReachTheGame() = 0;
+    /// True: the game ends after this frame. False: the game asks first,
+    /// and says so through WantsToQuit once it is confirmed.
+    virtual bool MayQuit(Way way) = 0;
+    /// The game itself asks to end (an exit it confirmed).
+    virtual bool WantsToQuit() = 0;
+
+protected:
+    ~QuitGate() = default;
+};
 
 struct ApplicationSettings {
     WindowSettings window;
@@ -49,6 +69,7 @@ struct ApplicationSettings {
 /// world runs its frame with the real time since the last one (at most a
 /// tenth of a second, so a stall does not make targets jump), the frame is
 /// drawn and shown, then the loop waits for the clock's target frame rate.
+/// Escape, Ctrl+Q and the window's close button quit, as the QuitGate says.
 /// The World must outlive it; the World's screen size is the game's for
 /// the whole run.
 ///
@@ -71,15 +92,18 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    /// Runs frames until the window is closed, Escape is pressed or
-    /// RequestQuit is called; after `seconds` of real time too when above 0.
+    /// Runs frames until a way out quits (Escape, Ctrl+Q, the window's
+    /// close button) or RequestQuit is called; after `seconds` of real time
+    /// too when above 0.
     void Run(double seconds = 0.0);
     /// One frame with the real time since the previous one.
     void RunFrame();
     /// One frame of `realDeltaSeconds` (tests); no waiting.
     void RunFrame(float realDeltaSeconds);
     void RequestQuit() { quitRequested_ = true; }
-    bool QuitRequested() const;
+    bool QuitRequested() const { return quitRequested_; }
+    /// The game's answers to the ways out (nullptr: none); it must outlive its use.
+    void SetQuitGate(QuitGate* gate) { gate_ = gate; }
 
     /// Draws the scene as it stands and saves the picture as a PNG, `scale`
     /// times the window's size each way.
@@ -100,6 +124,8 @@ public:
     TextureCache& Pictures() const { return *pictures_; }
     UiLayer& Ui() const { return *ui_; }
     ShareSheetOverlay& ShareSheet() const { return *shareSheet_; }
+    /// Shows the catch buzz as a shake of the screen's edge.
+    BuzzShakeLayer& Buzz() const { return *buzz_; }
     SystemLinks& Links() const { return *links_; }
     /// The mixer once the first frame is shown; nullptr before, or when
     /// sound was turned off.
@@ -112,6 +138,9 @@ private:
                 std::unique_ptr<TextureCache> pictures, const ApplicationSettings& settings);
 
     void PumpEvents();
+    /// Lets the gate drop the frame's keys and answer the ways out they and
+    /// the window ask for.
+    void AnswerTheWaysOut(FrameInput& input);
     /// What waited for the first frame to be shown.
     void FinishStartUp();
 
@@ -127,6 +156,7 @@ private:
     std::unique_ptr<UiLayer> ui_;
     std::unique_ptr<SystemLinks> links_;
     std::unique_ptr<ShareSheetOverlay> shareSheet_;
+    std::unique_ptr<BuzzShakeLayer> buzz_;
     std::unique_ptr<SceneDrawer> drawer_;
     std::unique_ptr<MixerAudioOutput> audio_;
     TouchTracker touches_;
@@ -139,6 +169,7 @@ private:
     Uint64 lastFrame_ = 0;
     Uint64 nextFrame_ = 0;
     bool quitRequested_ = false;
+    QuitGate* gate_ = nullptr;
 };
 
 } // namespace Engine::Sdl

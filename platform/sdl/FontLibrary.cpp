@@ -37,28 +37,15 @@ const char* HanFamily(std::string_view language) {
     return "Noto Sans CJK SC";
 }
 
-const FcChar8* FcText(const std::string& text) {
-    return reinterpret_cast<const FcChar8*>(text.c_str());
-}
-
 } // namespace
 
-FontLibrary::FontLibrary(std::filesystem::path assetsFolder) : assets_(std::move(assetsFolder)) {}
+FontLibrary::FontLibrary(std::filesystem::path assetsFolder)
+    : FontLibrary(assetsFolder, InstalledFonts(assetsFolder)) {}
 
-FontLibrary::~FontLibrary() {
-    fonts_.clear();
-    if (config_) {
-        FcConfigDestroy(config_);
-    }
-}
+FontLibrary::FontLibrary(std::filesystem::path assetsFolder, std::unique_ptr<FontFinder> installed)
+    : assets_(std::move(assetsFolder)), installed_(std::move(installed)) {}
 
-FcConfig* FontLibrary::Config() {
-    if (!configTried_) {
-        configTried_ = true;
-        config_ = FcInitLoadConfigAndFonts();
-    }
-    return config_;
-}
+FontLibrary::~FontLibrary() = default;
 
 const std::vector<const char*>& FontLibrary::SymbolFamilies() {
     static const std::vector<const char*> families = {"Noto Sans Math", "Noto Sans Symbols", "Noto Sans Symbols2",
@@ -102,45 +89,19 @@ FontLibrary::Face FontLibrary::FromFile(const FontChoice& choice, bool bold, boo
 }
 
 FontLibrary::Face FontLibrary::Match(const FontChoice& choice, bool bold, bool italic) {
-    FcConfig* config = choice.family.empty() ? nullptr : Config();
-    if (!config) {
-        return choice.file.empty() ? Face{} : FromFile(choice, bold, italic);
+    std::optional<FontFinder::Found> found;
+    if (!choice.family.empty() && installed_) {
+        found = installed_->Find(choice.family, bold, italic);
     }
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, FcText(choice.family));
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config, pattern, &result);
-    FcPatternDestroy(pattern);
-    if (!match) {
-        return choice.file.empty() ? Face{} : FromFile(choice, bold, italic);
-    }
-    bool sameFamily = false;
-    FcChar8* found = nullptr;
-    for (int i = 0; !sameFamily && FcPatternGetString(match, FC_FAMILY, i, &found) == FcResultMatch; ++i) {
-        sameFamily = FcStrCmpIgnoreCase(found, FcText(choice.family)) == 0;
-    }
-    if (!sameFamily && !choice.file.empty()) {
-        FcPatternDestroy(match);
-        return FromFile(choice, bold, italic); // the game ships the font itself
+    if (!found || (!found->sameFamily && !choice.file.empty())) {
+        return choice.file.empty() ? Face{} : FromFile(choice, bold, italic); // the game ships the font itself
     }
     Face face;
-    FcChar8* file = nullptr;
-    int weight = FC_WEIGHT_REGULAR;
-    int slant = FC_SLANT_ROMAN;
-    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-        face.file = reinterpret_cast<const char*>(file);
-    }
-    FcPatternGetInteger(match, FC_INDEX, 0, &face.index);
-    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-    FcPatternGetInteger(match, FC_SLANT, 0, &slant);
-    FcPatternDestroy(match);
-    face.syntheticStyle = (bold && weight < FC_WEIGHT_DEMIBOLD ? TTF_STYLE_BOLD : 0) |
-                          (italic && slant == FC_SLANT_ROMAN ? TTF_STYLE_ITALIC : 0);
-    face.substitute = !sameFamily;
+    face.file = std::move(found->file);
+    face.index = found->index;
+    face.syntheticStyle =
+        (bold && !found->bold ? TTF_STYLE_BOLD : 0) | (italic && !found->italic ? TTF_STYLE_ITALIC : 0);
+    face.substitute = !found->sameFamily;
     return face;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/sdl/FontFinder.h"
 #include "platform/sdl/Handles.h"
 #include "platform/sdl/TextRuns.h"
 #include "platform/sdl/TextStyle.h"
 
 #include <filesystem>
-#include <fontconfig/fontconfig.h>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,17 +15,19 @@
 
 namespace Engine::Sdl {
 
-/// Finds and opens fonts: installed families through fontconfig (so the
-/// game needs no font paths), or files shipped under the assets folder.
-/// A family that is not installed falls back on the choice's file, else on
-/// fontconfig's nearest match (logged once).
+/// Finds and opens fonts: installed families through the platform's
+/// FontFinder (so the game needs no font paths), or files shipped under the
+/// assets folder. A family that is not installed falls back on the choice's
+/// file, else on the finder's nearest match (logged once).
 /// Bold and italic use the family's own faces, made up by the rasteriser
 /// only where the family has none.
 /// Nothing is looked up or opened before it is first asked for: neither
 /// fontconfig's list of fonts nor a face (the CJK collection is 19 MB).
 class FontLibrary {
 public:
+    /// With the platform's InstalledFonts.
     explicit FontLibrary(std::filesystem::path assetsFolder);
+    FontLibrary(std::filesystem::path assetsFolder, std::unique_ptr<FontFinder> installed);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -57,13 +60,11 @@ private:
 
     const Face& Find(const FontChoice& choice, bool bold, bool italic);
     TTF_Font* OpenFace(const Face& face, int size);
-    FcConfig* Config();
     Face Match(const FontChoice& choice, bool bold, bool italic);
     Face FromFile(const FontChoice& choice, bool bold, bool italic) const;
 
     std::filesystem::path assets_;
-    FcConfig* config_ = nullptr;
-    bool configTried_ = false;
+    std::unique_ptr<FontFinder> installed_;
     std::unordered_map<std::string, Face> faces_;
     std::unordered_map<std::string, FontPtr> fonts_;
     std::unordered_set<std::string> reported_;

@@ -6,7 +6,10 @@
 
 namespace Engine::Sdl {
 
-std::optional<KeyCode> InputTranslator::KeyFor(SDL_Keycode key) {
+std::optional<KeyCode> InputTranslator::KeyFor(SDL_Keycode key, Uint16 modifiers) {
+    if (key == SDLK_q && (modifiers & KMOD_CTRL) != 0) {
+        return KeyCode::CtrlQ;
+    }
     switch (key) {
     case SDLK_ESCAPE:
     case SDLK_AC_BACK:
@@ -32,20 +35,19 @@ std::optional<KeyCode> InputTranslator::KeyFor(SDL_Keycode key) {
 void InputTranslator::Handle(const SDL_Event& event, const Window& window) {
     switch (event.type) {
     case SDL_QUIT:
-        quitRequested_ = true;
+        closeRequested_ = true;
         break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-            quitRequested_ = true;
+            closeRequested_ = true;
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             ReleaseAll();
         }
         break;
     case SDL_KEYDOWN:
         if (event.key.repeat == 0) {
-            if (const auto key = KeyFor(event.key.keysym.sym)) {
+            if (const auto key = KeyFor(event.key.keysym.sym, event.key.keysym.mod)) {
                 touches_.PressKey(*key);
-                quitRequested_ = quitRequested_ || event.key.keysym.sym == SDLK_ESCAPE;
             }
         }
         break;

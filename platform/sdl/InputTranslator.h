@@ -18,21 +18,23 @@ class Window;
 /// phone reports them. SDL makes mouse events from fingers and may make
 /// finger events from the mouse; those copies are dropped, so one press is
 /// one touch. A touch that begins on the bars beside the game's picture is
-/// ignored; one that slides onto them stays on the picture's edge.
+/// ignored; one that slides onto them stays on the picture's edge. Closing
+/// the window is a request the application answers (CloseRequested).
 class InputTranslator {
 public:
     explicit InputTranslator(TouchTracker& touches) : touches_(touches) {}
 
     void Handle(const SDL_Event& event, const Window& window);
-    /// The window was closed, or Escape was pressed (the desktop's way out).
-    bool QuitRequested() const { return quitRequested_; }
+    /// The window's close button was clicked (or the system asked the game
+    /// to end) since the last call.
+    bool TakeCloseRequest() { return std::exchange(closeRequested_, false); }
     /// Lifts every finger (the window lost focus: their releases will not come).
     void ReleaseAll();
     /// The text typed since the last call (UTF-8), for a focused text field.
     std::string TakeTypedText() { return std::exchange(typed_, {}); }
 
-    /// The game's key for an SDL key, if it has one.
-    static std::optional<KeyCode> KeyFor(SDL_Keycode key);
+    /// The game's key for an SDL key with its modifiers, if it has one.
+    static std::optional<KeyCode> KeyFor(SDL_Keycode key, Uint16 modifiers = KMOD_NONE);
 
 private:
     struct Pointer {
@@ -51,7 +53,7 @@ private:
     TouchTracker& touches_;
     std::vector<Pointer> down_;
     std::string typed_;
-    bool quitRequested_ = false;
+    bool closeRequested_ = false;
 };
 
 } // namespace Engine::Sdl

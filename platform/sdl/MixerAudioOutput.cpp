@@ -1,6 +1,10 @@
 #include "platform/sdl/MixerAudioOutput.h"
 
 #include "platform/engine/Log.h"
+#include "platform/sdl/AlsaMessages.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Engine::Sdl {
 namespace {
@@ -12,13 +16,14 @@ constexpr int kMostChannels = 64;
 
 MixerAudioOutput::MixerAudioOutput(const Clock& clock, std::filesystem::path assetsFolder)
     : assets_(std::move(assetsFolder)), silent_(clock) {
+    SendAlsaMessagesToTheLog();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Info(std::string("No sound device, the game plays silently: ") + SDL_GetError());
+        Log::Warning(std::string("No sound device, the game plays silently: ") + SDL_GetError());
         return;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Info(std::string("No sound device, the game plays silently: ") + Mix_GetError());
+        Log::Warning(std::string("No sound device, the game plays silently: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -50,15 +55,18 @@ Mix_Chunk* MixerAudioOutput::Load(const std::string& path) {
     return found->second.get();
 }
 
-AudioOutput::Voice MixerAudioOutput::Play(const AudioClip& clip) {
+AudioOutput::Voice MixerAudioOutput::Play(const AudioClip& clip, float volume) {
     if (!open_) {
-        return silent_.Play(clip);
+        return silent_.Play(clip, volume);
     }
     const Voice voice = ++lastVoice_;
     Mix_Chunk* chunk = Load(clip.path);
     if (!chunk) {
         return voice; // never plays
     }
+    // On the chunk, not the channel: a channel's volume would be set only
+    // after the mixer may have started it.
+    Mix_VolumeChunk(chunk, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     int channel = Mix_PlayChannel(-1, chunk, 0);
     if (channel < 0 && static_cast<int>(channelVoices_.size()) < kMostChannels) {
         const int more = Mix_AllocateChannels(static_cast<int>(channelVoices_.size()) * 2);

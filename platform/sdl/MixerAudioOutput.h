@@ -26,7 +26,7 @@ public:
     /// A sound device is open.
     bool HasDevice() const { return open_; }
 
-    Voice Play(const AudioClip& clip) override;
+    Voice Play(const AudioClip& clip, float volume) override;
     void Stop(Voice voice) override;
     bool IsPlaying(Voice voice) const override;
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Engine::Sdl {
 namespace {
@@ -63,6 +64,41 @@ void Painter::DrawPicturePart(const Picture& picture, Rect part, Rect area, Colo
     const SDL_FRect output = ToSdl(Box().GameToOutput(area));
     Tint(picture, tint);
     SDL_RenderCopyF(Renderer(), picture.texture, &source, &output);
+}
+
+void Painter::DrawPictureSwept(const Picture& picture, Rect area, float fraction, Colour tint) {
+    constexpr int kStepsPerTurn = 72;
+    fraction = std::clamp(fraction, 0.0f, 1.0f);
+    const int steps = static_cast<int>(std::ceil(fraction * kStepsPerTurn));
+    if (steps == 0) {
+        return;
+    }
+    const Rect output = Box().GameToOutput(area);
+    const SDL_Color colour{tint.r, tint.g, tint.b, tint.a};
+    // A fan from the middle to points on the rectangle's edge, the picture
+    // pinned to the rectangle (texture fractions, y down as SDL's).
+    const auto at = [&](float u, float v) {
+        return SDL_Vertex{{output.x + u * output.width, output.y + v * output.height}, colour, {u, v}};
+    };
+    const auto onEdge = [&](float turn) {
+        const float angle = turn * 2.0f * 3.14159265f;
+        const float dx = std::sin(angle);
+        const float dy = -std::cos(angle); // up on screen is down in SDL
+        const float reach = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
+        return at(0.5f + dx * reach, 0.5f + dy * reach);
+    };
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(static_cast<std::size_t>(steps) * 3);
+    for (int step = 0; step < steps; ++step) {
+        const float from = fraction * static_cast<float>(step) / static_cast<float>(steps);
+        const float to = fraction * static_cast<float>(step + 1) / static_cast<float>(steps);
+        vertices.push_back(at(0.5f, 0.5f));
+        vertices.push_back(onEdge(from));
+        vertices.push_back(onEdge(to));
+    }
+    SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture.texture, 255);
+    SDL_RenderGeometry(Renderer(), picture.texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
 void Painter::DrawText(std::string_view text, const TextStyle& style, Rect area, VerticalAlignment vertical) {

@@ -34,6 +34,9 @@ public:
     /// The `part` of a picture (fractions of it, (0, 0, 1, 1) is all of it,
     /// y up as in the game) stretched over `area`: filled bars, sliders.
     void DrawPicturePart(const Picture& picture, Rect part, Rect area, Colour tint = Colour::White());
+    /// The part of a picture stretched over `area` that a hand sweeps from
+    /// twelve o'clock clockwise through `fraction` (0..1) of a turn.
+    void DrawPictureSwept(const Picture& picture, Rect area, float fraction, Colour tint = Colour::White());
     /// Text inside `area`: across as the style aligns it, up and down as
     /// `vertical` says. Sizes in the style are game pixels; the text is set
     /// at the window's own scale so it stays sharp.

@@ -1,12 +1,15 @@
 #include "platform/sdl/PictureLoader.h"
 
+#include "platform/sdl/Threads.h"
+
 #include <algorithm>
 #include <system_error>
 
 namespace Engine::Sdl {
 
 PictureLoader::PictureLoader(std::filesystem::path assetsFolder, std::filesystem::path bakedFolder)
-    : assets_(std::move(assetsFolder)), baked_(std::move(bakedFolder)), worker_([this] { Work(); }) {}
+    : assets_(std::move(assetsFolder)), baked_(std::move(bakedFolder)),
+      worker_(kHasThreads ? std::thread([this] { Work(); }) : std::thread()) {}
 
 PictureLoader::~PictureLoader() {
     {
@@ -14,7 +17,9 @@ PictureLoader::~PictureLoader() {
         stopping_ = true;
     }
     wake_.notify_one();
-    worker_.join();
+    if (worker_.joinable()) {
+        worker_.join();
+    }
 }
 
 std::filesystem::path PictureLoader::FileOf(const std::string& path) const {
@@ -30,6 +35,9 @@ std::filesystem::path PictureLoader::FileOf(const std::string& path) const {
 }
 
 void PictureLoader::Request(const std::string& path) {
+    if (!kHasThreads) {
+        return; // decoded when first taken
+    }
     {
         const std::lock_guard lock(mutex_);
         if (!jobs_.try_emplace(path).second) {
@@ -80,6 +88,11 @@ std::vector<std::pair<std::string, DecodedPicture>> PictureLoader::TakeDecoded()
         }
     }
     return decoded;
+}
+
+bool PictureLoader::HasPending() {
+    const std::lock_guard lock(mutex_);
+    return !jobs_.empty();
 }
 
 void PictureLoader::Work() {

@@ -41,6 +41,9 @@ public:
     std::optional<DecodedPicture> TakeIfStarted(const std::string& path);
     /// Every picture the worker has decoded and nobody has taken yet.
     std::vector<std::pair<std::string, DecodedPicture>> TakeDecoded();
+    /// Whether a picture asked for is still queued, being decoded, or
+    /// decoded and not yet taken.
+    bool HasPending();
 
     /// The file `path` is read from.
     std::filesystem::path FileOf(const std::string& path) const;

@@ -62,6 +62,12 @@ void UiLayer::DrawImage(Painter& painter, const UI::UiElement& element) {
     }
     const UI::Image& image = *element.image;
     const Picture* picture = image.sprite && !image.sprite->path.empty() ? pictures_.Get(image.sprite->path) : nullptr;
+    if (image.type == UI::Image::Type::Radial) {
+        if (picture) {
+            painter.DrawPictureSwept(*picture, element.rect, image.fillAmount, colour);
+        }
+        return;
+    }
     if (!picture) {
         painter.FillRect(element.visibleRect, colour);
         return;

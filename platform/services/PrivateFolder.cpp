@@ -18,8 +18,10 @@ bool MakePrivateFolder(const std::filesystem::path& folder, std::string& error) 
             continue;
         }
         const int code = errno;
+        // A folder that is there already is no failure, whatever mkdir
+        // says of it (the browser's file system answers EINVAL for "/").
         struct stat status {};
-        if (code == EEXIST && ::stat(made.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+        if (::stat(made.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
             continue;
         }
         error = "cannot make the folder " + HomeRelativePath(made) + ": " +

@@ -7,15 +7,17 @@ namespace Engine::UI {
 
 /// A picture stretched over its rectangle, tinted by its colour. Without a
 /// sprite, or while the sprite's picture cannot be loaded, it is a plain
-/// rectangle of its colour.
+/// rectangle of its colour (a radial one is then not drawn at all).
 class Image final : public Graphic {
 public:
-    enum class Type { Simple, Filled };
+    /// Filled: the left part of the picture; Radial: the part swept
+    /// clockwise from twelve o'clock around its middle (a ring that fills).
+    enum class Type { Simple, Filled, Radial };
 
     // Authored.
     SpriteAsset sprite;
     Type type = Type::Simple;
-    /// For a Filled image: the part shown, from the left edge, 0..1.
+    /// For a Filled or Radial image: the part shown, 0..1.
     float fillAmount = 1.0f;
 
     /// The part of `rect` a Filled image covers (all of it for Simple).

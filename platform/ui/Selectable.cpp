@@ -1,6 +1,7 @@
 #include "platform/ui/Selectable.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 #include "platform/ui/Graphic.h"
 
 namespace Engine::UI {
@@ -10,6 +11,12 @@ Color Selectable::StateTint() const {
         return colors.disabledColor;
     }
     return IsPressed() ? colors.pressedColor : colors.normalColor;
+}
+
+void Selectable::PlayClickSound() {
+    if (clickSound) {
+        GetWorld().Audio().Play(*clickSound);
+    }
 }
 
 const Graphic* Selectable::TargetGraphic() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/AudioClip.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
@@ -27,6 +28,8 @@ public:
     /// The picture that shows the state; unset: the graphic on this object.
     Ref<Graphic> targetGraphic;
     ColorBlock colors;
+    /// Heard whenever the control acts (a button's click); none: quiet.
+    AudioClipAsset clickSound;
 
     bool IsInteractable() const { return interactable && IsEnabled(); }
     /// A finger that went down on it is still down.
@@ -39,6 +42,7 @@ protected:
     Selectable() = default;
 
     void OnDisabled() override { pressCount_ = 0; }
+    void PlayClickSound();
 
     // Called by the event system, on the main thread, in screen pixels.
     virtual void OnPointerDown(Vector2) {}

@@ -90,6 +90,36 @@ TEST(DesktopOptionsTest, RejectsWhatItDoesNotKnow) {
     }
 }
 
+TEST(DesktopOptionsTest, AnOptionWithoutItsValueNamesItselfAndWhatItNeeds) {
+    struct Case {
+        std::vector<const char*> arguments;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {{"--locale"}, "--locale needs a language code (en fr de es pt it ru tr ja zh-Hans zh-Hant ko ar th hi)"},
+        {{"--script", "--offscreen"}, "--script needs the script file to play"},
+        {{"--seed"}, "--seed needs a whole number of 0 or more"},
+        {{"--quit-after"}, "--quit-after needs a number of seconds above 0"},
+        {{"--screenshot"}, "--screenshot needs a file name for the picture (FILE.png)"},
+        {{"--data-dir"}, "--data-dir needs a folder"},
+        {{"--settings"}, "--settings needs a settings file (FILE.json)"},
+        {{"--offscreen", "--screenshots"}, "--screenshots needs a folder"},
+    };
+    for (const Case& wrong : cases) {
+        std::string error;
+        EXPECT_FALSE(Parse(wrong.arguments, error)) << wrong.error;
+        EXPECT_EQ(error, wrong.error);
+    }
+    std::string error;
+    const auto asked = Parse({"--help", "--verbose", "--data-dir", "data"}, error);
+    ASSERT_TRUE(asked) << error;
+    EXPECT_TRUE(asked->help && asked->verbose);
+    EXPECT_EQ(asked->dataDir, "data");
+    EXPECT_NE(std::string(DesktopOptions::Usage()).find("--data-dir FOLDER"), std::string::npos);
+    EXPECT_TRUE(Parse({"--script", "road.script"}, error)->PlaysByItself());
+    EXPECT_FALSE(Parse({"--offscreen"}, error)->PlaysByItself());
+}
+
 /// The real game scene from the source tree's assets.
 class DesktopStartupTest : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include "app/LevelCatalogue.h"
 #include "app/ScriptedPaw.h"
 #include "economy/Economics/CurrencyManager.h"
+#include "economy/History/PlayHistory.h"
 #include "gameplay/Level/GameLevelLoadManager.h"
 #include "gameplay/Level/LevelManager.h"
 #include "platform/desktopads/DesktopConsentClient.h"
@@ -19,6 +20,7 @@
 #include "tests/support/ProvidedPreferences.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/WorldFixture.h"
+#include "ui/CatLock.h"
 #include "ui/CurrencyDisplay.h"
 #include "ui/Menu/FinishedMenu.h"
 #include "ui/Menu/LevelChoose/LevelChooseMenu.h"
@@ -42,6 +44,7 @@ protected:
 
     FinishFlowTest() {
         FinishedMenu::ResetForTests();
+        preferences.store.SetString(UI::CatLock::CAT_LOCK_STATE_KEY, "false"); // taps, not holds
         world.AddScene([this](Engine::World& w) { scene.Build(w); });
         world.LoadScene(0);
         finish = world.FindComponent<FinishedMenu>();
@@ -130,6 +133,9 @@ TEST_F(FinishFlowTest, APlayEndsTheTestAdIsWatchedThroughAndTheCoinsDoubleFlyAnd
     }
     EXPECT_EQ(Balance(), 2.0f * static_cast<float>(points)) << "the wallet holds twice the points";
     EXPECT_EQ(finish->earnedCoinsText->text, std::to_string(2 * points));
+    ASSERT_EQ(Mechanics::History::PlayHistory::Load().size(), 1u);
+    EXPECT_EQ(Mechanics::History::PlayHistory::Load().back().coins, 2 * points) << "the history has the doubled coins";
+    EXPECT_EQ(Mechanics::History::PlayHistory::Load().back().catches, points);
     EXPECT_GT(FlyingCoins(), 0) << "coins fly to the balance";
     for (int frame = 0; frame < 90; ++frame) {
         Step();

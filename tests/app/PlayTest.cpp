@@ -22,6 +22,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/WorldFixture.h"
+#include "ui/CatLock.h"
 #include "ui/Menu/FinishedMenu.h"
 #include "ui/Menu/MenuManager.h"
 
@@ -46,6 +47,7 @@ protected:
         Mechanics::Vibration::VibrateController::ResetForTests();
         CustomVibration::ResetForTests();
         UI::Menu::FinishedMenu::ResetForTests();
+        services->Preferences().SetString(UI::CatLock::CAT_LOCK_STATE_KEY, "false"); // taps, not holds
         world.AddScene([this](Engine::World& w) { scene.Build(w); });
         world.LoadScene(0);
         Testing::StepPastTheSplash(runner);

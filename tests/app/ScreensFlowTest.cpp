@@ -1,18 +1,24 @@
 #include "app/GameScene.h"
 #include "app/GameSettings.h"
 #include "app/LevelCatalogue.h"
+#include "app/ScriptedPaw.h"
+#include "economy/History/PlayHistory.h"
 #include "gameplay/Level/GameLevelLoadManager.h"
 #include "gameplay/Level/LevelManager.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/services/FileStringTableSource.h"
 #include "platform/ui/Text.h"
 #include "tests/app/support/Splash.h"
+#include "tests/support/FakeWallClock.h"
 #include "tests/support/ProvidedPreferences.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/WorldFixture.h"
+#include "ui/CatLock.h"
 #include "ui/LocalizedLabel.h"
 #include "ui/Menu/FinishedMenu.h"
 #include "ui/Menu/GameplayMenu.h"
+#include "ui/Menu/HistoryMenu.h"
 #include "ui/Menu/LevelChoose/LevelChooseMenu.h"
 #include "ui/Menu/SignInMenu.h"
 #include "ui/PopUps/LevelSettingsPopUp.h"
@@ -20,6 +26,7 @@
 #include "ui/Scripts/Fonts/FontSetter.h"
 #include "ui/UrlOpener.h"
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,7 +47,14 @@ using UI::Menu::LevelChoose::LevelChooseMenu;
 class ScreensFlowTest : public Testing::WorldFixture {
 protected:
     ScreensFlowTest() {
+        // The screens as they are without the cat lock; CatLockTest has them with it.
+        preferences.store.SetString(UI::CatLock::CAT_LOCK_STATE_KEY, "false");
         world.AddScene([this](Engine::World& w) { scene.Build(w); });
+        Restart();
+    }
+
+    /// The scene starts over (as Home and a new start do): new screens.
+    void Restart() {
         world.LoadScene(0);
         choice = world.FindComponent<LevelChooseMenu>();
         gameplay = world.FindComponent<GameplayMenu>();
@@ -185,6 +199,146 @@ TEST_F(ScreensFlowTest, TheLevelChoiceSharesTheStoreLinkOpensThePrivacyPolicyAnd
     EXPECT_TRUE(IsOpen(*choice->levelSettingsPopUp));
 }
 
+TEST_F(ScreensFlowTest, TheSettingsPopUpNamesTheTappedLevelAndRemembersEachLevelsLastChoiceAcrossARestart) {
+    ToLevelChoice();
+    UI::PopUps::LevelSettingsPopUp* settings = choice->levelSettingsPopUp.Get();
+    ui.TapOn(*Tiles()[1]->bannerButton);
+    Step();
+    EXPECT_EQ(LabelText(*settings, "Level Name"), "Fish");
+    ui.DragAcross(*settings->amountOfCatchablesSlider, 2.0f / 9.0f, 6.0f / 9.0f); // 7 targets
+    ui.DragAcross(*settings->playDurationSider, 1.0f / 6.0f, 5.0f / 6.0f);        // the fifth step
+    Step();
+    EXPECT_EQ(LabelText(*settings, "Duration Value"), "15:00");
+    ui.TapOn(*settings->submitButton);
+    ASSERT_TRUE(levelManager->IsLevelRunning());
+    EXPECT_EQ(levelManager->LevelDuration(), 900.0f);
+
+    Restart(); // the preferences stay
+    ToLevelChoice();
+    settings = choice->levelSettingsPopUp.Get();
+    ui.TapOn(*Tiles()[0]->bannerButton);
+    Step();
+    EXPECT_EQ(LabelText(*settings, "Level Name"), "Mouse");
+    EXPECT_EQ(LabelText(*settings, "Targets Value"), "3") << "a level never played shows the first positions";
+    EXPECT_EQ(LabelText(*settings, "Duration Value"), "1:00");
+    ui.TapOn(*settings->closeButton);
+    ui.TapOn(*Tiles()[1]->bannerButton);
+    Step();
+    EXPECT_EQ(LabelText(*settings, "Level Name"), "Fish");
+    EXPECT_EQ(LabelText(*settings, "Targets Value"), "7");
+    EXPECT_EQ(LabelText(*settings, "Duration Value"), "15:00");
+    ui.DragAcross(*settings->playDurationSider, 5.0f / 6.0f, 1.0f);
+    Step();
+    EXPECT_EQ(LabelText(*settings, "Duration Value"), "\u221E") << "endless after a quarter of an hour";
+
+    preferences.store.SetString(UI::PopUps::LevelSettingsPopUp::ChoiceKey("level_fish"), "{\"targets\": [");
+    ui.TapOn(*settings->closeButton);
+    ui.TapOn(*Tiles()[1]->bannerButton);
+    Step();
+    EXPECT_EQ(LabelText(*settings, "Targets Value"), "3") << "a damaged choice gives the first positions";
+    EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+TEST_F(ScreensFlowTest, EveryPlayGoesIntoTheHistoryThatTheLevelChoiceOpensNewestFirstWithTheBestMarked) {
+    // Dates in the history are local: here, universal time.
+    struct UniversalTime {
+        std::optional<Testing::ScopedEnvironment> zone{std::in_place, "TZ", "UTC"};
+        UniversalTime() { tzset(); }
+        ~UniversalTime() {
+            zone.reset();
+            tzset();
+        }
+    } universalTime;
+    Testing::FakeWallClock clock;
+    clock.now = std::chrono::system_clock::from_time_t(1798107300); // 2026-12-24 10:15 UTC
+    UI::Menu::FinishedMenu::ResetForTests();
+    auto* history = world.FindComponent<UI::Menu::HistoryMenu>();
+    ASSERT_NE(history, nullptr);
+    ToLevelChoice();
+    ui.TapOn(*choice->historyButton);
+    ASSERT_TRUE(IsOpen(*history));
+    EXPECT_FALSE(IsOpen(*choice));
+    EXPECT_TRUE(history->emptyNote->ActiveSelf()) << "no play yet";
+    EXPECT_FALSE(history->rows[0].row->ActiveSelf());
+    ui.TapOn(*history->backButton);
+    ASSERT_TRUE(IsOpen(*choice));
+
+    // Two plays of the fish: one the paw plays, one nobody plays.
+    std::vector<int> caught;
+    for (const bool pawing : {true, false}) {
+        loader->LoadLevel(loader->GameLevelDatas()[1], {3, 1.0f, 30.0f});
+        Game::ScriptedPaw paw(world, runner.Touches());
+        for (int frame = 1; frame <= 600; ++frame) {
+            paw.Lift();
+            if (pawing && frame % 6 == 0) {
+                paw.Pounce();
+            }
+            Step();
+        }
+        ui.TapOn(*gameplay->pauseButton);
+        ui.TapOn(*gameplay->pausePopUp->quitButton);
+        ASSERT_TRUE(IsOpen(*finish));
+        if (Engine::UI::Button* decline = Testing::UiDriver::ShownButton(world, "No Thanks Button")) {
+            ui.TapOn(*decline);
+        }
+        caught.push_back(levelManager->Catches());
+        clock.Advance(60);
+    }
+    ASSERT_GT(caught[0], 0);
+    ASSERT_EQ(caught[1], 0);
+    Restart();
+    history = world.FindComponent<UI::Menu::HistoryMenu>();
+    ToLevelChoice();
+    ui.TapOn(*choice->historyButton);
+    Step(); // the level names
+    ASSERT_TRUE(IsOpen(*history));
+    EXPECT_FALSE(history->emptyNote->ActiveSelf());
+    const auto& newest = history->rows[0];
+    const auto& older = history->rows[1];
+    EXPECT_TRUE(newest.row->ActiveSelf() && older.row->ActiveSelf());
+    EXPECT_FALSE(history->rows[2].row->ActiveSelf());
+    EXPECT_EQ(older.date->text, "2026-12-24 10:15");
+    EXPECT_EQ(newest.date->text, "2026-12-24 10:16");
+    EXPECT_EQ(newest.level->label->text, "Fish");
+    EXPECT_EQ(older.timePlayed->text, "0:10") << "ten seconds played before the quit";
+    EXPECT_EQ(newest.catches->text, "0");
+    EXPECT_EQ(older.catches->text, std::to_string(caught[0]));
+    EXPECT_EQ(older.coins->text, std::to_string(caught[0])) << "declined: a coin a catch";
+    EXPECT_TRUE(older.best->ActiveSelf());
+    EXPECT_FALSE(newest.best->ActiveSelf());
+    EXPECT_EQ(history->bars[0].bar->anchorMax.y, 1.0f) << "the best play stands full height";
+    EXPECT_EQ(history->bars[1].bar->anchorMax.y, 0.0f);
+    EXPECT_TRUE(history->bars[0].bestMark->GetGameObject().ActiveSelf());
+    EXPECT_EQ(history->bars[0].picture->sprite, history->bestBarSprite);
+    EXPECT_FALSE(history->bars[2].slot->ActiveSelf());
+}
+
+TEST_F(ScreensFlowTest, TheSettingsSwitchesStoreTheOwnersSettingsAndTheSoundSwitchSilencesTheGameAtOnce) {
+    ToLevelChoice();
+    ui.TapOn(*Tiles()[0]->bannerButton);
+    auto* sound = Testing::UiDriver::ShownToggle(world, "Sound Switch");
+    auto* buzz = Testing::UiDriver::ShownToggle(world, "Buzz Switch");
+    ASSERT_TRUE(sound && buzz);
+    EXPECT_TRUE(sound->IsOn()) << "on until the owner says otherwise";
+    EXPECT_TRUE(buzz->IsOn());
+    ui.TapOn(*sound);
+    EXPECT_FALSE(world.Audio().SoundOn());
+    EXPECT_EQ(preferences.store.GetString("soundState"), "false");
+    ui.TapOn(*buzz);
+    EXPECT_EQ(preferences.store.GetString("vibrationState"), "false");
+
+    Restart(); // Home: with the stored settings
+    EXPECT_FALSE(world.Audio().SoundOn());
+    ToLevelChoice();
+    ui.TapOn(*Tiles()[0]->bannerButton);
+    sound = Testing::UiDriver::ShownToggle(world, "Sound Switch");
+    ASSERT_NE(sound, nullptr);
+    EXPECT_FALSE(sound->IsOn());
+    EXPECT_FALSE(Testing::UiDriver::ShownToggle(world, "Buzz Switch")->IsOn());
+    ui.TapOn(*sound);
+    EXPECT_TRUE(world.Audio().SoundOn());
+}
+
 TEST_F(ScreensFlowTest, EveryTextKeyOfTheScreensIsInTheEnglishTableAndEveryLabelHasAFontSetter) {
     ToLevelChoice(); // the tiles exist now
     const Services::StringTableLoad english =
@@ -200,7 +354,9 @@ TEST_F(ScreensFlowTest, EveryTextKeyOfTheScreensIsInTheEnglishTableAndEveryLabel
     std::vector<const Text*> labels;
     for (const Engine::GameObject* root : world.RootObjects()) {
         for (const UI::LocalizedLabel* label : root->GetComponentsInChildren<UI::LocalizedLabel>(true)) {
-            keys.insert(label->key);
+            if (!label->key.empty()) { // empty: given when it shows (the settings pop-up's level name)
+                keys.insert(label->key);
+            }
         }
         for (const auto* setter : root->GetComponentsInChildren<Scripts::Fonts::FontSetter>(true)) {
             for (const auto& text : setter->texts) {

@@ -3,6 +3,7 @@
 #include "app/GameScene.h"
 #include "app/GameSettings.h"
 #include "app/LevelCatalogue.h"
+#include "economy/History/PlayHistory.h"
 #include "platform/desktopads/DesktopConsentClient.h"
 #include "platform/desktopads/TestAdOverlay.h"
 #include "platform/headless/HeadlessServices.h"
@@ -23,6 +24,7 @@
 #include "tests/support/ProvidedPreferences.h"
 #include "tests/support/WorldFixture.h"
 #include "ui/LocalizedLabel.h"
+#include "ui/Menu/HistoryMenu.h"
 #include "ui/NumberCounter.h"
 #include "ui/PopUps/LevelSettingsValueLabel.h"
 #include "ui/Scripts/Fonts/FontSetter.h"
@@ -87,6 +89,19 @@ protected:
 
     /// Every label takes the font its FontSetter gives it, as when its
     /// screen is enabled.
+    /// The history screen open with a play of every level, each at the
+    /// widest numbers its columns show.
+    void OpenAFullHistory() {
+        for (const auto& level : LevelCatalogue::Load(kAssets).levels) {
+            Mechanics::History::PlayHistory::Add(
+                {std::chrono::system_clock::from_time_t(1798107300), level->LevelName(), 899.0f, 8888, 88888});
+        }
+        auto* history = world.FindComponent<UI::Menu::HistoryMenu>();
+        ASSERT_NE(history, nullptr);
+        history->Open();
+        Step(); // the level names
+    }
+
     void SetFonts() {
         std::vector<Scripts::Fonts::FontSetter*> setters;
         for (const Engine::GameObject* root : world.RootObjects()) {
@@ -187,6 +202,7 @@ TEST_P(TextInEveryLanguageTest, EveryLabelOfEveryScreenPopUpAndOverlayFitsItsRec
     }
     Step();
     Step(); // the overlays' texts
+    OpenAFullHistory();
     SetFonts();
 
     int labels = 0;

@@ -71,7 +71,7 @@ protected:
     int Play(const char* script, const char* shots) {
         return game.Run({"--offscreen", "--seed", "11", "--settings", settingsFile.string(), "--script",
                          std::string(POUNCE_E2E_CLOUD_FOLDER) + "/" + script, "--screenshots",
-                         (game.Folder() / shots).string()});
+                         (game.Folder() / shots).string(), "--data-dir", game.PlayerData().string()});
     }
 
     /// The user the database saw, from the ID token of its last request.

@@ -25,9 +25,12 @@ GameProcess::GameProcess() : home_(folder_.Path() / "home"), data_(folder_.Path(
     video_.emplace("SDL_VIDEODRIVER", nullptr);
 }
 
-int GameProcess::Run(const std::vector<std::string>& arguments) {
+int GameProcess::Run(const std::vector<std::string>& arguments, Console console) {
     const std::filesystem::path log = folder_.Path() / "output.txt";
     std::vector<std::string> words = {POUNCE_BINARY};
+    if (console == Console::Verbose) {
+        words.push_back("--verbose");
+    }
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words) {

@@ -19,10 +19,14 @@ class GameProcess {
 public:
     GameProcess();
 
-    /// Runs `pounce ARGUMENTS` to its end; the exit code, or -1.
-    int Run(const std::vector<std::string>& arguments);
+    /// What the console shows: the whole log (--verbose, which the checks
+    /// of most runs read), or only what a player sees.
+    enum class Console { Verbose, AsPlayed };
 
-    /// What the run wrote to its console (the game's log).
+    /// Runs `pounce ARGUMENTS` to its end; the exit code, or -1.
+    int Run(const std::vector<std::string>& arguments, Console console = Console::Verbose);
+
+    /// What the run wrote to its console.
     const std::string& Output() const { return output_; }
     /// The number after `prefix` on the first line of the output that starts with it.
     std::optional<double> NumberAfter(const std::string& prefix) const;
@@ -32,8 +36,9 @@ public:
     const std::filesystem::path& Home() const { return home_; }
     const std::filesystem::path& Data() const { return data_; }
     const std::filesystem::path& Folder() const { return folder_.Path(); }
-    /// The preferences file of the game's data folder.
-    std::filesystem::path PreferencesFile() const { return data_ / "Pounce" / "preferences.json"; }
+    /// The player's data folder and its preferences file.
+    std::filesystem::path PlayerData() const { return data_ / "Pounce"; }
+    std::filesystem::path PreferencesFile() const { return PlayerData() / "preferences.json"; }
 
     /// Every file below `folder`.
     static std::vector<std::filesystem::path> FilesUnder(const std::filesystem::path& folder);

@@ -3,8 +3,8 @@
 
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sys/stat.h>
 
 namespace {
@@ -21,7 +21,8 @@ int LinesWith(const std::string& output, const std::string& text) {
 }
 
 // A player's data folder as another program, a crash or a hostile hand may
-// leave it: the real game still starts, plays and earns its coins.
+// leave it: the real game still starts, plays and earns its coins. (The
+// headless start-up keeps its data in a scratch folder unless given one.)
 TEST(HostileDataTest, NoStoredFileCanStopOrHangTheStartUp) {
     struct Case {
         const char* name;
@@ -37,7 +38,9 @@ TEST(HostileDataTest, NoStoredFileCanStopOrHangTheStartUp) {
         GameProcess game;
         std::filesystem::create_directories(game.PreferencesFile().parent_path());
         c.make(game.PreferencesFile());
-        ASSERT_EQ(game.Run({"--headless", "--seed", "7"}), 0) << c.name << "\n" << game.Output();
+        ASSERT_EQ(game.Run({"--headless", "--seed", "7", "--data-dir", game.PlayerData().string()}), 0)
+            << c.name << "\n"
+            << game.Output();
         const auto earned = game.NumberAfter("earned; the wallet went from 0 to ");
         EXPECT_TRUE(earned && *earned > 0.0) << c.name << "\n" << game.Output();
         EXPECT_EQ(LinesWith(game.Output(), "Preferences file ") + LinesWith(game.Output(), "is impossible"), 1)
@@ -48,13 +51,13 @@ TEST(HostileDataTest, NoStoredFileCanStopOrHangTheStartUp) {
 
 TEST(HostileDataTest, ASecondCopySaysSoAndPlaysWithoutTouchingTheFirstCopysCoins) {
     GameProcess game;
-    ASSERT_EQ(game.Run({"--headless", "--seed", "7"}), 0) << game.Output();
+    ASSERT_EQ(game.Run({"--headless", "--seed", "7", "--data-dir", game.PlayerData().string()}), 0) << game.Output();
     std::ifstream before(game.PreferencesFile());
     const std::string coins((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
 
     const Services::DataFolderLock first(game.PreferencesFile().parent_path()); // the copy already running
     ASSERT_EQ(first.GetState(), Services::DataFolderLock::State::Held);
-    ASSERT_EQ(game.Run({"--headless", "--seed", "7"}), 0) << game.Output();
+    ASSERT_EQ(game.Run({"--headless", "--seed", "7", "--data-dir", game.PlayerData().string()}), 0) << game.Output();
     EXPECT_NE(game.Output().find("Another copy of the game is running with the data folder "), std::string::npos)
         << game.Output();
     EXPECT_NE(game.Output().find("coins earned"), std::string::npos) << "it plays all the same";

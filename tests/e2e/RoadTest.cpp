@@ -32,6 +32,9 @@ bool IsBrown(Colour c) { // the splash's lettering
 bool IsGreen(Colour c) { // the consent form's Accept
     return c.g > c.r + 40 && c.g > c.b + 40;
 }
+bool IsOrange(Colour c) { // the hold ring
+    return c.r > 220 && c.g > 100 && c.g < 180 && c.b < 90;
+}
 bool IsYellow(Colour c) { // the test ad's badge
     return c.r > 200 && c.g > 150 && c.b < 80;
 }
@@ -56,8 +59,9 @@ int Count(const std::string& text, const std::string& what) {
 TEST(RoadTest, TheRealGamePlaysFromStartUpThroughACatchAndAPauseToTheFinishAndKeepsTheCoins) {
     GameProcess game;
     const std::filesystem::path shots = game.Folder() / "shots";
+    // In the player's own data folder, as a player's road would be.
     ASSERT_EQ(game.Run({"--offscreen", "--seed", "7", "--script", POUNCE_E2E_FOLDER "/road.script", "--screenshots",
-                        shots.string()}),
+                        shots.string(), "--data-dir", game.PlayerData().string()}),
               0)
         << game.Output();
     const std::string& log = game.Output();
@@ -122,7 +126,7 @@ TEST(RoadTest, TheRealGamePlaysFromStartUpThroughACatchAndAPauseToTheFinishAndKe
         const auto choice = LoadScreenshot(shots / "level-choice.png");
         const auto settings = LoadScreenshot(shots / "level-settings.png");
         ASSERT_TRUE(choice && settings);
-        const Colour panel = MeanColour(*settings, 540, 960, 10);
+        const Colour panel = MeanColour(*settings, 540, 1050, 10); // between the sliders and the switches
         EXPECT_GT(panel.r, 200);
         EXPECT_GT(panel.g, 200);
         EXPECT_GT(panel.b, 180);
@@ -140,6 +144,17 @@ TEST(RoadTest, TheRealGamePlaysFromStartUpThroughACatchAndAPauseToTheFinishAndKe
         EXPECT_GT(ShareOf(*before, x, y, 20, IsBlue), 0.3);
         EXPECT_LT(ShareOf(*after, x, y, 20, IsBlue), 0.05);
         EXPECT_GT(ShareOf(*after, x, y, 20, IsWood), 0.5) << "the level's background where it was";
+    }
+    {
+        SCOPED_TRACE("under the cat lock the pause button takes a hold: its ring fills clockwise from twelve");
+        const auto ring = LoadScreenshot(shots / "hold-ring.png");
+        ASSERT_TRUE(ring);
+        const auto held = game.PairAfter("hold Pause Button at ");
+        ASSERT_TRUE(held) << log;
+        const auto [x, y] = Pixel(*held);
+        // A second of the two: the right half of the ring is drawn, the left not yet.
+        EXPECT_GT(ShareOf(*ring, x + 85, y, 4, IsOrange), 0.3) << "three o'clock";
+        EXPECT_LT(ShareOf(*ring, x - 85, y, 4, IsOrange), 0.05) << "nine o'clock";
     }
     {
         SCOPED_TRACE("the pause pop-up over the shaded play, then the finish screen");

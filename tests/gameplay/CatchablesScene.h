@@ -40,7 +40,9 @@ struct CatchablesRecipe {
         float rotationSpeed = 200.0f;
         Engine::Vector2 targetUpdates{0.6f, 1.8f};
         std::vector<Engine::AudioClipAsset> sounds{
-            std::make_shared<Engine::AudioClip>(Engine::AudioClip{"squeak", "sounds/squeak.wav", 0.25f})};
+            std::make_shared<Engine::AudioClip>(Engine::AudioClip{"squeak", "sounds/squeak.wav", 0.25f, "squeak"})};
+        Engine::AudioClipAsset catchSound =
+            std::make_shared<Engine::AudioClip>(Engine::AudioClip{"catch", "sounds/catch.wav", 0.3f, "catch"});
         Engine::Vector2 soundDelay{2.0f, 6.0f};
     };
 
@@ -109,6 +111,7 @@ struct CatchablesRecipe {
                     catchable.audioSource = audio;
                     catchable.soundClips = kind.sounds;
                     catchable.soundDelayRange = kind.soundDelay;
+                    catchable.catchSound = kind.catchSound;
                     return poolObject;
                 }};
     }

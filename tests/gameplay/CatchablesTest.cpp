@@ -1,6 +1,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
 #include "tests/gameplay/CatchablesScene.h"
+#include "tests/support/RecordingAudioOutput.h"
 
 #include <cmath>
 #include <regex>
@@ -246,9 +247,11 @@ TEST_F(CatchablesTest, SpawnsChooseTheLeftAndTheRightZoneAboutEvenly) {
     EXPECT_LT(right, kSpawns * 3 / 5);
 }
 
-TEST_F(CatchablesTest, ACatchableSqueaksAtRandomPausesAndFallsSilentWhenCaught) {
+TEST_F(CatchablesTest, ACatchableSqueaksAtRandomPausesAndWhenCaughtFallsSilentAndSoundsItsCatchAtOnce) {
     mouse.moveSpeed = 0.0f;
     mouse.soundDelay = {1.0f, 1.0f};
+    Testing::RecordingAudioOutput device(&world.Time());
+    world.SetAudioOutput(&device);
     Load();
     Start(1);
     Catchable& squeaker = *OnField().front();
@@ -263,11 +266,17 @@ TEST_F(CatchablesTest, ACatchableSqueaksAtRandomPausesAndFallsSilentWhenCaught) 
     runner.StepSeconds(1.0, kFrame);
     EXPECT_TRUE(audio.IsPlaying()) << "the next pause starts once the squeak is over";
 
+    const std::size_t before = device.played.size();
     PressOn(squeaker);
     Step();
     EXPECT_FALSE(squeaker.GetGameObject().ActiveSelf());
     EXPECT_FALSE(audio.IsPlaying());
     EXPECT_FALSE(squeaker.SoundRoutineHandle());
+    ASSERT_GE(device.played.size(), before + 1);
+    const auto& caught = device.played[before];
+    EXPECT_EQ(caught.path, "sounds/catch.wav") << "in the frame of the catch";
+    EXPECT_TRUE(device.IsPlaying(before + 1)) << "it plays on though the catchable left the field";
+    world.SetAudioOutput(nullptr);
 }
 
 TEST_F(CatchablesTest, APulledObjectThatIsNoCatchableIsPlacedAndLeftUntracked) {

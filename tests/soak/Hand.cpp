@@ -3,10 +3,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/HoldToActivate.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 
+#include <cmath>
 #include <vector>
 
 namespace Testing::Soak {
@@ -65,7 +67,15 @@ bool Hand::TapAny(const std::string& name, std::mt19937& random) {
 }
 
 void Hand::TapAt(const Engine::UI::Selectable& control) {
-    fingers_.Tap(kFinger, *MiddleOf(control));
+    const Engine::Vector2 at = *MiddleOf(control);
+    const auto* hold = control.GetGameObject().GetComponent<Engine::UI::HoldToActivate>();
+    if (!hold || !hold->required) {
+        fingers_.Tap(kFinger, at);
+        return;
+    }
+    // Held a few frames past the ring's end: the hold is timed in real time.
+    const int frames = static_cast<int>(std::ceil(hold->holdSeconds / frameSeconds_)) + 3;
+    fingers_.Gesture(kFinger, at, at, frames);
 }
 
 bool Hand::Slide(const std::string& name, float value) {

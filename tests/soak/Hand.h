@@ -18,12 +18,16 @@ namespace Testing::Soak {
 
 /// The player's hand: taps the controls the screen shows, by name, where
 /// the layout puts them, and only when a finger there would reach them
-/// (nothing covers them). Slides sliders by pressing at the value wanted.
+/// (nothing covers them); a button the cat lock guards is held until its
+/// ring is full, as its owner does. Slides sliders by pressing at the value
+/// wanted.
 class Hand {
 public:
     static constexpr int kFinger = 9; // clear of the cat's paws
 
-    Hand(Engine::World& world, Fingers& fingers) : world_(world), fingers_(fingers) {}
+    /// `frameSeconds`: the real time each frame of the session lasts.
+    Hand(Engine::World& world, Fingers& fingers, float frameSeconds)
+        : world_(world), fingers_(fingers), frameSeconds_(frameSeconds) {}
 
     /// The shown control of that name that a finger at its middle reaches,
     /// interactable or not; nullptr when there is none.
@@ -45,6 +49,7 @@ private:
 
     Engine::World& world_;
     Fingers& fingers_;
+    float frameSeconds_;
 };
 
 } // namespace Testing::Soak

@@ -62,7 +62,7 @@ private:
     Game::GameScene scene_;
     Engine::Headless::HeadlessRunner runner_{world_};
     Fingers fingers_{runner_.Touches()};
-    Hand hand_{world_, fingers_};
+    Hand hand_{world_, fingers_, kFrame};
     CatPaws cat_{world_, fingers_, random_};
     CoinLedger ledger_;
     SoakMeter meter_;

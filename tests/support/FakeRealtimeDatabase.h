@@ -36,6 +36,7 @@ public:
 
     /// The database's address, as the settings' "databaseUrl".
     std::string Url() const { return server_.BaseUrl(); }
+    int Port() const { return server_.Port(); }
 
     /// The value at "a/b/c" (null when absent).
     nlohmann::json ValueAt(const std::string& path) const;

@@ -17,6 +17,7 @@ public:
 
     /// As the settings' "tokenUrl".
     std::string Url() const { return server_.BaseUrl(); }
+    int Port() const { return server_.Port(); }
     int Refreshes() const { return refreshes_; }
 
 private:

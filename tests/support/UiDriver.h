@@ -6,6 +6,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Toggle.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -36,17 +37,24 @@ public:
         return {rect.x + rect.width * fraction, rect.y + rect.height * 0.5f};
     }
 
-    /// The shown button of that name (active, not being destroyed), or nullptr.
-    static Engine::UI::Button* ShownButton(const Engine::World& world, const std::string& name) {
-        std::vector<Engine::UI::Button*> buttons;
-        world.FindComponents(buttons);
-        for (Engine::UI::Button* button : buttons) {
-            const Engine::GameObject& object = button->GetGameObject();
+    /// The shown control of type T called `name` (active, not being destroyed), or nullptr.
+    template <class T>
+    static T* Shown(const Engine::World& world, const std::string& name) {
+        std::vector<T*> controls;
+        world.FindComponents(controls);
+        for (T* control : controls) {
+            const Engine::GameObject& object = control->GetGameObject();
             if (object.Name() == name && object.ActiveInHierarchy() && !object.IsDestroying()) {
-                return button;
+                return control;
             }
         }
         return nullptr;
+    }
+    static Engine::UI::Button* ShownButton(const Engine::World& world, const std::string& name) {
+        return Shown<Engine::UI::Button>(world, name);
+    }
+    static Engine::UI::Toggle* ShownToggle(const Engine::World& world, const std::string& name) {
+        return Shown<Engine::UI::Toggle>(world, name);
     }
 
     /// Finger down for one frame, up in the next.

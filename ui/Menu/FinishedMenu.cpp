@@ -1,6 +1,7 @@
 #include "ui/Menu/FinishedMenu.h"
 
 #include "economy/Economics/CurrencyManager.h"
+#include "economy/History/PlayHistory.h"
 #include "platform/engine/Container.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
@@ -21,6 +22,10 @@ void FinishedMenu::Open() {
 
 void FinishedMenu::Init(int coinsEarnedCount) {
     coinsEarned = coinsEarnedCount;
+    if (finishJingle) {
+        GetWorld().Audio().Play(*finishJingle);
+    }
+    RecordPlay();
     CheckReadyX2Reward();
     if (earnedCoinsText) {
         earnedCoinsText->text = std::to_string(coinsEarned);
@@ -32,6 +37,16 @@ void FinishedMenu::Init(int coinsEarnedCount) {
         watchReward->SetWatchRewardAmount(static_cast<float>(coinsEarned));
         watchReward->OnRewardAdComplete.SubscribeOnce<&FinishedMenu::WatchReward_OnRewardAdComplete>(this);
     }
+}
+
+void FinishedMenu::RecordPlay() const {
+    if (!levelLoadManager || !levelLoadManager->LastLevelData() || !levelLoadManager->levelManager) {
+        return; // no play ended here
+    }
+    const auto& level = *levelLoadManager->levelManager;
+    Mechanics::History::PlayHistory::Add({Services::CurrentWallClock().Now(),
+                                          levelLoadManager->LastLevelData()->LevelName(), level.PlayedSeconds(),
+                                          level.Catches(), coinsEarned});
 }
 
 void FinishedMenu::CheckReadyX2Reward() {
@@ -97,6 +112,12 @@ void FinishedMenu::FinishActionPressed() {
     }
 }
 
+void FinishedMenu::DeclineOffer() {
+    if (isButtonAnimOn) {
+        FinishActionPressed();
+    }
+}
+
 void FinishedMenu::NoThanks() {
     FinishActionPressed();
 }
@@ -104,6 +125,7 @@ void FinishedMenu::NoThanks() {
 void FinishedMenu::WatchReward_OnRewardAdComplete() {
     FinishActionPressed();
     coinsEarned *= 2;
+    Mechanics::History::PlayHistory::SetLastCoins(coinsEarned);
     if (earnedCoinsText) {
         earnedCoinsText->text = std::to_string(coinsEarned);
     }

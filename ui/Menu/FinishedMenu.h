@@ -2,6 +2,7 @@
 
 #include "ads/UI/WatchRewardAdButton.h"
 #include "gameplay/Level/GameLevelLoadManager.h"
+#include "platform/engine/AudioClip.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Sprite.h"
@@ -44,6 +45,8 @@ public:
     Engine::Ref<CoinsFlyUIAnimation> coinsFlyUIAnimation;
     /// Fewest seconds between two x2 offers.
     float delayShowX2Reward = 120.0f;
+    /// Heard as the screen opens after a play; none: quiet.
+    Engine::AudioClipAsset finishJingle;
 
     void Open() override;
     /// Hides the ways out and drops the handlers that a finish attached.
@@ -52,6 +55,9 @@ public:
     void Init(int coinsEarnedCount);
     /// The x2 offer waits for an answer: the play's coins are not in yet.
     bool IsOfferOpen() const { return isButtonAnimOn; }
+    /// An x2 offer still shown is declined: the coins go in as they are (the
+    /// game ends before the player could choose).
+    void DeclineOffer();
 
     int CoinsEarned() const { return coinsEarned; }
     void SetCoinsEarned(int coins) { coinsEarned = coins; }
@@ -67,6 +73,8 @@ protected:
     void OnDestroyed() override;
 
 private:
+    /// The play that just ended goes into the owner's history.
+    void RecordPlay() const;
     void CheckReadyX2Reward();
     void X2ButtonAnimation();
     void FinishActionPressed();

@@ -4,6 +4,7 @@
 #include "platform/engine/Log.h"
 #include "ui/Menu/FinishedMenu.h"
 #include "ui/Menu/GameplayMenu.h"
+#include "ui/Menu/HistoryMenu.h"
 #include "ui/Menu/LevelChoose/LevelChooseMenu.h"
 #include "ui/Menu/SignInMenu.h"
 #include "ui/Menu/SplashScreenMenu.h"
@@ -13,9 +14,13 @@ namespace {
 constexpr int kTargetFrameRate = 60;
 } // namespace
 
-void MenuManager::OnCreated() { Time().SetTargetFrameRate(kTargetFrameRate); }
+void MenuManager::OnCreated() {
+    Time().SetTargetFrameRate(kTargetFrameRate);
+}
 
-void MenuManager::OnFirstFrame() { OpenSplashScreenMenu(); }
+void MenuManager::OnFirstFrame() {
+    OpenSplashScreenMenu();
+}
 
 template <class T>
 T* MenuManager::FindFirst() const {
@@ -74,14 +79,31 @@ LevelChoose::LevelChooseMenu* MenuManager::OpenLevelChooseMenu() {
     return found;
 }
 
-void MenuManager::OpenLevelChooseMenuWithoutReturn() { Open<LevelChoose::LevelChooseMenu>(true); }
-GameplayMenu* MenuManager::OpenGameMenu() { return Open<GameplayMenu>(true); }
-FinishedMenu* MenuManager::OpenFinishMenu() { return Open<FinishedMenu>(true); }
-SplashScreenMenu* MenuManager::OpenSplashScreenMenu() { return Open<SplashScreenMenu>(true); }
-SignInMenu* MenuManager::OpenSignInMenu() { return Open<SignInMenu>(false); }
-SignInMenu* MenuManager::OpenSignInMenu(bool closeAllWindows) { return Open<SignInMenu>(closeAllWindows); }
+void MenuManager::OpenLevelChooseMenuWithoutReturn() {
+    Open<LevelChoose::LevelChooseMenu>(true);
+}
+GameplayMenu* MenuManager::OpenGameMenu() {
+    return Open<GameplayMenu>(true);
+}
+FinishedMenu* MenuManager::OpenFinishMenu() {
+    return Open<FinishedMenu>(true);
+}
+SplashScreenMenu* MenuManager::OpenSplashScreenMenu() {
+    return Open<SplashScreenMenu>(true);
+}
+HistoryMenu* MenuManager::OpenHistoryMenu() {
+    return Open<HistoryMenu>(true);
+}
+SignInMenu* MenuManager::OpenSignInMenu() {
+    return Open<SignInMenu>(false);
+}
+SignInMenu* MenuManager::OpenSignInMenu(bool closeAllWindows) {
+    return Open<SignInMenu>(closeAllWindows);
+}
 
-void MenuManager::OpenGameScreen() { OpenGameMenu(); }
+void MenuManager::OpenGameScreen() {
+    OpenGameMenu();
+}
 
 void MenuManager::OpenLevelChoiceScreen() {
     // Switched away from, a play would go on unseen and open its finish

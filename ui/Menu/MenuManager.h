@@ -12,6 +12,7 @@ namespace Game::UI::Menu {
 
 class FinishedMenu;
 class GameplayMenu;
+class HistoryMenu;
 class SignInMenu;
 class SplashScreenMenu;
 namespace LevelChoose {
@@ -36,6 +37,7 @@ public:
     GameplayMenu* OpenGameMenu();
     FinishedMenu* OpenFinishMenu();
     SplashScreenMenu* OpenSplashScreenMenu();
+    HistoryMenu* OpenHistoryMenu();
     /// Opens the sign-in screen over whatever is open.
     SignInMenu* OpenSignInMenu();
     SignInMenu* OpenSignInMenu(bool closeAllWindows);

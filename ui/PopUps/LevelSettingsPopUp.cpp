@@ -1,7 +1,11 @@
 #include "ui/PopUps/LevelSettingsPopUp.h"
 
+#include "economy/DataStorage.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Mathf.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Game::UI::PopUps {
 namespace {
@@ -11,6 +15,55 @@ int StepOf(const Engine::UI::Slider& slider) {
 }
 
 } // namespace
+
+void LevelSettingsPopUp::OnCreated() {
+    if (amountOfCatchablesSlider && speedSlider && playDurationSider) {
+        authored = Current();
+    }
+}
+
+LevelSettingsPopUp::Choice LevelSettingsPopUp::Current() const {
+    return {amountOfCatchablesSlider->Value(), speedSlider->Value(), playDurationSider->Value()};
+}
+
+void LevelSettingsPopUp::Show(const Choice& choice) {
+    amountOfCatchablesSlider->SetValueWithoutNotify(choice.targets);
+    speedSlider->SetValueWithoutNotify(choice.speedStep);
+    playDurationSider->SetValueWithoutNotify(choice.durationStep);
+}
+
+LevelSettingsPopUp::Choice LevelSettingsPopUp::Remembered(const std::string& levelName) const {
+    Choice choice = authored;
+    const std::string key = ChoiceKey(levelName);
+    if (!Mechanics::DataStorage::HasKey(key)) {
+        return choice;
+    }
+    // A damaged value gives the authored positions for what cannot be read;
+    // the sliders bring anything out of range back into it.
+    const nlohmann::json stored = nlohmann::json::parse(Mechanics::DataStorage::GetString(key), nullptr, false);
+    if (!stored.is_object()) {
+        Engine::Log::Error("The last choice for " + levelName + " cannot be read: the first positions show");
+        return choice;
+    }
+    const auto read = [&stored](const char* field, float& into) {
+        if (const auto it = stored.find(field); it != stored.end() && it->is_number()) {
+            into = it->get<float>();
+        }
+    };
+    read("targets", choice.targets);
+    read("speed", choice.speedStep);
+    read("duration", choice.durationStep);
+    return choice;
+}
+
+void LevelSettingsPopUp::InitFor(const Mechanics::Data::GameLevelData& level) {
+    levelShown = level.LevelName();
+    Show(Remembered(levelShown));
+    if (levelTitle) {
+        levelTitle->SetKey(levelShown);
+    }
+    Init();
+}
 
 void LevelSettingsPopUp::Init() {
     GetGameObject().SetActive(true);
@@ -25,6 +78,13 @@ void LevelSettingsPopUp::Submit() {
     const float speed = settingsSlidersValues->GetSpeedFromValue(StepOf(*speedSlider));
     const float duration = settingsSlidersValues->GetDurationFromValue(StepOf(*playDurationSider));
     const Mechanics::Data::StartLevelSettings settings(count, speed, duration);
+    if (!levelShown.empty()) {
+        const Choice chosen = Current();
+        Mechanics::DataStorage::SetString(
+            ChoiceKey(levelShown),
+            nlohmann::json{{"targets", chosen.targets}, {"speed", chosen.speedStep}, {"duration", chosen.durationStep}}
+                .dump());
+    }
     OnSubmit.Raise(*this, settings);
     Close();
 }

@@ -1,18 +1,27 @@
 #pragma once
 
+#include "gameplay/Data/GameLevelData.h"
 #include "gameplay/Data/StartLevelSettings.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
+#include "ui/LocalizedLabel.h"
 #include "ui/PopUps/LevelSettingsSlidersValues.h"
 #include "ui/PopUps/PopUp.h"
+
+#include <string>
 
 namespace Game::UI::PopUps {
 
 /// Before a play: how many targets, how fast, how long. Confirming turns
 /// the slider positions into a StartLevelSettings for whoever listens. The
 /// sliders keep their positions between showings.
+///
+/// Shown for a level (InitFor), it names the level in its title and
+/// remembers each level's last confirmed choice in the preferences, under
+/// "levelSettings_" and the level's name key, across restarts: a level
+/// shows its own last choice, or the authored first positions.
 class LevelSettingsPopUp final : public PopUp {
 public:
     // Authored.
@@ -24,6 +33,8 @@ public:
     Engine::Ref<Engine::UI::Slider> playDurationSider;
     Engine::Ref<Engine::UI::Button> closeButton;
     Engine::Ref<Engine::UI::Button> submitButton;
+    /// Shows the name of the level it is shown for.
+    Engine::Ref<LocalizedLabel> levelTitle;
 
     /// Raised on confirmation, before OnClosed; the sender is the pop-up.
     Engine::Event<LevelSettingsPopUp&, const Mechanics::Data::StartLevelSettings&> OnSubmit;
@@ -31,12 +42,32 @@ public:
     Engine::Event<> OnClosed;
 
     void Init() override;
+    /// Init for one level: its name in the title, its last choice on the sliders.
+    void InitFor(const Mechanics::Data::GameLevelData& level);
+
+    /// The preferences key of a level's last choice.
+    static std::string ChoiceKey(const std::string& levelName) { return "levelSettings_" + levelName; }
 
 protected:
     void Submit() override;
 
+protected:
+    void OnCreated() override;
+
 private:
+    struct Choice {
+        float targets;
+        float speedStep;
+        float durationStep;
+    };
+
     void Close();
+    Choice Current() const;
+    void Show(const Choice& choice);
+    Choice Remembered(const std::string& levelName) const;
+
+    Choice authored{};
+    std::string levelShown;
 };
 
 } // namespace Game::UI::PopUps

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Mathf.h"
 #include "platform/engine/StringFormat.h"
+#include "ui/PlayTimeText.h"
 
 #include <vector>
 
@@ -17,11 +18,7 @@ const float* StepValue(const std::vector<float>& table, float sliderValue) {
 }
 
 std::string PlayTime(float seconds) {
-    if (seconds <= 0.0f) {
-        return kEndless;
-    }
-    const int whole = static_cast<int>(seconds);
-    return Engine::Format("%d:%02d", whole / 60, whole % 60);
+    return seconds <= 0.0f ? kEndless : PlayTimeText(seconds);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "economy/Vibration/VibrateController.h"
 #include "platform/engine/Log.h"
 #include "platform/services/Handheld.h"
+#include "platform/services/ScreenBuzz.h"
 #include "tests/support/FakeDeviceInfo.h"
 #include "tests/support/ProvidedPreferences.h"
 #include "tests/support/RecordingAndroidBridge.h"
@@ -178,6 +179,28 @@ TEST_F(VibrationTest, AnAndroidDeviceWithoutABridgeDoesWithoutVibration) {
     VibrateController::Vibrate();
     EXPECT_FALSE(CustomVibration::HasVibrator());
     EXPECT_TRUE(android.calls.empty());
+}
+
+class RecordingScreenBuzz final : public Services::ScreenBuzz {
+public:
+    void Shake(std::int64_t milliseconds) override { shakes.push_back(milliseconds); }
+    std::vector<std::int64_t> shakes;
+};
+
+TEST_F(VibrationTest, OnADesktopThatShowsBuzzesACatchShakesTheScreenUnlessTheBuzzIsSwitchedOff) {
+    RunOn(RuntimePlatform::LinuxPlayer, "Linux 6.1.0");
+    RecordingScreenBuzz screen;
+    const Services::ProvidedService<Services::ScreenBuzz> provided(screen);
+    VibrateController::Vibrate();
+    EXPECT_EQ(screen.shakes, std::vector<std::int64_t>{50}) << "the catch's 50 ms buzz";
+    VibrateController::SaveVibrationState(false);
+    VibrateController::Vibrate();
+    EXPECT_EQ(screen.shakes.size(), 1u);
+
+    RunOn(RuntimePlatform::Android, "Android OS 13 / API-33");
+    VibrateController::SaveVibrationState(true);
+    VibrateController::Vibrate();
+    EXPECT_EQ(screen.shakes.size(), 1u) << "a phone buzzes instead";
 }
 
 class CountingHandheld final : public Services::Handheld {

@@ -28,12 +28,17 @@ protected:
         bool done = false;
     };
 
-    AdMobClient::RewardedAd& LoadAdMob() {
+    /// Asks for an AdMob ad and waits out the load, whatever it brings.
+    void RequestAdMob() {
+        admobLoad = {};
         admob->LoadRewardedAd("unit", {},
                               [this](std::shared_ptr<AdMobClient::RewardedAd> ad, std::optional<std::string> error) {
                                   admobLoad = {std::move(ad), std::move(error), true};
                               });
         runner.StepSeconds(1.05, kFrame);
+    }
+    AdMobClient::RewardedAd& LoadAdMob() {
+        RequestAdMob();
         EXPECT_TRUE(admobLoad.ad);
         return *admobLoad.ad;
     }
@@ -131,13 +136,9 @@ TEST_F(TestAdsTest, AnAdMobTestAdClosedBeforeItsCountdownEndsEarnsNothing) {
 
 TEST_F(TestAdsTest, TheSettingsMakeLoadsOrShowsFail) {
     Use({.failLoads = true});
-    admob->LoadRewardedAd("unit", {},
-                          [this](std::shared_ptr<AdMobClient::RewardedAd> ad, std::optional<std::string> error) {
-                              admobLoad = {std::move(ad), std::move(error), true};
-                          });
     StartOrbit();
     orbit->Load("Rewarded_Android", OrbitLoadListener());
-    runner.StepSeconds(1.05, kFrame);
+    RequestAdMob();
     EXPECT_FALSE(admobLoad.ad);
     EXPECT_TRUE(admobLoad.error.has_value());
     EXPECT_EQ(orbitJournal, std::vector<std::string>{"load failed"});
@@ -149,6 +150,26 @@ TEST_F(TestAdsTest, TheSettingsMakeLoadsOrShowsFail) {
     EXPECT_FALSE(Shows("Test ad"));
     EXPECT_EQ(admobJournal, std::vector<std::string>{"failed to show"});
     EXPECT_EQ(orbitJournal, (std::vector<std::string>{"loaded", "show failed"}));
+}
+
+TEST_F(TestAdsTest, WithoutANetworkLoadsFailAsARealNetworksWouldAndSucceedOnceItIsBack) {
+    bool online = false;
+    Use({.hasNetwork = [&online] { return online; }});
+    const auto loadBoth = [this] {
+        orbitJournal.clear();
+        orbit->Load("Rewarded_Android", OrbitLoadListener());
+        RequestAdMob();
+    };
+    StartOrbit();
+    loadBoth();
+    EXPECT_FALSE(admobLoad.ad);
+    EXPECT_EQ(admobLoad.error, std::string(Services::DesktopAds::kNoNetwork));
+    EXPECT_EQ(orbitJournal, std::vector<std::string>{"load failed"});
+
+    online = true;
+    loadBoth();
+    EXPECT_TRUE(admobLoad.ad);
+    EXPECT_EQ(orbitJournal, std::vector<std::string>{"loaded"});
 }
 
 TEST_F(TestAdsTest, AnOrbitTestAdCanBeSkippedAfterAFewSecondsAndClosedAfterItsCountdown) {

@@ -14,12 +14,12 @@ using Engine::AudioOutput;
 TEST(SilentAudioOutputTest, AVoicePlaysForItsClipsLengthAndNoLaterVoiceAnswersToIt) {
     Engine::Clock clock;
     Engine::SilentAudioOutput output(clock);
-    const AudioClip shortClip{"short", "short.wav", 0.1f};
-    const AudioClip longClip{"long", "long.wav", 1.0f};
+    const AudioClip shortClip{"short", "short.wav", 0.1f, "squeak"};
+    const AudioClip longClip{"long", "long.wav", 1.0f, "squeak"};
 
     std::vector<AudioOutput::Voice> voices;
     for (int i = 0; i < 40; ++i) { // more at once than the first slots
-        voices.push_back(output.Play(i % 2 ? longClip : shortClip));
+        voices.push_back(output.Play(i % 2 ? longClip : shortClip, 1.0f));
     }
     output.Stop(voices[1]);
     clock.Advance(0.5f);
@@ -29,7 +29,7 @@ TEST(SilentAudioOutputTest, AVoicePlaysForItsClipsLengthAndNoLaterVoiceAnswersTo
     // New voices take the slots of stopped and ended ones; the old names stay silent.
     std::vector<AudioOutput::Voice> later;
     for (int i = 0; i < 21; ++i) {
-        later.push_back(output.Play(longClip));
+        later.push_back(output.Play(longClip, 1.0f));
     }
     for (int i = 0; i < 40; i += 2) {
         EXPECT_FALSE(output.IsPlaying(voices[static_cast<std::size_t>(i)]));
@@ -45,7 +45,7 @@ TEST(SilentAudioOutputTest, AVoicePlaysForItsClipsLengthAndNoLaterVoiceAnswersTo
     auto squeaks = [&] {
         for (int round = 0; round < 100; ++round) {
             for (int i = 0; i < 30; ++i) {
-                output.Play(shortClip);
+                output.Play(shortClip, 1.0f);
             }
             clock.Advance(0.2f);
         }

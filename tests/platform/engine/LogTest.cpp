@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,6 +31,35 @@ TEST(LogTest, ALineNobodyHearsCostsNothingAndAnyListenerHearsIt) {
     Log::SetConsoleEnabled(false);
     EXPECT_TRUE(Log::IsHeard()) << "the capture still listens";
     Log::SetConsoleEnabled(true);
+}
+
+using Engine::LogLevel;
+
+class Collecting final : public Engine::LogSink {
+public:
+    void Write(LogLevel level, std::string_view line) override { lines.emplace_back(level, line); }
+    std::vector<std::pair<LogLevel, std::string>> lines;
+};
+
+TEST(LogTest, TheConsoleShowsLinesFromItsLevelUpWhileEverySinkGetsEveryLine) {
+    Collecting sink;
+    Log::AddSink(sink);
+    Log::SetConsoleLevel(LogLevel::Warning);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    Log::Info("an ordinary line");
+    Log::Warning("a warning");
+    Log::Error("an error");
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    Log::SetConsoleLevel(LogLevel::Info);
+    Log::RemoveSink(sink);
+
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "a warning\nan error\n");
+    EXPECT_EQ(sink.lines, (std::vector<std::pair<LogLevel, std::string>>{{LogLevel::Info, "an ordinary line"},
+                                                                         {LogLevel::Warning, "a warning"},
+                                                                         {LogLevel::Error, "an error"}}));
 }
 
 } // namespace

@@ -107,7 +107,7 @@ TEST_F(ApplicationTest, RunsTheWorldsFramesWithTheRealDeltaCappedAtATenth) {
     app->RunFrame(2.5f); // a stall
     EXPECT_EQ(recorder->deltas, (std::vector<float>{0.02f, Application::kLongestFrame}));
     EXPECT_NE(app->Audio(), nullptr);
-    EXPECT_EQ(&world.Audio(), app->Audio()) << "the game's sound goes to the mixer";
+    EXPECT_EQ(world.Audio().Output(), app->Audio()) << "the game's sound goes to the mixer";
 }
 
 TEST_F(ApplicationTest, MouseInputReachesTheGameInGamePixels) {
@@ -154,6 +154,61 @@ TEST_F(ApplicationTest, RunStopsOnceItsTimeIsUpOrWhenEscapeIsPressed) {
     EXPECT_TRUE(app->QuitRequested());
     EXPECT_TRUE(recorder->sawEscape) << "the game sees the key in its last frame";
     EXPECT_EQ(recorder->ranAt.size(), ranAt.size() + 1);
+}
+
+/// Keys locked or not, and the ways out it is asked about, in order.
+class RecordingGate final : public Engine::Sdl::QuitGate {
+public:
+    bool KeysReachTheGame() override { return !locked; }
+    bool MayQuit(Way way) override {
+        asked.push_back(way);
+        return way != Way::CloseButton || !locked;
+    }
+    bool WantsToQuit() override { return confirmed; }
+
+    bool locked = true;
+    bool confirmed = false;
+    std::vector<Way> asked;
+};
+
+SDL_Event KeyDown(SDL_Keycode code, Uint16 modifiers = KMOD_NONE) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = code;
+    event.key.keysym.mod = modifiers;
+    return event;
+}
+
+TEST_F(ApplicationTest, LockedKeysAreDroppedAndTheCloseButtonQuitsOnlyOnceTheGameConfirms) {
+    ASSERT_TRUE(app);
+    using Way = Engine::Sdl::QuitGate::Way;
+    RecordingGate gate;
+    app->SetQuitGate(&gate);
+    Push(KeyDown(SDLK_ESCAPE));
+    SDL_Event close{};
+    close.type = SDL_QUIT;
+    Push(close);
+    app->RunFrame(0.016f);
+    EXPECT_FALSE(recorder->sawEscape) << "locked: the game never sees it";
+    EXPECT_EQ(gate.asked, std::vector<Way>{Way::CloseButton}) << "Escape was dropped, the close button asks";
+    EXPECT_FALSE(app->QuitRequested()) << "the game asks first";
+    app->RunFrame(0.016f);
+    EXPECT_FALSE(app->QuitRequested());
+    gate.confirmed = true;
+    app->RunFrame(0.016f);
+    EXPECT_TRUE(app->QuitRequested()) << "confirmed";
+    app->SetQuitGate(nullptr);
+}
+
+TEST_F(ApplicationTest, CtrlQQuitsEvenWithTheKeysLocked) {
+    ASSERT_TRUE(app);
+    RecordingGate gate;
+    app->SetQuitGate(&gate);
+    Push(KeyDown(SDLK_q, KMOD_LCTRL));
+    app->RunFrame(0.016f);
+    EXPECT_EQ(gate.asked, std::vector<Engine::Sdl::QuitGate::Way>{Engine::Sdl::QuitGate::Way::CtrlQ});
+    EXPECT_TRUE(app->QuitRequested());
+    app->SetQuitGate(nullptr);
 }
 
 TEST_F(ApplicationTest, TheShareSheetTakesTouchesFromTheGameWhileOpen) {

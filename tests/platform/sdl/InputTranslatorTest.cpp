@@ -153,18 +153,24 @@ TEST_F(InputTranslatorTest, LosingFocusLiftsEveryFinger) {
     EXPECT_EQ(frame.touches[0].phase, TouchPhase::Ended);
 }
 
-TEST_F(InputTranslatorTest, KeysAndTypedTextReachTheGameAndEscapeOrClosingTheWindowQuits) {
+TEST_F(InputTranslatorTest, KeysAndTypedTextReachTheGameAndClosingTheWindowIsARequest) {
     PushKey(SDLK_o);
     PushKey(SDLK_o, 1); // held down: not pressed again
     PushKey(SDLK_F7);   // not a key of the game
     FrameInput frame = Pump();
     EXPECT_EQ(frame.keysDown, (std::vector<KeyCode>{KeyCode::O}));
-    EXPECT_FALSE(translator.QuitRequested());
+    EXPECT_FALSE(translator.TakeCloseRequest());
 
     PushKey(SDLK_ESCAPE);
+    SDL_Event chord{};
+    chord.type = SDL_KEYDOWN;
+    chord.key.keysym.sym = SDLK_q;
+    chord.key.keysym.mod = KMOD_LCTRL;
+    SDL_PushEvent(&chord);
+    PushKey(SDLK_q); // alone, not a key of the game
     frame = Pump();
-    EXPECT_EQ(frame.keysDown, (std::vector<KeyCode>{KeyCode::Escape}));
-    EXPECT_TRUE(translator.QuitRequested());
+    EXPECT_EQ(frame.keysDown, (std::vector<KeyCode>{KeyCode::Escape, KeyCode::CtrlQ}));
+    EXPECT_FALSE(translator.TakeCloseRequest()) << "keys are the application's to answer";
 
     SDL_Event typed{};
     typed.type = SDL_TEXTINPUT;
@@ -182,7 +188,8 @@ TEST_F(InputTranslatorTest, KeysAndTypedTextReachTheGameAndEscapeOrClosingTheWin
     while (SDL_PollEvent(&event) != 0) {
         other.Handle(event, *window);
     }
-    EXPECT_TRUE(other.QuitRequested());
+    EXPECT_TRUE(other.TakeCloseRequest());
+    EXPECT_FALSE(other.TakeCloseRequest()) << "taken once";
 }
 
 } // namespace

@@ -19,7 +19,7 @@ protected:
         Testing::WriteWav(assets.Path() / "catch.wav", 0.2);
     }
 
-    static AudioClip Clip(std::string path, float length) { return {"clip", std::move(path), length}; }
+    static AudioClip Clip(std::string path, float length) { return {"clip", std::move(path), length, "clip"}; }
 
     Engine::LogCapture log;
     Testing::TempFolder assets;
@@ -30,8 +30,8 @@ protected:
 TEST_F(MixerAudioOutputTest, PlaysAClipUntilItEndsOrIsStopped) {
     MixerAudioOutput audio(world.Time(), assets.Path());
     ASSERT_TRUE(audio.HasDevice()) << "the dummy device is always there";
-    const auto first = audio.Play(Clip("catch.wav", 0.2f));
-    const auto second = audio.Play(Clip("catch.wav", 0.2f));
+    const auto first = audio.Play(Clip("catch.wav", 0.2f), 1.0f);
+    const auto second = audio.Play(Clip("catch.wav", 0.2f), 1.0f);
     EXPECT_NE(first, second);
     EXPECT_TRUE(audio.IsPlaying(first));
     EXPECT_TRUE(audio.IsPlaying(second));
@@ -52,7 +52,7 @@ TEST_F(MixerAudioOutputTest, ManyVoicesAtOnceAllPlay) {
     MixerAudioOutput audio(world.Time(), assets.Path());
     std::vector<Engine::AudioOutput::Voice> voices;
     for (int i = 0; i < 40; ++i) {
-        voices.push_back(audio.Play(Clip("catch.wav", 0.2f)));
+        voices.push_back(audio.Play(Clip("catch.wav", 0.2f), 1.0f));
     }
     for (const auto voice : voices) {
         EXPECT_TRUE(audio.IsPlaying(voice));
@@ -61,8 +61,8 @@ TEST_F(MixerAudioOutputTest, ManyVoicesAtOnceAllPlay) {
 
 TEST_F(MixerAudioOutputTest, AMissingSoundIsLoggedOnceAndNeverPlays) {
     MixerAudioOutput audio(world.Time(), assets.Path());
-    const auto voice = audio.Play(Clip("sounds/nowhere.wav", 1.0f));
-    audio.Play(Clip("sounds/nowhere.wav", 1.0f));
+    const auto voice = audio.Play(Clip("sounds/nowhere.wav", 1.0f), 1.0f);
+    audio.Play(Clip("sounds/nowhere.wav", 1.0f), 1.0f);
     EXPECT_FALSE(audio.IsPlaying(voice));
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_EQ(log.Errors()[0].rfind("Sound sounds/nowhere.wav could not be loaded", 0), 0u) << log.Errors()[0];
@@ -76,12 +76,12 @@ TEST_F(MixerAudioOutputTest, WithoutASoundDeviceTheGamePlaysOnSilentlyWithOneLin
     EXPECT_EQ(log.Texts()[0].rfind("No sound device, the game plays silently", 0), 0u) << log.Texts()[0];
 
     // Voices still last as long as their clips, in real time.
-    const auto voice = audio.Play(Clip("catch.wav", 0.5f));
+    const auto voice = audio.Play(Clip("catch.wav", 0.5f), 1.0f);
     runner.StepSeconds(0.4, 0.1f);
     EXPECT_TRUE(audio.IsPlaying(voice));
     runner.StepSeconds(0.2, 0.1f);
     EXPECT_FALSE(audio.IsPlaying(voice));
-    const auto stopped = audio.Play(Clip("catch.wav", 0.5f));
+    const auto stopped = audio.Play(Clip("catch.wav", 0.5f), 1.0f);
     audio.Stop(stopped);
     EXPECT_FALSE(audio.IsPlaying(stopped));
     EXPECT_EQ(log.Texts().size(), 1u);

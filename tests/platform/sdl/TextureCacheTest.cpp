@@ -40,10 +40,11 @@ protected:
         }
     }
 
-    /// Frames until the cache holds `bytes` (generously: a loaded machine is slow).
-    static void FinishFramesUntil(TextureCache& cache, std::size_t bytes) {
+    /// Frames until the cache has been offered every picture asked for
+    /// ahead (generously: a loaded machine is slow).
+    void FinishFramesUntilAllOffered(TextureCache& cache) {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (cache.Bytes() < bytes && std::chrono::steady_clock::now() < giveUp) {
+        while (loader->HasPending() && std::chrono::steady_clock::now() < giveUp) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             cache.FinishFrame();
         }
@@ -86,11 +87,8 @@ TEST_F(TextureCacheTest, APictureDrawnInThisFrameOrTheLastIsNeverLetGo) {
 TEST_F(TextureCacheTest, PicturesDecodedAheadAreKeptOnlyWhileTheyFit) {
     const auto cache = CacheFor(2.5);
     cache->Preload({"a.png", "b.png", "c.png"});
-    FinishFramesUntil(*cache, 2 * kPictureBytes);
     // Decoded ahead, uploaded between frames; never past the budget.
-    for (int frame = 0; frame < 10; ++frame) {
-        cache->FinishFrame();
-    }
+    FinishFramesUntilAllOffered(*cache);
     EXPECT_EQ(cache->Bytes(), 2 * kPictureBytes);
 
     RemoveFiles();

@@ -114,6 +114,30 @@ TEST_F(UiLayerTest, APictureStretchesOverItsRectAndAFilledOneIsCroppedNotSquashe
     EXPECT_EQ(PixelAt(*frame, 140, Row(120)), kBlue);
 }
 
+TEST_F(UiLayerTest, ARadialImageShowsThePartOfItsPictureSweptClockwiseFromTwelve) {
+    Testing::WritePng(assets.Path() / "white.png", 40, 40, [](int, int) { return Colour::White(); });
+    Engine::GameObject& canvas = Canvas();
+    auto& quarter = Picture(canvas, {0, 200, 100, 100}, "white.png");
+    quarter.type = Engine::UI::Image::Type::Radial;
+    quarter.fillAmount = 0.25f;
+    auto& most = Picture(canvas, {100, 200, 100, 100}, "white.png");
+    most.type = Engine::UI::Image::Type::Radial;
+    most.fillAmount = 0.9f;
+    most.color = Color(0.0f, 0.0f, 1.0f);
+    auto& none = Picture(canvas, {0, 0, 100, 100}, "white.png");
+    none.type = Engine::UI::Image::Type::Radial;
+    none.fillAmount = 0.0f;
+    const auto frame = DrawFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(PixelAt(*frame, 75, Row(275)), Colour::White()) << "the upper right quarter";
+    EXPECT_EQ(PixelAt(*frame, 25, Row(275)), kBlack);
+    EXPECT_EQ(PixelAt(*frame, 75, Row(225)), kBlack);
+    EXPECT_EQ(PixelAt(*frame, 175, Row(225)), kBlue) << "tinted, nine tenths round";
+    EXPECT_EQ(PixelAt(*frame, 125, Row(225)), kBlue);
+    EXPECT_EQ(PixelAt(*frame, 140, Row(295)), kBlack) << "the last tenth, just left of twelve";
+    EXPECT_EQ(PixelAt(*frame, 50, Row(50)), kBlack) << "nothing at all";
+}
+
 TEST_F(UiLayerTest, WhatIsBelowShowsThroughThePicturesTransparentPartsOnly) {
     Testing::WritePng(assets.Path() / "half-clear.png", 40, 20, [](int x, int) {
         return x < 20 ? kBlue : Colour{0, 255, 0, 0};

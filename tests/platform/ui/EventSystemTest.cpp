@@ -7,6 +7,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "tests/support/RecordingAudioOutput.h"
 #include "tests/support/UiBuilder.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/WorldFixture.h"
@@ -18,6 +20,7 @@ namespace {
 using Engine::Rect;
 using Engine::Vector2;
 using namespace Engine::UI;
+using Testing::UiDriver;
 
 /// A canvas on the 1080 x 1920 reference screen with an event system, and
 /// controls placed by their lower-left corner and size in pixels.
@@ -171,6 +174,39 @@ TEST_F(EventSystemTest, EveryFingerTapsOnItsOwnAndTouchesAreNotConsumed) {
     runner.Touches().Release(0);
     Step();
     EXPECT_EQ(aClicks, 1);
+}
+
+TEST_F(EventSystemTest, ATapFlipsAToggleWithItsClickSoundAndShowsItsOnPictureOnlyWhileOn) {
+    Engine::GameObject& object = Element("toggle", {100, 100, 200, 100});
+    object.AddComponent<Image>();
+    Engine::GameObject& on = Element("on", {0, 0, 200, 100}, &object);
+    on.AddComponent<Image>().raycastTarget = false;
+    auto& toggle = object.AddComponent<Toggle>();
+    toggle.graphic = on;
+    toggle.clickSound = std::make_shared<Engine::AudioClip>(Engine::AudioClip{"tap", "tap.wav", 0.1f, "button"});
+    std::vector<bool> changes;
+    toggle.onValueChanged.Attach([&changes](bool isOn) { changes.push_back(isOn); });
+    Testing::RecordingAudioOutput device;
+    world.SetAudioOutput(&device);
+
+    toggle.SetIsOnWithoutNotify(false);
+    EXPECT_FALSE(on.ActiveSelf());
+    ui.TapOn(toggle);
+    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_TRUE(on.ActiveSelf());
+    ui.TapOn(toggle);
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+    EXPECT_EQ(device.Paths(), (std::vector<std::string>{"tap.wav", "tap.wav"}));
+
+    runner.Touches().Press(0, UiDriver::CenterOf(toggle));
+    Step();
+    runner.Touches().Move(0, {900, 900});
+    runner.Touches().Release(0);
+    Step();
+    EXPECT_FALSE(toggle.IsOn()) << "a finger that slides off flips nothing";
+    toggle.SetIsOn(false);
+    EXPECT_EQ(changes.size(), 2u) << "no change, no event";
+    world.SetAudioOutput(nullptr);
 }
 
 class SliderTest : public EventSystemTest {

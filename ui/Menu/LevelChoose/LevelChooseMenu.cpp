@@ -28,6 +28,9 @@ void LevelChooseMenu::Init() {
     }
     signInButton->onClick.AttachOnce<&LevelChooseMenu::OnClickSignInButton>(this);
     shareButton->onClick.AttachOnce<&LevelChooseMenu::ShareClicked>(this);
+    if (historyButton) {
+        historyButton->onClick.AttachOnce<&LevelChooseMenu::OnClickHistoryButton>(this);
+    }
     for (const Mechanics::Data::GameLevelDataAsset& entry : levelLoadManager->GameLevelDatas()) {
         LevelBanner& tile = GetWorld().Instantiate(bannerTemplate, &bannersParent->GetTransform());
         tile.Init(entry);
@@ -51,10 +54,17 @@ void LevelChooseMenu::Close() {
     if (signInButton) {
         signInButton->onClick.Detach<&LevelChooseMenu::OnClickSignInButton>(this);
     }
+    if (historyButton) {
+        historyButton->onClick.Detach<&LevelChooseMenu::OnClickHistoryButton>(this);
+    }
 }
 
 void LevelChooseMenu::OnClickSignInButton() {
     menuManager->OpenSignInMenu();
+}
+
+void LevelChooseMenu::OnClickHistoryButton() {
+    menuManager->OpenHistoryMenu();
 }
 
 void LevelChooseMenu::ShareClicked() {
@@ -73,7 +83,11 @@ void LevelChooseMenu::PlayLevel(const Mechanics::Data::StartLevelSettings& start
 
 void LevelChooseMenu::Instantiated_OnClicked(LevelBanner&, LevelBanner& e) {
     tempData = e.MyData();
-    levelSettingsPopUp->Init();
+    if (tempData) {
+        levelSettingsPopUp->InitFor(*tempData);
+    } else {
+        levelSettingsPopUp->Init();
+    }
     // Taken off first: two taps before the pop-up closes must not play twice.
     UnsubscribeFromPopUp();
     levelSettingsPopUp->OnSubmit.Subscribe<&LevelChooseMenu::LevelSettingsPopUp_OnSubmit>(this);

@@ -20,8 +20,9 @@ namespace Game::UI::Menu::LevelChoose {
 /// The home screen: one tile per level of the catalogue, in catalogue
 /// order, built afresh on every opening and deleted on every closing; a tap
 /// on a tile shows the level settings pop-up, whose confirmation plays that
-/// level. Also a share button (the store page link) and a sign-in button
-/// (the sign-in screen opens over this one).
+/// level. Also a share button (the store page link), a sign-in button (the
+/// sign-in screen opens over this one) and a history button (the owner's
+/// history of plays).
 class LevelChooseMenu : public Menu {
 public:
     // Authored.
@@ -30,6 +31,7 @@ public:
     Engine::Ref<Engine::UI::Button> shareButton;
     Engine::Ref<PopUps::LevelSettingsPopUp> levelSettingsPopUp;
     Engine::Ref<Engine::UI::Button> signInButton;
+    Engine::Ref<Engine::UI::Button> historyButton;
     /// Shared on every platform but iPhone.
     std::string androidUrl = "https://play.google.com/store/apps/details?id=com.pounce.game";
     /// Shared on iPhone.
@@ -40,6 +42,7 @@ public:
     void Init();
 
     void OnClickSignInButton();
+    void OnClickHistoryButton();
     void ShareClicked();
     void PlayLevel(const Mechanics::Data::StartLevelSettings& startLevelSettings);
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/engine/Ref.h"
+#include "platform/sdl/Application.h"
+#include "ui/PlayGuard.h"
+
+namespace Engine {
+class World;
+}
+
+namespace Game {
+
+/// The desktop window's ways out, answered by the scene's PlayGuard (found
+/// anew after every scene load): during a play with the cat lock on, keys
+/// are dropped (Ctrl+Q excepted) and the close button shows the held
+/// confirmation; otherwise every way out quits.
+class DesktopQuitGate final : public Engine::Sdl::QuitGate {
+public:
+    explicit DesktopQuitGate(Engine::World& world) : world_(world) {}
+
+    bool KeysReachTheGame() override;
+    bool MayQuit(Way way) override;
+    bool WantsToQuit() override;
+
+    /// Credits the play before the game ends (PlayGuard::Settle).
+    void Settle();
+
+private:
+    UI::PlayGuard* Guard();
+
+    Engine::World& world_;
+    Engine::Ref<UI::PlayGuard> guard_;
+};
+
+} // namespace Game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/engine/Rect.h"
+#include "platform/engine/Vector2.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+class World;
+} // namespace Engine
+
+namespace Game {
+
+/// What a finger could touch now, as scripted runs and the browser test
+/// look for it (game pixels, from the bottom-left corner).
+
+struct OnScreenObject {
+    const Engine::GameObject* object = nullptr;
+    Engine::Rect rect;
+};
+
+/// The first object called `name`, depth-first from the roots, that is
+/// active and on the screen (has an area), with its rectangle; nullopt if
+/// none.
+std::optional<OnScreenObject> FindOnScreen(const Engine::World& world, const std::string& name);
+
+/// Where the catchables in play are drawn now, for those in view that no
+/// control (the pause button) covers; the touch test of the next frame
+/// looks there. Fills `reach` (cleared first; its room is reused, so a
+/// paw every frame allocates nothing).
+void CatchablesInReach(const Engine::World& world, std::vector<Engine::Vector2>& reach);
+
+} // namespace Game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/sdl/SdlSystemLanguages.h"
+#include "platform/sdl/SystemLinks.h"
+#include "platform/services/FileStringTableSource.h"
+#include "platform/services/LinkOpener.h"
+#include "platform/services/Localization.h"
+#include "platform/services/Platform.h"
+#include "platform/services/ShareSheet.h"
+#include "platform/web/WebShareSheet.h"
+
+#include <filesystem>
+#include <string>
+
+namespace Game {
+
+/// The services the screens use in a browser, provided for as long as this
+/// lives: the languages the browser prefers (as SDL reads them), string
+/// tables read from the page's files (which are in memory already, so at
+/// once), links opened in a new tab, and sharing through the Web Share API
+/// or the clipboard.
+class WebScreenServices {
+public:
+    explicit WebScreenServices(const std::filesystem::path& assetsFolder);
+    WebScreenServices(const WebScreenServices&) = delete;
+    WebScreenServices& operator=(const WebScreenServices&) = delete;
+
+    /// The selected locale's code ("en" when none).
+    std::string Language() const;
+
+private:
+    std::string Localized(const std::string& key);
+
+    Engine::Sdl::SdlSystemLanguages languages_;
+    Services::FileStringTableSource strings_;
+    Services::Localization localization_;
+    Engine::Web::WebShareSheet shareSheet_{[this] { return Localized("share_link_copied"); }};
+    Engine::Sdl::SystemLinks links_;
+
+    Services::ProvidedService<Services::Localization> providedLocalization_{localization_};
+    Services::ProvidedService<Services::ShareSheet> providedShareSheet_{shareSheet_};
+    Services::ProvidedService<Services::LinkOpener> providedLinkOpener_{links_};
+};
+
+} // namespace Game

@@ -1,0 +1,118 @@
+#include "economy/History/PlayHistory.h"
+
+#include "economy/DataStorage.h"
+#include "platform/engine/Log.h"
+
+#include <ctime>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace Game::Mechanics::History {
+namespace {
+
+using Json = nlohmann::json;
+using Clock = std::chrono::system_clock;
+
+std::string UtcText(Clock::time_point at) {
+    const std::time_t seconds = Clock::to_time_t(at);
+    std::tm utc{};
+    char text[32] = {};
+    if (!::gmtime_r(&seconds, &utc) || std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc) == 0) {
+        return "1970-01-01T00:00:00Z";
+    }
+    return text;
+}
+
+// The clock's time points hold about 292 years either side of 1970: a play
+// is dated within them, from 1970 to 2200.
+constexpr std::time_t kLatestPlay = 7258118400;
+
+Clock::time_point FromUtcText(const std::string& text) {
+    std::tm utc{};
+    const char* end = ::strptime(text.c_str(), "%Y-%m-%dT%H:%M:%SZ", &utc);
+    if (!end || *end != '\0') {
+        throw std::invalid_argument("\"ended\" is no UTC time");
+    }
+    const std::time_t seconds = ::timegm(&utc);
+    if (seconds < 0 || seconds > kLatestPlay) {
+        throw std::invalid_argument("\"ended\" is no date a play could have ended");
+    }
+    return Clock::from_time_t(seconds);
+}
+
+Json ToJson(const PlayRecord& play) {
+    return {{"ended", UtcText(play.endedAt)},
+            {"level", play.level},
+            {"seconds", play.secondsPlayed},
+            {"catches", play.catches},
+            {"coins", play.coins}};
+}
+
+PlayRecord FromJson(const Json& entry) {
+    PlayRecord play;
+    play.endedAt = FromUtcText(entry.at("ended").get<std::string>());
+    play.level = entry.at("level").get<std::string>();
+    play.secondsPlayed = entry.at("seconds").get<float>();
+    play.catches = entry.at("catches").get<int>();
+    play.coins = entry.at("coins").get<int>();
+    if (!(play.secondsPlayed >= 0.0f) || play.catches < 0 || play.coins < 0) {
+        throw std::invalid_argument("a play cannot count below 0");
+    }
+    return play;
+}
+
+void Store(const std::vector<PlayRecord>& plays) {
+    Json list = Json::array();
+    for (const PlayRecord& play : plays) {
+        list.push_back(ToJson(play));
+    }
+    DataStorage::SetString(PlayHistory::PLAY_HISTORY_KEY, list.dump());
+}
+
+} // namespace
+
+std::vector<PlayRecord> PlayHistory::Load() {
+    std::vector<PlayRecord> plays;
+    if (!DataStorage::HasKey(PLAY_HISTORY_KEY)) {
+        return plays;
+    }
+    const Json list = Json::parse(DataStorage::GetString(PLAY_HISTORY_KEY), nullptr, false);
+    if (!list.is_array()) {
+        Engine::Log::Error("The play history cannot be read: it starts again empty");
+        return plays;
+    }
+    int leftOut = 0;
+    for (const Json& entry : list) {
+        try {
+            plays.push_back(FromJson(entry));
+        } catch (const std::exception&) {
+            ++leftOut;
+        }
+    }
+    if (leftOut > 0) {
+        Engine::Log::Error("The play history: " + std::to_string(leftOut) + " entries that are no play left out");
+    }
+    if (plays.size() > kMostPlays) {
+        plays.erase(plays.begin(), plays.end() - static_cast<std::ptrdiff_t>(kMostPlays));
+    }
+    return plays;
+}
+
+void PlayHistory::Add(const PlayRecord& play) {
+    std::vector<PlayRecord> plays = Load();
+    plays.push_back(play);
+    if (plays.size() > kMostPlays) {
+        plays.erase(plays.begin(), plays.end() - static_cast<std::ptrdiff_t>(kMostPlays));
+    }
+    Store(plays);
+}
+
+void PlayHistory::SetLastCoins(int coins) {
+    std::vector<PlayRecord> plays = Load();
+    if (!plays.empty()) {
+        plays.back().coins = coins;
+        Store(plays);
+    }
+}
+
+} // namespace Game::Mechanics::History

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace Game::Mechanics::History {
+
+/// One play as the owner's history shows it.
+struct PlayRecord {
+    /// When it ended, by the wall clock.
+    std::chrono::system_clock::time_point endedAt;
+    /// The level's name key.
+    std::string level;
+    float secondsPlayed = 0.0f;
+    int catches = 0;
+    int coins = 0;
+
+    bool operator==(const PlayRecord&) const = default;
+};
+
+/// The last plays, kept in the preferences under PLAY_HISTORY_KEY as one
+/// JSON list of {"ended" (UTC, "2026-12-24T10:15:00Z"), "level", "seconds",
+/// "catches", "coins"}, oldest first, at most kMostPlays of them.
+///
+/// A value that cannot be read is no reason to stop: a list that is no
+/// list reads as no plays, an entry that is no play is left out, each with
+/// one error line, and the next play is kept as usual.
+class PlayHistory {
+public:
+    PlayHistory() = delete;
+
+    static constexpr const char* PLAY_HISTORY_KEY = "playHistory";
+    static constexpr std::size_t kMostPlays = 30;
+
+    /// Oldest first.
+    static std::vector<PlayRecord> Load();
+    /// Keeps `play` as the newest, letting the oldest go beyond kMostPlays.
+    static void Add(const PlayRecord& play);
+    /// The newest play brought in `coins` after all (its coins doubled).
+    static void SetLastCoins(int coins);
+};
+
+} // namespace Game::Mechanics::History

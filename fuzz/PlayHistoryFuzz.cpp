@@ -1,0 +1,27 @@
+// The owner's history as the preferences keep it ("playHistory"): any stored
+// text reads as plays that make sense (never a crash), and the next play is
+// kept after them all the same.
+#include "economy/History/PlayHistory.h"
+#include "platform/services/MemoryPreferencesStore.h"
+#include "platform/services/Platform.h"
+
+#include "fuzz/FuzzTarget.h"
+
+#include <cmath>
+#include <string>
+
+POUNCE_FUZZ_TARGET(input) {
+    using Game::Mechanics::History::PlayHistory;
+    using Game::Mechanics::History::PlayRecord;
+    Services::MemoryPreferencesStore store;
+    const Services::ProvidedService<Services::PreferencesStore> provided(store);
+    store.SetString(PlayHistory::PLAY_HISTORY_KEY, std::string(input));
+    for (const PlayRecord& play : PlayHistory::Load()) {
+        Fuzz::Require(std::isfinite(play.secondsPlayed) && play.secondsPlayed >= 0.0f, "a play lasts a finite time");
+        Fuzz::Require(play.catches >= 0 && play.coins >= 0, "a play counts from 0 up");
+    }
+    Fuzz::Require(PlayHistory::Load().size() <= PlayHistory::kMostPlays, "the history stays short");
+    const PlayRecord next{std::chrono::system_clock::from_time_t(1798100000), "level_mouse", 60.0f, 9, 9};
+    PlayHistory::Add(next);
+    Fuzz::Require(!PlayHistory::Load().empty() && PlayHistory::Load().back() == next, "the next play is kept");
+}

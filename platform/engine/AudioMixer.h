@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/engine/AudioClip.h"
+#include "platform/engine/AudioOutput.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+class Clock;
+
+/// How the sounds of one kind mix: the volume they play at (0..1) and how
+/// many of them may sound at once (0: no limit).
+struct SoundMix {
+    float volume = 1.0f;
+    int voices = 0;
+};
+
+/// The World's sound: every voice goes through here to the backend's output
+/// (or, without one, to a silent output that still times the voices).
+///
+/// Each kind of sound plays at the volume of its mix, and a kind that has
+/// its most voices sounding stops its oldest for a new one: the newest
+/// sound (a catch) is always heard, and the volumes times the voices keep
+/// the sum of everything that can sound at once below full scale. While the
+/// sound is switched off, new voices are silent but last as long as their
+/// clips, and switching it off silences the voices sounding then.
+class AudioMixer {
+public:
+    using Voice = AudioOutput::Voice;
+
+    explicit AudioMixer(const Clock& clock) : silent_(clock) { live_.reserve(kVoicesAhead); }
+
+    /// The backend's output; nullptr: none (voices already on it end).
+    void SetOutput(AudioOutput* output);
+    AudioOutput* Output() const { return device_; }
+    void SetMix(const std::string& kind, SoundMix mix) { mix_[kind] = mix; }
+    /// The mix of `kind`; full volume and no limit for a kind never set.
+    SoundMix MixOf(const std::string& kind) const;
+    void SetSoundOn(bool on);
+    bool SoundOn() const { return soundOn_; }
+
+    /// Plays `clip` once, as its kind's mix says.
+    Voice Play(const AudioClip& clip);
+    void Stop(Voice voice);
+    bool IsPlaying(Voice voice) const;
+
+private:
+    // Room made up front for the voices of a busy field, so that the list
+    // does not grow in play.
+    static constexpr std::size_t kVoicesAhead = 64;
+
+    struct Live {
+        Voice mixerVoice;
+        AudioOutput* output;
+        Voice voice; // the output's
+        std::string kind;
+    };
+
+    void ForgetFinished();
+    void MakeRoomFor(const std::string& kind, int voices);
+    /// Stops and forgets every live voice on `output`.
+    void EndVoicesOn(const AudioOutput* output);
+
+    SilentAudioOutput silent_;
+    AudioOutput* device_ = nullptr;
+    bool soundOn_ = true;
+    std::unordered_map<std::string, SoundMix> mix_;
+    // Oldest first: voice numbers only grow, so appending keeps the order,
+    // and a vector reuses its room, so a play in steady play allocates nothing.
+    std::vector<Live> live_;
+    Voice lastVoice_ = 0;
+};
+
+} // namespace Engine

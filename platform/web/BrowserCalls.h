@@ -1,0 +1,33 @@
+#pragma once
+
+// The page's JavaScript that the browser backends call (js/*.js, linked
+// into the page with --js-library). Strings are UTF-8.
+extern "C" {
+
+// js/storage.js
+void pounce_mount_persistent_folder(const char* path, void* ready);
+void pounce_flush_persistent_folder();
+
+// js/fetch.js
+void pounce_fetch(void* owner, unsigned id, const char* request, const char* body, unsigned long bodyLength,
+                  int timeoutMs);
+void pounce_fetch_take(char* into);
+void pounce_fetch_forget(void* owner);
+
+// js/signin.js
+void pounce_google_redirect(const char* authorization);
+int pounce_google_take_redirect(char* into, int capacity);
+
+// js/share.js
+void pounce_share_or_copy(const char* link, const char* note);
+
+// js/wakelock.js
+void pounce_want_wake_lock(int wanted);
+
+// js/page.js
+int pounce_viewport_width();
+int pounce_viewport_height();
+void pounce_mark_playing(int playing);
+int pounce_browser_is_online();
+void pounce_mark_first_frame();
+}

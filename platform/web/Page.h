@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/engine/ScreenSize.h"
+
+namespace Engine::Web {
+
+/// The page's viewport in CSS pixels (what the canvas fills).
+ScreenSize ViewportSize();
+
+/// Tells the page whether a play is on: the page then hides what could
+/// take a paw's tap (the full-screen button).
+void MarkPlaying(bool playing);
+
+} // namespace Engine::Web

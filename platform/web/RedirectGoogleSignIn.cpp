@@ -1,0 +1,141 @@
+#include "platform/web/RedirectGoogleSignIn.h"
+
+#include "platform/web/BrowserCalls.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Engine::Web {
+namespace {
+
+using Services::GoogleSignInError;
+using Services::GoogleSignInStatus;
+using Services::GoogleSignInTask;
+namespace SignIn = Services::DesktopSignIn;
+
+constexpr std::chrono::minutes kRenewBeforeExpiry{5};
+
+GoogleSignInTask Refused(GoogleSignInStatus status, const std::string& message) {
+    return GoogleSignInTask::FromFault({GoogleSignInError{status, message}, message});
+}
+
+std::string TextAt(const nlohmann::json& object, const char* key) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// What js/signin.js found in the address the page was opened with.
+std::optional<ReturnedSignIn> TakeReturned() {
+    const int length = pounce_google_take_redirect(nullptr, 0);
+    if (length == 0) {
+        return std::nullopt;
+    }
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    pounce_google_take_redirect(text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(length));
+    const nlohmann::json taken = nlohmann::json::parse(text, nullptr, false);
+    if (!taken.is_object()) {
+        return std::nullopt;
+    }
+    return ReturnedSignIn{TextAt(taken, "code"), TextAt(taken, "verifier"), TextAt(taken, "redirectUri"),
+                          TextAt(taken, "error")};
+}
+
+} // namespace
+
+RedirectGoogleSignIn::RedirectGoogleSignIn(SignIn::GoogleDesktopSettings settings, Services::Http::Transport& transport)
+    : settings_(std::move(settings)), transport_(transport), returned_(TakeReturned()) {}
+
+std::unique_ptr<Services::GoogleSignInInstance>
+RedirectGoogleSignIn::CreateInstance(std::shared_ptr<const Services::GoogleSignInConfiguration> configuration) {
+    return std::make_unique<RedirectGoogleSignInInstance>(std::move(configuration), settings_, transport_, returned_);
+}
+
+RedirectGoogleSignInInstance::RedirectGoogleSignInInstance(
+    std::shared_ptr<const Services::GoogleSignInConfiguration> configuration,
+    const SignIn::GoogleDesktopSettings& settings, Services::Http::Transport& transport,
+    std::optional<ReturnedSignIn>& returned)
+    : configuration_(std::move(configuration)), settings_(settings), transport_(transport), returned_(returned) {}
+
+RedirectGoogleSignInInstance::~RedirectGoogleSignInInstance() {
+    if (pending_) {
+        pending_->SetCanceled();
+    }
+}
+
+GoogleSignInTask RedirectGoogleSignInInstance::SignIn() {
+    if (!settings_.IsSetUp()) {
+        return Refused(GoogleSignInStatus::DeveloperError, "Google sign-in is not set up in this build");
+    }
+    if (pending_) {
+        return Refused(GoogleSignInStatus::Interrupted, "a sign-in is already on its way");
+    }
+    if (returned_) {
+        ReturnedSignIn returned = std::move(*returned_);
+        returned_.reset();
+        return Finish(std::move(returned));
+    }
+    // The page leaves for Google's; the sign-in ends on the page Google
+    // sends back, so this task only ends if the page stays (canceled then).
+    pending_.emplace();
+    const GoogleSignInTask task = pending_->GetTask();
+    const Services::Http::Fields query = SignIn::AuthorizationFields(settings_, *configuration_);
+    pounce_google_redirect((settings_.authorizationUrl + "?" + Services::Http::EncodeFields(query)).c_str());
+    return task;
+}
+
+GoogleSignInTask RedirectGoogleSignInInstance::Finish(ReturnedSignIn returned) {
+    if (returned.code.empty()) {
+        if (returned.error == "access_denied") {
+            return GoogleSignInTask::FromCanceled();
+        }
+        return Refused(GoogleSignInStatus::Error, "Google refused the sign-in: " + returned.error);
+    }
+    pending_.emplace();
+    const GoogleSignInTask task = pending_->GetTask();
+    transport_.Send(SignIn::TokenRequest(settings_, returned.code, returned.codeVerifier, returned.redirectUri),
+                    lifetime_.Guard([this](Services::Http::Response response) { OnTokens(response); }));
+    return task;
+}
+
+void RedirectGoogleSignInInstance::OnTokens(const Services::Http::Response& response) {
+    if (!pending_) {
+        return;
+    }
+    Source source = *pending_;
+    pending_.reset();
+    SignIn::GoogleTokenAnswer answer = SignIn::ReadTokenAnswer(response, std::chrono::system_clock::now());
+    if (!answer.tokens) {
+        const GoogleSignInError error{answer.status, answer.message};
+        source.SetFault({error, error.Message});
+        return;
+    }
+    signedIn_ = std::move(answer.tokens);
+    source.SetResult(SignIn::AsRequested(*configuration_, signedIn_->user));
+}
+
+GoogleSignInTask RedirectGoogleSignInInstance::SignInSilently() {
+    if (!settings_.IsSetUp()) {
+        return Refused(GoogleSignInStatus::DeveloperError, "Google sign-in is not set up in this build");
+    }
+    if (!signedIn_ || std::chrono::system_clock::now() + kRenewBeforeExpiry >= signedIn_->idTokenExpires) {
+        return Refused(GoogleSignInStatus::SignInRequired, "no Google account is signed in on this page");
+    }
+    return GoogleSignInTask::FromResult(SignIn::AsRequested(*configuration_, signedIn_->user));
+}
+
+void RedirectGoogleSignInInstance::SignOut() {
+    signedIn_.reset();
+}
+
+void RedirectGoogleSignInInstance::Disconnect() {
+    if (signedIn_ && !signedIn_->accessToken.empty()) {
+        transport_.Send(SignIn::RevokeRequest(settings_, signedIn_->accessToken), [](Services::Http::Response) {});
+    }
+    signedIn_.reset();
+}
+
+std::string RedirectGoogleSignInInstance::Description() const {
+    return "Google Sign-In (browser redirect)";
+}
+
+} // namespace Engine::Web

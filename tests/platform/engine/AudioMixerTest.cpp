@@ -1,0 +1,80 @@
+#include "platform/engine/AudioMixer.h"
+
+#include "platform/engine/Clock.h"
+#include "tests/support/RecordingAudioOutput.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Engine::AudioClip;
+using Engine::AudioMixer;
+
+AudioClip Clip(const std::string& path, const std::string& kind, float length = 0.5f) {
+    return {path, path, length, kind};
+}
+
+class AudioMixerTest : public ::testing::Test {
+protected:
+    AudioMixerTest() { mixer.SetOutput(&device); }
+
+    Engine::Clock clock;
+    Testing::RecordingAudioOutput device;
+    AudioMixer mixer{clock};
+};
+
+TEST_F(AudioMixerTest, EachKindPlaysAtTheVolumeOfItsMix) {
+    mixer.SetMix("catch", {0.5f, 0});
+    mixer.SetMix("loud", {3.0f, 0});
+    mixer.Play(Clip("catch.wav", "catch"));
+    mixer.Play(Clip("other.wav", "unmixed"));
+    mixer.Play(Clip("loud.wav", "loud"));
+    ASSERT_EQ(device.played.size(), 3u);
+    EXPECT_EQ(device.played[0].volume, 0.5f);
+    EXPECT_EQ(device.played[1].volume, 1.0f) << "a kind without a mix plays as recorded";
+    EXPECT_EQ(device.played[2].volume, 1.0f) << "never above full volume";
+}
+
+TEST_F(AudioMixerTest, AKindWithAllItsVoicesSoundingStopsItsOldestForANewOne) {
+    mixer.SetMix("squeak", {0.3f, 2});
+    const auto first = mixer.Play(Clip("a.wav", "squeak"));
+    const auto second = mixer.Play(Clip("b.wav", "squeak"));
+    const auto other = mixer.Play(Clip("catch.wav", "catch"));
+    const auto third = mixer.Play(Clip("c.wav", "squeak"));
+    EXPECT_FALSE(mixer.IsPlaying(first)) << "the oldest squeak made room";
+    EXPECT_TRUE(mixer.IsPlaying(second));
+    EXPECT_TRUE(mixer.IsPlaying(third));
+    EXPECT_TRUE(mixer.IsPlaying(other)) << "other kinds are left alone";
+    EXPECT_EQ(device.Sounding(), 3);
+
+    device.EndAll(); // finished voices no longer count
+    mixer.Play(Clip("d.wav", "squeak"));
+    mixer.Play(Clip("e.wav", "squeak"));
+    EXPECT_EQ(device.Sounding(), 2);
+}
+
+TEST_F(AudioMixerTest, SwitchedOffItSilencesWhatSoundsAndTimesNewVoicesWithoutTheDevice) {
+    const auto sounding = mixer.Play(Clip("a.wav", "squeak"));
+    mixer.SetSoundOn(false);
+    EXPECT_FALSE(mixer.IsPlaying(sounding));
+    EXPECT_EQ(device.Sounding(), 0);
+
+    const auto quiet = mixer.Play(Clip("b.wav", "squeak", 0.5f));
+    EXPECT_EQ(device.played.size(), 1u) << "nothing new reaches the device";
+    EXPECT_TRUE(mixer.IsPlaying(quiet)) << "a silent voice still lasts its clip's length";
+    clock.Advance(0.6f);
+    EXPECT_FALSE(mixer.IsPlaying(quiet));
+
+    mixer.SetSoundOn(true);
+    mixer.Play(Clip("c.wav", "squeak"));
+    EXPECT_EQ(device.Paths(), (std::vector<std::string>{"a.wav", "c.wav"}));
+}
+
+TEST_F(AudioMixerTest, VoicesOnAnOutputThatGoesEnd) {
+    const auto voice = mixer.Play(Clip("a.wav", "squeak"));
+    mixer.SetOutput(nullptr);
+    EXPECT_FALSE(mixer.IsPlaying(voice));
+    EXPECT_TRUE(mixer.IsPlaying(mixer.Play(Clip("b.wav", "squeak")))) << "timed without a device";
+}
+
+} // namespace

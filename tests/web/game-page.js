@@ -1,0 +1,156 @@
+// The game's page in Debian's Chromium, driven by playwright-core: real
+// touches on the canvas, and the test build's hook (app/WebTestMain.cpp) to
+// find where a control or a target is on the screen and what a label says.
+"use strict";
+
+const fs = require("fs");
+const path = require("path");
+const {chromium} = require("playwright-core");
+const {decodePng} = require("./png");
+
+const REPO = path.resolve(__dirname, "../..");
+const SITE = process.env.POUNCE_WEB_SITE || path.join(REPO, "build/web/site");
+const TEST_SITE = process.env.POUNCE_WEB_TEST_SITE || path.join(REPO, "build/web/site-test");
+const SHOTS = path.join(REPO, "build/web/screenshots");
+
+// Chromium on a closed network: no background connections. WebGL on
+// SwiftShader in the GPU process: with --disable-gpu instead, the browser
+// process draws every frame itself and, busy with a page that animates,
+// never gets round to a service worker's update.
+const FLAGS = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-quic", "--no-first-run", "--disable-background-networking",
+  "--disable-component-update", "--disable-sync"];
+
+// The Chromium on PATH (POUNCE_CHROMIUM names another); never a download.
+function findChromium() {
+  if (process.env.POUNCE_CHROMIUM) {
+    return process.env.POUNCE_CHROMIUM;
+  }
+  for (const folder of (process.env.PATH || "").split(path.delimiter)) {
+    for (const name of ["chromium", "chromium-browser"]) {
+      const candidate = path.join(folder, name);
+      if (fs.existsSync(candidate)) {
+        return candidate;
+      }
+    }
+  }
+  throw new Error("no chromium on PATH (scripts/setup.sh web installs Debian's)");
+}
+
+function launchBrowser() {
+  return chromium.launch({executablePath: findChromium(), headless: true, args: FLAGS});
+}
+
+async function waitUntil(what, condition, timeout = 30000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const value = await condition();
+    if (value) {
+      return value;
+    }
+    if (Date.now() > end) {
+      throw new Error(`gave up waiting for ${what} after ${timeout / 1000} s`);
+    }
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+const centre = ([x, y, width, height]) => [x + width / 2, y + height / 2];
+
+class GamePage {
+  // A tablet held upright, with a touch screen, in `locale`; `settings`
+  // (the text of a settings file) replaces the build's on every load.
+  static async open(browser, url, {locale = "en-US", width = 600, height = 960, settings} = {}) {
+    const context = await browser.newContext({
+      viewport: {width, height}, hasTouch: true, isMobile: true, deviceScaleFactor: 1, locale,
+    });
+    if (settings) {
+      await context.addInitScript((text) => { window.pounceTestSettings = text; }, settings);
+    }
+    const page = await context.newPage();
+    const game = new GamePage(context, page, url);
+    await game.load();
+    return game;
+  }
+
+  constructor(context, page, url) {
+    this.context = context;
+    this.page = page;
+    this.url = url;
+    this.log = [];
+    page.on("console", (message) => this.log.push(message.text()));
+    page.on("pageerror", (error) => this.log.push("page error: " + error.message));
+  }
+
+  async load() {
+    await this.page.goto(this.url);
+    await this.waitForGame();
+  }
+
+  async reload() {
+    await this.page.reload();
+    await this.waitForGame();
+  }
+
+  waitForGame() {
+    return waitUntil("the game's hook", () => this.page.evaluate(() => !!(window.Module && Module.pounceTest)));
+  }
+
+  // {objects: {name: {rect, text}}, targets: [[x, y, 0, 0]]} for what is on the screen now.
+  look(names = []) {
+    return this.page.evaluate((asked) => {
+      Module.pounceTest.asked = JSON.stringify(asked);
+      Module._pounce_test_look(Module.pounceTest.tested);
+      return JSON.parse(Module.pounceTest.state);
+    }, names);
+  }
+
+  async find(name) {
+    return (await this.look([name])).objects[name];
+  }
+
+  waitFor(name, timeout) {
+    return waitUntil(`"${name}" on the screen`, () => this.find(name), timeout);
+  }
+
+  waitGone(name, timeout) {
+    return waitUntil(`"${name}" gone`, async () => !(await this.find(name)), timeout);
+  }
+
+  async text(name) {
+    return (await this.waitFor(name)).text;
+  }
+
+  // A finger's tap on the middle of an object once it is on the screen.
+  async tap(name) {
+    const [x, y] = centre((await this.waitFor(name)).rect);
+    await this.page.touchscreen.tap(x, y);
+  }
+
+  // A finger put down at `from`, moved to `to` in steps, and lifted (CSS pixels).
+  async drag([fromX, fromY], [toX, toY]) {
+    const cdp = await this.context.newCDPSession(this.page);
+    const point = (x, y) => [{x, y, id: 1, radiusX: 4, radiusY: 4, force: 1}];
+    await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: point(fromX, fromY)});
+    for (let step = 1; step <= 8; ++step) {
+      await new Promise((resolve) => setTimeout(resolve, 30));
+      const x = fromX + ((toX - fromX) * step) / 8;
+      const y = fromY + ((toY - fromY) * step) / 8;
+      await cdp.send("Input.dispatchTouchEvent", {type: "touchMove", touchPoints: point(x, y)});
+    }
+    await cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+    await cdp.detach();
+  }
+
+  // The page as a player sees it, kept in build/web/screenshots.
+  async screenshot(name) {
+    fs.mkdirSync(SHOTS, {recursive: true});
+    const png = await this.page.screenshot({path: path.join(SHOTS, name + ".png")});
+    return decodePng(png);
+  }
+
+  close() {
+    return this.context.close();
+  }
+}
+
+module.exports = {GamePage, launchBrowser, waitUntil, centre, SITE, TEST_SITE, REPO};

@@ -1,0 +1,116 @@
+#include "ui/Menu/HistoryMenu.h"
+
+#include "economy/History/PlayHistory.h"
+#include "ui/Menu/MenuManager.h"
+#include "ui/PlayTimeText.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace Game::UI::Menu {
+namespace {
+
+using Mechanics::History::PlayRecord;
+
+void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+void SetText(const Engine::Ref<Engine::UI::Text>& label, std::string text) {
+    if (label) {
+        label->text = std::move(text);
+    }
+}
+
+/// The best of the plays, or plays.size() when none caught anything.
+std::size_t BestOf(const std::vector<PlayRecord>& plays) {
+    std::size_t best = plays.size();
+    for (std::size_t i = 0; i < plays.size(); ++i) {
+        if (plays[i].catches > 0 && (best == plays.size() || plays[i].catches > plays[best].catches)) {
+            best = i;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+std::string HistoryMenu::DateText(const PlayRecord& play) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(play.endedAt);
+    std::tm local{};
+    char text[32] = {};
+    if (!::localtime_r(&seconds, &local) || std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local) == 0) {
+        return "?";
+    }
+    return text;
+}
+
+void HistoryMenu::Open() {
+    Menu::Open();
+    if (backButton) {
+        backButton->onClick.AttachOnce<&HistoryMenu::BackClicked>(this);
+    }
+    Show(Mechanics::History::PlayHistory::Load());
+}
+
+void HistoryMenu::Close() {
+    Menu::Close();
+    if (backButton) {
+        backButton->onClick.Detach<&HistoryMenu::BackClicked>(this);
+    }
+}
+
+void HistoryMenu::Show(const std::vector<PlayRecord>& plays) {
+    const std::size_t best = BestOf(plays);
+    SetShown(emptyNote, plays.empty());
+
+    // The list: newest first.
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        const bool used = i < plays.size();
+        SetShown(row.row, used);
+        if (!used) {
+            continue;
+        }
+        const std::size_t shown = plays.size() - 1 - i;
+        const PlayRecord& play = plays[shown];
+        SetText(row.date, DateText(play));
+        if (row.level) {
+            row.level->SetKey(play.level);
+        }
+        SetText(row.timePlayed, PlayTimeText(play.secondsPlayed));
+        SetText(row.catches, std::to_string(play.catches));
+        SetText(row.coins, std::to_string(play.coins));
+        SetShown(row.best, shown == best);
+    }
+
+    // The chart: oldest on the left, the most catches the full height.
+    const int most = best < plays.size() ? plays[best].catches : 0;
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const Bar& bar = bars[i];
+        const bool used = i < plays.size();
+        SetShown(bar.slot, used);
+        if (!used || !bar.bar) {
+            continue;
+        }
+        const float height = most > 0 ? static_cast<float>(plays[i].catches) / static_cast<float>(most) : 0.0f;
+        bar.bar->anchorMax.y = height;
+        if (bar.picture) {
+            bar.picture->sprite = i == best ? bestBarSprite : barSprite;
+        }
+        if (bar.bestMark) {
+            bar.bestMark->anchorMin.y = bar.bestMark->anchorMax.y = height;
+            bar.bestMark->GetGameObject().SetActive(i == best);
+        }
+    }
+}
+
+void HistoryMenu::BackClicked() {
+    if (MenuManager* manager = MyMenuManager()) {
+        manager->OpenLevelChooseMenu();
+    }
+}
+
+} // namespace Game::UI::Menu

@@ -1,0 +1,43 @@
+#include "ui/PopUps/QuitConfirmPopUp.h"
+
+#include "platform/engine/Clock.h"
+#include "platform/engine/GameObject.h"
+
+namespace Game::UI::PopUps {
+
+bool QuitConfirmPopUp::IsShown() const {
+    return GetGameObject().ActiveSelf();
+}
+
+void QuitConfirmPopUp::Init() {
+    if (!quitButton || !keepPlayingButton) {
+        return;
+    }
+    if (!IsShown()) {
+        timeScaleBefore = Time().TimeScale();
+        Time().SetTimeScale(0.0f);
+        GetGameObject().SetActive(true);
+    }
+    quitButton->onClick.AttachOnce<&QuitConfirmPopUp::Submit>(this);
+    keepPlayingButton->onClick.AttachOnce<&QuitConfirmPopUp::Close>(this);
+}
+
+void QuitConfirmPopUp::Close() {
+    if (!IsShown()) {
+        return;
+    }
+    GetGameObject().SetActive(false);
+    Time().SetTimeScale(timeScaleBefore);
+    if (quitButton) {
+        quitButton->onClick.Clear();
+    }
+    if (keepPlayingButton) {
+        keepPlayingButton->onClick.Clear();
+    }
+}
+
+void QuitConfirmPopUp::Submit() {
+    OnQuit.Raise();
+}
+
+} // namespace Game::UI::PopUps

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Button.h"
+#include "ui/PopUps/PopUp.h"
+
+namespace Game::UI::PopUps {
+
+/// Asks whether to quit the game, when its window is closed during a play
+/// with the cat lock on: the play stands still meanwhile, and its buttons
+/// take a hold like every other button of the play. "Keep playing" closes
+/// it and the play goes on as it was (paused, if it was).
+class QuitConfirmPopUp final : public PopUp {
+public:
+    // Authored.
+    Engine::Ref<Engine::UI::Button> quitButton;
+    Engine::Ref<Engine::UI::Button> keepPlayingButton;
+
+    /// Raised when the quit is confirmed.
+    Engine::Event<> OnQuit;
+
+    void Init() override;
+    void Close();
+    bool IsShown() const;
+
+protected:
+    /// Confirming: raises OnQuit.
+    void Submit() override;
+
+private:
+    float timeScaleBefore = 1.0f;
+};
+
+} // namespace Game::UI::PopUps
