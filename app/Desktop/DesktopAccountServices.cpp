@@ -6,8 +6,8 @@
 namespace Game {
 
 DesktopAccountServices::DesktopAccountServices(Engine::World& world, const GameSettings::CloudSettings& settings,
-                                           const std::filesystem::path& sessionFile,
-                                           SessionStore::Places places, SessionStore::Access access)
+                                               const std::filesystem::path& sessionFile, SessionStore::Places places,
+                                               SessionStore::Access access)
     : transport_(world.MainThread()), sessions_(sessionFile, world.MainThread(), places, access),
       firebase_(settings.HasFirebase()
                     ? std::make_unique<Services::Firebase::FirebaseCloud>(transport_, sessions_, settings.firebase)

@@ -36,9 +36,9 @@ public:
     using SessionStore = Services::DesktopSession::DesktopSessionStore;
 
     DesktopAccountServices(Engine::World& world, const GameSettings::CloudSettings& settings,
-                         const std::filesystem::path& sessionFile,
-                         SessionStore::Places places = SessionStore::Places::SecretStoreOrFile,
-                         SessionStore::Access access = SessionStore::Access::ReadWrite);
+                           const std::filesystem::path& sessionFile,
+                           SessionStore::Places places = SessionStore::Places::SecretStoreOrFile,
+                           SessionStore::Access access = SessionStore::Access::ReadWrite);
     DesktopAccountServices(const DesktopAccountServices&) = delete;
     DesktopAccountServices& operator=(const DesktopAccountServices&) = delete;
 

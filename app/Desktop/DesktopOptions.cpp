@@ -95,9 +95,8 @@ std::string WhatItNeeds(std::string_view flag) {
 }
 
 bool TakesValue(std::string_view flag) {
-    for (const char* taking :
-         {"--quit-after", "--screenshot", "--locale", "--script", "--screenshots", "--seed", "--data-dir",
-          "--settings"}) {
+    for (const char* taking : {"--quit-after", "--screenshot", "--locale", "--script", "--screenshots", "--seed",
+                               "--data-dir", "--settings"}) {
         if (flag == taking) {
             return true;
         }

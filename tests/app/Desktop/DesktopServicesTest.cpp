@@ -1,9 +1,9 @@
 #include "app/Desktop/DesktopServices.h"
 
-#include "app/Desktop/DesktopAccountServices.h"
-#include "app/Desktop/DesktopAdServices.h"
 #include "app/Authoring/GameScene.h"
 #include "app/Content/LevelCatalogue.h"
+#include "app/Desktop/DesktopAccountServices.h"
+#include "app/Desktop/DesktopAdServices.h"
 #include "economy/DataStorage.h"
 #include "economy/Economics/CurrencyManager.h"
 #include "platform/engine/Log.h"
@@ -107,7 +107,8 @@ TEST(DesktopServicesTest, ADamagedPreferencesFileStartsTheGameWithTheLastGoodBal
     const Game::GameScene scene(Game::LevelCatalogue::Load(POUNCE_SOURCE_ASSETS));
     Engine::World world;
     const Game::DesktopAdServices adServices(world, {}, services.Preferences());
-    const Game::DesktopAccountServices accountServices(world, {}, Game::DesktopAccountServices::SessionFileBeside(file));
+    const Game::DesktopAccountServices accountServices(world, {},
+                                                       Game::DesktopAccountServices::SessionFileBeside(file));
     world.AddScene([&scene](Engine::World& w) { scene.Build(w); });
     world.LoadScene(0);
     EXPECT_EQ((*CurrencyManager::Instance())[CurrencyTag::Coin]->CurrencyValue(), 42.0f);
