@@ -17,7 +17,7 @@
 namespace Testing::Soak {
 namespace {
 
-constexpr int kEndlessStep = 4;
+constexpr int kEndlessStep = 6; // the duration slider: 30, 60, 120, 300, 600 and 900 s, endless
 constexpr float kSecondsBeforeAnEnd = 1.0f;
 
 template <class T>
@@ -163,7 +163,7 @@ void Player::OnSettings() {
         settingsPlanned_ = true;
         slides_.clear();
         const std::pair<const char*, int> ranges[] = {
-            {"Targets Slider", Pick(1, 10)}, {"Speed Slider", Pick(0, 4)}, {"Duration Slider", Pick(0, 4)}};
+            {"Targets Slider", Pick(1, 10)}, {"Speed Slider", Pick(0, 4)}, {"Duration Slider", Pick(0, kEndlessStep)}};
         for (const auto& [name, value] : ranges) {
             if (Chance(0.8)) {
                 slides_.emplace_back(name, static_cast<float>(value));

@@ -39,7 +39,7 @@ class Player {
 public:
     struct Figures {
         /// Plays started, by the settings' duration step (30, 60, 120, 300 s, endless).
-        std::array<int, 5> plays{};
+        std::array<int, 7> plays{}; // by the duration slider's step
         int pauses = 0;
         int resumes = 0;
         int quits = 0;

@@ -16,7 +16,7 @@ constexpr double kMostWindDownSeconds = 1800.0;
 constexpr int kFramesForAnAnswer = 3;
 // Long enough that every length of play should have come up.
 constexpr double kSecondsForEveryLength = 3600.0;
-constexpr const char* kLengths[] = {"30 s", "60 s", "120 s", "300 s", "endless"};
+constexpr const char* kLengths[] = {"30 s", "60 s", "120 s", "300 s", "600 s", "900 s", "endless"};
 
 Game::GameSettings WithGoogleClient(Game::GameSettings settings) {
     settings.cloud.google.clientId = "soak-desktop-client.apps.example";
