@@ -12,6 +12,7 @@
 #include "ui/PopUps/LevelSettingsPopUp.h"
 #include "ui/PopUps/PausePopUp.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Testing::Soak {
@@ -162,13 +163,13 @@ void Player::OnSettings() {
     if (!settingsPlanned_) {
         settingsPlanned_ = true;
         slides_.clear();
-        const std::pair<const char*, int> ranges[] = {
-            {"Targets Slider", Pick(1, 10)}, {"Speed Slider", Pick(0, 4)}, {"Duration Slider", Pick(0, kEndlessStep)}};
+        const std::pair<const char*, int> ranges[] = {{"Targets Slider", Pick(1, 10)}, {"Speed Slider", Pick(0, 4)}};
         for (const auto& [name, value] : ranges) {
             if (Chance(0.8)) {
                 slides_.emplace_back(name, static_cast<float>(value));
             }
         }
+        slides_.emplace_back("Duration Slider", static_cast<float>(NextDurationStep()));
     }
     if (!slides_.empty()) {
         hand_.Slide(slides_.back().first, slides_.back().second);
@@ -186,6 +187,18 @@ void Player::OnSettings() {
         StartedPlay(static_cast<int>(std::lround(duration->Value())), now_);
     }
     Wait(0.5, 1.0);
+}
+
+int Player::NextDurationStep() {
+    if (durationDeck_.empty()) {
+        for (int step = 0; step <= kEndlessStep; ++step) {
+            durationDeck_.push_back(step);
+        }
+        std::shuffle(durationDeck_.begin(), durationDeck_.end(), random_);
+    }
+    const int step = durationDeck_.back();
+    durationDeck_.pop_back();
+    return step;
 }
 
 void Player::StartedPlay(int durationStep, double now) {

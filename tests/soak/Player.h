@@ -115,6 +115,9 @@ private:
     void Wait(double low, double high);
     bool Chance(double probability) { return std::bernoulli_distribution(probability)(random_); }
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    /// The next play's length, as a step of the duration slider: every
+    /// length once a round, in a shuffled order, so that each comes up.
+    int NextDurationStep();
 
     Engine::World& world_;
     Hand& hand_;
@@ -138,6 +141,7 @@ private:
     double screenSince_ = 0.0;
     bool rested_ = false;
     std::vector<std::pair<std::string, float>> slides_; // settings still to set
+    std::vector<int> durationDeck_;                     // the lengths left in this round
     bool settingsPlanned_ = false;
 
     // The play under way, or the last one.
