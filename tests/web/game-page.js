@@ -55,6 +55,8 @@ async function waitUntil(what, condition, timeout = 30000) {
 }
 
 const centre = ([x, y, width, height]) => [x + width / 2, y + height / 2];
+// Where a rectangle sits across a page `pageWidth` wide.
+const sideOf = ([x, , width], pageWidth) => x + width < pageWidth * 0.4 ? "left" : x > pageWidth * 0.6 ? "right" : "middle";
 
 class GamePage {
   // A tablet held upright, with a touch screen, in `locale`; `settings`
@@ -95,7 +97,8 @@ class GamePage {
     return waitUntil("the game's hook", () => this.page.evaluate(() => !!(window.Module && Module.pounceTest)));
   }
 
-  // {objects: {name: {rect, text}}, targets: [[x, y, 0, 0]]} for what is on the screen now.
+  // {objects: {name: {rect, text, hold}}, targets: [[x, y, 0, 0]]} for what
+  // is on the screen now; `hold` (seconds) only on a button the cat lock holds.
   look(names = []) {
     return this.page.evaluate((asked) => {
       Module.pounceTest.asked = JSON.stringify(asked);
@@ -126,15 +129,33 @@ class GamePage {
     await this.page.touchscreen.tap(x, y);
   }
 
+  // An owner's finger on a button the cat lock holds: put down on its
+  // middle and kept still a little longer than the hold the game asks for,
+  // which is timed in real time.
+  async hold(name) {
+    const control = await this.waitFor(name);
+    if (!control.hold) {
+      throw new Error(`"${name}" takes no hold: is the cat lock off?`);
+    }
+    const [x, y] = centre(control.rect);
+    await this.touch([x, y], [x, y], 1, control.hold * 1000 + 400);
+  }
+
   // A finger put down at `from`, moved to `to` in steps, and lifted (CSS pixels).
-  async drag([fromX, fromY], [toX, toY]) {
+  drag(from, to) {
+    return this.touch(from, to, 8, 240);
+  }
+
+  // A finger down at `from`, at `to` after `steps` even moves over
+  // `milliseconds`, then lifted.
+  async touch([fromX, fromY], [toX, toY], steps, milliseconds) {
     const cdp = await this.context.newCDPSession(this.page);
     const point = (x, y) => [{x, y, id: 1, radiusX: 4, radiusY: 4, force: 1}];
     await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: point(fromX, fromY)});
-    for (let step = 1; step <= 8; ++step) {
-      await new Promise((resolve) => setTimeout(resolve, 30));
-      const x = fromX + ((toX - fromX) * step) / 8;
-      const y = fromY + ((toY - fromY) * step) / 8;
+    for (let step = 1; step <= steps; ++step) {
+      await new Promise((resolve) => setTimeout(resolve, milliseconds / steps));
+      const x = fromX + ((toX - fromX) * step) / steps;
+      const y = fromY + ((toY - fromY) * step) / steps;
       await cdp.send("Input.dispatchTouchEvent", {type: "touchMove", touchPoints: point(x, y)});
     }
     await cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
@@ -153,4 +174,4 @@ class GamePage {
   }
 }
 
-module.exports = {GamePage, launchBrowser, waitUntil, centre, SITE, TEST_SITE, REPO};
+module.exports = {GamePage, launchBrowser, waitUntil, centre, sideOf, SITE, TEST_SITE, REPO};
