@@ -40,6 +40,8 @@ function launchBrowser() {
   return chromium.launch({executablePath: findChromium(), headless: true, args: FLAGS});
 }
 
+const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+
 async function waitUntil(what, condition, timeout = 30000) {
   const end = Date.now() + timeout;
   for (;;) {
@@ -50,7 +52,7 @@ async function waitUntil(what, condition, timeout = 30000) {
     if (Date.now() > end) {
       throw new Error(`gave up waiting for ${what} after ${timeout / 1000} s`);
     }
-    await new Promise((resolve) => setTimeout(resolve, 100));
+    await pause(100);
   }
 }
 
@@ -130,36 +132,43 @@ class GamePage {
   }
 
   // An owner's finger on a button the cat lock holds: put down on its
-  // middle and kept still a little longer than the hold the game asks for,
-  // which is timed in real time.
+  // middle and kept still for the hold the game asks for, then, as an owner
+  // watches the ring fill, until the ring is full and gone (the game times
+  // the hold in real time, from the frame that saw the finger come down).
   async hold(name) {
     const control = await this.waitFor(name);
     if (!control.hold) {
       throw new Error(`"${name}" takes no hold: is the cat lock off?`);
     }
-    const [x, y] = centre(control.rect);
-    await this.touch([x, y], [x, y], 1, control.hold * 1000 + 400);
+    const finger = await this.fingerDown(centre(control.rect));
+    await pause(control.hold * 1000);
+    await this.waitGone("Hold Ring", 5000);
+    await finger.lift();
   }
 
   // A finger put down at `from`, moved to `to` in steps, and lifted (CSS pixels).
-  drag(from, to) {
-    return this.touch(from, to, 8, 240);
+  async drag(from, to) {
+    const finger = await this.fingerDown(from);
+    for (let step = 1; step <= 8; ++step) {
+      await pause(30);
+      await finger.moveTo([from[0] + ((to[0] - from[0]) * step) / 8, from[1] + ((to[1] - from[1]) * step) / 8]);
+    }
+    await finger.lift();
   }
 
-  // A finger down at `from`, at `to` after `steps` even moves over
-  // `milliseconds`, then lifted.
-  async touch([fromX, fromY], [toX, toY], steps, milliseconds) {
+  // A finger down at `at` (CSS pixels), to be moved and lifted.
+  async fingerDown(at) {
     const cdp = await this.context.newCDPSession(this.page);
-    const point = (x, y) => [{x, y, id: 1, radiusX: 4, radiusY: 4, force: 1}];
-    await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: point(fromX, fromY)});
-    for (let step = 1; step <= steps; ++step) {
-      await new Promise((resolve) => setTimeout(resolve, milliseconds / steps));
-      const x = fromX + ((toX - fromX) * step) / steps;
-      const y = fromY + ((toY - fromY) * step) / steps;
-      await cdp.send("Input.dispatchTouchEvent", {type: "touchMove", touchPoints: point(x, y)});
-    }
-    await cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
-    await cdp.detach();
+    const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", {type, touchPoints: points});
+    const point = ([x, y]) => [{x, y, id: 1, radiusX: 4, radiusY: 4, force: 1}];
+    await touch("touchStart", point(at));
+    return {
+      moveTo: (to) => touch("touchMove", point(to)),
+      lift: async () => {
+        await touch("touchEnd", []);
+        await cdp.detach();
+      },
+    };
   }
 
   // The page as a player sees it, kept in build/web/screenshots.

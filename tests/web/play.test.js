@@ -99,6 +99,8 @@ describe("the game in Chromium, played by touch", () => {
     await game.tap("Pause Button");
     await game.waitFor("Hold Hint");
     assert.equal(await game.find("Resume Button"), undefined, "a tap pauses nothing");
+    // (A finger within a tenth of a second of another is a paw's pad: the owner's hold comes later.)
+    await game.waitGone("Hold Hint", 5000);
     await game.hold("Pause Button");
     await game.waitFor("Resume Button");
     await game.screenshot("pause");
