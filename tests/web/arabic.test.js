@@ -7,7 +7,7 @@ const fs = require("fs");
 const path = require("path");
 const {after, before, describe, it} = require("node:test");
 const {serve} = require("./static-server");
-const {GamePage, launchBrowser, sideOf, REPO, TEST_SITE} = require("./game-page");
+const {GamePage, launchBrowser, cornerOf, REPO, TEST_SITE} = require("./game-page");
 const {averageColour, goldShare} = require("./png");
 
 const arabic = JSON.parse(fs.readFileSync(path.join(REPO, "assets/strings/ar.json"), "utf8"));
@@ -44,8 +44,8 @@ describe("the game in Chromium set to Arabic", () => {
     assert.equal((await game.find("Title")).text, arabic.level_choice_title);
     const shot = await game.screenshot("level-choice-ar");
     const coin = await game.find("Balance Coin");
-    assert.equal(sideOf(coin.rect, shot.width), "left");
+    assert.equal(cornerOf(coin.rect, shot), "top left");
     assert.ok(goldShare(shot, coin.rect) > 0.3, `the coin is gold: ${goldShare(shot, coin.rect)}`);
-    assert.equal(sideOf((await game.find("History Button")).rect, shot.width), "right", "the history opposite");
+    assert.equal(cornerOf((await game.find("History Button")).rect, shot), "top right", "the history opposite");
   });
 });

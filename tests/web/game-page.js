@@ -57,8 +57,12 @@ async function waitUntil(what, condition, timeout = 30000) {
 }
 
 const centre = ([x, y, width, height]) => [x + width / 2, y + height / 2];
-// Where a rectangle sits across a page `pageWidth` wide.
-const sideOf = ([x, , width], pageWidth) => x + width < pageWidth * 0.4 ? "left" : x > pageWidth * 0.6 ? "right" : "middle";
+// "top left" or "top right" for a rectangle in a corner of a page (or an
+// image) of that `width` and `height`, else "elsewhere".
+function cornerOf([x, y, w, h], {width, height}) {
+  const side = x + w < width * 0.4 ? "left" : x > width * 0.6 ? "right" : "";
+  return side && y + h < height * 0.06 ? "top " + side : "elsewhere";
+}
 
 class GamePage {
   // A tablet held upright, with a touch screen, in `locale`; `settings`
@@ -183,4 +187,4 @@ class GamePage {
   }
 }
 
-module.exports = {GamePage, launchBrowser, waitUntil, centre, sideOf, SITE, TEST_SITE, REPO};
+module.exports = {GamePage, launchBrowser, waitUntil, centre, cornerOf, SITE, TEST_SITE, REPO};

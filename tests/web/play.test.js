@@ -7,7 +7,7 @@
 const assert = require("assert/strict");
 const {after, before, describe, it} = require("node:test");
 const {serve} = require("./static-server");
-const {GamePage, launchBrowser, waitUntil, centre, sideOf, TEST_SITE} = require("./game-page");
+const {GamePage, launchBrowser, waitUntil, centre, cornerOf, TEST_SITE} = require("./game-page");
 const {averageColour, goldShare} = require("./png");
 
 const number = (text) => Number(String(text).replace(/[^0-9]/g, ""));
@@ -60,10 +60,9 @@ describe("the game in Chromium, played by touch", () => {
     // The balance sits in the top right corner, its coin drawn where the
     // game says; the owner's history opposite.
     const coin = await game.find("Balance Coin");
-    assert.equal(sideOf(coin.rect, shot.width), "right");
-    assert.ok(coin.rect[1] + coin.rect[3] < shot.height * 0.06, `the coin at the top, not at ${coin.rect}`);
+    assert.equal(cornerOf(coin.rect, shot), "top right");
     assert.ok(goldShare(shot, coin.rect) > 0.3, `the coin is gold: ${goldShare(shot, coin.rect)}`);
-    assert.equal(sideOf((await game.find("History Button")).rect, shot.width), "left");
+    assert.equal(cornerOf((await game.find("History Button")).rect, shot), "top left");
   });
 
   it("starts a play from a tile and the settings' Play, for 30 seconds", async () => {
