@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CatchableCatalogue.h"
+#include "app/Content/CatchableCatalogue.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Rect.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/GameScene.h"
-#include "app/ScriptedPaw.h"
+#include "app/Authoring/GameScene.h"
+#include "app/Scripting/ScriptedPaw.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/World.h"

@@ -10,9 +10,9 @@
 //   demo memory: the largest resident set of the whole demo (the README's
 //                --demo) against the bare program's.
 // Every run keeps its files in a folder of its own, never the player's.
-#include <algorithm>
 #include "tests/support/TempFolder.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
@@ -47,7 +47,9 @@ public:
     const std::filesystem::path& Path() const { return folder_.Path(); }
     std::filesystem::path Data() const { return Path() / "data"; }
     /// A player who answered the consent form before.
-    void Answered() const { std::ofstream(Data() / "Pounce" / "preferences.json") << R"({"consentChoice": "granted"})"; }
+    void Answered() const {
+        std::ofstream(Data() / "Pounce" / "preferences.json") << R"({"consentChoice": "granted"})";
+    }
     /// Nothing stored yet: the very first start.
     void Forget() const {
         std::error_code ignored;

@@ -1,6 +1,6 @@
 // The catchable catalogue (catchables.json): never a crash, and every kind
 // kept is within the limits the game relies on.
-#include "app/CatchableCatalogue.h"
+#include "app/Content/CatchableCatalogue.h"
 #include "gameplay/Pools/Pool.h"
 
 #include "fuzz/FuzzTarget.h"

@@ -1,6 +1,6 @@
 // The level catalogue (levels.json): never a crash, and every level kept
 // has a background the game can draw.
-#include "app/LevelCatalogue.h"
+#include "app/Content/LevelCatalogue.h"
 
 #include "fuzz/FuzzTarget.h"
 

@@ -1,6 +1,6 @@
 // The command line: the input is the arguments, separated by NUL bytes.
 // Never a crash, and every value taken is one the game can use.
-#include "app/DesktopOptions.h"
+#include "app/Desktop/DesktopOptions.h"
 
 #include "fuzz/FuzzTarget.h"
 

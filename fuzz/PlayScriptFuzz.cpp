@@ -1,6 +1,6 @@
 // Play scripts (--script): never a crash; the steps go forward in time and
 // screenshots stay in their folder.
-#include "app/PlayScript.h"
+#include "app/Scripting/PlayScript.h"
 
 #include "fuzz/FuzzTarget.h"
 

@@ -1,6 +1,6 @@
 // The build's settings (settings.json): never a crash, and no link the game
 // would not open is ever taken.
-#include "app/GameSettings.h"
+#include "app/Content/GameSettings.h"
 #include "platform/services/SafeLink.h"
 
 #include "fuzz/FuzzTarget.h"

@@ -1,7 +1,7 @@
 // The mix of the game's sounds (sounds.json): never a crash, and whatever it
 // reads keeps every volume between silence and as recorded, and every voice
 // count and sound length finite.
-#include "app/SoundCatalogue.h"
+#include "app/Content/SoundCatalogue.h"
 
 #include "fuzz/FuzzTarget.h"
 

@@ -20,7 +20,9 @@ void MoveZoneX(const Engine::Ref<RectGamePlace>& zone, float x) {
 
 } // namespace
 
-void GamePlaceManager::OnCreated() { MeasureView(); }
+void GamePlaceManager::OnCreated() {
+    MeasureView();
+}
 
 void GamePlaceManager::MeasureView() {
     const Engine::Camera* camera = GetWorld().MainCamera();

@@ -53,6 +53,7 @@ sox                  # sound tools for assets
 python3              # helper scripts
 clang-14             # the fuzz targets (libFuzzer; scripts/fuzz.sh)
 libclang-rt-14-dev   # libFuzzer and clang's sanitizer run-times
+clang-format         # the formatting check of scripts/test.sh (.clang-format)
 "
 
 # The browser build (scripts/web.sh): only `scripts/setup.sh web` installs these.

@@ -17,6 +17,10 @@ fi
 echo "== include layers"
 python3 "$root/scripts/check_layers.py" || fail "scripts/check_layers.py (an include that breaks the layers of scripts/layers.txt, above)"
 
+echo "== formatting"
+git -C "$root" ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror ||
+    fail "clang-format (the files above differ from .clang-format; clang-format -i FILE formats one)"
+
 echo "== configure ($preset)"
 cmake --preset "$preset" || fail "cmake --preset $preset (configure)"
 

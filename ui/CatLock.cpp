@@ -16,8 +16,7 @@ void CatLock::Save(bool on) {
 }
 
 void CatLockedControls::OnEnabled() {
-    CatLock::OnUpdateCatLockState.Unsubscribe<&CatLockedControls::Apply>(this);
-    CatLock::OnUpdateCatLockState.Subscribe<&CatLockedControls::Apply>(this);
+    CatLock::OnUpdateCatLockState.SubscribeOnce<&CatLockedControls::Apply>(this);
     Apply(CatLock::IsOn());
 }
 

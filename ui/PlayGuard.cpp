@@ -14,8 +14,7 @@ void PlayGuard::AskToQuit() {
         quitConfirmed = true; // nobody to ask
         return;
     }
-    confirmation->OnQuit.Unsubscribe<&PlayGuard::Confirmation_OnQuit>(this);
-    confirmation->OnQuit.Subscribe<&PlayGuard::Confirmation_OnQuit>(this);
+    confirmation->OnQuit.SubscribeOnce<&PlayGuard::Confirmation_OnQuit>(this);
     confirmation->Init();
 }
 

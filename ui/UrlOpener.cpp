@@ -16,8 +16,7 @@ void UrlOpener::OnEnabled() {
         connectedButton = GetGameObject().GetComponent<Engine::UI::Button>();
     }
     if (connectedButton) {
-        connectedButton->onClick.Detach<&UrlOpener::OpenUrl>(this);
-        connectedButton->onClick.Attach<&UrlOpener::OpenUrl>(this);
+        connectedButton->onClick.AttachOnce<&UrlOpener::OpenUrl>(this);
     }
     SetUrlOnPlatform();
 }

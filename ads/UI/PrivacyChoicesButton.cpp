@@ -4,8 +4,7 @@ namespace Ads::UI {
 
 void PrivacyChoicesButton::OnEnabled() {
     if (button) {
-        button->onClick.Detach<&PrivacyChoicesButton::Button_OnClick>(this);
-        button->onClick.Attach<&PrivacyChoicesButton::Button_OnClick>(this);
+        button->onClick.AttachOnce<&PrivacyChoicesButton::Button_OnClick>(this);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GameSettings.h"
+#include "app/Content/GameSettings.h"
 
 class AuthManager;
 

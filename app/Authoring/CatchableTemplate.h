@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CatchableCatalogue.h"
+#include "app/Content/CatchableCatalogue.h"
 #include "gameplay/Pools/PoolObject.h"
 #include "platform/engine/Template.h"
 

@@ -1,8 +1,8 @@
 #include "app/Authoring/GameplayAuthoring.h"
 
 #include "app/Authoring/AuthoringTools.h"
+#include "app/Authoring/BackgroundCover.h"
 #include "app/Authoring/CatchableTemplate.h"
-#include "app/BackgroundCover.h"
 #include "gameplay/CatchablesPopulationManager.h"
 #include "gameplay/GamePlaceManager.h"
 #include "gameplay/Level/GameLevelLoadManager.h"
@@ -48,10 +48,11 @@ void Pools(World& world, const CatchableCatalogue& catchables) {
     auto& registry = root.AddComponent<Mechanics::Pools::PoolManager>();
     for (const CatchableKind& kind : catchables.kinds) {
         GameObject& poolObject = Child(world, root, ("Pool " + kind.kind).c_str());
-        auto& pool = poolObject.AddComponent<Mechanics::Pools::Pool>();
-        pool.originalObjects = {CatchableTemplate(kind)};
-        pool.capacity = kind.poolCapacity;
-        pool.container = poolObject;
+        auto& pool = poolObject.AddComponentWith<Mechanics::Pools::Pool>([&](Mechanics::Pools::Pool& added) {
+            added.originalObjects = {CatchableTemplate(kind)};
+            added.capacity = kind.poolCapacity;
+            added.container = poolObject;
+        });
         registry.poolInstances.push_back({kind.guid, pool});
     }
 }

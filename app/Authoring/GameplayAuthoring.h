@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LevelCatalogue.h"
+#include "app/Content/LevelCatalogue.h"
 
 namespace Engine {
 class World;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/Authoring/GameplayAuthoring.h"
-#include "app/GameSettings.h"
-#include "app/SoundCatalogue.h"
+#include "app/Content/GameSettings.h"
+#include "app/Content/SoundCatalogue.h"
 
 namespace Engine {
 class World;

@@ -15,7 +15,8 @@ public:
     GameLevelData(Engine::SpriteAsset bannerImage, Engine::SpriteAsset backgroundImage, std::string levelName,
                   Guid::GuidAssetRef catchableGuid, Guid::GuidAssetRef levelGuid)
         : bannerImage_(std::move(bannerImage)), backgroundImage_(std::move(backgroundImage)),
-          levelName_(std::move(levelName)), catchableGuid_(std::move(catchableGuid)), levelGuid_(std::move(levelGuid)) {}
+          levelName_(std::move(levelName)), catchableGuid_(std::move(catchableGuid)), levelGuid_(std::move(levelGuid)) {
+    }
 
     /// The level's tile picture on the level-choice screen.
     const Engine::SpriteAsset& BannerImage() const { return bannerImage_; }

@@ -15,6 +15,11 @@ void LevelManager::Inject(const Engine::Container& container) {
 }
 
 void LevelManager::Init(const Data::GameLevelSettings& settings) {
+    // Checked here, not in the countdown: its end reaches both, frames later.
+    if (!spawner || !menuManager) {
+        Engine::Log::Error("LevelManager: a play needs the spawner and the level screens; none started");
+        return;
+    }
     // The level choice can open over a running play (a sign-in that ends
     // meanwhile opens it); a play started there replaces that one, whose
     // catchables and catch handler must not carry over.

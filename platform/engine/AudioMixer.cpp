@@ -11,8 +11,9 @@ namespace {
 /// number order).
 template <class Lives>
 auto FindVoice(Lives& lives, AudioOutput::Voice voice) {
-    const auto it = std::lower_bound(lives.begin(), lives.end(), voice,
-                                     [](const auto& live, AudioOutput::Voice wanted) { return live.mixerVoice < wanted; });
+    const auto it =
+        std::lower_bound(lives.begin(), lives.end(), voice,
+                         [](const auto& live, AudioOutput::Voice wanted) { return live.mixerVoice < wanted; });
     return it != lives.end() && it->mixerVoice == voice ? it : lives.end();
 }
 

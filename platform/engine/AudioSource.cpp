@@ -20,6 +20,8 @@ void AudioSource::Stop() {
     }
 }
 
-bool AudioSource::IsPlaying() const { return hasVoice_ && GetWorld().Audio().IsPlaying(voice_); }
+bool AudioSource::IsPlaying() const {
+    return hasVoice_ && GetWorld().Audio().IsPlaying(voice_);
+}
 
 } // namespace Engine

@@ -6,12 +6,22 @@
 
 namespace Engine {
 
-Component::~Component() { MarkDead(); }
+Component::~Component() {
+    MarkDead();
+}
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
-World& Component::GetWorld() const { return owner_->GetWorld(); }
-Clock& Component::Time() const { return GetWorld().Time(); }
-InputState& Component::Input() const { return GetWorld().Input(); }
+Transform& Component::GetTransform() const {
+    return owner_->GetTransform();
+}
+World& Component::GetWorld() const {
+    return owner_->GetWorld();
+}
+Clock& Component::Time() const {
+    return GetWorld().Time();
+}
+InputState& Component::Input() const {
+    return GetWorld().Input();
+}
 
 void Component::Inject(const Container&) {}
 
@@ -28,6 +38,8 @@ void Component::StopRoutine(RoutineHandle& handle) {
     handle = {};
 }
 
-void Component::StopAllRoutines() { GetWorld().Routines().StopAllOwnedBy(*this); }
+void Component::StopAllRoutines() {
+    GetWorld().Routines().StopAllOwnedBy(*this);
+}
 
 } // namespace Engine

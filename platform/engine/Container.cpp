@@ -4,6 +4,8 @@
 
 namespace Engine {
 
-void Container::Inject(Component& component) const { component.Inject(*this); }
+void Container::Inject(Component& component) const {
+    component.Inject(*this);
+}
 
 } // namespace Engine

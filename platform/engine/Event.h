@@ -11,7 +11,9 @@ namespace Engine {
 ///     HandlerToken token = OnCatched.Subscribe([](CatchableObject&, CatchableObject&) { ... });
 ///
 /// Unsubscribing a method binding removes one matching handler (the last
-/// added). Raising calls the handlers present when the raise began.
+/// added). Raising calls the handlers present when the raise began. A
+/// handler whose engine object is destroyed is never called and leaves the
+/// list at the next raise (HandlerCount shows it gone).
 template <class... Args>
 class Event {
 public:
@@ -22,6 +24,15 @@ public:
     template <auto Method, class Target>
     void Unsubscribe(Target* target) {
         handlers_.template RemoveLastMethod<Method>(target);
+    }
+    /// Subscribes the binding once, as the last handler, taking off any
+    /// earlier subscription of it: for a screen that subscribes each time it
+    /// is shown, where a second show without a close must not make one raise
+    /// call it twice.
+    template <auto Method, class Target>
+    void SubscribeOnce(Target* target) {
+        handlers_.template RemoveAllMethod<Method>(target);
+        handlers_.template AddMethod<Method>(target);
     }
     template <auto Method, class Target>
     bool IsSubscribed(Target* target) const {
@@ -64,6 +75,14 @@ public:
         attached_.template AddMethod<Method>(target);
     }
     HandlerToken Attach(std::function<void(Args...)> handler) { return attached_.AddFunction(std::move(handler)); }
+    /// Attaches the binding once, as the last attached handler, taking off
+    /// any earlier attachment of it: a control wired each time its screen
+    /// shows then still acts once per tap.
+    template <auto Method, class Target>
+    void AttachOnce(Target* target) {
+        Detach<Method>(target);
+        Attach<Method>(target);
+    }
 
     /// Takes every attachment of this binding off.
     template <auto Method, class Target>

@@ -5,10 +5,11 @@
 
 namespace Engine {
 
-GameObject::GameObject(World& world, std::string name)
-    : world_(world), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(*this) {}
 
-GameObject::~GameObject() { MarkDead(); }
+GameObject::~GameObject() {
+    MarkDead();
+}
 
 bool GameObject::ActiveInHierarchy() const {
     for (const Transform* node = &transform_; node; node = node->Parent()) {
@@ -30,9 +31,13 @@ void GameObject::SetActive(bool active) {
     }
 }
 
+void GameObject::OwnBeforeAdding(Component& component) {
+    component.owner_ = this;
+}
+
 void GameObject::Adopt(std::unique_ptr<Component> component) {
     Component& added = *component;
-    added.owner_ = this;
+    OwnBeforeAdding(added);
     components_.push_back(std::move(component));
     world_.Register(added);
 }

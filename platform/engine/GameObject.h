@@ -3,6 +3,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <utility>
@@ -40,11 +41,28 @@ public:
     bool IsKeptAcrossLoads() const { return kept_; }
 
     /// Adds a component built from `args`. Inside a scene or template build
-    /// its created step runs when the build finishes; otherwise at once.
+    /// its created and enabled steps run when the build closes. Outside one
+    /// they run before this returns, so a field set on the result afterwards
+    /// comes too late for them (`AddComponent<Pool>().capacity = 4` makes an
+    /// empty pool): set such fields with AddComponentWith.
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
+        Adopt(std::move(component));
+        return added;
+    }
+
+    /// Adds a T whose fields `setFields(T&)` sets before any of its steps
+    /// runs, inside a build or not:
+    ///
+    ///     object.AddComponentWith<Pool>([](Pool& pool) { pool.capacity = 4; });
+    template <class T, std::invocable<T&> SetFields>
+    T& AddComponentWith(SetFields&& setFields) {
+        auto component = std::make_unique<T>();
+        T& added = *component;
+        OwnBeforeAdding(added);
+        setFields(added);
         Adopt(std::move(component));
         return added;
     }
@@ -99,6 +117,8 @@ public:
 private:
     friend class World;
 
+    // Lets the fields' setter of AddComponentWith reach this object.
+    void OwnBeforeAdding(Component& component);
     void Adopt(std::unique_ptr<Component> component);
 
     // Calls visit(object) depth-first until it answers false.

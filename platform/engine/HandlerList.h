@@ -30,7 +30,10 @@ private:
 ///
 /// A handler bound to a member function (target object + method) compares
 /// equal to the same binding made again, so it can be removed by naming it.
-/// Handlers on engine objects that have been destroyed are skipped.
+/// A handler on an engine object that has been destroyed is never called and
+/// leaves the list at the next raise, or when the list next needs room: a
+/// forgotten unsubscribe cannot make a long-lived event grow, and Count shows
+/// what is still listed.
 ///
 /// A raise walks the list in place, copying nothing: handlers added during
 /// a raise sit beyond the end it started with, and one removed during a
@@ -150,9 +153,16 @@ public:
             // call may move the others.
             for (std::size_t i = 0; i < end_; ++i) {
                 const Handler& handler = (orphaned_ ? *orphaned_ : list_->handlers_)[i];
-                if (handler.IsDueIn(number_)) {
-                    handler.Call(args...);
+                if (!handler.IsDueIn(number_)) {
+                    continue;
                 }
+                if (handler.TargetDestroyed()) {
+                    if (!orphaned_ && handler.IsListed()) {
+                        list_->RemoveAt(i);
+                    }
+                    continue;
+                }
+                handler.Call(args...);
             }
         }
 
@@ -179,6 +189,7 @@ private:
 
         bool IsListed() const { return removedAfterRaise == 0; }
         bool IsDueIn(std::uint64_t raise) const { return IsListed() || raise <= removedAfterRaise; }
+        bool TargetDestroyed() const { return targetAlive && !*targetAlive; }
 
         bool SameBindingAs(const Handler& other) const {
             return thunk && thunk == other.thunk && target == other.target;
@@ -189,9 +200,6 @@ private:
         // alive, as nothing is erased while a raise is in progress.
         template <class... CallArgs>
         void Call(CallArgs&... args) const {
-            if (targetAlive && !*targetAlive) {
-                return;
-            }
             if (thunk) {
                 const auto call = thunk;
                 call(target, args...);
@@ -205,13 +213,20 @@ private:
     // Room for two from the first: a handler taken off and one put on during
     // a raise (a pooled object handed out again at once) both need a place
     // until the raise ends, and should not grow the list the first time.
+    // Handlers of destroyed targets go first: the list grows only when none
+    // of its handlers belongs to a destroyed object.
     void MakeRoom() {
+        if (handlers_.size() < handlers_.capacity()) {
+            return;
+        }
+        RemoveWhere([](const Handler& handler) { return handler.TargetDestroyed(); });
         if (handlers_.size() == handlers_.capacity()) {
             handlers_.reserve(std::max<std::size_t>(2, 2 * handlers_.size()));
         }
     }
 
-    void RemoveAt(std::size_t i) {
+    // Const: a raise takes the handlers of destroyed targets off as it meets them.
+    void RemoveAt(std::size_t i) const {
         if (innermostRaise_) {
             handlers_[i].removedAfterRaise = raisesBegun_;
             hasRemovedDuringRaise_ = true;

@@ -55,7 +55,9 @@ float Random::Value() {
     return static_cast<float>(Generator().Next() >> 8) / kSteps;
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) {
@@ -65,6 +67,8 @@ int Random::Range(int min, int max) {
     return static_cast<int>(static_cast<std::int64_t>(min) + Generator().Below(span));
 }
 
-void Random::Seed(std::uint64_t seed) { Generator().Reseed(seed); }
+void Random::Seed(std::uint64_t seed) {
+    Generator().Reseed(seed);
+}
 
 } // namespace Engine

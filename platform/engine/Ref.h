@@ -19,12 +19,11 @@ public:
 
     /// From an engine object that is (or implements) T.
     template <class U>
-        requires std::is_convertible_v<U*, T*> && std::is_base_of_v<Object, U>
-    Ref(U* target) : target_(target), alive_(target ? target->AliveFlag() : nullptr) {}
+    requires std::is_convertible_v<U*, T*> && std::is_base_of_v<Object, U> Ref(U* target)
+        : target_(target), alive_(target ? target->AliveFlag() : nullptr) {}
 
     template <class U>
-        requires std::is_convertible_v<U*, T*> && std::is_base_of_v<Object, U>
-    Ref(U& target) : Ref(&target) {}
+    requires std::is_convertible_v<U*, T*> && std::is_base_of_v<Object, U> Ref(U& target) : Ref(&target) {}
 
     /// For an interface T implemented by the engine object `owner`.
     Ref(T* target, const Object& owner) : target_(target), alive_(owner.AliveFlag()) {}
@@ -33,8 +32,8 @@ public:
     Ref(T* target, std::shared_ptr<const bool> alive) : target_(target), alive_(std::move(alive)) {}
 
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : target_(other.Get()), alive_(other.AliveFlagUnchecked()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : target_(other.Get()), alive_(other.AliveFlagUnchecked()) {}
 
     /// The target, or nullptr once it is destroyed (or when never set).
     T* Get() const { return alive_ && *alive_ ? target_ : nullptr; }

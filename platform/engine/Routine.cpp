@@ -21,7 +21,9 @@ void Routine::promise_type::unhandled_exception() noexcept {
     }
 }
 
-void* Routine::promise_type::operator new(std::size_t size) { return RoutineFramePool::Allocate(size); }
+void* Routine::promise_type::operator new(std::size_t size) {
+    return RoutineFramePool::Allocate(size);
+}
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
     RoutineFramePool::Release(frame, size);
@@ -33,7 +35,9 @@ Routine::~Routine() {
     }
 }
 
-bool RoutineHandle::IsRunning() const { return scheduler_ && scheduler_->IsRunning(*this); }
+bool RoutineHandle::IsRunning() const {
+    return scheduler_ && scheduler_->IsRunning(*this);
+}
 
 namespace RoutineWaits {
 

@@ -16,8 +16,8 @@ struct RoutineWait {
     enum class Kind : std::uint8_t { NextFrame, ScaledSeconds, UnscaledSeconds, Condition };
 
     Kind kind = Kind::NextFrame;
-    std::int64_t frame = 0;   // the frame in which the wait began
-    double until = 0.0;       // clock reading at which a timed wait ends
+    std::int64_t frame = 0; // the frame in which the wait began
+    double until = 0.0;     // clock reading at which a timed wait ends
     const void* condition = nullptr;
     bool (*isMet)(const void* condition) = nullptr;
 };

@@ -14,7 +14,6 @@
 namespace Engine {
 namespace {
 
-
 #ifndef POUNCE_PLAIN_FRAMES
 constexpr std::size_t kGranule = 64;
 constexpr std::size_t kClasses = 64; // frames up to 4 KiB are pooled
@@ -39,7 +38,9 @@ struct FreeLists {
 
 thread_local FreeLists freeLists;
 
-std::size_t ClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule - 1; }
+std::size_t ClassOf(std::size_t size) {
+    return (size + kGranule - 1) / kGranule - 1;
+}
 #endif
 
 } // namespace

@@ -256,7 +256,8 @@ void RoutineScheduler::Finish(std::uint32_t index) {
         Retire(index);
     }
     Slot& slot = slots_[index];
-    Routine::Handle coroutine = slot.coroutine; // not const: the browser's libc++ destroys only through a non-const handle
+    Routine::Handle coroutine =
+        slot.coroutine; // not const: the browser's libc++ destroys only through a non-const handle
     slot.coroutine = nullptr;
     slot.owner = nullptr;
     slot.stopRequested = false;

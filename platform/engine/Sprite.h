@@ -10,7 +10,7 @@ namespace Engine {
 /// drawing are the backend's; the game only hands sprites around.
 struct Sprite {
     std::string name;
-    std::string path;          // relative to the assets folder
+    std::string path; // relative to the assets folder
     int pixelWidth = 0;
     int pixelHeight = 0;
     float pixelsPerUnit = 100.0f;

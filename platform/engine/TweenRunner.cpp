@@ -22,7 +22,9 @@ struct TweenState {
 
 namespace {
 
-Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+Vector3 Lerp(Vector3 a, Vector3 b, float t) {
+    return a + (b - a) * t;
+}
 
 /// The offset of a punch at `t` (0..1): `swings` sine half-waves, the first
 /// out along `punch`, each later one the other way and damped by
@@ -54,7 +56,9 @@ TweenRunner::Tween& TweenRunner::Tween::SetUnscaled(bool unscaled) {
     return *this;
 }
 
-TweenHandle TweenRunner::Tween::Handle() const { return TweenHandle(state_.id); }
+TweenHandle TweenRunner::Tween::Handle() const {
+    return TweenHandle(state_.id);
+}
 
 TweenRunner::TweenRunner(const Clock& clock) : clock_(clock) {}
 TweenRunner::~TweenRunner() = default;

@@ -1,8 +1,8 @@
-#include "app/CatchableCatalogue.h"
+#include "app/Content/CatchableCatalogue.h"
 
 #include "app/Authoring/CatchableTemplate.h"
-#include "app/GameScene.h"
-#include "app/LevelCatalogue.h"
+#include "app/Authoring/GameScene.h"
+#include "app/Content/LevelCatalogue.h"
 #include "gameplay/CatchableObject.h"
 #include "gameplay/MovementSystem.h"
 #include "gameplay/Pools/Pool.h"

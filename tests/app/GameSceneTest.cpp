@@ -1,8 +1,8 @@
-#include "app/GameScene.h"
+#include "app/Authoring/GameScene.h"
 
-#include "app/BackgroundCover.h"
-#include "app/LevelCatalogue.h"
-#include "app/MainInstaller.h"
+#include "app/Authoring/BackgroundCover.h"
+#include "app/Authoring/MainInstaller.h"
+#include "app/Content/LevelCatalogue.h"
 #include "economy/Economics/CurrencyManager.h"
 #include "economy/Economics/CurrencyWallet.h"
 #include "gameplay/CatchableObject.h"

@@ -60,13 +60,14 @@ protected:
     }
 
     /// Frames until no request is in flight and no answer waits for the
-    /// main thread.
+    /// main thread, a few frames on too: a chain of requests (a 401, the
+    /// token refresh, the read again) may send its next one frames after an
+    /// answer, and the routines waiting on the tasks resume a frame later.
     void Settle() {
         do {
             ASSERT_TRUE(transport.WaitUntilIdle(std::chrono::seconds(30)));
-            Step();
+            StepFrames(3);
         } while (!transport.WaitUntilIdle(std::chrono::milliseconds(0)));
-        StepFrames(2); // the routines waiting on the tasks resume
     }
     void Break(const Case& c) {
         if (c.fault) {

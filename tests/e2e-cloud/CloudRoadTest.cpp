@@ -131,7 +131,8 @@ TEST_F(CloudRoadTest, SignInEarnRestartSignOutAndRemoveKeepTheCoinsInTheCloudAnd
         ASSERT_EQ(Play("sign-out.script", "second-copy"), 0) << game.Output();
         logs.push_back(game.Output());
     }
-    EXPECT_NE(game.Output().find("the sign-in kept by the other copy stays as it is"), std::string::npos) << game.Output();
+    EXPECT_NE(game.Output().find("the sign-in kept by the other copy stays as it is"), std::string::npos)
+        << game.Output();
     EXPECT_FALSE(Failed(game)) << game.Output();
     EXPECT_EQ(Contents(sessionFile), keptSession);
     EXPECT_EQ(Preferences(game).value("AppleUserId", 0), 1);

@@ -1,6 +1,6 @@
 #include "tests/soak/SoakSession.h"
 
-#include "app/LevelCatalogue.h"
+#include "app/Content/LevelCatalogue.h"
 #include "economy/Economics/CurrencyManager.h"
 #include "platform/engine/Random.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/DesktopAdServices.h"
-#include "app/GameScene.h"
-#include "app/GameSettings.h"
+#include "app/Authoring/GameScene.h"
+#include "app/Content/GameSettings.h"
+#include "app/Desktop/DesktopAdServices.h"
 #include "platform/engine/World.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/HeadlessServices.h"

@@ -18,13 +18,23 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace Testing {
 
-AllocationCounter::AllocationCounter() : start_(allocations) { ++openCounters; }
-AllocationCounter::~AllocationCounter() { --openCounters; }
-std::size_t AllocationCounter::Count() const { return allocations - start_; }
+AllocationCounter::AllocationCounter() : start_(allocations) {
+    ++openCounters;
+}
+AllocationCounter::~AllocationCounter() {
+    --openCounters;
+}
+std::size_t AllocationCounter::Count() const {
+    return allocations - start_;
+}
 
 } // namespace Testing

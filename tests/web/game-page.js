@@ -1,5 +1,5 @@
 // The game's page in Debian's Chromium, driven by playwright-core: real
-// touches on the canvas, and the test build's hook (app/WebTestMain.cpp) to
+// touches on the canvas, and the test build's hook (app/Browser/WebTestMain.cpp) to
 // find where a control or a target is on the screen and what a label says.
 "use strict";
 

@@ -31,13 +31,11 @@ void FinishedMenu::Init(int coinsEarnedCount) {
         earnedCoinsText->text = std::to_string(coinsEarned);
     }
     if (noThanksButton) {
-        noThanksButton->onClick.Detach<&FinishedMenu::NoThanks>(this);
-        noThanksButton->onClick.Attach<&FinishedMenu::NoThanks>(this);
+        noThanksButton->onClick.AttachOnce<&FinishedMenu::NoThanks>(this);
     }
     if (watchReward) {
         watchReward->SetWatchRewardAmount(static_cast<float>(coinsEarned));
-        watchReward->OnRewardAdComplete.Unsubscribe<&FinishedMenu::WatchReward_OnRewardAdComplete>(this);
-        watchReward->OnRewardAdComplete.Subscribe<&FinishedMenu::WatchReward_OnRewardAdComplete>(this);
+        watchReward->OnRewardAdComplete.SubscribeOnce<&FinishedMenu::WatchReward_OnRewardAdComplete>(this);
     }
 }
 
@@ -103,12 +101,10 @@ void FinishedMenu::FinishActionPressed() {
     SetShown(toMainButton, true);
     SetShown(playButton, true);
     if (toMainButton) {
-        toMainButton->onClick.Detach<&FinishedMenu::ToMainClicked>(this);
-        toMainButton->onClick.Attach<&FinishedMenu::ToMainClicked>(this);
+        toMainButton->onClick.AttachOnce<&FinishedMenu::ToMainClicked>(this);
     }
     if (playButton) {
-        playButton->onClick.Detach<&FinishedMenu::PlayButtonClicked>(this);
-        playButton->onClick.Attach<&FinishedMenu::PlayButtonClicked>(this);
+        playButton->onClick.AttachOnce<&FinishedMenu::PlayButtonClicked>(this);
     }
     if (coinsEarned > 0 && coinsFlyUIAnimation) {
         coinsFlyUIAnimation->InitAnimation(coinAnimationOrigin, coinAnimationTarget, coinSprite, {1.0f, 1.0f, 1.0f},

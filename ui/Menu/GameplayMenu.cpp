@@ -23,8 +23,7 @@ void GameplayMenu::Init() {
         Engine::Log::Error("GameplayMenu: a control or the level manager is not authored");
         return;
     }
-    pauseButton->onClick.Detach<&GameplayMenu::PauseClicked>(this);
-    pauseButton->onClick.Attach<&GameplayMenu::PauseClicked>(this);
+    pauseButton->onClick.AttachOnce<&GameplayMenu::PauseClicked>(this);
     isEndless = levelManager->IsLevelEndless();
     pointsText->text = "0";
     if (isEndless) {
@@ -58,12 +57,10 @@ void GameplayMenu::UpdateSlider() {
 void GameplayMenu::PauseClicked() {
     levelManager->Pause();
     pausePopUp->Init();
-    // Taken off first: a second pause before a resume must not make one
-    // resume or quit act twice.
-    pausePopUp->OnUnpause.Unsubscribe<&GameplayMenu::PausePopUp_OnUnpause>(this);
-    pausePopUp->OnQuit.Unsubscribe<&GameplayMenu::PausePopUp_OnQuit>(this);
-    pausePopUp->OnUnpause.Subscribe<&GameplayMenu::PausePopUp_OnUnpause>(this);
-    pausePopUp->OnQuit.Subscribe<&GameplayMenu::PausePopUp_OnQuit>(this);
+    // Once: a second pause before a resume must not make one resume or quit
+    // act twice.
+    pausePopUp->OnUnpause.SubscribeOnce<&GameplayMenu::PausePopUp_OnUnpause>(this);
+    pausePopUp->OnQuit.SubscribeOnce<&GameplayMenu::PausePopUp_OnQuit>(this);
 }
 
 void GameplayMenu::PausePopUp_OnUnpause() {

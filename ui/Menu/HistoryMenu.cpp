@@ -50,8 +50,7 @@ std::string HistoryMenu::DateText(const PlayRecord& play) {
 void HistoryMenu::Open() {
     Menu::Open();
     if (backButton) {
-        backButton->onClick.Detach<&HistoryMenu::BackClicked>(this);
-        backButton->onClick.Attach<&HistoryMenu::BackClicked>(this);
+        backButton->onClick.AttachOnce<&HistoryMenu::BackClicked>(this);
     }
     Show(Mechanics::History::PlayHistory::Load());
 }

@@ -6,7 +6,9 @@
 
 namespace Game::UI::Menu {
 
-void Menu::Open() { GetGameObject().SetActive(true); }
+void Menu::Open() {
+    GetGameObject().SetActive(true);
+}
 
 void Menu::Close() {
     if (GetGameObject().IsDestroying()) {
@@ -15,8 +17,12 @@ void Menu::Close() {
     GetGameObject().SetActive(false);
 }
 
-void Menu::Inject(const Engine::Container& container) { Construct(container.Resolve<MenuManager>()); }
+void Menu::Inject(const Engine::Container& container) {
+    Construct(container.Resolve<MenuManager>());
+}
 
-void Menu::Construct(Engine::Ref<MenuManager> menuManager) { myMenuManager = std::move(menuManager); }
+void Menu::Construct(Engine::Ref<MenuManager> menuManager) {
+    myMenuManager = std::move(menuManager);
+}
 
 } // namespace Game::UI::Menu

@@ -37,11 +37,9 @@ void SignInMenu::Open() {
             return;
         }
     }
-    // Taken off first: opening over an open sign-in screen attaches once.
-    afterUserRemoveOkButton->onClick.Detach<&SignInMenu::OnClickOkButton>(this);
-    afterUserRemoveOkButton->onClick.Attach<&SignInMenu::OnClickOkButton>(this);
-    closeButton->onClick.Detach<&SignInMenu::OnClickCloseButton>(this);
-    closeButton->onClick.Attach<&SignInMenu::OnClickCloseButton>(this);
+    // Once: opening over an open sign-in screen still makes one tap act once.
+    afterUserRemoveOkButton->onClick.AttachOnce<&SignInMenu::OnClickOkButton>(this);
+    closeButton->onClick.AttachOnce<&SignInMenu::OnClickCloseButton>(this);
 }
 
 void SignInMenu::Close() {

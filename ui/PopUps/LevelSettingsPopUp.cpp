@@ -67,12 +67,9 @@ void LevelSettingsPopUp::InitFor(const Mechanics::Data::GameLevelData& level) {
 
 void LevelSettingsPopUp::Init() {
     GetGameObject().SetActive(true);
-    // Detached first, so that showing it twice without a close still makes
-    // one tap act once.
-    closeButton->onClick.Detach<&LevelSettingsPopUp::Close>(this);
-    closeButton->onClick.Attach<&LevelSettingsPopUp::Close>(this);
-    submitButton->onClick.Detach<&LevelSettingsPopUp::Submit>(this);
-    submitButton->onClick.Attach<&LevelSettingsPopUp::Submit>(this);
+    // Once: showing it twice without a close still makes one tap act once.
+    closeButton->onClick.AttachOnce<&LevelSettingsPopUp::Close>(this);
+    submitButton->onClick.AttachOnce<&LevelSettingsPopUp::Submit>(this);
 }
 
 void LevelSettingsPopUp::Submit() {

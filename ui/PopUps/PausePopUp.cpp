@@ -6,12 +6,9 @@ namespace Game::UI::PopUps {
 
 void PausePopUp::Init() {
     GetGameObject().SetActive(true);
-    // Detached first, so that showing it twice without a close still makes
-    // one tap act once.
-    unpauseButton->onClick.Detach<&PausePopUp::OnUnpauseClick>(this);
-    unpauseButton->onClick.Attach<&PausePopUp::OnUnpauseClick>(this);
-    quitButton->onClick.Detach<&PausePopUp::OnQuitClick>(this);
-    quitButton->onClick.Attach<&PausePopUp::OnQuitClick>(this);
+    // Once: showing it twice without a close still makes one tap act once.
+    unpauseButton->onClick.AttachOnce<&PausePopUp::OnUnpauseClick>(this);
+    quitButton->onClick.AttachOnce<&PausePopUp::OnQuitClick>(this);
 }
 
 void PausePopUp::Close() {

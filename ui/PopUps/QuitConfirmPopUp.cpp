@@ -18,10 +18,8 @@ void QuitConfirmPopUp::Init() {
         Time().SetTimeScale(0.0f);
         GetGameObject().SetActive(true);
     }
-    quitButton->onClick.Detach<&QuitConfirmPopUp::Submit>(this);
-    quitButton->onClick.Attach<&QuitConfirmPopUp::Submit>(this);
-    keepPlayingButton->onClick.Detach<&QuitConfirmPopUp::Close>(this);
-    keepPlayingButton->onClick.Attach<&QuitConfirmPopUp::Close>(this);
+    quitButton->onClick.AttachOnce<&QuitConfirmPopUp::Submit>(this);
+    keepPlayingButton->onClick.AttachOnce<&QuitConfirmPopUp::Close>(this);
 }
 
 void QuitConfirmPopUp::Close() {

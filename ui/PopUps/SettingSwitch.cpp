@@ -23,8 +23,7 @@ void SettingSwitch::OnEnabled() {
         return;
     }
     toggle->SetIsOnWithoutNotify(Stored(setting));
-    toggle->onValueChanged.Detach<&SettingSwitch::Toggle_OnValueChanged>(this);
-    toggle->onValueChanged.Attach<&SettingSwitch::Toggle_OnValueChanged>(this);
+    toggle->onValueChanged.AttachOnce<&SettingSwitch::Toggle_OnValueChanged>(this);
 }
 
 void SettingSwitch::OnDisabled() {

@@ -1,6 +1,7 @@
 #include "gameplay/Level/LevelManager.h"
 
 #include "gameplay/CatchablesPopulationManager.h"
+#include "gameplay/Data/GameLevelSettings.h"
 #include "gameplay/GamePlaceManager.h"
 #include "gameplay/Level/GameLevelLoadManager.h"
 #include "gameplay/Level/ILevelScreens.h"
@@ -108,6 +109,22 @@ TEST_F(LevelPlayTest, LoadLevelStartsThePlayBeforeOpeningTheGameplayScreen) {
     EXPECT_TRUE(field->GetGameObject().ActiveSelf());
     EXPECT_FALSE(levelManager->IsLevelEndless());
     EXPECT_EQ(levelManager->LevelDuration(), 30.0f);
+}
+
+TEST_F(LevelPlayTest, APlayMissingItsSpawnerOrItsScreensIsRefusedRatherThanEndedIntoNothing) {
+    const Data::GameLevelSettings oneSecond(mouse, nullptr, 3, 1.0f, 1, 1.0f);
+    levelManager->spawner.Reset();
+    levelManager->Init(oneSecond);
+    EXPECT_FALSE(levelManager->IsLevelRunning());
+    levelManager->spawner = *spawner;
+
+    world.Destroy(screens->GetGameObject());
+    Step();
+    levelManager->Init(oneSecond);
+    EXPECT_FALSE(levelManager->IsLevelRunning());
+    StepFrames(4, 0.5f); // past the time the play would have had
+    EXPECT_EQ(log.Errors().size(), 2u);
+    EXPECT_EQ(log.Count("EndLEvel"), 0);
 }
 
 TEST_F(LevelPlayTest, TheCountdownTakesTheFirstFrameAndEndsOnTheFrameItReachesZero) {

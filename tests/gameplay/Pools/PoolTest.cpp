@@ -211,4 +211,14 @@ TEST_F(PoolTest, ASecondRegistryRemovesItselfAndTheFirstStays) {
     EXPECT_EQ(PoolManager::Instance(), registry);
 }
 
+TEST_F(PoolTest, ACapacitySetBeforeAddingFillsAPoolMadeOutsideABuild) {
+    // Outside a build the created step runs while the component is added:
+    // a capacity set on the result afterwards would come too late.
+    Pool& filled = Make("pool").AddComponentWith<Pool>([](Pool& added) {
+        added.originalObjects = {Kind("mouse")};
+        added.capacity = 4;
+    });
+    EXPECT_EQ(filled.ObjectQueue().size(), 4u);
+}
+
 } // namespace

@@ -5,7 +5,6 @@
 #include "platform/headless/HeadlessRunner.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

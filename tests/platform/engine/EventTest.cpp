@@ -136,6 +136,59 @@ TEST_F(EventOnObjectsTest, HandlersOfDestroyedComponentsAreSkipped) {
     SUCCEED();
 }
 
+TEST_F(EventOnObjectsTest, AHandlerOfADestroyedOwnerLeavesTheListAtTheNextRaise) {
+    auto& kept = Make("kept").AddComponent<Counter>();
+    auto& forgotten = Make("forgotten").AddComponent<Counter>();
+    Event<> event;
+    event.Subscribe<&Counter::Bump>(&forgotten);
+    event.Subscribe<&Counter::Bump>(&kept);
+    world.Destroy(forgotten.GetGameObject());
+    Step();
+    ASSERT_EQ(event.HandlerCount(), 2) << "still listed until the event is raised";
+    event.Raise();
+    EXPECT_EQ(event.HandlerCount(), 1);
+    EXPECT_EQ(kept.count, 1);
+    EXPECT_TRUE(event.IsSubscribed<&Counter::Bump>(&kept));
+}
+
+TEST_F(EventOnObjectsTest, OwnersThatNeverUnsubscribeDoNotGrowAnEventThatIsNeverRaised) {
+    Event<> event;
+    auto& kept = Make("kept").AddComponent<Counter>();
+    event.Subscribe<&Counter::Bump>(&kept);
+    for (int i = 0; i < 100; ++i) {
+        auto& forgotten = Make("forgotten").AddComponent<Counter>();
+        event.Subscribe<&Counter::Bump>(&forgotten);
+        world.Destroy(forgotten.GetGameObject());
+        Step();
+    }
+    // Before the list grows, the handlers of destroyed owners leave it.
+    EXPECT_LE(event.HandlerCount(), 2);
+    event.Raise();
+    EXPECT_EQ(event.HandlerCount(), 1);
+    EXPECT_EQ(kept.count, 1);
+}
+
+TEST(EventTest, SubscribingOnceLeavesTheBindingListedOnceAndLast) {
+    std::vector<std::string> calls;
+    Listener a{&calls, "a"};
+    Listener b{&calls, "b"};
+    Event<int> event;
+    event.SubscribeOnce<&Listener::OnValue>(&a);
+    event.Subscribe<&Listener::OnValue>(&b);
+    event.SubscribeOnce<&Listener::OnValue>(&a);
+    event.Raise(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b1", "a1"}));
+
+    calls.clear();
+    UiEvent<> click;
+    click.AttachAuthored<&Listener::OnClick>(&a);
+    click.AttachOnce<&Listener::OnClick>(&a);
+    click.AttachOnce<&Listener::OnClick>(&a);
+    click.Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "a"})) << "the authored handler and one attached";
+    EXPECT_EQ(click.AttachedCount(), 1);
+}
+
 TEST(UiEventTest, ClearTakesOffCodeHandlersButLeavesAuthoredOnes) {
     std::vector<std::string> calls;
     Listener authored{&calls, "authored"};

@@ -143,9 +143,9 @@ TEST_F(LifecycleTest, ChangingTheTreeDuringAStepKeepsTheWalkSound) {
     meddler.toSwitchOff = &sleeper;
     journal.clear();
     Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"victim:first-frame", "sleeper:first-frame", "joiner:created",
-                                                 "joiner:enabled", "sleeper:disabled", "victim:disabled",
-                                                 "victim:destroyed"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"victim:first-frame", "sleeper:first-frame", "joiner:created", "joiner:enabled",
+                                        "sleeper:disabled", "victim:disabled", "victim:destroyed"}));
     journal.clear();
     Step();
     EXPECT_EQ(journal, (std::vector<std::string>{"joiner:first-frame", "joiner:frame", "joiner:late"}));
@@ -206,6 +206,33 @@ TEST_F(LifecycleTest, AComponentSwitchedOnDuringAStepTakesPartWhenItsTurnIsStill
     journal.clear();
     Step();
     EXPECT_EQ(journal.front(), "fresh:first-frame");
+}
+
+/// Notes the size it was given as its created and enabled steps saw it.
+class Sized : public Component {
+public:
+    int size = 0;
+    int sizeWhenCreated = -1;
+    int sizeWhenEnabled = -1;
+
+protected:
+    void OnCreated() override { sizeWhenCreated = size; }
+    void OnEnabled() override { sizeWhenEnabled = size; }
+};
+
+TEST_F(LifecycleTest, FieldsSetWhileAddingReachTheCreatedAndEnabledStepsOutsideABuild) {
+    auto& late = Make("plain").AddComponent<Sized>();
+    late.size = 4;
+    EXPECT_EQ(late.sizeWhenCreated, 0) << "the plain form runs the steps before it returns";
+
+    std::string ownerSeen;
+    auto& set = Make("set first").AddComponentWith<Sized>([&](Sized& added) {
+        added.size = 4;
+        ownerSeen = added.GetGameObject().Name();
+    });
+    EXPECT_EQ(set.sizeWhenCreated, 4);
+    EXPECT_EQ(set.sizeWhenEnabled, 4);
+    EXPECT_EQ(ownerSeen, "set first");
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "platform/engine/Random.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <vector>
 

@@ -1,6 +1,5 @@
-#include "tests/support/WorldFixture.h"
-
 #include "platform/engine/TweenRunner.h"
+#include "tests/support/WorldFixture.h"
 
 namespace {
 

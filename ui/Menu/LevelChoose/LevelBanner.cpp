@@ -7,8 +7,7 @@ namespace Game::UI::Menu::LevelChoose {
 
 void LevelBanner::Init(const Mechanics::Data::GameLevelDataAsset& data) {
     myData = data;
-    bannerButton->onClick.Detach<&LevelBanner::OnBannerClick>(this);
-    bannerButton->onClick.Attach<&LevelBanner::OnBannerClick>(this);
+    bannerButton->onClick.AttachOnce<&LevelBanner::OnBannerClick>(this);
     if (data) {
         StartRoutine(NameRoutine(data->LevelName()));
         levelImage->sprite = data->BannerImage();

@@ -26,13 +26,10 @@ void LevelChooseMenu::Init() {
         Engine::Log::Error("LevelChooseMenu: a button, the pop-up, the catalogue or the tiles are not authored");
         return;
     }
-    signInButton->onClick.Detach<&LevelChooseMenu::OnClickSignInButton>(this);
-    signInButton->onClick.Attach<&LevelChooseMenu::OnClickSignInButton>(this);
-    shareButton->onClick.Detach<&LevelChooseMenu::ShareClicked>(this);
-    shareButton->onClick.Attach<&LevelChooseMenu::ShareClicked>(this);
+    signInButton->onClick.AttachOnce<&LevelChooseMenu::OnClickSignInButton>(this);
+    shareButton->onClick.AttachOnce<&LevelChooseMenu::ShareClicked>(this);
     if (historyButton) {
-        historyButton->onClick.Detach<&LevelChooseMenu::OnClickHistoryButton>(this);
-        historyButton->onClick.Attach<&LevelChooseMenu::OnClickHistoryButton>(this);
+        historyButton->onClick.AttachOnce<&LevelChooseMenu::OnClickHistoryButton>(this);
     }
     for (const Mechanics::Data::GameLevelDataAsset& entry : levelLoadManager->GameLevelDatas()) {
         LevelBanner& tile = GetWorld().Instantiate(bannerTemplate, &bannersParent->GetTransform());

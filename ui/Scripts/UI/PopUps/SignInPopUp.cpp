@@ -12,8 +12,7 @@ void SignInPopUp::Init() {
         return;
     }
     googleSignIn->GetGameObject().SetActive(true);
-    googleSignIn->onClick.Detach<&SignInPopUp::OnGoogleSignInClick>(this);
-    googleSignIn->onClick.Attach<&SignInPopUp::OnGoogleSignInClick>(this);
+    googleSignIn->onClick.AttachOnce<&SignInPopUp::OnGoogleSignInClick>(this);
 }
 
 void SignInPopUp::OnGoogleSignInClick() {

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/Authoring/GameScene.h"
+#include "app/Browser/BrowserAccountServices.h"
+#include "app/Browser/WebScreenServices.h"
+#include "app/Content/GameSettings.h"
+#include "app/Desktop/DesktopAdServices.h"
+#include "gameplay/Level/LevelManager.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/World.h"
+#include "platform/services/DeviceInfo.h"
+#include "platform/services/Platform.h"
+#include "platform/web/BrowserPreferencesStore.h"
+#include "platform/web/WakeLock.h"
+
+#include <functional>
+#include <memory>
+
+namespace Engine::Sdl {
+class Application;
+}
+
+namespace Game {
+
+/// The game in a web page, drawn on the page's canvas: the preferences in
+/// the browser's storage, the consent form and test ads of the desktop, the
+/// screens' browser services, frames on the browser's animation frames, and
+/// the screen kept awake during a play.
+class BrowserGame {
+public:
+    /// Called once the game runs, before its first frame (the test build
+    /// attaches its hook here).
+    using Started = std::function<void(Engine::World& world, Engine::Sdl::Application& app)>;
+
+    /// The game's settings: assets/settings.json, or the test build's.
+    using Settings = std::function<GameSettings()>;
+
+    /// Reads back the page's stored files, then starts the game; returns at
+    /// once. The game lives for as long as the page.
+    static void Start(Started started = {}, Settings settings = {});
+
+    ~BrowserGame();
+    BrowserGame(const BrowserGame&) = delete;
+    BrowserGame& operator=(const BrowserGame&) = delete;
+
+private:
+    /// `ownsStorage`: no other tab of the site plays (and saves) already.
+    BrowserGame(bool ownsStorage, GameSettings settings);
+    void Frame();
+    void FinishReturnedSignIn();
+
+    Engine::Web::BrowserPreferencesStore preferences_;
+    Services::DesktopDeviceInfo deviceInfo_;
+    Services::ProvidedService<Services::DeviceInfo> providedDeviceInfo_{deviceInfo_};
+    Services::ProvidedService<Services::PreferencesStore> providedPreferences_{preferences_};
+    GameSettings settings_;
+    GameScene scene_;
+    Engine::World world_;
+    DesktopAdServices adServices_;
+    BrowserAccountServices accounts_;
+    bool signInFinished_ = false;
+    std::unique_ptr<Engine::Sdl::Application> app_;
+    std::unique_ptr<WebScreenServices> screens_;
+    Engine::Web::WakeLock wakeLock_;
+    Engine::Ref<Mechanics::GamePlay::Level::LevelManager> level_;
+    bool playing_ = false;
+};
+
+} // namespace Game

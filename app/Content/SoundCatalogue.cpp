@@ -1,0 +1,42 @@
+#include "app/Content/SoundCatalogue.h"
+
+#include "app/Content/AssetFile.h"
+#include "app/Content/CheckedNumber.h"
+#include "platform/engine/World.h"
+
+namespace Game {
+namespace {
+constexpr const char* kWhat = "Sound catalogue";
+// More than a mixer can sound at once is a mistake in the file.
+constexpr int kMostVoices = 64;
+} // namespace
+
+void SoundCatalogue::MixInto(Engine::World& world) const {
+    for (const auto& [kind, mixOfKind] : mix) {
+        world.Audio().SetMix(kind, mixOfKind);
+    }
+}
+
+SoundCatalogue SoundCatalogue::Load(const std::filesystem::path& assetsFolder) {
+    const std::filesystem::path file = assetsFolder / "sounds.json";
+    const std::optional<std::string> text = ReadAssetText(file, kWhat);
+    return text ? Parse(*text, file) : SoundCatalogue{};
+}
+
+SoundCatalogue SoundCatalogue::Parse(std::string_view text, const std::filesystem::path& file) {
+    return ParseAssetText<SoundCatalogue>(text, file, kWhat, [](const nlohmann::json& document) {
+        SoundCatalogue read;
+        for (const auto& [kind, entry] : document.at("mix").items()) {
+            Engine::SoundMix mixOfKind;
+            mixOfKind.volume = CheckedFloat(entry.at("volume"), "the volume of " + kind, 0.0f, 1.0f);
+            mixOfKind.voices = CheckedInteger(entry.at("voices"), "the voices of " + kind, 0, kMostVoices);
+            read.mix[kind] = mixOfKind;
+        }
+        read.button = ReadSound(document.at("button"), "button");
+        read.coin = ReadSound(document.at("coin"), "coin");
+        read.jingle = ReadSound(document.at("jingle"), "jingle");
+        return read;
+    });
+}
+
+} // namespace Game

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/Content/GameSettings.h"
+#include "platform/curlhttp/CurlTransport.h"
+#include "platform/desktopsignin/DesktopGoogleSignIn.h"
+#include "platform/firebase/FirebaseCloud.h"
+#include "platform/openssl/OpenSslCrypto.h"
+#include "platform/services/CloudAuth.h"
+#include "platform/services/CloudBackend.h"
+#include "platform/services/CloudDatabase.h"
+#include "platform/services/Platform.h"
+#include "platform/services/UnconfiguredCloud.h"
+#include "platform/services/UnsupportedAppleSignIn.h"
+#include "platform/sessionstore/DesktopSessionStore.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace Engine {
+class World;
+}
+
+namespace Game {
+
+/// The account services of a desktop, provided for as long as this
+/// lives: Firebase over REST (libcurl), when the settings name a project,
+/// else a cloud that is not set up (the game plays offline); Google
+/// sign-in in the system's browser; no Sign in with Apple; OpenSSL's
+/// cryptography. The sign-in is kept in the desktop's secret store or in
+/// `sessionFile` (beside the preferences); a copy of the game that plays
+/// without saving reads it but never changes it. Make it after the World
+/// and let it go first: completions arrive through the World's main-thread
+/// queue.
+class DesktopAccountServices {
+public:
+    using SessionStore = Services::DesktopSession::DesktopSessionStore;
+
+    DesktopAccountServices(Engine::World& world, const GameSettings::CloudSettings& settings,
+                           const std::filesystem::path& sessionFile,
+                           SessionStore::Places places = SessionStore::Places::SecretStoreOrFile,
+                           SessionStore::Access access = SessionStore::Access::ReadWrite);
+    DesktopAccountServices(const DesktopAccountServices&) = delete;
+    DesktopAccountServices& operator=(const DesktopAccountServices&) = delete;
+
+    /// Lets the requests in flight finish (a write sent just before the
+    /// game quit), for `limit` at most.
+    void FinishRequests(std::chrono::milliseconds limit);
+
+    /// session.json beside the preferences file.
+    static std::filesystem::path SessionFileBeside(const std::filesystem::path& preferencesFile);
+
+private:
+    /// Firebase, or the offline stand-in: either serves all three interfaces.
+    template <class Interface>
+    Interface& Cloud() {
+        return firebase_ ? static_cast<Interface&>(*firebase_) : static_cast<Interface&>(*offline_);
+    }
+
+    Services::Http::CurlTransport transport_;
+    Services::OpenSsl::OpenSslCrypto crypto_;
+    SessionStore sessions_;
+    std::unique_ptr<Services::Firebase::FirebaseCloud> firebase_;
+    std::unique_ptr<Services::UnconfiguredCloud> offline_;
+    Services::DesktopSignIn::DesktopGoogleSignIn google_;
+    Services::UnsupportedAppleSignIn apple_;
+
+    Services::ProvidedService<Services::CloudBackend> providedBackend_{Cloud<Services::CloudBackend>()};
+    Services::ProvidedService<Services::CloudAuth> providedAuth_{Cloud<Services::CloudAuth>()};
+    Services::ProvidedService<Services::CloudDatabase> providedDatabase_{Cloud<Services::CloudDatabase>()};
+    Services::ProvidedService<Services::Crypto> providedCrypto_{crypto_};
+    Services::ProvidedService<Services::GoogleSignInService> providedGoogle_{google_};
+    Services::ProvidedService<Services::AppleSignIn> providedApple_{apple_};
+};
+
+} // namespace Game

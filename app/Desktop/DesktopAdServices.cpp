@@ -1,0 +1,16 @@
+#include "app/Desktop/DesktopAdServices.h"
+
+#include "app/Authoring/UiAuthoringTools.h"
+
+namespace Game {
+
+void DesktopAdServices::DressOverlay(Engine::GameObject& overlay) {
+    Authoring::AddFontSetter(overlay, Authoring::UiFonts::Offered());
+}
+
+DesktopAdServices::DesktopAdServices(Engine::World& world, const GameSettings& settings,
+                                     Services::PreferencesStore& preferences)
+    : consent_(world, preferences, DressOverlay), admob_(world, settings.ads.testAds, &consent_, DressOverlay),
+      orbit_(world, settings.ads.testAds, &consent_, DressOverlay) {}
+
+} // namespace Game

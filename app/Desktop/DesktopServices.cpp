@@ -1,0 +1,81 @@
+#include "app/Desktop/DesktopServices.h"
+
+#include "platform/engine/Log.h"
+#include "platform/services/HomeRelativePath.h"
+#include "platform/services/JsonFilePreferencesStore.h"
+#include "platform/services/MemoryPreferencesStore.h"
+#include "platform/services/PrivateFolder.h"
+
+#include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace Game {
+namespace {
+
+std::unique_ptr<Services::DataFolderLock> LockFolderOf(const std::filesystem::path& file) {
+    if (file.empty()) {
+        return nullptr;
+    }
+    std::string ignored; // the store says it when it cannot write there
+    Services::MakePrivateFolder(file.parent_path(), ignored);
+    return std::make_unique<Services::DataFolderLock>(file.parent_path());
+}
+
+std::unique_ptr<Services::PreferencesStore> StoreAt(const std::filesystem::path& file,
+                                                    const Services::DataFolderLock* lock) {
+    using Services::JsonFilePreferencesStore;
+    if (file.empty()) {
+        Engine::Log::Error("No home folder to keep the preferences in: they last for this run only");
+        return std::make_unique<Services::MemoryPreferencesStore>();
+    }
+    if (lock->GetState() == Services::DataFolderLock::State::HeldElsewhere) {
+        Engine::Log::Error("Another copy of the game is running with the data folder " +
+                           Services::HomeRelativePath(file.parent_path()) +
+                           ": this copy plays without saving, so the other keeps its coins");
+        return std::make_unique<JsonFilePreferencesStore>(file, JsonFilePreferencesStore::Access::ReadOnly);
+    }
+    // Without a lock (a read-only folder) nothing can be written anyway:
+    // the store says so at the first change.
+    return std::make_unique<JsonFilePreferencesStore>(file);
+}
+
+std::filesystem::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return home;
+    }
+    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir && *user->pw_dir) {
+        return user->pw_dir;
+    }
+    return {};
+}
+
+} // namespace
+
+DesktopServices::DesktopServices() : DesktopServices(PreferencesPath()) {}
+
+DesktopServices::DesktopServices(const std::filesystem::path& preferencesFile)
+    : lock_(LockFolderOf(preferencesFile)), preferences_(StoreAt(preferencesFile, lock_.get())) {}
+
+std::filesystem::path DesktopServices::DataFolder() {
+    std::filesystem::path data;
+    // The XDG rules ignore a relative XDG_DATA_HOME.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
+        data = xdg;
+    } else if (const std::filesystem::path home = HomeFolder(); !home.empty()) {
+        data = home / ".local" / "share";
+    } else {
+        return {};
+    }
+    return data / "Pounce";
+}
+
+std::filesystem::path DesktopServices::PreferencesPath() {
+    return PreferencesIn(DataFolder());
+}
+
+std::filesystem::path DesktopServices::PreferencesIn(const std::filesystem::path& dataFolder) {
+    return dataFolder.empty() ? std::filesystem::path() : dataFolder / "preferences.json";
+}
+
+} // namespace Game

@@ -1,0 +1,61 @@
+#include "app/Scripting/OnScreen.h"
+
+#include "gameplay/CatchablesPopulationManager.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Layout.h"
+
+namespace Game {
+namespace {
+
+std::optional<OnScreenObject> FindBelow(const Engine::GameObject& object, const std::string& name) {
+    if (!object.ActiveSelf() || object.IsDestroying()) {
+        return std::nullopt;
+    }
+    if (object.Name() == name) {
+        if (const auto found = Engine::UI::ScreenRectOf(object); found && found->width > 0.0f && found->height > 0.0f) {
+            return OnScreenObject{&object, *found};
+        }
+    }
+    for (const Engine::Transform* child : object.GetTransform().Children()) {
+        if (auto found = FindBelow(child->GetGameObject(), name)) {
+            return found;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<OnScreenObject> FindOnScreen(const Engine::World& world, const std::string& name) {
+    for (const Engine::GameObject* root : world.RootObjects()) {
+        if (auto found = FindBelow(*root, name)) {
+            return found;
+        }
+    }
+    return std::nullopt;
+}
+
+void CatchablesInReach(const Engine::World& world, std::vector<Engine::Vector2>& reach) {
+    reach.clear();
+    const auto* population = world.FindComponent<Mechanics::GamePlay::CatchablesPopulationManager>();
+    const Engine::Camera* camera = world.MainCamera();
+    if (!population || !camera) {
+        return;
+    }
+    const Engine::ScreenSize screen = world.Screen();
+    for (const auto& catchable : population->SpawnedList()) {
+        if (!catchable) {
+            continue;
+        }
+        const Engine::Vector2 at = camera->WorldToScreenPoint(catchable->GetTransform().Position()).XY();
+        if (at.x >= 0.0f && at.y >= 0.0f && at.x < static_cast<float>(screen.width) &&
+            at.y < static_cast<float>(screen.height) && !Engine::UI::EventSystem::ControlAt(world, at)) {
+            reach.push_back(at);
+        }
+    }
+}
+
+} // namespace Game

@@ -1,0 +1,73 @@
+#include "app/Desktop/DesktopAccountServices.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/World.h"
+#include "platform/services/ProvidedClient.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempFolder.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+using Game::DesktopAccountServices;
+using Game::GameSettings;
+using Services::DependencyStatus;
+
+/// Runs frames until `task` completes (a generous minute at most).
+template <class TaskType>
+void FinishOn(Engine::World& world, const TaskType& task) {
+    for (int frame = 0; frame < 60000 && !task.IsCompleted(); ++frame) {
+        world.RunFrame(0.001f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(task.IsCompleted());
+}
+
+class DesktopAccountServicesTest : public ::testing::Test {
+protected:
+    Engine::LogCapture log;
+    Testing::ScopedEnvironment noBus{"DBUS_SESSION_BUS_ADDRESS", nullptr};
+    Testing::TempFolder folder;
+    Engine::World world;
+};
+
+TEST_F(DesktopAccountServicesTest, WithoutSettingsTheCloudAndGoogleAreNotSetUpAndAppleIsNotOnDesktops) {
+    const DesktopAccountServices services(world, GameSettings::CloudSettings{}, folder / "session.json");
+    const auto check = Services::Platform::Get<Services::CloudBackend>().CheckDependencies();
+    FinishOn(world, check);
+    EXPECT_EQ(check.Result(), DependencyStatus::UnavailableNotSetUp);
+    auto& google = Services::Platform::Get<Services::GoogleSignInService>().DefaultInstance();
+    const auto signIn = google.SignIn();
+    ASSERT_TRUE(signIn.IsFaulted());
+    EXPECT_EQ(signIn.GetFault().inner->Status, Services::GoogleSignInStatus::DeveloperError);
+    EXPECT_FALSE(Services::Platform::Get<Services::AppleSignIn>().IsCurrentPlatformSupported());
+    EXPECT_TRUE(Services::Platform::Has<Services::Crypto>());
+    EXPECT_TRUE(folder.Names().empty()) << "nothing kept";
+}
+
+TEST_F(DesktopAccountServicesTest, AProjectInTheSettingsIsFirebaseWithTheSessionKeptBesideThePreferences) {
+    GameSettings::CloudSettings settings;
+    settings.firebase.apiKey = "key";
+    settings.firebase.databaseUrl = "https://pounce-test.invalid";
+    std::filesystem::create_directories(folder / "Pounce");
+    std::ofstream(folder / "Pounce" / "session.json")
+        << R"({"userId":"u-7","email":"e@x.org","displayName":"","providerId":"google.com","refreshToken":"r"})";
+    {
+        const DesktopAccountServices services(
+            world, settings, DesktopAccountServices::SessionFileBeside(folder / "Pounce" / "preferences.json"));
+        const auto check = Services::Platform::Get<Services::CloudBackend>().CheckDependencies();
+        FinishOn(world, check);
+        EXPECT_EQ(check.Result(), DependencyStatus::Available);
+        const auto user = Services::Platform::Get<Services::CloudAuth>().CurrentUser();
+        ASSERT_TRUE(user) << "the kept session, at start-up, without a request";
+        EXPECT_EQ(user->UserId, "u-7");
+        Services::Platform::Get<Services::CloudAuth>().SignOut();
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "Pounce" / "session.json")) << "signing out removes it";
+    EXPECT_FALSE(Services::Platform::Has<Services::CloudBackend>()) << "withdrawn with the services";
+}
+
+} // namespace
