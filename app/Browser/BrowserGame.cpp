@@ -5,6 +5,7 @@
 #include "platform/engine/Log.h"
 #include "platform/sdl/Application.h"
 #include "platform/sdl/UiLayer.h"
+#include "platform/services/ScreenServices.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/web/AnimationFrames.h"
 #include "platform/web/Connectivity.h"
@@ -71,6 +72,8 @@ BrowserGame::BrowserGame(bool ownsStorage, GameSettings settings)
       scene_(LevelCatalogue::Load(kAssets), settings_), world_(GameScreen()),
       adServices_(world_, settings_, preferences_),
       accounts_(world_, settings_.cloud, kStorage + "/session.json", ownsStorage) {
+    // The screens' share sheet and link opener: the page's, once screens_ provides them.
+    world_.SetSceneBindings(Services::BindScreenServices);
     world_.AddScene([this](Engine::World& world) { scene_.Build(world); });
     Engine::Sdl::ApplicationSettings application;
     application.assetsFolder = kAssets;

@@ -8,6 +8,7 @@
 #include "app/Scripting/OnScreen.h"
 #include "platform/engine/GameObject.h"
 #include "platform/sdl/Application.h"
+#include "platform/ui/HoldToActivate.h"
 #include "platform/ui/Text.h"
 
 #include <SDL.h>
@@ -39,7 +40,8 @@ nlohmann::json ToPage(const Engine::Sdl::Window& window, Engine::Rect game) {
 
 /// Module.pounceTest.state becomes, for each name in Module.pounceTest.asked
 /// (a JSON list), the rectangle [x, y, width, height] of the object of that
-/// name on the screen and the text of its label, and the places of the
+/// name on the screen, the text of its label and, for a button the cat lock
+/// holds, the seconds a finger must stay on it; and the places of the
 /// targets in reach.
 extern "C" EMSCRIPTEN_KEEPALIVE void pounce_test_look(Tested* tested) {
     const Engine::Sdl::Window& window = tested->app->GetWindow();
@@ -49,7 +51,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pounce_test_look(Tested* tested) {
         const std::string name = asked.get<std::string>();
         if (const auto found = Game::FindOnScreen(*tested->world, name)) {
             const auto* label = found->object->GetComponent<Engine::UI::Text>();
-            state["objects"][name] = {{"rect", ToPage(window, found->rect)}, {"text", label ? label->text : ""}};
+            nlohmann::json& object = state["objects"][name];
+            object = {{"rect", ToPage(window, found->rect)}, {"text", label ? label->text : ""}};
+            const auto* hold = found->object->GetComponent<Engine::UI::HoldToActivate>();
+            if (hold && hold->required && hold->IsEnabled()) {
+                object["hold"] = hold->holdSeconds;
+            }
         }
     }
     std::vector<Engine::Vector2> reach;

@@ -7,7 +7,7 @@ const fs = require("fs");
 const path = require("path");
 const {after, before, describe, it} = require("node:test");
 const {serve} = require("./static-server");
-const {GamePage, launchBrowser, REPO, TEST_SITE} = require("./game-page");
+const {GamePage, launchBrowser, cornerOf, REPO, TEST_SITE} = require("./game-page");
 const {averageColour, goldShare} = require("./png");
 
 const arabic = JSON.parse(fs.readFileSync(path.join(REPO, "assets/strings/ar.json"), "utf8"));
@@ -43,8 +43,9 @@ describe("the game in Chromium set to Arabic", () => {
     await game.waitFor("Level Tile");
     assert.equal((await game.find("Title")).text, arabic.level_choice_title);
     const shot = await game.screenshot("level-choice-ar");
-    const coinCorner = goldShare(shot, [0, 0, shot.width * 0.4, shot.height * 0.06]);
-    const otherCorner = goldShare(shot, [shot.width * 0.6, 0, shot.width * 0.4, shot.height * 0.06]);
-    assert.ok(coinCorner > 0.01 && otherCorner < 0.002, `coin: ${coinCorner} left, ${otherCorner} right`);
+    const coin = await game.find("Balance Coin");
+    assert.equal(cornerOf(coin.rect, shot), "top left");
+    assert.ok(goldShare(shot, coin.rect) > 0.3, `the coin is gold: ${goldShare(shot, coin.rect)}`);
+    assert.equal(cornerOf((await game.find("History Button")).rect, shot), "top right", "the history opposite");
   });
 });

@@ -101,10 +101,10 @@ describe("accounts in the browser", () => {
         }
         await new Promise((resolve) => setTimeout(resolve, 120));
       }
-      await game.tap("Pause Button");
-      await game.tap("Quit Button");
-      await game.tap("No Thanks Button");
-      await game.tap("Home Button");
+      await game.hold("Pause Button");
+      await game.hold("Quit Button");
+      await game.hold("No Thanks Button");
+      await game.hold("Home Button");
       await game.waitFor("Level Tile");
       const balance = await waitUntil("a balance", async () => number(await game.text("Balance Text")));
       await waitUntil("the balance in the database", () => cloud.database.get(`users/${userId}/currency`) === balance);

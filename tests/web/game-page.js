@@ -40,6 +40,8 @@ function launchBrowser() {
   return chromium.launch({executablePath: findChromium(), headless: true, args: FLAGS});
 }
 
+const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+
 async function waitUntil(what, condition, timeout = 30000) {
   const end = Date.now() + timeout;
   for (;;) {
@@ -50,11 +52,17 @@ async function waitUntil(what, condition, timeout = 30000) {
     if (Date.now() > end) {
       throw new Error(`gave up waiting for ${what} after ${timeout / 1000} s`);
     }
-    await new Promise((resolve) => setTimeout(resolve, 100));
+    await pause(100);
   }
 }
 
 const centre = ([x, y, width, height]) => [x + width / 2, y + height / 2];
+// "top left" or "top right" for a rectangle in a corner of a page (or an
+// image) of that `width` and `height`, else "elsewhere".
+function cornerOf([x, y, w, h], {width, height}) {
+  const side = x + w < width * 0.4 ? "left" : x > width * 0.6 ? "right" : "";
+  return side && y + h < height * 0.06 ? "top " + side : "elsewhere";
+}
 
 class GamePage {
   // A tablet held upright, with a touch screen, in `locale`; `settings`
@@ -95,7 +103,8 @@ class GamePage {
     return waitUntil("the game's hook", () => this.page.evaluate(() => !!(window.Module && Module.pounceTest)));
   }
 
-  // {objects: {name: {rect, text}}, targets: [[x, y, 0, 0]]} for what is on the screen now.
+  // {objects: {name: {rect, text, hold}}, targets: [[x, y, 0, 0]]} for what
+  // is on the screen now; `hold` (seconds) only on a button the cat lock holds.
   look(names = []) {
     return this.page.evaluate((asked) => {
       Module.pounceTest.asked = JSON.stringify(asked);
@@ -126,19 +135,44 @@ class GamePage {
     await this.page.touchscreen.tap(x, y);
   }
 
-  // A finger put down at `from`, moved to `to` in steps, and lifted (CSS pixels).
-  async drag([fromX, fromY], [toX, toY]) {
-    const cdp = await this.context.newCDPSession(this.page);
-    const point = (x, y) => [{x, y, id: 1, radiusX: 4, radiusY: 4, force: 1}];
-    await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: point(fromX, fromY)});
-    for (let step = 1; step <= 8; ++step) {
-      await new Promise((resolve) => setTimeout(resolve, 30));
-      const x = fromX + ((toX - fromX) * step) / 8;
-      const y = fromY + ((toY - fromY) * step) / 8;
-      await cdp.send("Input.dispatchTouchEvent", {type: "touchMove", touchPoints: point(x, y)});
+  // An owner's finger on a button the cat lock holds: put down on its
+  // middle and kept still for the hold the game asks for, then, as an owner
+  // watches the ring fill, until the ring is full and gone (the game times
+  // the hold in real time, from the frame that saw the finger come down).
+  async hold(name) {
+    const control = await this.waitFor(name);
+    if (!control.hold) {
+      throw new Error(`"${name}" takes no hold: is the cat lock off?`);
     }
-    await cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
-    await cdp.detach();
+    const finger = await this.fingerDown(centre(control.rect));
+    await pause(control.hold * 1000);
+    await this.waitGone("Hold Ring", 5000);
+    await finger.lift();
+  }
+
+  // A finger put down at `from`, moved to `to` in steps, and lifted (CSS pixels).
+  async drag(from, to) {
+    const finger = await this.fingerDown(from);
+    for (let step = 1; step <= 8; ++step) {
+      await pause(30);
+      await finger.moveTo([from[0] + ((to[0] - from[0]) * step) / 8, from[1] + ((to[1] - from[1]) * step) / 8]);
+    }
+    await finger.lift();
+  }
+
+  // A finger down at `at` (CSS pixels), to be moved and lifted.
+  async fingerDown(at) {
+    const cdp = await this.context.newCDPSession(this.page);
+    const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", {type, touchPoints: points});
+    const point = ([x, y]) => [{x, y, id: 1, radiusX: 4, radiusY: 4, force: 1}];
+    await touch("touchStart", point(at));
+    return {
+      moveTo: (to) => touch("touchMove", point(to)),
+      lift: async () => {
+        await touch("touchEnd", []);
+        await cdp.detach();
+      },
+    };
   }
 
   // The page as a player sees it, kept in build/web/screenshots.
@@ -153,4 +187,4 @@ class GamePage {
   }
 }
 
-module.exports = {GamePage, launchBrowser, waitUntil, centre, SITE, TEST_SITE, REPO};
+module.exports = {GamePage, launchBrowser, waitUntil, centre, cornerOf, SITE, TEST_SITE, REPO};

@@ -101,7 +101,8 @@ describe("the page as a web app", () => {
       await waitUntil("the canvas turned", async () => (await canvas()).join() === "600,960,600,960");
       await page.tap("#fullscreen");
       await waitUntil("full screen", () => page.evaluate(() => !!document.fullscreenElement));
-      assert.equal(await page.locator("#fullscreen").isVisible(), false, "no button once full screen");
+      // (The page hears of it from the browser's fullscreenchange, a frame or so later.)
+      await waitUntil("no button once full screen", async () => !(await page.locator("#fullscreen").isVisible()), 5000);
       await context.close();
     } finally {
       await site.close();

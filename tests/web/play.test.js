@@ -7,7 +7,7 @@
 const assert = require("assert/strict");
 const {after, before, describe, it} = require("node:test");
 const {serve} = require("./static-server");
-const {GamePage, launchBrowser, waitUntil, centre, TEST_SITE} = require("./game-page");
+const {GamePage, launchBrowser, waitUntil, centre, cornerOf, TEST_SITE} = require("./game-page");
 const {averageColour, goldShare} = require("./png");
 
 const number = (text) => Number(String(text).replace(/[^0-9]/g, ""));
@@ -57,10 +57,12 @@ describe("the game in Chromium, played by touch", () => {
     const shot = await game.screenshot("level-choice");
     const title = await game.find("Title");
     assert.equal(title.text, "Choose a level");
-    // The balance sits in the top right corner, the coin beside its number.
-    const coinCorner = goldShare(shot, [shot.width * 0.6, 0, shot.width * 0.4, shot.height * 0.06]);
-    const otherCorner = goldShare(shot, [0, 0, shot.width * 0.4, shot.height * 0.06]);
-    assert.ok(coinCorner > 0.01 && otherCorner < 0.002, `coin: ${coinCorner} right, ${otherCorner} left`);
+    // The balance sits in the top right corner, its coin drawn where the
+    // game says; the owner's history opposite.
+    const coin = await game.find("Balance Coin");
+    assert.equal(cornerOf(coin.rect, shot), "top right");
+    assert.ok(goldShare(shot, coin.rect) > 0.3, `the coin is gold: ${goldShare(shot, coin.rect)}`);
+    assert.equal(cornerOf((await game.find("History Button")).rect, shot), "top left");
   });
 
   it("starts a play from a tile and the settings' Play, for 30 seconds", async () => {
@@ -92,11 +94,16 @@ describe("the game in Chromium, played by touch", () => {
     assert.equal(await game.page.locator("#fullscreen").isVisible(), false);
   });
 
-  it("opens the pause and resumes the play", async () => {
+  it("opens the pause and resumes the play, each by a hold: a tap only says how", async () => {
     await game.tap("Pause Button");
+    await game.waitFor("Hold Hint");
+    assert.equal(await game.find("Resume Button"), undefined, "a tap pauses nothing");
+    // (A finger within a tenth of a second of another is a paw's pad: the owner's hold comes later.)
+    await game.waitGone("Hold Hint", 5000);
+    await game.hold("Pause Button");
     await game.waitFor("Resume Button");
     await game.screenshot("pause");
-    await game.tap("Resume Button");
+    await game.hold("Resume Button");
     await game.waitGone("Resume Button");
     await game.waitFor("Points Text");
   });
@@ -107,7 +114,7 @@ describe("the game in Chromium, played by touch", () => {
     assert.ok(earned >= 3);
     await game.screenshot("finish");
     await waitUntil("the test ad loaded", async () => {
-      await game.tap("X2 Button");
+      await game.hold("X2 Button");
       return game.find("Badge Text");
     });
     await game.screenshot("test-ad");
@@ -119,7 +126,7 @@ describe("the game in Chromium, played by touch", () => {
   });
 
   it("keeps the coins across a reload", async () => {
-    await game.tap("Home Button");
+    await game.hold("Home Button");
     await game.waitFor("Level Tile");
     balance = await waitUntil("the balance counted up", async () => {
       const shown = number(await game.text("Balance Text"));
