@@ -15,11 +15,12 @@ struct LogState {
     std::vector<LogSink*> sinks;
     int consoleMutes = 0;
     bool consoleEnabled = true;
-    // Read without the lock, on every line; written under it.
+    LogLevel consoleLevel = LogLevel::Info;
+    // Read without the lock, on every line; written under it. Whatever the
+    // console's level: a line of any level may still reach the console.
     std::atomic<bool> heard{true};
 
     void Changed() { heard = (consoleEnabled && consoleMutes == 0) || !sinks.empty(); }
-    LogLevel consoleLevel = LogLevel::Info;
 };
 
 LogState& State() {
