@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstddef>
+#include <limits>
 
 namespace Engine {
 
@@ -15,6 +17,23 @@ auto FindVoice(Lives& lives, AudioOutput::Voice voice) {
         std::lower_bound(lives.begin(), lives.end(), voice,
                          [](const auto& live, AudioOutput::Voice wanted) { return live.mixerVoice < wanted; });
     return it != lives.end() && it->mixerVoice == voice ? it : lives.end();
+}
+
+/// Stops and forgets the oldest `count` live voices for which `which`
+/// holds; how many it stopped.
+template <class Lives, class Which>
+std::ptrdiff_t StopOldest(Lives& lives, Which which, std::ptrdiff_t count) {
+    std::ptrdiff_t stopped = 0;
+    for (auto it = lives.begin(); it != lives.end() && stopped < count;) {
+        if (which(*it)) {
+            it->output->Stop(it->voice);
+            it = lives.erase(it);
+            ++stopped;
+        } else {
+            ++it;
+        }
+    }
+    return stopped;
 }
 
 } // namespace
@@ -70,28 +89,16 @@ void AudioMixer::ForgetFinished() {
 
 void AudioMixer::MakeRoomFor(const std::string& kind, int voices) {
     const auto ofKind = [&kind](const Live& live) { return live.kind == kind; };
-    auto sounding = std::count_if(live_.begin(), live_.end(), ofKind);
-    for (auto it = live_.begin(); it != live_.end() && sounding >= voices;) {
-        if (it->kind == kind) {
-            it->output->Stop(it->voice);
-            it = live_.erase(it);
-            --sounding;
-        } else {
-            ++it;
-        }
-    }
-    assert(sounding < voices);
+    const auto sounding = std::count_if(live_.begin(), live_.end(), ofKind);
+    const auto stopped = StopOldest(live_, ofKind, sounding - voices + 1);
+    assert(sounding - stopped < voices);
+    (void)stopped;
 }
 
 void AudioMixer::EndVoicesOn(const AudioOutput* output) {
-    for (auto it = live_.begin(); it != live_.end();) {
-        if (it->output == output) {
-            it->output->Stop(it->voice);
-            it = live_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    StopOldest(
+        live_, [output](const Live& live) { return live.output == output; },
+        std::numeric_limits<std::ptrdiff_t>::max());
 }
 
 } // namespace Engine
