@@ -1,7 +1,7 @@
 #include "app/Authoring/GameScene.h"
 #include "app/Content/GameSettings.h"
 #include "app/Content/LevelCatalogue.h"
-#include "app/Desktop/DesktopAdServices.h"
+#include "app/StandIns/StandInAdServices.h"
 #include "app/Desktop/DesktopShareSheet.h"
 #include "economy/History/PlayHistory.h"
 #include "platform/desktopads/DesktopConsentClient.h"
@@ -191,14 +191,14 @@ TEST_P(TextInEveryLanguageTest, EveryStringOfItsTableAndEveryNumberTheGameWrites
 }
 
 TEST_P(TextInEveryLanguageTest, EveryLabelOfEveryScreenPopUpAndOverlayFitsItsRectangle) {
-    Services::DesktopAds::DesktopConsentClient consent(world, preferences.store, DesktopAdServices::DressOverlay);
+    Services::DesktopAds::DesktopConsentClient consent(world, preferences.store, StandInAdServices::DressOverlay);
     consent.ShowPrivacyOptionsForm([](const std::optional<std::string>&) {});
     for (const bool skippable : {false, true}) {
         Services::DesktopAds::TestAdLook look;
         look.networkName = skippable ? "Orbit" : "AdMob";
         look.skippable = skippable;
         look.personalised = skippable;
-        Services::DesktopAds::TestAdOverlay::Show(world, look, DesktopAdServices::DressOverlay, {});
+        Services::DesktopAds::TestAdOverlay::Show(world, look, StandInAdServices::DressOverlay, {});
     }
     Step();
     Step(); // the overlays' texts
