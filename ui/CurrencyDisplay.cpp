@@ -38,7 +38,8 @@ void CurrencyDisplay::OnEnabled() {
     coins->OnValueChanged.Subscribe<&CurrencyDisplay::CurrencyDisplay_OnValueChanged>(this);
     followed = coins;
     if (currencyAmountText) {
-        currencyAmountText->text = Services::FormatFloat(coins->CurrencyValue(), Services::NumberCulture::Current());
+        currencyAmountText->text =
+            Services::FormatFloat(coins->CurrencyValue(), Services::NumberCulture::OfScreen(*this));
     }
     if (counter) {
         counter->SetValueNoUpdate(TruncateToInt(coins->CurrencyValue()));
@@ -58,7 +59,7 @@ void CurrencyDisplay::CurrencyDisplay_OnValueChanged(Mechanics::Economics::Curre
     if (counter) {
         counter->SetValue(TruncateToInt(e));
     } else if (currencyAmountText) {
-        currencyAmountText->text = Services::FormatFloat(e, Services::NumberCulture::Current());
+        currencyAmountText->text = Services::FormatFloat(e, Services::NumberCulture::OfScreen(*this));
     }
 }
 

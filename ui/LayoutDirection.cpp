@@ -2,14 +2,14 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/services/Localization.h"
-#include "platform/services/Platform.h"
+#include "platform/services/ScreenServices.h"
 #include "platform/ui/Canvas.h"
 
 namespace Game::UI {
 
 void LayoutDirection::OnEnabled() {
     auto* canvas = GetGameObject().GetComponent<Engine::UI::Canvas>();
-    const auto* localization = Services::Platform::Find<Services::Localization>();
+    const Engine::Ref<Services::Localization> localization = Services::ScreenService<Services::Localization>(*this);
     if (!canvas || !localization) {
         return;
     }

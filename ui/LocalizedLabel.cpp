@@ -21,7 +21,7 @@ void LocalizedLabel::SetKey(std::string newKey) {
 }
 
 Engine::Routine LocalizedLabel::ShowText() {
-    const Engine::Future<Services::StringTableRef> loaded = table.GetTable();
+    const Engine::Future<Services::StringTableRef> loaded = table.GetTable(*this);
     co_await loaded;
     if (loaded.IsSucceeded() && label) {
         label->text = loaded.Value()->GetLocalizedString(key);

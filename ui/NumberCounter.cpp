@@ -55,6 +55,6 @@ Engine::Routine NumberCounter::CountText(int newValue) {
 
 void NumberCounter::Write(std::int64_t value) {
     if (Text) {
-        Text->text = Services::FormatNumber(value, NumberFormat, Services::NumberCulture::Current());
+        Text->text = Services::FormatNumber(value, NumberFormat, Services::NumberCulture::OfScreen(*this));
     }
 }

@@ -4,7 +4,7 @@
 #include "app/Browser/BrowserAccountServices.h"
 #include "app/Browser/WebScreenServices.h"
 #include "app/Content/GameSettings.h"
-#include "app/Desktop/DesktopAdServices.h"
+#include "app/StandIns/StandInAdServices.h"
 #include "gameplay/Level/LevelManager.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
@@ -56,7 +56,7 @@ private:
     GameSettings settings_;
     GameScene scene_;
     Engine::World world_;
-    DesktopAdServices adServices_;
+    StandInAdServices adServices_;
     BrowserAccountServices accounts_;
     bool signInFinished_ = false;
     std::unique_ptr<Engine::Sdl::Application> app_;

@@ -4,12 +4,12 @@
 #include "app/Content/LevelCatalogue.h"
 #include "app/Content/SoundCatalogue.h"
 #include "app/Desktop/DesktopAccountServices.h"
-#include "app/Desktop/DesktopAdServices.h"
 #include "app/Desktop/DesktopOptions.h"
 #include "app/Desktop/DesktopServices.h"
 #include "app/Desktop/DesktopStartup.h"
 #include "app/Desktop/LogFile.h"
 #include "app/Desktop/ScratchFolder.h"
+#include "app/StandIns/StandInAdServices.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
         options.settings.empty() ? Game::GameSettings::Load(assets) : Game::GameSettings::LoadFile(options.settings);
     Game::GameScene scene(Game::LevelCatalogue::Load(assets), settings, Game::SoundCatalogue::Load(assets));
     Engine::World world(options.Screen());
-    const Game::DesktopAdServices adServices(world, settings, services.Preferences());
+    const Game::StandInAdServices adServices(world, settings, services.Preferences());
     // A run kept in a folder other than the player's keeps its sign-in
     // there too, out of the desktop's secret store; a copy that plays
     // without saving leaves the sign-in to the copy it saves for.

@@ -3,7 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/services/Localization.h"
-#include "platform/services/Platform.h"
+#include "platform/services/ScreenServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -67,7 +67,7 @@ void OverlayText::Show(Engine::UI::Text& label, std::string key, std::string fal
     key_ = std::move(key);
     text_ = std::move(fallback);
     Refresh();
-    Localization* localization = Platform::Find<Localization>();
+    const Engine::Ref<Localization> localization = ScreenService<Localization>(*this);
     if (!key_.empty() && localization) {
         StartRoutine(LoadText(localization->GetTable()));
     }

@@ -28,17 +28,22 @@ public:
     template <class T, class Impl>
     void BindInstance(Impl& instance) {
         T* asBound = &instance;
-        Bind<T>(Binding{static_cast<void*>(asBound), instance.AliveFlag()});
+        Bind<T>(Binding{{static_cast<void*>(asBound), instance.AliveFlag()}});
     }
     template <class T>
     void BindInstance(T& instance) {
         BindInstance<T, T>(instance);
     }
-    /// Binds what `instance` refers to (a service that is not an engine
-    /// object, say) as the single instance of T, for as long as it reads.
-    template <class T>
-    void BindReference(const Ref<T>& instance) {
-        Bind<T>(Binding{static_cast<void*>(instance.Get()), instance.AliveFlagUnchecked()});
+    /// Binds T to what `Lookup` answers each time T is resolved: a service
+    /// that start-up or a test may provide, replace or withdraw while the
+    /// scene is loaded. Binding the same lookup again changes nothing.
+    template <class T, Ref<T> (*Lookup)()>
+    void BindLookup() {
+        const auto it = bindings_.find(std::type_index(typeid(T)));
+        if (it != bindings_.end() && it->second.lookup == &LookedUp<T, Lookup>) {
+            return;
+        }
+        Bind<T>(Binding{{}, &LookedUp<T, Lookup>});
     }
 
     /// The bound single instance of T, or an empty reference.
@@ -48,7 +53,8 @@ public:
         if (it == bindings_.end()) {
             return {};
         }
-        return Ref<T>(static_cast<T*>(it->second.instance), it->second.alive);
+        const Bound bound = it->second.lookup ? it->second.lookup() : it->second.bound;
+        return Ref<T>(static_cast<T*>(bound.instance), bound.alive);
     }
 
     /// Clones `recipe` under `parent`, injecting every component of the clone
@@ -61,10 +67,21 @@ public:
     World& GetWorld() const { return world_; }
 
 private:
-    struct Binding {
-        void* instance;
+    struct Bound {
+        void* instance = nullptr;
         std::shared_ptr<const bool> alive;
     };
+    struct Binding {
+        Bound bound;
+        /// Set for a lookup binding, which `bound` does not hold.
+        Bound (*lookup)() = nullptr;
+    };
+
+    template <class T, Ref<T> (*Lookup)()>
+    static Bound LookedUp() {
+        const Ref<T> found = Lookup();
+        return Bound{static_cast<void*>(found.Get()), found.AliveFlagUnchecked()};
+    }
 
     template <class T>
     void Bind(Binding binding) {

@@ -234,6 +234,13 @@ void World::LoadScene(int index) {
     }
 }
 
+void World::SetSceneBindings(std::function<void(Container&)> bind) {
+    sceneBindings_ = std::move(bind);
+    if (sceneBindings_) {
+        sceneBindings_(*container_);
+    }
+}
+
 void World::PerformSceneLoad(int index) {
     for (GameObject* root : RootObjects()) {
         if (!root->kept_) {

@@ -132,9 +132,10 @@ public:
     int ActiveSceneIndex() const { return activeScene_; }
     /// The container of the loaded scene.
     const Container& SceneContainer() const { return *container_; }
-    /// Binds into every new scene container, before the scene's installers
-    /// do: how a backend hands each scene the device's services.
-    void SetSceneBindings(std::function<void(Container&)> bind) { sceneBindings_ = std::move(bind); }
+    /// Binds into the scene container now and into every new one, before
+    /// the scene's installers do: how a backend hands each scene the
+    /// device's services.
+    void SetSceneBindings(std::function<void(Container&)> bind);
 
     // Frame loop -------------------------------------------------------------
 

@@ -56,6 +56,7 @@ public:
     InstantOrbitAdsClient orbit;
 
     Services::Localization& Localization() { return *localization_; }
+    const Services::Localization& Localization() const { return *localization_; }
 
 private:
     std::unique_ptr<Services::StringTableSource> strings_;

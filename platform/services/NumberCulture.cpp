@@ -1,7 +1,7 @@
 #include "platform/services/NumberCulture.h"
 
 #include "platform/services/Localization.h"
-#include "platform/services/Platform.h"
+#include "platform/services/ScreenServices.h"
 
 #include <cmath>
 #include <cstdio>
@@ -29,14 +29,16 @@ std::string Grouped(const std::string& digits, const NumberCulture& culture) {
 
 } // namespace
 
-const NumberCulture& NumberCulture::Current() {
-    if (const Localization* localization = Platform::Find<Localization>()) {
-        if (const Locale* selected = localization->SelectedLocale()) {
-            return selected->numbers;
-        }
+const NumberCulture& NumberCulture::Current(const Localization* localization) {
+    if (const Locale* selected = localization ? localization->SelectedLocale() : nullptr) {
+        return selected->numbers;
     }
     static const NumberCulture english;
     return english;
+}
+
+const NumberCulture& NumberCulture::OfScreen(const Engine::Component& screen) {
+    return Current(ScreenService<Localization>(screen).Get());
 }
 
 std::string FormatNumber(std::int64_t value, std::string_view format, const NumberCulture& culture) {

@@ -4,7 +4,13 @@
 #include <string>
 #include <string_view>
 
+namespace Engine {
+class Component;
+}
+
 namespace Services {
+
+class Localization;
 
 /// How the interface language writes numbers: the digit group separator,
 /// the decimal separator and the group sizes (the first group from the
@@ -17,9 +23,12 @@ struct NumberCulture {
     int firstGroup = 3;
     int laterGroups = 3;
 
-    /// The culture of the selected locale of the provided localization
-    /// service; English without one.
-    static const NumberCulture& Current();
+    /// The culture of the selected locale of `localization`; English
+    /// without one.
+    static const NumberCulture& Current(const Localization* localization);
+    /// The culture of the interface language as the scene of `screen`
+    /// binds the localization.
+    static const NumberCulture& OfScreen(const Engine::Component& screen);
 };
 
 /// `value` in a .NET-style number format: "N<k>" writes grouped digits and

@@ -4,8 +4,8 @@
 #include "app/Authoring/GameScene.h"
 #include "app/Content/GameSettings.h"
 #include "app/Content/LevelCatalogue.h"
-#include "app/Desktop/DesktopAdServices.h"
 #include "app/Scripting/ScriptedPaw.h"
+#include "app/StandIns/StandInAdServices.h"
 #include "economy/Economics/CurrencyManager.h"
 #include "economy/History/PlayHistory.h"
 #include "gameplay/Level/GameLevelLoadManager.h"
@@ -101,7 +101,7 @@ protected:
                                                 Engine::Headless::HeadlessServices::Device::Fake,
                                                 Engine::Headless::HeadlessServices::AdNetworks::AsProvided};
     GameSettings settings = GameSettings::Load(kAssets);
-    DesktopAdServices adServices{world, settings, preferences.store};
+    StandInAdServices adServices{world, settings, preferences.store};
     GameScene scene{LevelCatalogue::Load(kAssets), settings};
     Testing::UiDriver ui{runner};
     FinishedMenu* finish = nullptr;

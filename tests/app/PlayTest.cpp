@@ -1,9 +1,9 @@
 #include "app/Authoring/EconomyAuthoring.h"
 #include "app/Authoring/GameScene.h"
 #include "app/Content/LevelCatalogue.h"
-#include "app/Desktop/DesktopAdServices.h"
 #include "app/Desktop/DesktopServices.h"
 #include "app/Desktop/HeadlessStartup.h"
+#include "app/StandIns/StandInAdServices.h"
 #include "economy/Economics/CurrencyManager.h"
 #include "economy/Vibration/CustomVibration.h"
 #include "economy/Vibration/VibrateController.h"
@@ -266,7 +266,7 @@ TEST(RestartTest, TheCoinsOfARunAreInTheWalletOfTheNext) {
         UI::Menu::FinishedMenu::ResetForTests();
         const DesktopServices services(file);
         Engine::World world;
-        const DesktopAdServices adServices(world, {}, services.Preferences());
+        const StandInAdServices adServices(world, {}, services.Preferences());
         world.AddScene([&scene](Engine::World& w) { scene.Build(w); });
         world.LoadScene(0);
         EXPECT_EQ(walletIn(world), afterFirstRun) << "run " << run;

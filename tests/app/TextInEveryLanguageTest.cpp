@@ -1,8 +1,8 @@
 #include "app/Authoring/GameScene.h"
 #include "app/Content/GameSettings.h"
 #include "app/Content/LevelCatalogue.h"
-#include "app/Desktop/DesktopAdServices.h"
 #include "app/Desktop/DesktopShareSheet.h"
+#include "app/StandIns/StandInAdServices.h"
 #include "economy/History/PlayHistory.h"
 #include "platform/desktopads/DesktopConsentClient.h"
 #include "platform/desktopads/TestAdOverlay.h"
@@ -129,7 +129,7 @@ protected:
             return steps;
         }
         if (object.GetComponent<NumberCounter>()) { // a balance of many coins
-            return {Services::FormatNumber(123456, "N0", Services::NumberCulture::Current())};
+            return {Services::FormatNumber(123456, "N0", Services::NumberCulture::Current(&services.Localization()))};
         }
         return {label.text};
     }
@@ -162,7 +162,7 @@ TEST_P(TextInEveryLanguageTest, EveryStringOfItsTableAndEveryNumberTheGameWrites
     for (const auto& [key, value] : table.entries) {
         texts.emplace_back(key, value);
     }
-    const Services::NumberCulture& culture = Services::NumberCulture::Current();
+    const Services::NumberCulture& culture = Services::NumberCulture::Current(&services.Localization());
     for (const std::int64_t count : {0LL, 7LL, 42LL, 1234LL, 98765LL, 1234567LL, -1500LL}) {
         texts.emplace_back("a count", Services::FormatNumber(count, "N0", culture));
         texts.emplace_back("a number", Services::FormatNumber(count, "D", culture));
@@ -191,14 +191,14 @@ TEST_P(TextInEveryLanguageTest, EveryStringOfItsTableAndEveryNumberTheGameWrites
 }
 
 TEST_P(TextInEveryLanguageTest, EveryLabelOfEveryScreenPopUpAndOverlayFitsItsRectangle) {
-    Services::DesktopAds::DesktopConsentClient consent(world, preferences.store, DesktopAdServices::DressOverlay);
+    Services::DesktopAds::DesktopConsentClient consent(world, preferences.store, StandInAdServices::DressOverlay);
     consent.ShowPrivacyOptionsForm([](const std::optional<std::string>&) {});
     for (const bool skippable : {false, true}) {
         Services::DesktopAds::TestAdLook look;
         look.networkName = skippable ? "Orbit" : "AdMob";
         look.skippable = skippable;
         look.personalised = skippable;
-        Services::DesktopAds::TestAdOverlay::Show(world, look, DesktopAdServices::DressOverlay, {});
+        Services::DesktopAds::TestAdOverlay::Show(world, look, StandInAdServices::DressOverlay, {});
     }
     Step();
     Step(); // the overlays' texts

@@ -10,6 +10,7 @@
 #include "ui/Menu/LevelChoose/LevelChooseMenu.h"
 #include "ui/Menu/SignInMenu.h"
 #include "ui/PopUps/LevelSettingsPopUp.h"
+#include "ui/PopUps/LevelSettingsSlidersValues.h"
 #include "ui/PopUps/PausePopUp.h"
 
 #include <algorithm>
@@ -18,7 +19,6 @@
 namespace Testing::Soak {
 namespace {
 
-constexpr int kEndlessStep = 6; // the duration slider: 30, 60, 120, 300, 600 and 900 s, endless
 constexpr float kSecondsBeforeAnEnd = 1.0f;
 
 template <class T>
@@ -169,7 +169,8 @@ void Player::OnSettings() {
                 slides_.emplace_back(name, static_cast<float>(value));
             }
         }
-        slides_.emplace_back("Duration Slider", static_cast<float>(NextDurationStep()));
+        slides_.emplace_back("Duration Slider",
+                             static_cast<float>(NextDurationStep(static_cast<int>(PlayLengths().size()))));
     }
     if (!slides_.empty()) {
         hand_.Slide(slides_.back().first, slides_.back().second);
@@ -184,28 +185,38 @@ void Player::OnSettings() {
     const auto* duration = dynamic_cast<const Engine::UI::Slider*>(hand_.Reachable("Duration Slider"));
     if (targets && duration && Tap("Play Button")) {
         meter_.Asked(static_cast<int>(targets->Value()));
-        StartedPlay(static_cast<int>(std::lround(duration->Value())), now_);
+        const auto step = static_cast<std::size_t>(std::lround(duration->Value()));
+        const std::vector<float> lengths = PlayLengths();
+        StartedPlay(step < lengths.size() ? lengths[step] : 0.0f, now_);
     }
     Wait(0.5, 1.0);
 }
 
-int Player::NextDurationStep() {
+std::vector<float> Player::PlayLengths() const {
+    const auto* values = world_.FindComponent<Game::UI::PopUps::LevelSettingsSlidersValues>();
+    return values ? values->durationValues : std::vector<float>{};
+}
+
+int Player::NextDurationStep(int steps) {
     if (durationDeck_.empty()) {
-        for (int step = 0; step <= kEndlessStep; ++step) {
+        for (int step = 0; step < steps; ++step) {
             durationDeck_.push_back(step);
         }
         std::shuffle(durationDeck_.begin(), durationDeck_.end(), random_);
+    }
+    if (durationDeck_.empty()) {
+        return 0;
     }
     const int step = durationDeck_.back();
     durationDeck_.pop_back();
     return step;
 }
 
-void Player::StartedPlay(int durationStep, double now) {
-    durationStep_ = std::clamp(durationStep, 0, kEndlessStep);
-    ++figures_.plays[static_cast<std::size_t>(durationStep_)];
+void Player::StartedPlay(float length, double now) {
+    playLength_ = std::max(length, 0.0f);
+    ++figures_.plays[playLength_];
     playStarted_ = now;
-    endlessLength_ = durationStep_ == kEndlessStep ? std::uniform_real_distribution<double>(20.0, 600.0)(random_) : 0.0;
+    endlessLength_ = playLength_ == 0.0f ? std::uniform_real_distribution<double>(20.0, 600.0)(random_) : 0.0;
     quitting_ = false;
     catchesAtStart_ = log_.Catches();
     booked_ = offerSeen_ = watched_ = false;

@@ -8,8 +8,8 @@
 #include "tests/soak/SoakMeter.h"
 
 #include <algorithm>
-#include <array>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -38,8 +38,8 @@ namespace Testing::Soak {
 class Player {
 public:
     struct Figures {
-        /// Plays started, by the settings' duration step (30, 60, 120, 300 s, endless).
-        std::array<int, 7> plays{}; // by the duration slider's step
+        /// Plays started, by their length in seconds (0: endless).
+        std::map<float, int> plays;
         int pauses = 0;
         int resumes = 0;
         int quits = 0;
@@ -85,6 +85,9 @@ public:
     const std::vector<std::string>& Problems() const { return problems_; }
     /// Seconds since anything last changed on the screen or was tapped.
     double IdleSeconds(double now) const { return now - lastProgress_; }
+    /// The lengths of play the level settings offer, in seconds by the
+    /// duration slider's step (0 or less: endless), as the scene has them.
+    std::vector<float> PlayLengths() const;
 
 private:
     enum class Screen { Other, Consent, Ad, SignIn, Finish, Gameplay, Pause, LevelChoice, Settings };
@@ -100,7 +103,7 @@ private:
     void OnConsent();
     void OnLevelChoice(double now);
     void OnSettings();
-    void StartedPlay(int durationStep, double now);
+    void StartedPlay(float length, double now);
     // PlayerPlay.cpp
     void OnPlay(double now);
     void OnPause(double now);
@@ -117,7 +120,7 @@ private:
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
     /// The next play's length, as a step of the duration slider: every
     /// length once a round, in a shuffled order, so that each comes up.
-    int NextDurationStep();
+    int NextDurationStep(int steps);
 
     Engine::World& world_;
     Hand& hand_;
@@ -145,7 +148,7 @@ private:
     bool settingsPlanned_ = false;
 
     // The play under way, or the last one.
-    int durationStep_ = 0;
+    float playLength_ = 0.0f; // seconds; 0 or less is endless
     double playStarted_ = 0.0;
     double endlessLength_ = 0.0;
     bool quitting_ = false;

@@ -10,14 +10,13 @@
 
 namespace Testing::Soak {
 namespace {
-constexpr int kEndlessStep = 4;
 constexpr std::size_t kMostProblems = 10;
 // Closing an ad this close to its reward could earn it after all.
 constexpr float kSafelyEarly = 0.5f;
 } // namespace
 
 void Player::OnPlay(double now) {
-    const bool endlessOver = durationStep_ == kEndlessStep && now - playStarted_ > endlessLength_;
+    const bool endlessOver = playLength_ == 0.0f && now - playStarted_ > endlessLength_;
     if (homeward_ || endlessOver || Chance(0.1)) {
         if (Tap("Pause Button")) {
             ++figures_.pauses;
@@ -92,7 +91,7 @@ void Player::LeaveFinish() {
         figures_.home += Tap("Home Button") ? 1 : 0;
     } else if (Tap("Play Again Button")) {
         ++figures_.playAgain;
-        StartedPlay(durationStep_, now_);
+        StartedPlay(playLength_, now_);
     }
     Wait(0.5, 2.0);
 }

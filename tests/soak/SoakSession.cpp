@@ -4,8 +4,10 @@
 #include "economy/Economics/CurrencyManager.h"
 #include "platform/engine/Random.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <string>
 
 namespace Testing::Soak {
 namespace {
@@ -16,7 +18,15 @@ constexpr double kMostWindDownSeconds = 1800.0;
 constexpr int kFramesForAnAnswer = 3;
 // Long enough that every length of play should have come up.
 constexpr double kSecondsForEveryLength = 3600.0;
-constexpr const char* kLengths[] = {"30 s", "60 s", "120 s", "300 s", "600 s", "900 s", "endless"};
+
+std::string LengthName(float seconds) {
+    return seconds > 0.0f ? std::to_string(std::lround(seconds)) + " s" : "endless";
+}
+
+int PlaysOf(const Player::Figures& played, float length) {
+    const auto found = played.plays.find(std::max(length, 0.0f));
+    return found == played.plays.end() ? 0 : found->second;
+}
 
 Game::GameSettings WithGoogleClient(Game::GameSettings settings) {
     settings.cloud.google.clientId = "soak-desktop-client.apps.example";
@@ -114,9 +124,9 @@ std::vector<std::string> SoakSession::Problems() const {
         problems.push_back("an error line the session did not cause: " + line);
     }
     if (seconds_ >= kSecondsForEveryLength) {
-        for (std::size_t step = 0; step < std::size(kLengths); ++step) {
-            if (player_.Counts().plays[step] == 0) {
-                problems.push_back(std::string("no play of ") + kLengths[step]);
+        for (const float length : player_.PlayLengths()) {
+            if (PlaysOf(player_.Counts(), length) == 0) {
+                problems.push_back("no play of " + LengthName(length));
             }
         }
     }
@@ -130,8 +140,8 @@ void SoakSession::Print(std::ostream& out, double wallSeconds) const {
     out << "Soak: " << Now() << " s of game time (" << frames_ << " frames of 1/60 s), seed " << seed_ << ", in "
         << wallSeconds << " s of wall time\n";
     out << "Plays:";
-    for (std::size_t step = 0; step < std::size(kLengths); ++step) {
-        out << " " << kLengths[step] << " " << played.plays[step];
+    for (const float length : player_.PlayLengths()) {
+        out << " " << LengthName(length) << " " << PlaysOf(played, length);
     }
     out << "; catches " << log_.Catches() << "; pauses " << played.pauses << " (resumed " << played.resumes << ", quit "
         << played.quits << ")\n";

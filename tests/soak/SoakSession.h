@@ -2,7 +2,7 @@
 
 #include "app/Authoring/GameScene.h"
 #include "app/Content/GameSettings.h"
-#include "app/Desktop/DesktopAdServices.h"
+#include "app/StandIns/StandInAdServices.h"
 #include "platform/engine/World.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/HeadlessServices.h"
@@ -58,7 +58,7 @@ private:
     Engine::Headless::HeadlessServices screens_;
     Game::GameSettings settings_;
     Engine::World world_;
-    Game::DesktopAdServices ads_;
+    Game::StandInAdServices ads_;
     Game::GameScene scene_;
     Engine::Headless::HeadlessRunner runner_{world_};
     Fingers fingers_{runner_.Touches()};

@@ -3,7 +3,7 @@
 #include "app/Authoring/GameScene.h"
 #include "app/Content/LevelCatalogue.h"
 #include "app/Desktop/DesktopAccountServices.h"
-#include "app/Desktop/DesktopAdServices.h"
+#include "app/StandIns/StandInAdServices.h"
 #include "economy/DataStorage.h"
 #include "economy/Economics/CurrencyManager.h"
 #include "platform/engine/Log.h"
@@ -106,7 +106,7 @@ TEST(DesktopServicesTest, ADamagedPreferencesFileStartsTheGameWithTheLastGoodBal
     const DesktopServices services(file);
     const Game::GameScene scene(Game::LevelCatalogue::Load(POUNCE_SOURCE_ASSETS));
     Engine::World world;
-    const Game::DesktopAdServices adServices(world, {}, services.Preferences());
+    const Game::StandInAdServices adServices(world, {}, services.Preferences());
     const Game::DesktopAccountServices accountServices(world, {},
                                                        Game::DesktopAccountServices::SessionFileBeside(file));
     world.AddScene([&scene](Engine::World& w) { scene.Build(w); });

@@ -43,6 +43,16 @@ protected:
     void OnCreated() override { PublishInstance(*this, Lifetime::KeptAcrossLoads); }
 };
 
+/// What the device offers now, as a platform's registry would answer.
+class Device : public Component {};
+Ref<Device> offeredDevice;
+Ref<Device> OfferedDevice() {
+    return offeredDevice;
+}
+void BindOfferedDevice(Container& container) {
+    container.BindLookup<Device, &OfferedDevice>();
+}
+
 void BuildScene(World& world) {
     GameObject& root = world.CreateObject("scene root");
     auto& installer = root.AddComponent<ServiceInstaller>();
@@ -127,6 +137,23 @@ TEST_F(SceneTest, TemplatesClonedThroughTheContainerAreInjectedPlainClonesAreNot
     EXPECT_TRUE(injected.hadServiceWhenCreated);
     const Client& plain = world.Instantiate(clientTemplate, nullptr);
     EXPECT_FALSE(plain.service);
+}
+
+TEST_F(SceneTest, ALookupBindingAnswersWhatItsSourceOffersAtEachAskInEveryScene) {
+    world.SetSceneBindings(BindOfferedDevice);
+    EXPECT_FALSE(world.SceneContainer().Resolve<Device>()) << "nothing offered yet";
+    GameObject& holder = Make("device");
+    world.KeepAcrossLoads(holder);
+    offeredDevice = holder.AddComponent<Device>();
+    EXPECT_EQ(world.SceneContainer().Resolve<Device>().Get(), offeredDevice.Get())
+        << "the bindings reach the container there was when they were set";
+
+    world.SetSceneBindings(BindOfferedDevice);
+    world.LoadScene(0);
+    EXPECT_EQ(world.SceneContainer().Resolve<Device>().Get(), offeredDevice.Get());
+    offeredDevice.Reset();
+    EXPECT_FALSE(world.SceneContainer().Resolve<Device>()) << "a withdrawn offer is not held";
+    EXPECT_TRUE(log.Errors().empty()) << "binding the same lookup again is no second binding";
 }
 
 } // namespace

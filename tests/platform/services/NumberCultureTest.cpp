@@ -98,10 +98,10 @@ TEST(NumberCultureTest, TheDefaultTextOfAFloatHasSevenDigitsAtMostAndNoGroups) {
 }
 
 TEST(NumberCultureTest, TheCurrentCultureIsTheSelectedLocales) {
-    EXPECT_EQ(FormatNumber(1000, "N0", NumberCulture::Current()), "1,000") << "English without a localization";
+    EXPECT_EQ(FormatNumber(1000, "N0", NumberCulture::Current(nullptr)), "1,000") << "English without a localization";
     const Engine::Headless::HeadlessServices german(std::make_unique<Engine::Headless::MemoryStringTableSource>(),
                                                     {"de-AT"});
-    EXPECT_EQ(FormatNumber(1000, "N0", NumberCulture::Current()), "1.000");
+    EXPECT_EQ(FormatNumber(1000, "N0", NumberCulture::Current(&german.Localization())), "1.000");
 }
 
 } // namespace

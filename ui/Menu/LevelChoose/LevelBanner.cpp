@@ -23,7 +23,7 @@ void LevelBanner::OnBannerClick() {
 }
 
 Engine::Routine LevelBanner::NameRoutine(std::string key) {
-    const Engine::Future<Services::StringTableRef> table = _localizedStringTable.GetTable();
+    const Engine::Future<Services::StringTableRef> table = _localizedStringTable.GetTable(*this);
     co_await Engine::NextFrame();
     co_await table; // handed over complete; usually ready already
     if (!table.IsSucceeded()) {

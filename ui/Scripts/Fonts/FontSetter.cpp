@@ -1,7 +1,7 @@
 #include "ui/Scripts/Fonts/FontSetter.h"
 
 #include "platform/services/Localization.h"
-#include "platform/services/Platform.h"
+#include "platform/services/ScreenServices.h"
 
 namespace Game::Scripts::Fonts {
 
@@ -18,7 +18,7 @@ const std::array<FontSetter::NamedFont, 6>& FontSetter::NamedFonts() {
 }
 
 const Engine::UI::FontAssetRef& FontSetter::FontForSelectedLocale() const {
-    const auto* localization = Services::Platform::Find<Services::Localization>();
+    const Engine::Ref<Services::Localization> localization = Services::ScreenService<Services::Localization>(*this);
     if (!localization) {
         return defaultFont;
     }

@@ -46,7 +46,7 @@ public:
     /// The named fonts in the order they are tried.
     static const std::array<NamedFont, 6>& NamedFonts();
 
-    /// The font for the selected locale of the platform's localization.
+    /// The font for the selected locale of the localization its scene binds.
     const Engine::UI::FontAssetRef& FontForSelectedLocale() const;
 
 protected:

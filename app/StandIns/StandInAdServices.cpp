@@ -1,14 +1,14 @@
-#include "app/Desktop/DesktopAdServices.h"
+#include "app/StandIns/StandInAdServices.h"
 
 #include "app/Authoring/UiAuthoringTools.h"
 
 namespace Game {
 
-void DesktopAdServices::DressOverlay(Engine::GameObject& overlay) {
+void StandInAdServices::DressOverlay(Engine::GameObject& overlay) {
     Authoring::AddFontSetter(overlay, Authoring::UiFonts::Offered());
 }
 
-DesktopAdServices::DesktopAdServices(Engine::World& world, const GameSettings& settings,
+StandInAdServices::StandInAdServices(Engine::World& world, const GameSettings& settings,
                                      Services::PreferencesStore& preferences)
     : consent_(world, preferences, DressOverlay), admob_(world, settings.ads.testAds, &consent_, DressOverlay),
       orbit_(world, settings.ads.testAds, &consent_, DressOverlay) {}

@@ -14,16 +14,15 @@ class World;
 
 namespace Game {
 
-/// The consent platform and the two ad networks of a desktop, provided for
-/// as long as this lives: the in-game consent form (asked once, answer kept
-/// in `preferences`) and test ads as the networks' test modes show them,
-/// behaving as the settings' "testAds" say. Make it after the World and let
-/// it go first: the form and the ads are objects of the World.
-class DesktopAdServices {
+/// The consent platform and the two ad networks where the phone's are not
+/// (the desktop and the browser alike), provided for as long as this lives: the in-game consent form (asked once,
+/// answer kept in `preferences`) and test ads as the networks' test modes show them, behaving as the settings'
+/// "testAds" say. Make it after the World and let it go first: the form and the ads are objects of the World.
+class StandInAdServices {
 public:
-    DesktopAdServices(Engine::World& world, const GameSettings& settings, Services::PreferencesStore& preferences);
-    DesktopAdServices(const DesktopAdServices&) = delete;
-    DesktopAdServices& operator=(const DesktopAdServices&) = delete;
+    StandInAdServices(Engine::World& world, const GameSettings& settings, Services::PreferencesStore& preferences);
+    StandInAdServices(const StandInAdServices&) = delete;
+    StandInAdServices& operator=(const StandInAdServices&) = delete;
 
     Services::DesktopAds::DesktopConsentClient& Consent() { return consent_; }
     /// What every overlay gets: its labels take the interface language's
