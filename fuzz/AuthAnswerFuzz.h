@@ -19,9 +19,19 @@ void RequireSoundOutcome(const Services::Firebase::RestOutcome<T>& outcome, cons
     Require(outcome.error.message.find(kRequestToken) == std::string::npos, "no credential in the message");
 }
 
-inline void RequireSaneLifetime(std::chrono::seconds lifetime) {
-    Require(lifetime.count() > 0 && lifetime <= Services::Firebase::kLongestTokenLifetime,
-            "a token lives a positive time of at most a day");
+// A sign-in's or a refresh's tokens: taken only with the user's id, both
+// tokens and a lifetime the session can add to its clock.
+template <class Tokens>
+void RequireSoundTokens(const Services::Firebase::RestOutcome<Tokens>& outcome,
+                        const Services::Http::Response& response) {
+    RequireSoundOutcome(outcome, response);
+    if (outcome.Ok()) {
+        const Tokens& tokens = *outcome.value;
+        Require(!tokens.userId.empty() && !tokens.idToken.empty() && !tokens.refreshToken.empty(),
+                "a user id and both tokens");
+        Require(tokens.expiresIn.count() > 0 && tokens.expiresIn <= Services::Firebase::kLongestTokenLifetime,
+                "a token lives a positive time of at most a day");
+    }
 }
 
 } // namespace Fuzz

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 POUNCE_FUZZ_TARGET(input) {
     using Game::Mechanics::History::PlayHistory;
@@ -16,12 +17,14 @@ POUNCE_FUZZ_TARGET(input) {
     Services::MemoryPreferencesStore store;
     const Services::ProvidedService<Services::PreferencesStore> provided(store);
     store.SetString(PlayHistory::PLAY_HISTORY_KEY, std::string(input));
-    for (const PlayRecord& play : PlayHistory::Load()) {
+    const std::vector<PlayRecord> stored = PlayHistory::Load();
+    for (const PlayRecord& play : stored) {
         Fuzz::Require(std::isfinite(play.secondsPlayed) && play.secondsPlayed >= 0.0f, "a play lasts a finite time");
         Fuzz::Require(play.catches >= 0 && play.coins >= 0, "a play counts from 0 up");
     }
-    Fuzz::Require(PlayHistory::Load().size() <= PlayHistory::kMostPlays, "the history stays short");
+    Fuzz::Require(stored.size() <= PlayHistory::kMostPlays, "the history stays short");
     const PlayRecord next{std::chrono::system_clock::from_time_t(1798100000), "level_mouse", 60.0f, 9, 9};
     PlayHistory::Add(next);
-    Fuzz::Require(!PlayHistory::Load().empty() && PlayHistory::Load().back() == next, "the next play is kept");
+    const std::vector<PlayRecord> kept = PlayHistory::Load();
+    Fuzz::Require(!kept.empty() && kept.back() == next, "the next play is kept");
 }

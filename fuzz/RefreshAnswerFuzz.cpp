@@ -4,12 +4,5 @@
 
 POUNCE_FUZZ_TARGET(input) {
     const Services::Http::Response response = Fuzz::ResponseOf(input);
-    const auto outcome = Services::Firebase::ReadRefreshAnswer(response, {Fuzz::kRequestToken});
-    Fuzz::RequireSoundOutcome(outcome, response);
-    if (outcome.Ok()) {
-        const auto& tokens = *outcome.value;
-        Fuzz::Require(!tokens.userId.empty() && !tokens.idToken.empty() && !tokens.refreshToken.empty(),
-                      "a user id and both tokens");
-        Fuzz::RequireSaneLifetime(tokens.expiresIn);
-    }
+    Fuzz::RequireSoundTokens(Services::Firebase::ReadRefreshAnswer(response, {Fuzz::kRequestToken}), response);
 }

@@ -5,12 +5,5 @@
 
 POUNCE_FUZZ_TARGET(input) {
     const Services::Http::Response response = Fuzz::ResponseOf(input);
-    const auto outcome = Services::Firebase::ReadSignInAnswer(response, {Fuzz::kRequestToken});
-    Fuzz::RequireSoundOutcome(outcome, response);
-    if (outcome.Ok()) {
-        const auto& account = *outcome.value;
-        Fuzz::Require(!account.userId.empty() && !account.idToken.empty() && !account.refreshToken.empty(),
-                      "a user id and both tokens");
-        Fuzz::RequireSaneLifetime(account.expiresIn);
-    }
+    Fuzz::RequireSoundTokens(Services::Firebase::ReadSignInAnswer(response, {Fuzz::kRequestToken}), response);
 }

@@ -10,10 +10,9 @@ const path = require("path");
 const {after, before, describe, it} = require("node:test");
 const {serve} = require("./static-server");
 const {serveCloud} = require("./cloud-server");
-const {GamePage, launchBrowser, waitUntil, REPO, TEST_SITE} = require("./game-page");
+const {GamePage, launchBrowser, waitUntil, number, REPO, TEST_SITE} = require("./game-page");
 
 const english = JSON.parse(fs.readFileSync(path.join(REPO, "assets/strings/en.json"), "utf8"));
-const number = (text) => Number(String(text).replace(/[^0-9]/g, ""));
 const storedFile = (game, file) =>
   game.page.evaluate((name) => (FS.analyzePath(name).exists ? FS.readFile(name, {encoding: "utf8"}) : null), file);
 
@@ -94,13 +93,7 @@ describe("accounts in the browser", () => {
       await game.tap("Level Tile");
       await game.tap("Play Button");
       await game.waitFor("Points Text");
-      for (let attempt = 0; attempt < 60 && number(await game.text("Points Text")) < 2; ++attempt) {
-        const {targets} = await game.look();
-        if (targets.length > 0) {
-          await game.page.touchscreen.tap(targets[0][0], targets[0][1]);
-        }
-        await new Promise((resolve) => setTimeout(resolve, 120));
-      }
+      await game.catchUntil(2);
       await game.hold("Pause Button");
       await game.hold("Quit Button");
       await game.hold("No Thanks Button");

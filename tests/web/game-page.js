@@ -56,6 +56,9 @@ async function waitUntil(what, condition, timeout = 30000) {
   }
 }
 
+// The digits of a label as a number, whatever else the label shows.
+const number = (text) => Number(String(text).replace(/[^0-9]/g, ""));
+
 const centre = ([x, y, width, height]) => [x + width / 2, y + height / 2];
 // "top left" or "top right" for a rectangle in a corner of a page (or an
 // image) of that `width` and `height`, else "elsewhere".
@@ -129,6 +132,18 @@ class GamePage {
     return (await this.waitFor(name)).text;
   }
 
+  // Taps the targets of the play as they come, until the points reach
+  // `points` or sixty looks have passed; the caller checks which.
+  async catchUntil(points) {
+    for (let attempt = 0; attempt < 60 && number(await this.text("Points Text")) < points; ++attempt) {
+      const {targets} = await this.look();
+      if (targets.length > 0) {
+        await this.page.touchscreen.tap(targets[0][0], targets[0][1]);
+      }
+      await pause(120);
+    }
+  }
+
   // A finger's tap on the middle of an object once it is on the screen.
   async tap(name) {
     const [x, y] = centre((await this.waitFor(name)).rect);
@@ -187,4 +202,4 @@ class GamePage {
   }
 }
 
-module.exports = {GamePage, launchBrowser, waitUntil, centre, cornerOf, SITE, TEST_SITE, REPO};
+module.exports = {GamePage, launchBrowser, waitUntil, number, centre, cornerOf, SITE, TEST_SITE, REPO};

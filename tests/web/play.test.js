@@ -7,10 +7,8 @@
 const assert = require("assert/strict");
 const {after, before, describe, it} = require("node:test");
 const {serve} = require("./static-server");
-const {GamePage, launchBrowser, waitUntil, centre, cornerOf, TEST_SITE} = require("./game-page");
+const {GamePage, launchBrowser, waitUntil, number, centre, cornerOf, TEST_SITE} = require("./game-page");
 const {averageColour, goldShare} = require("./png");
-
-const number = (text) => Number(String(text).replace(/[^0-9]/g, ""));
 
 describe("the game in Chromium, played by touch", () => {
   let site;
@@ -78,13 +76,7 @@ describe("the game in Chromium, played by touch", () => {
   });
 
   it("catches a target where a finger taps it: the points go up", async () => {
-    for (let attempt = 0; attempt < 60 && number(await game.text("Points Text")) < 3; ++attempt) {
-      const {targets} = await game.look();
-      if (targets.length > 0) {
-        await game.page.touchscreen.tap(targets[0][0], targets[0][1]);
-      }
-      await new Promise((resolve) => setTimeout(resolve, 120));
-    }
+    await game.catchUntil(3);
     assert.ok(number(await game.text("Points Text")) >= 3, "three catches by touch");
     await game.screenshot("gameplay");
     assert.equal(await game.page.evaluate(() => window.mousePresses), 0, "no mouse presses made up from touches");

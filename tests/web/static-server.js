@@ -42,19 +42,12 @@ function serve(folder) {
   });
   return new Promise((resolve) => {
     server.listen(0, "127.0.0.1", () => {
-      const sockets = new Set();
-      server.on("connection", (socket) => {
-        sockets.add(socket);
-        socket.on("close", () => sockets.delete(socket));
-      });
       resolve({
         url: `http://127.0.0.1:${server.address().port}/`,
         requests,
         // Stops at once: open connections are cut, as when a host goes away.
         close: () => new Promise((done) => {
-          for (const socket of sockets) {
-            socket.destroy();
-          }
+          server.closeAllConnections();
           server.close(done);
         }),
       });
