@@ -11,6 +11,7 @@
 #include "gameplay/Level/LevelManager.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/ui/HoldToActivate.h"
+#include "tests/app/support/Splash.h"
 #include "tests/support/ProvidedPreferences.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/WorldFixture.h"
@@ -42,7 +43,7 @@ protected:
         level = world.FindComponent<Mechanics::GamePlay::Level::LevelManager>();
         loader = world.FindComponent<Mechanics::GamePlay::Level::GameLevelLoadManager>();
         guard = world.FindComponent<UI::PlayGuard>();
-        runner.StepSeconds(2.1, kFrame);
+        Testing::StepPastTheSplash(runner);
     }
 
     /// An endless play in which the paw has caught something.
