@@ -52,10 +52,7 @@ int GameProcess::Run(const std::vector<std::string>& arguments, Console console)
     }
     int status = 0;
     waitpid(child, &status, 0);
-    std::ifstream in(log);
-    std::ostringstream text;
-    text << in.rdbuf();
-    output_ = text.str();
+    output_ = ReadText(log);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -88,6 +85,13 @@ std::vector<std::filesystem::path> GameProcess::FilesUnder(const std::filesystem
         }
     }
     return files;
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 Engine::Sdl::SurfacePtr LoadScreenshot(const std::filesystem::path& file) {

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <sys/stat.h>
 
 namespace {
@@ -52,8 +51,7 @@ TEST(HostileDataTest, NoStoredFileCanStopOrHangTheStartUp) {
 TEST(HostileDataTest, ASecondCopySaysSoAndPlaysWithoutTouchingTheFirstCopysCoins) {
     GameProcess game;
     ASSERT_EQ(game.Run({"--headless", "--seed", "7", "--data-dir", game.PlayerData().string()}), 0) << game.Output();
-    std::ifstream before(game.PreferencesFile());
-    const std::string coins((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
+    const std::string coins = Testing::ReadText(game.PreferencesFile());
 
     const Services::DataFolderLock first(game.PreferencesFile().parent_path()); // the copy already running
     ASSERT_EQ(first.GetState(), Services::DataFolderLock::State::Held);
@@ -61,9 +59,7 @@ TEST(HostileDataTest, ASecondCopySaysSoAndPlaysWithoutTouchingTheFirstCopysCoins
     EXPECT_NE(game.Output().find("Another copy of the game is running with the data folder "), std::string::npos)
         << game.Output();
     EXPECT_NE(game.Output().find("coins earned"), std::string::npos) << "it plays all the same";
-    std::ifstream after(game.PreferencesFile());
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), coins)
-        << "the first copy's file is as it was";
+    EXPECT_EQ(Testing::ReadText(game.PreferencesFile()), coins) << "the first copy's file is as it was";
 }
 
 } // namespace
