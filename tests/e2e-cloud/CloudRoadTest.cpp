@@ -83,7 +83,7 @@ protected:
 };
 
 TEST_F(CloudRoadTest, SignInEarnRestartSignOutAndRemoveKeepTheCoinsInTheCloudAndNoTokenAnywhereElse) {
-    const std::filesystem::path sessionFile = game.Data() / "Pounce" / "session.json";
+    const std::filesystem::path sessionFile = game.PlayerData() / "session.json";
 
     // The first start: signed in with Google, one play's coins in the cloud.
     ASSERT_EQ(Play("sign-in.script", "first"), 0) << game.Output();

@@ -56,6 +56,14 @@ int GameProcess::Run(const std::vector<std::string>& arguments, Console console)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+int GameProcess::CountInOutput(const std::string& text) const {
+    int count = 0;
+    for (std::size_t at = output_.find(text); at != std::string::npos; at = output_.find(text, at + text.size())) {
+        ++count;
+    }
+    return count;
+}
+
 std::optional<double> GameProcess::NumberAfter(const std::string& prefix) const {
     const std::size_t at = output_.find(prefix);
     if (at == std::string::npos) {
