@@ -29,7 +29,6 @@ public:
     std::vector<Login> logins;
     std::vector<Login> quickLogins;
     std::vector<StateQuery> stateQueries;
-    int updates = 0;
 
     static Services::AppleIdCredential MakeCredential(const std::string& identityToken = "apple-identity-token",
                                                       const std::string& authorizationCode = "apple-auth-code") {
@@ -43,7 +42,6 @@ public:
     }
 
     void Update() override {
-        ++updates;
         std::vector<std::function<void()>> due;
         due.swap(answers_);
         for (auto& answer : due) {

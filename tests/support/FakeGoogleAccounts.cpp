@@ -35,7 +35,6 @@ FakeGoogleAccounts::FakeGoogleAccounts(std::string clientId) : clientId_(std::mo
     server_.Routes().Get("/o/oauth2/v2/auth", [this](const httplib::Request& request, httplib::Response& response) {
         std::map<std::string, std::string> query(request.params.begin(), request.params.end());
         const std::lock_guard lock(mutex_);
-        authorizations_.push_back(query);
         const std::string redirect = query["redirect_uri"];
         const bool loopback = redirect.rfind("http://127.0.0.1:", 0) == 0;
         if (query["client_id"] != clientId_ || query["response_type"] != "code" || !loopback ||
@@ -105,19 +104,9 @@ FakeGoogleAccounts::FakeGoogleAccounts(std::string clientId) : clientId_(std::mo
     server_.Start();
 }
 
-void FakeGoogleAccounts::SetAccount(Account account) {
-    const std::lock_guard lock(mutex_);
-    account_ = std::move(account);
-}
-
 void FakeGoogleAccounts::SetAnswer(Answer answer) {
     const std::lock_guard lock(mutex_);
     answer_ = answer;
-}
-
-std::vector<std::map<std::string, std::string>> FakeGoogleAccounts::Authorizations() const {
-    const std::lock_guard lock(mutex_);
-    return authorizations_;
 }
 
 int FakeGoogleAccounts::Exchanges() const {

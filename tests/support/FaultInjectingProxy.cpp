@@ -231,11 +231,6 @@ void FaultInjectingProxy::Reopen() {
     applied_.wait(lock, [this] { return open_ == wantOpen_; });
 }
 
-int FaultInjectingProxy::Requests() const {
-    const std::lock_guard lock(mutex_);
-    return requests_;
-}
-
 void FaultInjectingProxy::AcceptLoop() {
     for (;;) {
         int listener = -1;
@@ -309,7 +304,6 @@ void FaultInjectingProxy::Serve(int client) {
 
 bool FaultInjectingProxy::NextFault(Fault& fault) {
     const std::lock_guard lock(mutex_);
-    ++requests_;
     if (faults_.empty()) {
         return false;
     }

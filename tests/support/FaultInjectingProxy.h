@@ -60,9 +60,6 @@ public:
     void Refuse();
     void Reopen();
 
-    /// Requests that reached the proxy, broken or passed through.
-    int Requests() const;
-
 private:
     void AcceptLoop();
     void ApplyWantedState();
@@ -82,7 +79,6 @@ private:
     bool open_ = true;
     bool stopping_ = false;
     std::deque<Fault> faults_;
-    int requests_ = 0;
     std::set<int> connections_;
     std::vector<std::thread> servers_;
     std::thread acceptor_;
