@@ -1,6 +1,7 @@
 #include "tests/support/FakeGoogleAccounts.h"
 
 #include "platform/http/Encoding.h"
+#include "tests/support/FakeRealtimeDatabase.h"
 
 #include <chrono>
 #include <httplib.h>
@@ -16,11 +17,6 @@ std::string S256(const std::string& verifier) {
     std::uint8_t digest[SHA256_DIGEST_LENGTH];
     SHA256(reinterpret_cast<const unsigned char*>(verifier.data()), verifier.size(), digest);
     return Services::Http::Base64UrlEncode(std::span<const std::uint8_t>(digest, sizeof(digest)));
-}
-
-std::string Part(const json& value) {
-    const std::string text = value.dump();
-    return Services::Http::Base64UrlEncode(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 void Refuse(httplib::Response& response, const char* error) {
@@ -85,7 +81,7 @@ FakeGoogleAccounts::FakeGoogleAccounts(std::string clientId) : clientId_(std::mo
             claims["email_verified"] = true;
         }
         claims["name"] = account_.name;
-        const std::string idToken = Part({{"alg", "none"}, {"typ", "JWT"}}) + "." + Part(claims) + ".";
+        const std::string idToken = UnsignedJwt(claims);
         const std::string accessToken = "ya29.fake-access-" + std::to_string(exchanges_);
         secrets_.push_back(idToken);
         secrets_.push_back(accessToken);
