@@ -24,13 +24,13 @@ std::vector<std::string> SegmentsOf(const std::string& path) {
     return segments;
 }
 
-json* Find(json& root, const std::vector<std::string>& segments) {
-    json* node = &root;
+const json* Find(const json& root, const std::vector<std::string>& segments) {
+    const json* node = &root;
     for (const std::string& segment : segments) {
         if (!node->is_object() || !node->contains(segment)) {
             return nullptr;
         }
-        node = &(*node)[segment];
+        node = &node->at(segment);
     }
     return node;
 }
@@ -125,8 +125,7 @@ FakeRealtimeDatabase::~FakeRealtimeDatabase() {
 
 json FakeRealtimeDatabase::ValueAt(const std::string& path) const {
     const std::lock_guard lock(mutex_);
-    json copy = root_;
-    const json* node = Find(copy, SegmentsOf(path));
+    const json* node = Find(root_, SegmentsOf(path));
     return node ? *node : json(nullptr);
 }
 
