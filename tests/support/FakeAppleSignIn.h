@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services/AppleSignIn.h"
+#include "tests/support/At.h"
 
 #include <cassert>
 #include <functional>
@@ -79,12 +80,6 @@ public:
     }
 
 private:
-    template <class T>
-    static const T& At(const std::vector<T>& list, int index) {
-        assert(index >= 0 && static_cast<std::size_t>(index) < list.size());
-        return list[static_cast<std::size_t>(index)];
-    }
-
     std::vector<std::function<void()>> answers_;
 };
 
