@@ -3,6 +3,7 @@
 #include "tests/support/AuthEmulator.h"
 #include "tests/support/FakeGoogleAccounts.h"
 #include "tests/support/FakeRealtimeDatabase.h"
+#include "tests/support/ReadText.h"
 #include "tests/support/ScopedEnvironment.h"
 
 #include <fstream>

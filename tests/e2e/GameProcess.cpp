@@ -1,14 +1,13 @@
 #include "tests/e2e/GameProcess.h"
 
 #include "tests/platform/sdl/SdlTestSupport.h"
+#include "tests/support/ReadText.h"
 
 #include <SDL_image.h>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <spawn.h>
-#include <sstream>
 #include <sys/wait.h>
 
 extern char** environ;
@@ -93,13 +92,6 @@ std::vector<std::filesystem::path> GameProcess::FilesUnder(const std::filesystem
         }
     }
     return files;
-}
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 Engine::Sdl::SurfacePtr LoadScreenshot(const std::filesystem::path& file) {

@@ -57,9 +57,6 @@ private:
     std::string output_;
 };
 
-/// The whole text of a file; empty when it cannot be read.
-std::string ReadText(const std::filesystem::path& file);
-
 /// A screenshot read back for its pixels (ARGB8888), or null.
 Engine::Sdl::SurfacePtr LoadScreenshot(const std::filesystem::path& file);
 

@@ -1,5 +1,6 @@
 #include "platform/services/DataFolderLock.h"
 #include "tests/e2e/GameProcess.h"
+#include "tests/support/ReadText.h"
 
 #include <fstream>
 #include <functional>

@@ -1,4 +1,5 @@
 #include "tests/e2e/GameProcess.h"
+#include "tests/support/ReadText.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
