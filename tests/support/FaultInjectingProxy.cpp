@@ -218,15 +218,16 @@ void FaultInjectingProxy::BreakNext(int count, Fault fault) {
 }
 
 void FaultInjectingProxy::Refuse() {
-    std::unique_lock lock(mutex_);
-    wantOpen_ = false;
-    ::write(wake_[1], "x", 1);
-    applied_.wait(lock, [this] { return open_ == wantOpen_; });
+    SetOpen(false);
 }
 
 void FaultInjectingProxy::Reopen() {
+    SetOpen(true);
+}
+
+void FaultInjectingProxy::SetOpen(bool open) {
     std::unique_lock lock(mutex_);
-    wantOpen_ = true;
+    wantOpen_ = open;
     ::write(wake_[1], "x", 1);
     applied_.wait(lock, [this] { return open_ == wantOpen_; });
 }

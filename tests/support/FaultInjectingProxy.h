@@ -61,6 +61,8 @@ public:
     void Reopen();
 
 private:
+    /// Asks the accepting thread to open or close the port and waits until it has.
+    void SetOpen(bool open);
     void AcceptLoop();
     void ApplyWantedState();
     void Serve(int client);
