@@ -38,8 +38,8 @@ std::optional<OnScreenObject> FindOnScreen(const Engine::World& world, const std
     return std::nullopt;
 }
 
-void CatchablesInReach(const Engine::World& world, std::vector<Engine::Vector2>& reach) {
-    reach.clear();
+void CatchablesInView(const Engine::World& world, std::vector<Engine::Vector2>& inView) {
+    inView.clear();
     const auto* population = world.FindComponent<Mechanics::GamePlay::CatchablesPopulationManager>();
     const Engine::Camera* camera = world.MainCamera();
     if (!population || !camera) {
@@ -52,10 +52,16 @@ void CatchablesInReach(const Engine::World& world, std::vector<Engine::Vector2>&
         }
         const Engine::Vector2 at = camera->WorldToScreenPoint(catchable->GetTransform().Position()).XY();
         if (at.x >= 0.0f && at.y >= 0.0f && at.x < static_cast<float>(screen.width) &&
-            at.y < static_cast<float>(screen.height) && !Engine::UI::EventSystem::ControlAt(world, at)) {
-            reach.push_back(at);
+            at.y < static_cast<float>(screen.height)) {
+            inView.push_back(at);
         }
     }
+}
+
+void CatchablesInReach(const Engine::World& world, std::vector<Engine::Vector2>& reach) {
+    CatchablesInView(world, reach);
+    std::erase_if(reach,
+                  [&world](Engine::Vector2 at) { return Engine::UI::EventSystem::ControlAt(world, at) != nullptr; });
 }
 
 } // namespace Game

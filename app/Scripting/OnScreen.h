@@ -27,10 +27,13 @@ struct OnScreenObject {
 /// none.
 std::optional<OnScreenObject> FindOnScreen(const Engine::World& world, const std::string& name);
 
-/// Where the catchables in play are drawn now, for those in view that no
-/// control (the pause button) covers; the touch test of the next frame
-/// looks there. Fills `reach` (cleared first; its room is reused, so a
-/// paw every frame allocates nothing).
+/// Where the catchables in play are drawn now, for those in view; the touch
+/// test of the next frame looks there. Fills `inView` (cleared first; its
+/// room is reused, so a paw every frame allocates nothing).
+void CatchablesInView(const Engine::World& world, std::vector<Engine::Vector2>& inView);
+
+/// The catchables in view, in the same order, less those a control (the
+/// pause button) covers. Fills `reach` as CatchablesInView does.
 void CatchablesInReach(const Engine::World& world, std::vector<Engine::Vector2>& reach);
 
 } // namespace Game

@@ -4,13 +4,14 @@
 #include "app/Content/GameSettings.h"
 #include "app/Content/LevelCatalogue.h"
 #include "app/Desktop/DesktopQuitGate.h"
-#include "app/Scripting/ScriptedPaw.h"
 #include "economy/Economics/CurrencyManager.h"
 #include "economy/History/PlayHistory.h"
 #include "gameplay/Level/GameLevelLoadManager.h"
 #include "gameplay/Level/LevelManager.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/ui/HoldToActivate.h"
+#include "tests/app/support/PawPlay.h"
+#include "tests/app/support/Splash.h"
 #include "tests/support/ProvidedPreferences.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/WorldFixture.h"
@@ -42,21 +43,13 @@ protected:
         level = world.FindComponent<Mechanics::GamePlay::Level::LevelManager>();
         loader = world.FindComponent<Mechanics::GamePlay::Level::GameLevelLoadManager>();
         guard = world.FindComponent<UI::PlayGuard>();
-        runner.StepSeconds(2.1, kFrame);
+        Testing::StepPastTheSplash(runner);
     }
 
     /// An endless play in which the paw has caught something.
     void Play() {
         loader->LoadLevel(loader->GameLevelDatas().front(), {3, 1.0f, 0.0f});
-        ScriptedPaw paw(world, runner.Touches());
-        for (int frame = 1; frame < 300; ++frame) {
-            paw.Lift();
-            if (frame % 6 == 0) {
-                paw.Pounce();
-            }
-            Step();
-        }
-        paw.Lift();
+        Testing::PlayWithAPaw(runner, [](int frame) { return frame < 300; });
         Step();
         ASSERT_GT(level->EarnedPoints(), 0);
     }

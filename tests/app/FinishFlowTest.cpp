@@ -4,7 +4,6 @@
 #include "app/Authoring/GameScene.h"
 #include "app/Content/GameSettings.h"
 #include "app/Content/LevelCatalogue.h"
-#include "app/Scripting/ScriptedPaw.h"
 #include "app/StandIns/StandInAdServices.h"
 #include "economy/Economics/CurrencyManager.h"
 #include "economy/History/PlayHistory.h"
@@ -15,6 +14,7 @@
 #include "platform/headless/HeadlessServices.h"
 #include "platform/services/NumberCulture.h"
 #include "platform/ui/Text.h"
+#include "tests/app/support/PawPlay.h"
 #include "tests/app/support/Splash.h"
 #include "tests/support/FakeWallClock.h"
 #include "tests/support/ProvidedPreferences.h"
@@ -68,14 +68,7 @@ protected:
     /// One short play in which the scripted paw catches what it can.
     int PlayToTheEnd() {
         loader->LoadLevel(loader->GameLevelDatas().front(), {4, 1.0f, 5.0f});
-        Game::ScriptedPaw paw(world, runner.Touches());
-        for (int frame = 1; level->IsLevelRunning(); ++frame) {
-            paw.Lift();
-            if (frame % 6 == 0) {
-                paw.Pounce();
-            }
-            Step();
-        }
+        Testing::PlayWithAPaw(runner, [this](int) { return level->IsLevelRunning(); });
         Step();
         return finish->CoinsEarned();
     }

@@ -1,13 +1,13 @@
 #include "app/Authoring/GameScene.h"
 #include "app/Content/GameSettings.h"
 #include "app/Content/LevelCatalogue.h"
-#include "app/Scripting/ScriptedPaw.h"
 #include "economy/History/PlayHistory.h"
 #include "gameplay/Level/GameLevelLoadManager.h"
 #include "gameplay/Level/LevelManager.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/services/FileStringTableSource.h"
 #include "platform/ui/Text.h"
+#include "tests/app/support/PawPlay.h"
 #include "tests/app/support/Splash.h"
 #include "tests/support/FakeWallClock.h"
 #include "tests/support/ProvidedPreferences.h"
@@ -267,13 +267,10 @@ TEST_F(ScreensFlowTest, EveryPlayGoesIntoTheHistoryThatTheLevelChoiceOpensNewest
     std::vector<int> caught;
     for (const bool pawing : {true, false}) {
         loader->LoadLevel(loader->GameLevelDatas()[1], {3, 1.0f, 30.0f});
-        Game::ScriptedPaw paw(world, runner.Touches());
-        for (int frame = 1; frame <= 600; ++frame) {
-            paw.Lift();
-            if (pawing && frame % 6 == 0) {
-                paw.Pounce();
-            }
-            Step();
+        if (pawing) {
+            Testing::PlayWithAPaw(runner, [](int frame) { return frame <= 600; });
+        } else {
+            StepFrames(600);
         }
         ui.TapOn(*gameplay->pauseButton);
         ui.TapOn(*gameplay->pausePopUp->quitButton);

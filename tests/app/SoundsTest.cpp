@@ -6,6 +6,7 @@
 #include "gameplay/Level/GameLevelLoadManager.h"
 #include "gameplay/Level/LevelManager.h"
 #include "platform/headless/HeadlessServices.h"
+#include "tests/app/support/Splash.h"
 #include "tests/support/ProvidedPreferences.h"
 #include "tests/support/RecordingAudioOutput.h"
 #include "tests/support/UiDriver.h"
@@ -71,7 +72,7 @@ TEST_F(SoundsTest, EveryKindOfCatchableHasACatchSoundAndEveryKindOfSoundIsMixed)
 }
 
 TEST_F(SoundsTest, AButtonClicksACatchSoundsItsKindsOwnSoundAndTheFinishJinglesAsCoinsClink) {
-    runner.StepSeconds(2.1, kFrame);
+    Testing::StepPastTheSplash(runner);
     Engine::UI::Button* tile = Testing::UiDriver::ShownButton(world, "Level Tile");
     ASSERT_NE(tile, nullptr);
     ui.TapOn(*tile);

@@ -3,12 +3,12 @@
 #include "tests/support/AuthEmulator.h"
 #include "tests/support/FakeGoogleAccounts.h"
 #include "tests/support/FakeRealtimeDatabase.h"
+#include "tests/support/ReadText.h"
 #include "tests/support/ScopedEnvironment.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace {
@@ -19,15 +19,8 @@ using Testing::GameProcess;
 
 constexpr const char* kClientId = "4242-desktop.apps.googleusercontent.com";
 
-std::string Contents(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
 json Preferences(const GameProcess& game) {
-    return json::parse(Contents(game.PreferencesFile()), nullptr, false);
+    return json::parse(Testing::ReadText(game.PreferencesFile()), nullptr, false);
 }
 
 /// A step of the run's script could not be done (a button that never showed).
@@ -53,7 +46,7 @@ protected:
         std::filesystem::permissions(tools / "xdg-open", std::filesystem::perms::owner_all);
         path.emplace("PATH", (tools.string() + ":" + std::getenv("PATH")).c_str());
 
-        json settings = json::parse(Contents(std::filesystem::path(POUNCE_SOURCE_ASSETS) / "settings.json"));
+        json settings = json::parse(Testing::ReadText(std::filesystem::path(POUNCE_SOURCE_ASSETS) / "settings.json"));
         const auto emulator = AuthEmulator::Settings(database.Url());
         settings["cloud"] = {{"apiKey", emulator.apiKey},
                              {"databaseUrl", emulator.databaseUrl},
@@ -91,7 +84,7 @@ protected:
 };
 
 TEST_F(CloudRoadTest, SignInEarnRestartSignOutAndRemoveKeepTheCoinsInTheCloudAndNoTokenAnywhereElse) {
-    const std::filesystem::path sessionFile = game.Data() / "Pounce" / "session.json";
+    const std::filesystem::path sessionFile = game.PlayerData() / "session.json";
 
     // The first start: signed in with Google, one play's coins in the cloud.
     ASSERT_EQ(Play("sign-in.script", "first"), 0) << game.Output();
@@ -108,7 +101,7 @@ TEST_F(CloudRoadTest, SignInEarnRestartSignOutAndRemoveKeepTheCoinsInTheCloudAnd
     struct stat status {};
     ASSERT_EQ(::stat(sessionFile.c_str(), &status), 0) << "the session is kept for the next start";
     EXPECT_EQ(status.st_mode & 0777, 0600u);
-    const std::string refreshToken = json::parse(Contents(sessionFile)).value("refreshToken", "");
+    const std::string refreshToken = json::parse(Testing::ReadText(sessionFile)).value("refreshToken", "");
     EXPECT_FALSE(refreshToken.empty());
 
     // The next start: the same user at once, and nothing downloaded: a
@@ -124,7 +117,7 @@ TEST_F(CloudRoadTest, SignInEarnRestartSignOutAndRemoveKeepTheCoinsInTheCloudAnd
 
     // A second copy, started while another holds the data folder, plays
     // without saving: its sign-out does not touch the kept session.
-    const std::string keptSession = Contents(sessionFile);
+    const std::string keptSession = Testing::ReadText(sessionFile);
     {
         const Services::DataFolderLock other(sessionFile.parent_path());
         ASSERT_EQ(other.GetState(), Services::DataFolderLock::State::Held);
@@ -134,7 +127,7 @@ TEST_F(CloudRoadTest, SignInEarnRestartSignOutAndRemoveKeepTheCoinsInTheCloudAnd
     EXPECT_NE(game.Output().find("the sign-in kept by the other copy stays as it is"), std::string::npos)
         << game.Output();
     EXPECT_FALSE(Failed(game)) << game.Output();
-    EXPECT_EQ(Contents(sessionFile), keptSession);
+    EXPECT_EQ(Testing::ReadText(sessionFile), keptSession);
     EXPECT_EQ(Preferences(game).value("AppleUserId", 0), 1);
 
     // Signing out of Google signs out of the game: the flag goes to 0 and
@@ -177,7 +170,7 @@ TEST_F(CloudRoadTest, SignInEarnRestartSignOutAndRemoveKeepTheCoinsInTheCloudAnd
         if (file == sessionFile) {
             continue;
         }
-        const std::string contents = Contents(file);
+        const std::string contents = Testing::ReadText(file);
         for (const std::string& secret : secrets) {
             EXPECT_EQ(contents.find(secret), std::string::npos) << "a credential in " << file;
         }

@@ -1,14 +1,13 @@
 #include "tests/e2e/GameProcess.h"
 
 #include "tests/platform/sdl/SdlTestSupport.h"
+#include "tests/support/ReadText.h"
 
 #include <SDL_image.h>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <spawn.h>
-#include <sstream>
 #include <sys/wait.h>
 
 extern char** environ;
@@ -52,11 +51,16 @@ int GameProcess::Run(const std::vector<std::string>& arguments, Console console)
     }
     int status = 0;
     waitpid(child, &status, 0);
-    std::ifstream in(log);
-    std::ostringstream text;
-    text << in.rdbuf();
-    output_ = text.str();
+    output_ = ReadText(log);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int GameProcess::CountInOutput(const std::string& text) const {
+    int count = 0;
+    for (std::size_t at = output_.find(text); at != std::string::npos; at = output_.find(text, at + text.size())) {
+        ++count;
+    }
+    return count;
 }
 
 std::optional<double> GameProcess::NumberAfter(const std::string& prefix) const {

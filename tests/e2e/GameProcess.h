@@ -28,6 +28,8 @@ public:
 
     /// What the run wrote to its console.
     const std::string& Output() const { return output_; }
+    /// How many times `text` shows in the output (never overlapping itself).
+    int CountInOutput(const std::string& text) const;
     /// The number after `prefix` on the first line of the output that starts with it.
     std::optional<double> NumberAfter(const std::string& prefix) const;
     /// The two numbers after `prefix` ("..., ..."), as a game position.

@@ -1,24 +1,15 @@
 #include "platform/services/DataFolderLock.h"
 #include "tests/e2e/GameProcess.h"
+#include "tests/support/ReadText.h"
 
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <sys/stat.h>
 
 namespace {
 
 using Testing::GameProcess;
-
-/// How many lines of the output hold `text`.
-int LinesWith(const std::string& output, const std::string& text) {
-    int count = 0;
-    for (std::size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + 1)) {
-        ++count;
-    }
-    return count;
-}
 
 // A player's data folder as another program, a crash or a hostile hand may
 // leave it: the real game still starts, plays and earns its coins. (The
@@ -36,14 +27,14 @@ TEST(HostileDataTest, NoStoredFileCanStopOrHangTheStartUp) {
     };
     for (const Case& c : cases) {
         GameProcess game;
-        std::filesystem::create_directories(game.PreferencesFile().parent_path());
+        std::filesystem::create_directories(game.PlayerData());
         c.make(game.PreferencesFile());
         ASSERT_EQ(game.Run({"--headless", "--seed", "7", "--data-dir", game.PlayerData().string()}), 0)
             << c.name << "\n"
             << game.Output();
         const auto earned = game.NumberAfter("earned; the wallet went from 0 to ");
         EXPECT_TRUE(earned && *earned > 0.0) << c.name << "\n" << game.Output();
-        EXPECT_EQ(LinesWith(game.Output(), "Preferences file ") + LinesWith(game.Output(), "is impossible"), 1)
+        EXPECT_EQ(game.CountInOutput("Preferences file ") + game.CountInOutput("is impossible"), 1)
             << c.name << ": one line says what was wrong\n"
             << game.Output();
     }
@@ -52,18 +43,15 @@ TEST(HostileDataTest, NoStoredFileCanStopOrHangTheStartUp) {
 TEST(HostileDataTest, ASecondCopySaysSoAndPlaysWithoutTouchingTheFirstCopysCoins) {
     GameProcess game;
     ASSERT_EQ(game.Run({"--headless", "--seed", "7", "--data-dir", game.PlayerData().string()}), 0) << game.Output();
-    std::ifstream before(game.PreferencesFile());
-    const std::string coins((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
+    const std::string coins = Testing::ReadText(game.PreferencesFile());
 
-    const Services::DataFolderLock first(game.PreferencesFile().parent_path()); // the copy already running
+    const Services::DataFolderLock first(game.PlayerData()); // the copy already running
     ASSERT_EQ(first.GetState(), Services::DataFolderLock::State::Held);
     ASSERT_EQ(game.Run({"--headless", "--seed", "7", "--data-dir", game.PlayerData().string()}), 0) << game.Output();
     EXPECT_NE(game.Output().find("Another copy of the game is running with the data folder "), std::string::npos)
         << game.Output();
     EXPECT_NE(game.Output().find("coins earned"), std::string::npos) << "it plays all the same";
-    std::ifstream after(game.PreferencesFile());
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), coins)
-        << "the first copy's file is as it was";
+    EXPECT_EQ(Testing::ReadText(game.PreferencesFile()), coins) << "the first copy's file is as it was";
 }
 
 } // namespace

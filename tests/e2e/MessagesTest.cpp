@@ -1,19 +1,13 @@
 #include "tests/e2e/GameProcess.h"
+#include "tests/support/ReadText.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 
 using Testing::GameProcess;
-
-std::string Read(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using Testing::ReadText;
 
 bool Has(const std::string& text, const std::string& what) {
     return text.find(what) != std::string::npos;
@@ -42,7 +36,7 @@ TEST(MessagesTest, TheConsoleShowsWarningsAndErrorsAndPounceLogKeepsEveryLineOfT
     EXPECT_FALSE(Has(console, "ALSA lib")) << console;
     EXPECT_TRUE(Has(console, "Coins earned: ")) << "the run's result: the play it ended is credited";
 
-    const std::string first = Read(data / "pounce.log");
+    const std::string first = ReadText(data / "pounce.log");
     EXPECT_TRUE(Has(first, "Clicked on catchable !!")) << first;
     EXPECT_TRUE(Has(first, "Script 0.30 s: tap Accept Button"));
     EXPECT_TRUE(Has(first, "Coins earned: "));
@@ -53,11 +47,11 @@ TEST(MessagesTest, TheConsoleShowsWarningsAndErrorsAndPounceLogKeepsEveryLineOfT
               1);
     EXPECT_TRUE(Has(game.Output(), "The script could not be read: bad.script: line 1: unknown action 'wave'"))
         << game.Output();
-    EXPECT_TRUE(Has(Read(data / "pounce.log"), "error: The script could not be read"));
-    EXPECT_EQ(Read(data / "pounce.log.1"), first) << "the run before is kept";
+    EXPECT_TRUE(Has(ReadText(data / "pounce.log"), "error: The script could not be read"));
+    EXPECT_EQ(ReadText(data / "pounce.log.1"), first) << "the run before is kept";
     std::ofstream(game.Folder() / "again.script") << kPlayAgain;
     EXPECT_EQ(game.Run({"--offscreen", "--script", "again.script", "--data-dir", data.string()}), 0);
-    EXPECT_TRUE(Has(Read(data / "pounce.log.1"), "unknown action 'wave'")) << "only the last two runs";
+    EXPECT_TRUE(Has(ReadText(data / "pounce.log.1"), "unknown action 'wave'")) << "only the last two runs";
     EXPECT_TRUE(Has(game.Output(), "Clicked on catchable !!")) << "--verbose: everything on the console too";
 }
 

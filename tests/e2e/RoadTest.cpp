@@ -48,14 +48,6 @@ std::pair<int, int> Pixel(std::pair<double, double> game) {
     return {static_cast<int>(game.first), kHeight - 1 - static_cast<int>(game.second)};
 }
 
-int Count(const std::string& text, const std::string& what) {
-    int count = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) {
-        ++count;
-    }
-    return count;
-}
-
 TEST(RoadTest, TheRealGamePlaysFromStartUpThroughACatchAndAPauseToTheFinishAndKeepsTheCoins) {
     GameProcess game;
     const std::filesystem::path shots = game.Folder() / "shots";
@@ -68,7 +60,7 @@ TEST(RoadTest, TheRealGamePlaysFromStartUpThroughACatchAndAPauseToTheFinishAndKe
 
     // The coins of the play are in the wallet file: one per catch, twice
     // over for the watched ad.
-    const int catches = Count(log, "Clicked on catchable !!");
+    const int catches = game.CountInOutput("Clicked on catchable !!");
     EXPECT_GE(catches, 2) << "the watched catch and at least one more";
     const auto coins = game.NumberAfter("Coins earned: ");
     ASSERT_TRUE(coins) << log;

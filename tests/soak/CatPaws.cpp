@@ -1,8 +1,6 @@
 #include "tests/soak/CatPaws.h"
 
-#include "gameplay/CatchablesPopulationManager.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
+#include "app/Scripting/OnScreen.h"
 #include "platform/engine/World.h"
 
 #include <algorithm>
@@ -43,27 +41,11 @@ void CatPaws::Play() {
 }
 
 std::optional<Engine::Vector2> CatPaws::CatchableInView() {
-    const auto* population = world_.FindComponent<Game::Mechanics::GamePlay::CatchablesPopulationManager>();
-    const Engine::Camera* camera = world_.MainCamera();
-    if (!population || !camera) {
+    Game::CatchablesInView(world_, inView_);
+    if (inView_.empty()) {
         return std::nullopt;
     }
-    const Engine::ScreenSize screen = world_.Screen();
-    std::vector<Engine::Vector2> inView;
-    for (const auto& catchable : population->SpawnedList()) {
-        if (!catchable) {
-            continue;
-        }
-        const Engine::Vector2 at = camera->WorldToScreenPoint(catchable->GetTransform().Position()).XY();
-        if (at.x >= 0.0f && at.y >= 0.0f && at.x < static_cast<float>(screen.width) &&
-            at.y < static_cast<float>(screen.height)) {
-            inView.push_back(at);
-        }
-    }
-    if (inView.empty()) {
-        return std::nullopt;
-    }
-    return inView[std::uniform_int_distribution<std::size_t>(0, inView.size() - 1)(random_)];
+    return inView_[std::uniform_int_distribution<std::size_t>(0, inView_.size() - 1)(random_)];
 }
 
 Engine::Vector2 CatPaws::AnywhereOnScreen() {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <random>
+#include <vector>
 
 namespace Engine {
 class World;
@@ -45,6 +46,7 @@ private:
     Fingers& fingers_;
     std::mt19937& random_;
     Figures figures_;
+    std::vector<Engine::Vector2> inView_; // reused from paw to paw
 };
 
 } // namespace Testing::Soak

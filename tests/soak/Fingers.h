@@ -19,7 +19,6 @@ public:
     void Tap(int finger, Engine::Vector2 at) { Gesture(finger, at, at, 1); }
 
     bool IsBusy(int finger) const;
-    bool AnyBusy() const { return !gestures_.empty(); }
     int BusyCount() const { return static_cast<int>(gestures_.size()); }
 
     /// Moves every gesture on by one frame; call before each frame.

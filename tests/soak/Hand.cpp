@@ -43,16 +43,24 @@ Engine::UI::Selectable* Hand::Reachable(const std::string& name) const {
     return controls.empty() ? nullptr : controls.front();
 }
 
+Engine::UI::Selectable* Hand::Tappable(const std::string& name) const {
+    Engine::UI::Selectable* control = Reachable(name);
+    return control && control->IsInteractable() ? control : nullptr;
+}
+
 bool Hand::CanTap(const std::string& name) const {
-    const Engine::UI::Selectable* control = Reachable(name);
-    return control && control->IsInteractable();
+    return Tappable(name) != nullptr;
 }
 
 bool Hand::Tap(const std::string& name) {
-    if (IsBusy() || !CanTap(name)) {
+    if (IsBusy()) {
         return false;
     }
-    TapAt(*Reachable(name));
+    const Engine::UI::Selectable* control = Tappable(name);
+    if (!control) {
+        return false;
+    }
+    TapAt(*control);
     return true;
 }
 

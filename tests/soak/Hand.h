@@ -45,6 +45,8 @@ public:
 private:
     /// The shown controls of that name that a finger at their middle reaches.
     std::vector<Engine::UI::Selectable*> AllReachable(const std::string& name) const;
+    /// The reachable control of that name when it takes a tap now; nullptr otherwise.
+    Engine::UI::Selectable* Tappable(const std::string& name) const;
     void TapAt(const Engine::UI::Selectable& control);
 
     Engine::World& world_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services/AppleSignIn.h"
+#include "tests/support/At.h"
 
 #include <cassert>
 #include <functional>
@@ -29,7 +30,6 @@ public:
     std::vector<Login> logins;
     std::vector<Login> quickLogins;
     std::vector<StateQuery> stateQueries;
-    int updates = 0;
 
     static Services::AppleIdCredential MakeCredential(const std::string& identityToken = "apple-identity-token",
                                                       const std::string& authorizationCode = "apple-auth-code") {
@@ -43,7 +43,6 @@ public:
     }
 
     void Update() override {
-        ++updates;
         std::vector<std::function<void()>> due;
         due.swap(answers_);
         for (auto& answer : due) {
@@ -81,12 +80,6 @@ public:
     }
 
 private:
-    template <class T>
-    static const T& At(const std::vector<T>& list, int index) {
-        assert(index >= 0 && static_cast<std::size_t>(index) < list.size());
-        return list[static_cast<std::size_t>(index)];
-    }
-
     std::vector<std::function<void()>> answers_;
 };
 

@@ -3,8 +3,8 @@
 #include "platform/services/CloudAuth.h"
 #include "platform/services/CloudBackend.h"
 #include "platform/services/CloudDatabase.h"
+#include "tests/support/At.h"
 
-#include <cassert>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -160,12 +160,6 @@ public:
     void CancelRead(int index) { At(requests, index).read.SetCanceled(); }
 
 private:
-    template <class T>
-    static T& At(std::vector<T>& list, int index) {
-        assert(index >= 0 && static_cast<std::size_t>(index) < list.size());
-        return list[static_cast<std::size_t>(index)];
-    }
-
     mutable std::mutex mutex_;
     Services::CloudUserRef currentUser_;
     std::map<HandlerId, StateChangedHandler> handlers_;

@@ -1,6 +1,7 @@
 #include "tests/support/FakeGoogleAccounts.h"
 
 #include "platform/http/Encoding.h"
+#include "tests/support/FakeRealtimeDatabase.h"
 
 #include <chrono>
 #include <httplib.h>
@@ -18,11 +19,6 @@ std::string S256(const std::string& verifier) {
     return Services::Http::Base64UrlEncode(std::span<const std::uint8_t>(digest, sizeof(digest)));
 }
 
-std::string Part(const json& value) {
-    const std::string text = value.dump();
-    return Services::Http::Base64UrlEncode(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-}
-
 void Refuse(httplib::Response& response, const char* error) {
     response.status = 400;
     response.set_content(json({{"error", error}, {"error_description", "refused by the test"}}).dump(),
@@ -35,7 +31,6 @@ FakeGoogleAccounts::FakeGoogleAccounts(std::string clientId) : clientId_(std::mo
     server_.Routes().Get("/o/oauth2/v2/auth", [this](const httplib::Request& request, httplib::Response& response) {
         std::map<std::string, std::string> query(request.params.begin(), request.params.end());
         const std::lock_guard lock(mutex_);
-        authorizations_.push_back(query);
         const std::string redirect = query["redirect_uri"];
         const bool loopback = redirect.rfind("http://127.0.0.1:", 0) == 0;
         if (query["client_id"] != clientId_ || query["response_type"] != "code" || !loopback ||
@@ -86,7 +81,7 @@ FakeGoogleAccounts::FakeGoogleAccounts(std::string clientId) : clientId_(std::mo
             claims["email_verified"] = true;
         }
         claims["name"] = account_.name;
-        const std::string idToken = Part({{"alg", "none"}, {"typ", "JWT"}}) + "." + Part(claims) + ".";
+        const std::string idToken = UnsignedJwt(claims);
         const std::string accessToken = "ya29.fake-access-" + std::to_string(exchanges_);
         secrets_.push_back(idToken);
         secrets_.push_back(accessToken);
@@ -105,19 +100,9 @@ FakeGoogleAccounts::FakeGoogleAccounts(std::string clientId) : clientId_(std::mo
     server_.Start();
 }
 
-void FakeGoogleAccounts::SetAccount(Account account) {
-    const std::lock_guard lock(mutex_);
-    account_ = std::move(account);
-}
-
 void FakeGoogleAccounts::SetAnswer(Answer answer) {
     const std::lock_guard lock(mutex_);
     answer_ = answer;
-}
-
-std::vector<std::map<std::string, std::string>> FakeGoogleAccounts::Authorizations() const {
-    const std::lock_guard lock(mutex_);
-    return authorizations_;
 }
 
 int FakeGoogleAccounts::Exchanges() const {

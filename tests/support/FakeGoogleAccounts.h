@@ -31,11 +31,8 @@ public:
     std::string TokenUrl() const { return server_.BaseUrl() + "/token"; }
     std::string RevokeUrl() const { return server_.BaseUrl() + "/revoke"; }
 
-    void SetAccount(Account account);
     void SetAnswer(Answer answer);
 
-    /// The query of each authorization request, decoded.
-    std::vector<std::map<std::string, std::string>> Authorizations() const;
     /// How many codes were exchanged for tokens.
     int Exchanges() const;
     /// Every code, ID token and access token handed out.
@@ -48,7 +45,6 @@ private:
     mutable std::mutex mutex_;
     Account account_;
     Answer answer_ = Answer::SignIn;
-    std::vector<std::map<std::string, std::string>> authorizations_;
     /// Code → the authorization it was issued for.
     std::map<std::string, std::map<std::string, std::string>> codes_;
     int exchanges_ = 0;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/services/GoogleSignInService.h"
+#include "tests/support/At.h"
 
-#include <cassert>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,13 +30,17 @@ public:
 
     static Services::GoogleSignInUser MakeUser() { return {"Tom", "tom@example.com", "g-1", "google-id-token-secret"}; }
 
-    void Succeed(int index, Services::GoogleSignInUser user = MakeUser()) { At(index).completion.SetResult(user); }
+    void Succeed(int index, Services::GoogleSignInUser user = MakeUser()) {
+        At(requests, index).completion.SetResult(user);
+    }
     void Fail(int index, Services::GoogleSignInStatus status, const std::string& message) {
-        At(index).completion.SetFault({Services::GoogleSignInError{status, message}, message});
+        At(requests, index).completion.SetFault({Services::GoogleSignInError{status, message}, message});
     }
     /// A fault that carries no sign-in error.
-    void FailWithoutInner(int index, const std::string& text) { At(index).completion.SetFault({std::nullopt, text}); }
-    void Cancel(int index) { At(index).completion.SetCanceled(); }
+    void FailWithoutInner(int index, const std::string& text) {
+        At(requests, index).completion.SetFault({std::nullopt, text});
+    }
+    void Cancel(int index) { At(requests, index).completion.SetCanceled(); }
 
 protected:
     std::unique_ptr<Services::GoogleSignInInstance>
@@ -66,11 +70,6 @@ private:
         FakeGoogleSignIn& owner_;
         std::shared_ptr<const Services::GoogleSignInConfiguration> configuration_;
     };
-
-    Request& At(int index) {
-        assert(index >= 0 && static_cast<std::size_t>(index) < requests.size());
-        return requests[static_cast<std::size_t>(index)];
-    }
 };
 
 } // namespace Testing

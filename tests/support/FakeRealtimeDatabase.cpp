@@ -24,13 +24,13 @@ std::vector<std::string> SegmentsOf(const std::string& path) {
     return segments;
 }
 
-json* Find(json& root, const std::vector<std::string>& segments) {
-    json* node = &root;
+const json* Find(const json& root, const std::vector<std::string>& segments) {
+    const json* node = &root;
     for (const std::string& segment : segments) {
         if (!node->is_object() || !node->contains(segment)) {
             return nullptr;
         }
-        node = &(*node)[segment];
+        node = &node->at(segment);
     }
     return node;
 }
@@ -125,8 +125,7 @@ FakeRealtimeDatabase::~FakeRealtimeDatabase() {
 
 json FakeRealtimeDatabase::ValueAt(const std::string& path) const {
     const std::lock_guard lock(mutex_);
-    json copy = root_;
-    const json* node = Find(copy, SegmentsOf(path));
+    const json* node = Find(root_, SegmentsOf(path));
     return node ? *node : json(nullptr);
 }
 
@@ -150,23 +149,25 @@ std::vector<FakeRealtimeDatabase::Call> FakeRealtimeDatabase::Calls() const {
     return calls_;
 }
 
-std::string UnsignedIdToken(const std::string& userId, std::chrono::seconds lifetime) {
-    const auto now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+std::string UnsignedJwt(const json& claims) {
     const auto part = [](const json& value) {
         const std::string text = value.dump();
         return Services::Http::Base64UrlEncode(
             std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     };
+    return part({{"alg", "none"}, {"typ", "JWT"}}) + "." + part(claims) + ".";
+}
+
+std::string UnsignedIdToken(const std::string& userId, std::chrono::seconds lifetime) {
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
     // A fresh "iat" each time, so two tokens for one user differ.
     static std::atomic<int> issued{0};
-    return part({{"alg", "none"}, {"typ", "JWT"}}) + "." +
-           part({{"user_id", userId},
-                 {"sub", userId},
-                 {"iat", now.count()},
-                 {"n", ++issued},
-                 {"exp", (now + lifetime).count()}}) +
-           ".";
+    return UnsignedJwt({{"user_id", userId},
+                        {"sub", userId},
+                        {"iat", now.count()},
+                        {"n", ++issued},
+                        {"exp", (now + lifetime).count()}});
 }
 
 } // namespace Testing

@@ -57,6 +57,10 @@ private:
     std::vector<Call> calls_;
 };
 
+/// A JWT of `claims` without a signature ("alg": "none"), as the Auth
+/// emulator issues and takes them.
+std::string UnsignedJwt(const nlohmann::json& claims);
+
 /// An ID token shaped like the Auth emulator's: an unsigned JWT for
 /// `userId`, expiring `lifetime` from now.
 std::string UnsignedIdToken(const std::string& userId, std::chrono::seconds lifetime = std::chrono::hours(1));

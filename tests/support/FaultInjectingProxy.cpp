@@ -218,22 +218,18 @@ void FaultInjectingProxy::BreakNext(int count, Fault fault) {
 }
 
 void FaultInjectingProxy::Refuse() {
-    std::unique_lock lock(mutex_);
-    wantOpen_ = false;
-    ::write(wake_[1], "x", 1);
-    applied_.wait(lock, [this] { return open_ == wantOpen_; });
+    SetOpen(false);
 }
 
 void FaultInjectingProxy::Reopen() {
-    std::unique_lock lock(mutex_);
-    wantOpen_ = true;
-    ::write(wake_[1], "x", 1);
-    applied_.wait(lock, [this] { return open_ == wantOpen_; });
+    SetOpen(true);
 }
 
-int FaultInjectingProxy::Requests() const {
-    const std::lock_guard lock(mutex_);
-    return requests_;
+void FaultInjectingProxy::SetOpen(bool open) {
+    std::unique_lock lock(mutex_);
+    wantOpen_ = open;
+    ::write(wake_[1], "x", 1);
+    applied_.wait(lock, [this] { return open_ == wantOpen_; });
 }
 
 void FaultInjectingProxy::AcceptLoop() {
@@ -309,7 +305,6 @@ void FaultInjectingProxy::Serve(int client) {
 
 bool FaultInjectingProxy::NextFault(Fault& fault) {
     const std::lock_guard lock(mutex_);
-    ++requests_;
     if (faults_.empty()) {
         return false;
     }

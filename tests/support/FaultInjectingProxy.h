@@ -60,10 +60,9 @@ public:
     void Refuse();
     void Reopen();
 
-    /// Requests that reached the proxy, broken or passed through.
-    int Requests() const;
-
 private:
+    /// Asks the accepting thread to open or close the port and waits until it has.
+    void SetOpen(bool open);
     void AcceptLoop();
     void ApplyWantedState();
     void Serve(int client);
@@ -82,7 +81,6 @@ private:
     bool open_ = true;
     bool stopping_ = false;
     std::deque<Fault> faults_;
-    int requests_ = 0;
     std::set<int> connections_;
     std::vector<std::thread> servers_;
     std::thread acceptor_;

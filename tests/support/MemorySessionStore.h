@@ -13,18 +13,10 @@ public:
     explicit MemorySessionStore(Services::Firebase::StoredSession session) : kept(std::move(session)) {}
 
     void Load(std::function<void(std::optional<Services::Firebase::StoredSession>)> done) override { done(kept); }
-    void Save(const Services::Firebase::StoredSession& session) override {
-        kept = session;
-        ++saves;
-    }
-    void Clear() override {
-        kept.reset();
-        ++clears;
-    }
+    void Save(const Services::Firebase::StoredSession& session) override { kept = session; }
+    void Clear() override { kept.reset(); }
 
     std::optional<Services::Firebase::StoredSession> kept;
-    int saves = 0;
-    int clears = 0;
 };
 
 } // namespace Testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services/OrbitAdsClient.h"
+#include "tests/support/At.h"
 
 #include <cassert>
 #include <string>
@@ -76,11 +77,6 @@ private:
     const Initialization& LastInitialization() const {
         assert(!initializations.empty());
         return initializations.back();
-    }
-    template <class Request>
-    static const Request& At(const std::vector<Request>& requests, int index) {
-        assert(index >= 0 && index < static_cast<int>(requests.size()));
-        return requests[static_cast<std::size_t>(index)];
     }
 };
 

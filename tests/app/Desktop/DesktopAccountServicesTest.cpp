@@ -4,27 +4,17 @@
 #include "platform/engine/World.h"
 #include "platform/services/ProvidedClient.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TaskPump.h"
 #include "tests/support/TempFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace {
 
 using Game::DesktopAccountServices;
 using Game::GameSettings;
 using Services::DependencyStatus;
-
-/// Runs frames until `task` completes (a generous minute at most).
-template <class TaskType>
-void FinishOn(Engine::World& world, const TaskType& task) {
-    for (int frame = 0; frame < 60000 && !task.IsCompleted(); ++frame) {
-        world.RunFrame(0.001f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(task.IsCompleted());
-}
 
 class DesktopAccountServicesTest : public ::testing::Test {
 protected:
@@ -37,7 +27,7 @@ protected:
 TEST_F(DesktopAccountServicesTest, WithoutSettingsTheCloudAndGoogleAreNotSetUpAndAppleIsNotOnDesktops) {
     const DesktopAccountServices services(world, GameSettings::CloudSettings{}, folder / "session.json");
     const auto check = Services::Platform::Get<Services::CloudBackend>().CheckDependencies();
-    FinishOn(world, check);
+    ASSERT_TRUE(Testing::Await(world.MainThread(), check).IsSucceeded());
     EXPECT_EQ(check.Result(), DependencyStatus::UnavailableNotSetUp);
     auto& google = Services::Platform::Get<Services::GoogleSignInService>().DefaultInstance();
     const auto signIn = google.SignIn();
@@ -59,7 +49,7 @@ TEST_F(DesktopAccountServicesTest, AProjectInTheSettingsIsFirebaseWithTheSession
         const DesktopAccountServices services(
             world, settings, DesktopAccountServices::SessionFileBeside(folder / "Pounce" / "preferences.json"));
         const auto check = Services::Platform::Get<Services::CloudBackend>().CheckDependencies();
-        FinishOn(world, check);
+        ASSERT_TRUE(Testing::Await(world.MainThread(), check).IsSucceeded());
         EXPECT_EQ(check.Result(), DependencyStatus::Available);
         const auto user = Services::Platform::Get<Services::CloudAuth>().CurrentUser();
         ASSERT_TRUE(user) << "the kept session, at start-up, without a request";

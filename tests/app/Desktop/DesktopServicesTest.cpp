@@ -9,12 +9,11 @@
 #include "platform/engine/Log.h"
 #include "platform/sdl/DesktopFolders.h"
 #include "platform/services/JsonFilePreferencesStore.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <optional>
 #include <signal.h>
 #include <string>
 #include <sys/wait.h>
@@ -23,34 +22,7 @@
 namespace {
 
 using Game::DesktopServices;
-
-/// Sets an environment variable for one test and puts the old value back.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        if (value) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~ScopedEnvironment() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using Testing::ScopedEnvironment;
 
 TEST(DesktopServicesTest, ThePreferencesFileFollowsTheDesktopsDataFolderConvention) {
     const ScopedEnvironment home("HOME", "/home/cat");

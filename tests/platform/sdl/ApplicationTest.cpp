@@ -17,6 +17,7 @@ namespace {
 
 using Engine::Sdl::Application;
 using Engine::Sdl::Colour;
+using Testing::KeyDown;
 
 /// Notes what the game saw of the input, frame by frame, and when each
 /// frame ran (the performance counter).
@@ -146,10 +147,7 @@ TEST_F(ApplicationTest, RunStopsOnceItsTimeIsUpOrWhenEscapeIsPressed) {
         EXPECT_LT(SecondsBetween(ranAt.front(), ranAt[frame]), kSeconds) << "frame " << frame << " began too late";
     }
 
-    SDL_Event escape{};
-    escape.type = SDL_KEYDOWN;
-    escape.key.keysym.sym = SDLK_ESCAPE;
-    Push(escape);
+    Push(KeyDown(SDLK_ESCAPE));
     app->Run();
     EXPECT_TRUE(app->QuitRequested());
     EXPECT_TRUE(recorder->sawEscape) << "the game sees the key in its last frame";
@@ -170,14 +168,6 @@ public:
     bool confirmed = false;
     std::vector<Way> asked;
 };
-
-SDL_Event KeyDown(SDL_Keycode code, Uint16 modifiers = KMOD_NONE) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.sym = code;
-    event.key.keysym.mod = modifiers;
-    return event;
-}
 
 TEST_F(ApplicationTest, LockedKeysAreDroppedAndTheCloseButtonQuitsOnlyOnceTheGameConfirms) {
     ASSERT_TRUE(app);

@@ -1,5 +1,6 @@
 #include "platform/sdl/InputTranslator.h"
 
+#include "tests/platform/sdl/SdlTestSupport.h"
 #include "tests/platform/sdl/WindowFixture.h"
 
 #include <cstring>
@@ -47,9 +48,7 @@ protected:
         ASSERT_EQ(SDL_PushEvent(&event), 1);
     }
     static void PushKey(SDL_Keycode key, Uint8 repeat = 0) {
-        SDL_Event event{};
-        event.type = SDL_KEYDOWN;
-        event.key.keysym.sym = key;
+        SDL_Event event = Testing::KeyDown(key);
         event.key.repeat = repeat;
         ASSERT_EQ(SDL_PushEvent(&event), 1);
     }
@@ -162,10 +161,7 @@ TEST_F(InputTranslatorTest, KeysAndTypedTextReachTheGameAndClosingTheWindowIsARe
     EXPECT_FALSE(translator.TakeCloseRequest());
 
     PushKey(SDLK_ESCAPE);
-    SDL_Event chord{};
-    chord.type = SDL_KEYDOWN;
-    chord.key.keysym.sym = SDLK_q;
-    chord.key.keysym.mod = KMOD_LCTRL;
+    SDL_Event chord = Testing::KeyDown(SDLK_q, KMOD_LCTRL);
     SDL_PushEvent(&chord);
     PushKey(SDLK_q); // alone, not a key of the game
     frame = Pump();

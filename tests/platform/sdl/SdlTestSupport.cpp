@@ -94,4 +94,12 @@ int InkedPixels(const SDL_Surface& surface) {
     return inked;
 }
 
+SDL_Event KeyDown(SDL_Keycode code, Uint16 modifiers) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = code;
+    event.key.keysym.mod = modifiers;
+    return event;
+}
+
 } // namespace Testing

@@ -31,6 +31,9 @@ void WriteQoi(const std::filesystem::path& file, int width, int height,
 /// A short mono WAV of silence.
 void WriteWav(const std::filesystem::path& file, double seconds);
 
+/// A key press as SDL reports it, with the modifier keys held.
+SDL_Event KeyDown(SDL_Keycode code, Uint16 modifiers = KMOD_NONE);
+
 Engine::Sdl::Colour PixelAt(const SDL_Surface& surface, int x, int y);
 /// Pixels whose alpha is above zero.
 int InkedPixels(const SDL_Surface& surface);

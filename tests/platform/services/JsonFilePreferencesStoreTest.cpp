@@ -1,6 +1,7 @@
 #include "platform/services/JsonFilePreferencesStore.h"
 
 #include "platform/engine/Log.h"
+#include "tests/support/ReadText.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
 
@@ -11,7 +12,6 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -19,13 +19,7 @@
 namespace {
 
 using Services::JsonFilePreferencesStore;
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::stringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
+using Testing::ReadText;
 
 void WriteText(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;

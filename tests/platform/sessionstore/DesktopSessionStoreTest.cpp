@@ -3,13 +3,13 @@
 #include "platform/engine/Log.h"
 #include "platform/sessionstore/FileSessionVault.h"
 #include "tests/support/MainThreadPump.h"
+#include "tests/support/ReadText.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace {
@@ -21,18 +21,11 @@ using Services::Firebase::StoredSession;
 const StoredSession kSession{"uid-1", "cat@example.com", "Tom", "google.com", "AMf-refresh-token-0123456789"};
 const StoredSession kLaterSession{"uid-1", "cat@example.com", "Tom", "google.com", "AMf-later"};
 
-std::string Contents(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
 /// Every file below `folder` that holds `secret`.
 std::vector<std::string> FilesHolding(const std::filesystem::path& folder, const std::string& secret) {
     std::vector<std::string> holders;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file() && Contents(entry.path()).find(secret) != std::string::npos) {
+        if (entry.is_regular_file() && Testing::ReadText(entry.path()).find(secret) != std::string::npos) {
             holders.push_back(entry.path().string());
         }
     }
@@ -123,14 +116,14 @@ TEST_F(WithoutSecretServiceTest, ADamagedFileReadsAsSignedOutAndIsRemoved) {
 
 TEST_F(WithoutSecretServiceTest, AReadOnlyStoreLoadsTheKeptSessionButNeverSavesOrClearsIt) {
     FileSessionVault(file).Save(kSession);
-    const std::string kept = Contents(file);
+    const std::string kept = Testing::ReadText(file);
     {
         DesktopSessionStore store = ReadOnlyStore();
         EXPECT_EQ(Loaded(store), kSession);
         store.Save(kLaterSession);
         store.Clear();
     }
-    EXPECT_EQ(Contents(file), kept);
+    EXPECT_EQ(Testing::ReadText(file), kept);
 }
 
 class WithSecretServiceTest : public DesktopSessionStoreTest {
