@@ -41,6 +41,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -237,19 +238,42 @@ void TextUncached(benchmark::State& state) {
     DrawLabel(state, false);
 }
 
+std::string LongLabel(std::int64_t bytes) {
+    std::string paragraph;
+    while (paragraph.size() < static_cast<std::size_t>(bytes)) {
+        paragraph += "Pounce shows ads only when you ask, to double your coins. ";
+    }
+    return paragraph;
+}
+
+TextStyle WrappedLabelStyle() {
+    TextStyle style;
+    style.size = 40;
+    style.wrapWidth = 900;
+    return style;
+}
+
 // A long label laid out afresh, wrapped: every line break chosen and every
 // run measured (the text cache spares this on later frames).
 void LayOutALongLabel(benchmark::State& state) {
     Stage& stage = TheStage();
-    TextStyle style;
-    style.size = 40;
-    style.wrapWidth = 900;
-    std::string paragraph;
-    while (paragraph.size() < static_cast<std::size_t>(state.range(0))) {
-        paragraph += "Pounce shows ads only when you ask, to double your coins. ";
-    }
+    const TextStyle style = WrappedLabelStyle();
+    const std::string paragraph = LongLabel(state.range(0));
     for (auto _ : state) {
         benchmark::DoNotOptimize(stage.text->Measure(paragraph, style));
+    }
+}
+
+// The same label in a box too low for it at its own size: it shrinks, each
+// size tried laid out again, down to one that fits.
+void FitALongLabelInABox(benchmark::State& state) {
+    Stage& stage = TheStage();
+    TextStyle style = WrappedLabelStyle();
+    style.boxWidth = style.wrapWidth;
+    style.boxHeight = 400;
+    const std::string paragraph = LongLabel(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(stage.text->Fit(paragraph, style));
     }
 }
 
@@ -458,6 +482,7 @@ BENCHMARK(UiScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(TextCached)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TextUncached)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LayOutALongLabel)->Arg(600)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FitALongLabelInABox)->Arg(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(GameplayFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
 } // namespace

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "app/Content/GameSettings.h"
-#include "platform/firebase/FirebaseCloud.h"
+#include "app/StandIns/RestCloudServices.h"
 #include "platform/services/Platform.h"
-#include "platform/services/UnconfiguredCloud.h"
-#include "platform/services/UnsupportedAppleSignIn.h"
 #include "platform/web/BrowserSessionStore.h"
 #include "platform/web/FetchTransport.h"
 #include "platform/web/RedirectGoogleSignIn.h"
 
 #include <filesystem>
-#include <memory>
 
 namespace Engine {
 class World;
@@ -36,24 +33,12 @@ public:
     bool SignInReturned() const { return google_.HasReturned(); }
 
 private:
-    /// Firebase, or the offline stand-in: either serves all three interfaces.
-    template <class Interface>
-    Interface& Cloud() {
-        return firebase_ ? static_cast<Interface&>(*firebase_) : static_cast<Interface&>(*offline_);
-    }
-
     Engine::Web::FetchTransport transport_;
     Engine::Web::BrowserSessionStore sessions_;
-    std::unique_ptr<Services::Firebase::FirebaseCloud> firebase_;
-    std::unique_ptr<Services::UnconfiguredCloud> offline_;
+    RestCloudServices cloud_;
     Engine::Web::RedirectGoogleSignIn google_;
-    Services::UnsupportedAppleSignIn apple_;
 
-    Services::ProvidedService<Services::CloudBackend> providedBackend_{Cloud<Services::CloudBackend>()};
-    Services::ProvidedService<Services::CloudAuth> providedAuth_{Cloud<Services::CloudAuth>()};
-    Services::ProvidedService<Services::CloudDatabase> providedDatabase_{Cloud<Services::CloudDatabase>()};
     Services::ProvidedService<Services::GoogleSignInService> providedGoogle_{google_};
-    Services::ProvidedService<Services::AppleSignIn> providedApple_{apple_};
 };
 
 } // namespace Game

@@ -6,7 +6,6 @@
 #include "platform/sdl/Application.h"
 #include "platform/sdl/UiLayer.h"
 #include "platform/services/ScreenServices.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/web/AnimationFrames.h"
 #include "platform/web/Connectivity.h"
 #include "platform/web/Page.h"
@@ -87,11 +86,6 @@ BrowserGame::BrowserGame(bool ownsStorage, GameSettings settings)
     }
     screens_ = std::make_unique<WebScreenServices>(kAssets);
     app_->Ui().SetLanguage(screens_->Language());
-    app_->OnTextTyped([this](const std::string& typed) {
-        if (auto* events = world_.FindComponent<Engine::UI::EventSystem>()) {
-            events->TypeText(typed);
-        }
-    });
     world_.LoadScene(0);
 }
 

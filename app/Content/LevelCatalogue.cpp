@@ -51,14 +51,10 @@ void ReportKindsNotDescribed(const LevelCatalogue& catalogue) {
 
 LevelCatalogue LevelCatalogue::Load(const std::filesystem::path& assetsFolder) {
     const std::filesystem::path levels = assetsFolder / "levels.json";
-    const std::filesystem::path catchables = assetsFolder / "catchables.json";
     const std::optional<std::string> levelsText = ReadAssetText(levels, kWhat);
-    const std::optional<std::string> catchablesText = ReadAssetText(catchables, "Catchable catalogue");
     // A missing file parses as nothing at all, with no second line.
     LevelCatalogue catalogue = levelsText ? ParseLevels(*levelsText, levels) : LevelCatalogue{};
-    catalogue.catchables = catchablesText
-                               ? CatchableCatalogue::Parse(*catchablesText, catchables, catalogue.catchableKinds)
-                               : CatchableCatalogue{};
+    catalogue.catchables = CatchableCatalogue::Load(assetsFolder, catalogue.catchableKinds);
     ReportKindsNotDescribed(catalogue);
     return catalogue;
 }

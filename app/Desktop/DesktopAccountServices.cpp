@@ -9,11 +9,7 @@ DesktopAccountServices::DesktopAccountServices(Engine::World& world, const GameS
                                                const std::filesystem::path& sessionFile, SessionStore::Places places,
                                                SessionStore::Access access)
     : transport_(world.MainThread()), sessions_(sessionFile, world.MainThread(), places, access),
-      firebase_(settings.HasFirebase()
-                    ? std::make_unique<Services::Firebase::FirebaseCloud>(transport_, sessions_, settings.firebase)
-                    : nullptr),
-      offline_(firebase_ ? nullptr : std::make_unique<Services::UnconfiguredCloud>()),
-      google_(settings.google, transport_, crypto_, world.MainThread()) {}
+      cloud_(transport_, sessions_, settings), google_(settings.google, transport_, crypto_, world.MainThread()) {}
 
 void DesktopAccountServices::FinishRequests(std::chrono::milliseconds limit) {
     if (!transport_.WaitUntilIdle(limit)) {

@@ -1,20 +1,14 @@
 #pragma once
 
 #include "app/Content/GameSettings.h"
+#include "app/StandIns/RestCloudServices.h"
 #include "platform/curlhttp/CurlTransport.h"
 #include "platform/desktopsignin/DesktopGoogleSignIn.h"
-#include "platform/firebase/FirebaseCloud.h"
 #include "platform/openssl/OpenSslCrypto.h"
-#include "platform/services/CloudAuth.h"
-#include "platform/services/CloudBackend.h"
-#include "platform/services/CloudDatabase.h"
 #include "platform/services/Platform.h"
-#include "platform/services/UnconfiguredCloud.h"
-#include "platform/services/UnsupportedAppleSignIn.h"
 #include "platform/sessionstore/DesktopSessionStore.h"
 
 #include <filesystem>
-#include <memory>
 
 namespace Engine {
 class World;
@@ -50,26 +44,14 @@ public:
     static std::filesystem::path SessionFileBeside(const std::filesystem::path& preferencesFile);
 
 private:
-    /// Firebase, or the offline stand-in: either serves all three interfaces.
-    template <class Interface>
-    Interface& Cloud() {
-        return firebase_ ? static_cast<Interface&>(*firebase_) : static_cast<Interface&>(*offline_);
-    }
-
     Services::Http::CurlTransport transport_;
     Services::OpenSsl::OpenSslCrypto crypto_;
     SessionStore sessions_;
-    std::unique_ptr<Services::Firebase::FirebaseCloud> firebase_;
-    std::unique_ptr<Services::UnconfiguredCloud> offline_;
+    RestCloudServices cloud_;
     Services::DesktopSignIn::DesktopGoogleSignIn google_;
-    Services::UnsupportedAppleSignIn apple_;
 
-    Services::ProvidedService<Services::CloudBackend> providedBackend_{Cloud<Services::CloudBackend>()};
-    Services::ProvidedService<Services::CloudAuth> providedAuth_{Cloud<Services::CloudAuth>()};
-    Services::ProvidedService<Services::CloudDatabase> providedDatabase_{Cloud<Services::CloudDatabase>()};
     Services::ProvidedService<Services::Crypto> providedCrypto_{crypto_};
     Services::ProvidedService<Services::GoogleSignInService> providedGoogle_{google_};
-    Services::ProvidedService<Services::AppleSignIn> providedApple_{apple_};
 };
 
 } // namespace Game

@@ -15,7 +15,6 @@
 #include "platform/engine/World.h"
 #include "platform/sdl/Application.h"
 #include "platform/services/WallClock.h"
-#include "platform/ui/EventSystem.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -186,11 +185,6 @@ int RunDesktop(Engine::World& world, const DesktopOptions& options, const std::f
     }
     DesktopScreenServices screens(world, assetsFolder, ChosenLanguages(options));
     screens.ShowOn(app.get());
-    app->OnTextTyped([&world](const std::string& typed) {
-        if (auto* events = world.FindComponent<Engine::UI::EventSystem>()) {
-            events->TypeText(typed);
-        }
-    });
     DesktopQuitGate gate(world);
     app->SetQuitGate(&gate);
     world.LoadScene(0);

@@ -19,6 +19,7 @@
 #include "platform/sdl/TextureCache.h"
 #include "platform/sdl/Threads.h"
 #include "platform/sdl/UiLayer.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 
 #include <algorithm>
@@ -137,8 +138,11 @@ void Application::RunFrame() {
 void Application::RunFrame(float realDeltaSeconds) {
     lastFrame_ = SDL_GetPerformanceCounter();
     PumpEvents();
-    if (std::string typed = input_->TakeTypedText(); !typed.empty() && onTextTyped_) {
-        onTextTyped_(typed);
+    // The text typed since the last frame goes to the UI's focused text field.
+    if (std::string typed = input_->TakeTypedText(); !typed.empty()) {
+        if (auto* events = world_.FindComponent<UI::EventSystem>()) {
+            events->TypeText(typed);
+        }
     }
     FrameInput input = touches_.TakeFrame();
     AnswerTheWaysOut(input);

@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,10 +110,6 @@ public:
     /// Waits until the clock's target frame rate calls for the next frame.
     void WaitForNextFrame();
 
-    /// Receives, before each frame, the text typed since the last one (the
-    /// UI's focused text field).
-    void OnTextTyped(std::function<void(const std::string&)> handler) { onTextTyped_ = std::move(handler); }
-
     /// Adds a layer over the sprites and the UI canvases, under the
     /// backend's overlays.
     void AddLayer(DrawLayer& layer);
@@ -161,7 +156,6 @@ private:
     std::unique_ptr<MixerAudioOutput> audio_;
     TouchTracker touches_;
     std::unique_ptr<InputTranslator> input_;
-    std::function<void(const std::string&)> onTextTyped_;
     std::filesystem::path assets_;
     std::filesystem::path icon_;
     bool sound_;

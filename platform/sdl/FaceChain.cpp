@@ -19,9 +19,7 @@ bool IsInvisibleControl(char32_t c) {
 }
 
 FaceChain::FaceChain(FontLibrary& fonts, const TextStyle& style, std::string language)
-    : fonts_(fonts), style_(style), language_(std::move(language)),
-      symbolFaces_(FontLibrary::SymbolFamilies().size(), nullptr),
-      symbolTried_(FontLibrary::SymbolFamilies().size(), false) {}
+    : fonts_(fonts), style_(style), language_(std::move(language)) {}
 
 int FaceChain::IdOf(TTF_Font* font) {
     const auto found = std::find(faces_.begin(), faces_.end(), font);
@@ -47,7 +45,7 @@ TTF_Font* FaceChain::SymbolFace(std::size_t index) {
     if (!symbolTried_[index]) {
         symbolTried_[index] = true;
         symbolFaces_[index] =
-            fonts_.OpenInstalled(FontLibrary::SymbolFamilies()[index], style_.size, style_.bold, style_.italic);
+            fonts_.OpenInstalled(FontLibrary::kSymbolFamilies[index], style_.size, style_.bold, style_.italic);
     }
     return symbolFaces_[index];
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/Handles.h"
 #include "platform/sdl/TextRuns.h"
 #include "platform/sdl/TextStyle.h"
@@ -10,12 +11,10 @@
 
 namespace Engine::Sdl {
 
-class FontLibrary;
-
 /// The faces one text is set in, at one size, and which serves each
 /// character: the text's own face when it has the glyph, else the next of
 /// the chain that has it: the Noto face of the character's script, Noto
-/// Sans, then the symbol faces (FontLibrary::SymbolFamilies). A face is
+/// Sans, then the symbol faces (FontLibrary::kSymbolFamilies). A face is
 /// opened only when the chain reaches it.
 class FaceChain {
 public:
@@ -42,8 +41,8 @@ private:
     static constexpr std::size_t kScripts = static_cast<std::size_t>(Script::Other) + 1;
     std::array<TTF_Font*, kScripts> scriptFaces_{};
     std::array<bool, kScripts> scriptTried_{};
-    std::vector<TTF_Font*> symbolFaces_;
-    std::vector<bool> symbolTried_;
+    std::array<TTF_Font*, FontLibrary::kSymbolFamilies.size()> symbolFaces_{};
+    std::array<bool, FontLibrary::kSymbolFamilies.size()> symbolTried_{};
     TTF_Font* own_ = nullptr;
     bool ownTried_ = false;
 };

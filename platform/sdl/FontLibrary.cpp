@@ -47,12 +47,6 @@ FontLibrary::FontLibrary(std::filesystem::path assetsFolder, std::unique_ptr<Fon
 
 FontLibrary::~FontLibrary() = default;
 
-const std::vector<const char*>& FontLibrary::SymbolFamilies() {
-    static const std::vector<const char*> families = {"Noto Sans Math", "Noto Sans Symbols", "Noto Sans Symbols2",
-                                                      "DejaVu Sans"};
-    return families;
-}
-
 const char* FontLibrary::FamilyFor(Script script, std::string_view language) {
     switch (script) {
     case Script::Arabic:

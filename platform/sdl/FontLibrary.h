@@ -5,6 +5,7 @@
 #include "platform/sdl/TextRuns.h"
 #include "platform/sdl/TextStyle.h"
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -48,7 +49,8 @@ public:
     /// text's own face nor its script's nor the Latin face has: symbols
     /// ("∞" and other mathematical signs, arrows) and, last, DejaVu Sans,
     /// which covers much of what the others lack.
-    static const std::vector<const char*>& SymbolFamilies();
+    static constexpr std::array<const char*, 4> kSymbolFamilies = {"Noto Sans Math", "Noto Sans Symbols",
+                                                                   "Noto Sans Symbols2", "DejaVu Sans"};
 
 private:
     struct Face {

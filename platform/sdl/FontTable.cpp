@@ -1,12 +1,11 @@
 #include "platform/sdl/FontTable.h"
 
 #include "platform/engine/Log.h"
+#include "platform/services/AtomicFile.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <type_traits>
 
 namespace Engine::Sdl {
@@ -16,13 +15,6 @@ bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
                return std::tolower(x) == std::tolower(y);
            });
-}
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return in ? text.str() : std::string();
 }
 
 template <typename T>
@@ -43,7 +35,8 @@ T ValueOr(const nlohmann::json& entry, const char* key, T otherwise) {
 FontTable::FontTable(const std::filesystem::path& assetsFolder, const std::filesystem::path& table)
     : assets_(assetsFolder) {
     const std::filesystem::path file = assetsFolder / table;
-    Parse(ReadText(file), file.string());
+    // A table that cannot be read (its text empty) is told as one without faces.
+    Parse(Services::ReadWholeFile(file).contents, file.string());
 }
 
 FontTable::FontTable(const std::filesystem::path& assetsFolder, std::string_view json, std::string_view source)

@@ -14,11 +14,24 @@
 
 namespace Engine::Sdl {
 
+// What of a text stays the same at every size it is tried at: its
+// language, and each paragraph's characters, levels, scripts and break
+// opportunities.
+struct TextRenderer::Reading {
+    struct Part {
+        std::string_view text;
+        Paragraph paragraph;
+        std::vector<bool> breaksBefore; // empty when the text does not wrap
+    };
+    std::string language;
+    std::vector<Part> paragraphs;
+};
+
 struct TextRenderer::Faced {
     std::string_view text;
-    Paragraph paragraph;
+    const Paragraph& paragraph;
     std::vector<int> faces;
-    std::vector<bool> breaksBefore;
+    const std::vector<bool>& breaksBefore;
 
     std::size_t Count() const { return paragraph.points.size(); }
     std::string Bytes(Span span) const {
@@ -230,13 +243,26 @@ TextRenderer::Line TextRenderer::LayLine(const Faced& paragraph, Span line, Face
     return laid;
 }
 
-TextRenderer::Layout TextRenderer::Lay(std::string_view text, const TextStyle& style) {
-    const std::string language = EffectiveLanguage(text, style.language);
-    FaceChain faces(fonts_, style, language);
+TextRenderer::Reading TextRenderer::Read(std::string_view text, const TextStyle& style) {
+    Reading reading;
+    reading.language = EffectiveLanguage(text, style.language);
+    for (std::string_view paragraphText : Paragraphs(text)) {
+        Reading::Part& part = reading.paragraphs.emplace_back();
+        part.text = paragraphText;
+        part.paragraph = ReadParagraph(paragraphText);
+        if (style.wrapWidth > 0) {
+            part.breaksBefore = breaker_.BreaksBefore(paragraphText, part.paragraph.points, reading.language);
+        }
+    }
+    return reading;
+}
+
+TextRenderer::Layout TextRenderer::Lay(const Reading& reading, const TextStyle& style) {
+    FaceChain faces(fonts_, style, reading.language);
     Layout layout;
     layout.fontSize = style.size;
-    for (std::string_view paragraphText : Paragraphs(text)) {
-        Faced paragraph{paragraphText, ReadParagraph(paragraphText), {}, {}};
+    for (const Reading::Part& part : reading.paragraphs) {
+        Faced paragraph{part.text, part.paragraph, {}, part.breaksBefore};
         const auto& points = paragraph.paragraph.points;
         paragraph.faces.resize(points.size(), -1);
         for (std::size_t i = 0; i < points.size(); ++i) {
@@ -254,7 +280,6 @@ TextRenderer::Layout TextRenderer::Lay(std::string_view text, const TextStyle& s
         }
         std::vector<Span> lines{{0, points.size()}};
         if (style.wrapWidth > 0) {
-            paragraph.breaksBefore = breaker_.BreaksBefore(paragraphText, points, language);
             lines = Wrap(paragraph, style.wrapWidth, faces, layout.cutWords);
         }
         for (const Span line : lines) {
@@ -279,14 +304,16 @@ TextRenderer::Layout TextRenderer::LayInBox(std::string_view text, const TextSty
     fonts_.Trim(); // no font of an earlier layout is in use now
     text = Capped(text, kMostBytes);
     if (!style.HasBox()) {
-        return Lay(text, style);
+        return Lay(Read(text, style), style);
     }
     TextStyle sized = style;
     if (sized.wrapWidth > 0) {
         sized.wrapWidth = std::min(sized.wrapWidth, style.boxWidth);
     }
+    // Only the faces and the lines change with the size tried.
+    const Reading reading = Read(text, sized);
     auto fits = [&style](const Layout& laid) { return Fits(laid, style); };
-    Layout layout = Lay(text, sized);
+    Layout layout = Lay(reading, sized);
     if (fits(layout)) {
         return layout;
     }
@@ -295,13 +322,13 @@ TextRenderer::Layout TextRenderer::LayInBox(std::string_view text, const TextSty
     int low = std::max(1, static_cast<int>(std::floor(static_cast<float>(style.size) * kSmallestShare)));
     int high = style.size - 1;
     sized.size = low;
-    Layout best = Lay(text, sized);
+    Layout best = Lay(reading, sized);
     if (!fits(best)) {
         return best;
     }
     while (low < high) {
         sized.size = (low + high + 1) / 2;
-        Layout tried = Lay(text, sized);
+        Layout tried = Lay(reading, sized);
         if (fits(tried)) {
             low = sized.size;
             best = std::move(tried);

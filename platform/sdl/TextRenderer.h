@@ -93,6 +93,8 @@ private:
         bool cutWords = false; // a word was wider than the line
         std::u32string missing;
     };
+    /// A text read once for all the sizes it is tried at.
+    struct Reading;
     /// A paragraph with the face of every character.
     struct Faced;
     /// Characters [first, last) of a paragraph.
@@ -101,7 +103,8 @@ private:
         std::size_t last = 0;
     };
 
-    Layout Lay(std::string_view text, const TextStyle& style);
+    Reading Read(std::string_view text, const TextStyle& style);
+    Layout Lay(const Reading& reading, const TextStyle& style);
     Layout LayInBox(std::string_view text, const TextStyle& style);
     static bool Fits(const Layout& layout, const TextStyle& style);
     Line LayLine(const Faced& paragraph, Span line, FaceChain& faces);

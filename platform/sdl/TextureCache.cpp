@@ -48,8 +48,11 @@ void TextureCache::Preload(const std::vector<std::string>& paths) {
 void TextureCache::Reserve(const std::vector<std::string>& paths) {
     Preload(paths);
     for (const std::string& path : paths) {
+        if (pictures_.contains(path)) {
+            continue;
+        }
         const std::optional<ScreenSize> size = PictureFileSize(loader_.FileOf(path));
-        if (!size || pictures_.contains(path)) {
+        if (!size) {
             continue;
         }
         Entry entry;
