@@ -1,5 +1,6 @@
 #include "platform/web/RedirectGoogleSignIn.h"
 
+#include "platform/services/JsonText.h"
 #include "platform/web/BrowserCalls.h"
 
 #include <nlohmann/json.hpp>
@@ -10,12 +11,8 @@ namespace {
 using Services::GoogleSignInStatus;
 using Services::GoogleSignInTask;
 using Services::RefusedSignIn;
+using Services::TextAt;
 namespace SignIn = Services::DesktopSignIn;
-
-std::string TextAt(const nlohmann::json& object, const char* key) {
-    const auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 
 // What js/signin.js found in the address the page was opened with.
 std::optional<ReturnedSignIn> TakeReturned() {
