@@ -27,7 +27,6 @@ FirebaseCloud::FirebaseCloud(Http::Transport& transport, SessionStore& store, Fi
 
 FirebaseCloud::~FirebaseCloud() {
     session_.StateChanged.Unsubscribe<&FirebaseCloud::Session_StateChanged>(this);
-    pending_.CancelAll();
 }
 
 Task<DependencyStatus> FirebaseCloud::CheckDependencies() {
