@@ -5,16 +5,6 @@ namespace {
 
 constexpr std::chrono::minutes kRenewBeforeExpiry{5};
 
-Http::Request RevokeRequest(const GoogleDesktopSettings& settings, const std::string& accessToken) {
-    Http::Request revoke;
-    revoke.method = Http::Method::Post;
-    revoke.url = settings.revokeUrl;
-    revoke.headers.push_back({"Content-Type", "application/x-www-form-urlencoded"});
-    revoke.body = Http::EncodeFields({{"token", accessToken}});
-    revoke.timeout = settings.timeout;
-    return revoke;
-}
-
 GoogleSignInUser AsRequested(const GoogleSignInConfiguration& configuration, GoogleSignInUser user) {
     if (!configuration.RequestIdToken) {
         user.IdToken.clear();
@@ -47,13 +37,7 @@ Http::Request TokenRequest(const GoogleDesktopSettings& settings, const std::str
     if (!settings.clientSecret.empty()) {
         form.emplace_back("client_secret", settings.clientSecret);
     }
-    Http::Request request;
-    request.method = Http::Method::Post;
-    request.url = settings.tokenUrl;
-    request.headers.push_back({"Content-Type", "application/x-www-form-urlencoded"});
-    request.body = Http::EncodeFields(form);
-    request.timeout = settings.timeout;
-    return request;
+    return Http::FormPost(settings.tokenUrl, form, settings.timeout);
 }
 
 void FinishSignIn(GoogleSignInSource source, const Http::Response& response,
@@ -81,7 +65,8 @@ GoogleSignInTask SilentSignIn(const GoogleDesktopSettings& settings, const Googl
 void DisconnectAccount(const GoogleDesktopSettings& settings, Http::Transport& transport,
                        std::optional<GoogleTokens>& signedIn) {
     if (signedIn && !signedIn->accessToken.empty()) {
-        transport.Send(RevokeRequest(settings, signedIn->accessToken), [](Http::Response) {});
+        transport.Send(Http::FormPost(settings.revokeUrl, {{"token", signedIn->accessToken}}, settings.timeout),
+                       [](Http::Response) {});
     }
     signedIn.reset();
 }
