@@ -12,10 +12,14 @@ class PendingTasks {
 public:
     PendingTasks() = default;
     ~PendingTasks() {
-        std::vector<Entry> entries;
-        entries.swap(entries_);
-        for (Entry& entry : entries) {
-            entry.cancel();
+        // A continuation of a cancelled task may start more work on the
+        // backend (its other parts are still alive): that is cancelled too.
+        while (!entries_.empty()) {
+            std::vector<Entry> entries;
+            entries.swap(entries_);
+            for (Entry& entry : entries) {
+                entry.cancel();
+            }
         }
     }
     PendingTasks(const PendingTasks&) = delete;
