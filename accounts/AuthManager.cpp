@@ -1,5 +1,6 @@
 #include "accounts/AuthManager.h"
 
+#include "accounts/Network/Sign/Apple/AppleLogin.h"
 #include "economy/DataStorage.h"
 #include "economy/Economics/CurrencyManager.h"
 #include "platform/engine/Container.h"
@@ -120,10 +121,7 @@ void AuthManager::Auth_StateChanged() {
 }
 
 void AuthManager::OnFirstFrame() {
-    if (auto* apple = Services::ProvidedClient<Services::AppleSignIn>("Sign in with Apple");
-        apple && apple->IsCurrentPlatformSupported()) {
-        appleSignInClient = apple->CreateClient();
-    }
+    appleSignInClient = Game::Scripts::Network::Sign::Apple::MakeAppleSignInClient();
     _configuration = Game::Accounts::MakeGoogleSignInConfiguration(webClientId);
     if (CurrencyWallet* wallet = CoinWallet()) {
         wallet->OnValueChanged.Subscribe<&AuthManager::CurrencyWalletOnOnValueChanged>(this);

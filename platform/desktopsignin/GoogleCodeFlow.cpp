@@ -1,13 +1,30 @@
 #include "platform/desktopsignin/GoogleCodeFlow.h"
 
 namespace Services::DesktopSignIn {
+namespace {
 
-Http::Fields AuthorizationFields(const GoogleDesktopSettings& settings,
-                                 const GoogleSignInConfiguration& configuration) {
-    return {{"client_id", settings.clientId},
-            {"response_type", "code"},
-            {"scope", configuration.RequestEmail ? "openid email profile" : "openid profile"},
-            {"prompt", "select_account"}};
+constexpr std::chrono::minutes kRenewBeforeExpiry{5};
+
+GoogleSignInUser AsRequested(const GoogleSignInConfiguration& configuration, GoogleSignInUser user) {
+    if (!configuration.RequestIdToken) {
+        user.IdToken.clear();
+    }
+    if (!configuration.RequestEmail) {
+        user.Email.clear();
+    }
+    return user;
+}
+
+} // namespace
+
+std::string AuthorizationUrl(const GoogleDesktopSettings& settings, const GoogleSignInConfiguration& configuration,
+                             const Http::Fields& ofThisSignIn) {
+    Http::Fields query{{"client_id", settings.clientId},
+                       {"response_type", "code"},
+                       {"scope", configuration.RequestEmail ? "openid email profile" : "openid profile"},
+                       {"prompt", "select_account"}};
+    query.insert(query.end(), ofThisSignIn.begin(), ofThisSignIn.end());
+    return settings.authorizationUrl + "?" + Http::EncodeFields(query);
 }
 
 Http::Request TokenRequest(const GoogleDesktopSettings& settings, const std::string& code,
@@ -20,33 +37,38 @@ Http::Request TokenRequest(const GoogleDesktopSettings& settings, const std::str
     if (!settings.clientSecret.empty()) {
         form.emplace_back("client_secret", settings.clientSecret);
     }
-    Http::Request request;
-    request.method = Http::Method::Post;
-    request.url = settings.tokenUrl;
-    request.headers.push_back({"Content-Type", "application/x-www-form-urlencoded"});
-    request.body = Http::EncodeFields(form);
-    request.timeout = settings.timeout;
-    return request;
+    return Http::FormPost(settings.tokenUrl, form, settings.timeout);
 }
 
-Http::Request RevokeRequest(const GoogleDesktopSettings& settings, const std::string& accessToken) {
-    Http::Request revoke;
-    revoke.method = Http::Method::Post;
-    revoke.url = settings.revokeUrl;
-    revoke.headers.push_back({"Content-Type", "application/x-www-form-urlencoded"});
-    revoke.body = Http::EncodeFields({{"token", accessToken}});
-    revoke.timeout = settings.timeout;
-    return revoke;
+void FinishSignIn(GoogleSignInSource source, const Http::Response& response,
+                  const GoogleSignInConfiguration& configuration, std::optional<GoogleTokens>& signedIn) {
+    GoogleTokenAnswer answer = ReadTokenAnswer(response, std::chrono::system_clock::now());
+    if (!answer.tokens) {
+        source.SetFault(GoogleSignInFault(answer.status, answer.message));
+        return;
+    }
+    signedIn = std::move(answer.tokens);
+    source.SetResult(AsRequested(configuration, signedIn->user));
 }
 
-GoogleSignInUser AsRequested(const GoogleSignInConfiguration& configuration, GoogleSignInUser user) {
-    if (!configuration.RequestIdToken) {
-        user.IdToken.clear();
+GoogleSignInTask SilentSignIn(const GoogleDesktopSettings& settings, const GoogleSignInConfiguration& configuration,
+                              const std::optional<GoogleTokens>& signedIn, const std::string& noAccount) {
+    if (!settings.IsSetUp()) {
+        return NotSetUpSignIn();
     }
-    if (!configuration.RequestEmail) {
-        user.Email.clear();
+    if (!signedIn || std::chrono::system_clock::now() + kRenewBeforeExpiry >= signedIn->idTokenExpires) {
+        return RefusedSignIn(GoogleSignInStatus::SignInRequired, noAccount);
     }
-    return user;
+    return GoogleSignInTask::FromResult(AsRequested(configuration, signedIn->user));
+}
+
+void DisconnectAccount(const GoogleDesktopSettings& settings, Http::Transport& transport,
+                       std::optional<GoogleTokens>& signedIn) {
+    if (signedIn && !signedIn->accessToken.empty()) {
+        transport.Send(Http::FormPost(settings.revokeUrl, {{"token", signedIn->accessToken}}, settings.timeout),
+                       [](Http::Response) {});
+    }
+    signedIn.reset();
 }
 
 } // namespace Services::DesktopSignIn

@@ -4,8 +4,10 @@
 #include "platform/desktopsignin/GoogleTokenAnswer.h"
 #include "platform/http/Encoding.h"
 #include "platform/http/Request.h"
+#include "platform/http/Transport.h"
 #include "platform/services/GoogleSignInService.h"
 
+#include <optional>
 #include <string>
 
 namespace Services::DesktopSignIn {
@@ -18,19 +20,30 @@ namespace Services::DesktopSignIn {
 /// so its claims are read without checking its signature; Firebase checks
 /// it before it signs anyone in.
 
-/// The authorization page's query without the parts of one sign-in (the
-/// redirect address, `state` and the PKCE challenge).
-Http::Fields AuthorizationFields(const GoogleDesktopSettings& settings, const GoogleSignInConfiguration& configuration);
+/// The authorization page's address: the query every sign-in asks with,
+/// then `ofThisSignIn` (the redirect address, `state` and the PKCE
+/// challenge, where the sign-in sends them).
+std::string AuthorizationUrl(const GoogleDesktopSettings& settings, const GoogleSignInConfiguration& configuration,
+                             const Http::Fields& ofThisSignIn = {});
 
 /// The exchange of `code` for the tokens at Google's token endpoint.
 Http::Request TokenRequest(const GoogleDesktopSettings& settings, const std::string& code,
                            const std::string& codeVerifier, const std::string& redirectUri);
 
-/// Google's access given to the game taken back (a disconnect).
-Http::Request RevokeRequest(const GoogleDesktopSettings& settings, const std::string& accessToken);
+/// Ends `source` with the token endpoint's answer: the user as the
+/// configuration asks (the ID token and the e-mail only when it asks for
+/// them), the tokens kept in `signedIn`; or faulted with why there are none.
+void FinishSignIn(GoogleSignInSource source, const Http::Response& response,
+                  const GoogleSignInConfiguration& configuration, std::optional<GoogleTokens>& signedIn);
 
-/// `user` as a phone gives it: the ID token and the e-mail only when the
-/// configuration asks for them.
-GoogleSignInUser AsRequested(const GoogleSignInConfiguration& configuration, GoogleSignInUser user);
+/// A silent sign-in: the account of `signedIn` while its ID token has five
+/// minutes or more left, else faulted SignInRequired with `noAccount`.
+GoogleSignInTask SilentSignIn(const GoogleDesktopSettings& settings, const GoogleSignInConfiguration& configuration,
+                              const std::optional<GoogleTokens>& signedIn, const std::string& noAccount);
+
+/// Forgets `signedIn` and takes back Google's access given to the game,
+/// without waiting for Google's answer.
+void DisconnectAccount(const GoogleDesktopSettings& settings, Http::Transport& transport,
+                       std::optional<GoogleTokens>& signedIn);
 
 } // namespace Services::DesktopSignIn

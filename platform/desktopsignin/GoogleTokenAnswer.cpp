@@ -1,6 +1,7 @@
 #include "platform/desktopsignin/GoogleTokenAnswer.h"
 
 #include "platform/http/Encoding.h"
+#include "platform/services/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -8,11 +9,6 @@ namespace Services::DesktopSignIn {
 namespace {
 
 using nlohmann::json;
-
-std::string TextAt(const json& object, const char* key) {
-    const auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 
 GoogleTokenAnswer Failed(GoogleSignInStatus status, std::string message) {
     return {std::nullopt, status, std::move(message)};

@@ -8,15 +8,6 @@
 #include <array>
 
 namespace Services::DesktopSignIn {
-namespace {
-
-constexpr std::chrono::minutes kRenewBeforeExpiry{5};
-
-GoogleSignInTask Refused(GoogleSignInStatus status, const std::string& message) {
-    return GoogleSignInTask::FromFault({GoogleSignInError{status, message}, message});
-}
-
-} // namespace
 
 LoopbackGoogleSignIn::LoopbackGoogleSignIn(std::shared_ptr<const GoogleSignInConfiguration> configuration,
                                            const GoogleDesktopSettings& settings, Http::Transport& transport,
@@ -32,24 +23,24 @@ LoopbackGoogleSignIn::~LoopbackGoogleSignIn() {
 
 GoogleSignInTask LoopbackGoogleSignIn::SignIn() {
     if (!settings_.IsSetUp()) {
-        return Refused(GoogleSignInStatus::DeveloperError, "Google sign-in is not set up in this build");
+        return NotSetUpSignIn();
     }
     Interrupt();
     auto* browser = ProvidedClient<LinkOpener>("The browser for Google sign-in");
     if (!browser) {
-        return Refused(GoogleSignInStatus::InternalError, "no browser to sign in with");
+        return RefusedSignIn(GoogleSignInStatus::InternalError, "no browser to sign in with");
     }
     const std::string state = RandomText();
     const std::string codeVerifier = RandomText();
     if (state.empty() || codeVerifier.empty()) {
-        return Refused(GoogleSignInStatus::InternalError, "no secure random bytes for the sign-in");
+        return RefusedSignIn(GoogleSignInStatus::InternalError, "no secure random bytes for the sign-in");
     }
     auto listener = std::make_unique<RedirectListener>();
     if (listener->Port() == 0) {
-        return Refused(GoogleSignInStatus::NetworkError, "no loopback port for the browser to come back to");
+        return RefusedSignIn(GoogleSignInStatus::NetworkError, "no loopback port for the browser to come back to");
     }
     const unsigned attempt = ++attempts_;
-    pending_ = Pending{Source(), attempt, codeVerifier, listener->RedirectUri(), std::move(listener)};
+    pending_ = Pending{GoogleSignInSource(), attempt, codeVerifier, listener->RedirectUri(), std::move(listener)};
     const GoogleSignInTask task = pending_->source.GetTask();
     browser->OpenUrl(AuthorizationUrl(state, codeVerifier, pending_->redirectUri));
     pending_->listener->Wait(state, settings_.browserWait, mainThread_,
@@ -58,13 +49,7 @@ GoogleSignInTask LoopbackGoogleSignIn::SignIn() {
 }
 
 GoogleSignInTask LoopbackGoogleSignIn::SignInSilently() {
-    if (!settings_.IsSetUp()) {
-        return Refused(GoogleSignInStatus::DeveloperError, "Google sign-in is not set up in this build");
-    }
-    if (!signedIn_ || std::chrono::system_clock::now() + kRenewBeforeExpiry >= signedIn_->idTokenExpires) {
-        return Refused(GoogleSignInStatus::SignInRequired, "no Google account is signed in on this desktop");
-    }
-    return GoogleSignInTask::FromResult(AsRequested(*configuration_, signedIn_->user));
+    return SilentSignIn(settings_, *configuration_, signedIn_, "no Google account is signed in on this desktop");
 }
 
 void LoopbackGoogleSignIn::SignOut() {
@@ -72,10 +57,7 @@ void LoopbackGoogleSignIn::SignOut() {
 }
 
 void LoopbackGoogleSignIn::Disconnect() {
-    if (signedIn_ && !signedIn_->accessToken.empty()) {
-        transport_.Send(RevokeRequest(settings_, signedIn_->accessToken), [](Http::Response) {});
-    }
-    signedIn_.reset();
+    DisconnectAccount(settings_, transport_, signedIn_);
 }
 
 std::string LoopbackGoogleSignIn::Description() const {
@@ -85,12 +67,11 @@ std::string LoopbackGoogleSignIn::Description() const {
 std::string LoopbackGoogleSignIn::AuthorizationUrl(const std::string& state, const std::string& codeVerifier,
                                                    const std::string& redirectUri) const {
     const Crypto::Sha256Digest challenge = crypto_.Sha256(codeVerifier);
-    Http::Fields query = AuthorizationFields(settings_, *configuration_);
-    query.insert(query.end(), {{"redirect_uri", redirectUri},
-                               {"code_challenge", Http::Base64UrlEncode(challenge)},
-                               {"code_challenge_method", "S256"},
-                               {"state", state}});
-    return settings_.authorizationUrl + "?" + Http::EncodeFields(query);
+    return DesktopSignIn::AuthorizationUrl(settings_, *configuration_,
+                                           {{"redirect_uri", redirectUri},
+                                            {"code_challenge", Http::Base64UrlEncode(challenge)},
+                                            {"code_challenge_method", "S256"},
+                                            {"state", state}});
 }
 
 std::string LoopbackGoogleSignIn::RandomText() {
@@ -138,21 +119,15 @@ void LoopbackGoogleSignIn::OnTokens(unsigned attempt, const Http::Response& resp
     if (!pending_ || pending_->attempt != attempt) {
         return;
     }
-    GoogleTokenAnswer answer = ReadTokenAnswer(response, std::chrono::system_clock::now());
-    if (!answer.tokens) {
-        Fail(answer.status, answer.message);
-        return;
-    }
-    signedIn_ = std::move(answer.tokens);
-    Source source = pending_->source;
+    GoogleSignInSource source = pending_->source;
     pending_.reset();
-    source.SetResult(AsRequested(*configuration_, signedIn_->user));
+    FinishSignIn(source, response, *configuration_, signedIn_);
 }
 
 void LoopbackGoogleSignIn::Fail(GoogleSignInStatus status, const std::string& message) {
-    Source source = pending_->source;
+    GoogleSignInSource source = pending_->source;
     pending_.reset();
-    source.SetFault({GoogleSignInError{status, message}, message});
+    source.SetFault(GoogleSignInFault(status, message));
 }
 
 void LoopbackGoogleSignIn::Interrupt() {

@@ -32,11 +32,9 @@ public:
     std::string Description() const override;
 
 private:
-    using Source = TaskCompletionSource<GoogleSignInUser, GoogleSignInError>;
-
     /// The sign-in waiting for the browser or for the token endpoint.
     struct Pending {
-        Source source;
+        GoogleSignInSource source;
         unsigned attempt = 0;
         std::string codeVerifier;
         std::string redirectUri;

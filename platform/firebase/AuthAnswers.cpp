@@ -1,5 +1,7 @@
 #include "platform/firebase/AuthAnswers.h"
 
+#include "platform/services/JsonText.h"
+
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -22,11 +24,6 @@ std::optional<json> SuccessBody(const Http::Response& response, RestError& error
         return std::nullopt;
     }
     return body;
-}
-
-std::string TextAt(const json& body, const char* key) {
-    const auto it = body.find(key);
-    return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 /// "expiresIn" is a number of seconds written as text.

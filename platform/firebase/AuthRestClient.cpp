@@ -39,15 +39,12 @@ void AuthRestClient::SignInWithIdp(const IdpCredential& credential, Completion<S
 }
 
 void AuthRestClient::Refresh(const std::string& refreshToken, Completion<RefreshedTokens> done) {
-    Http::Request request;
-    request.method = Http::Method::Post;
-    request.url = settings_.tokenUrl + "/v1/token?key=" + Http::PercentEncode(settings_.apiKey);
-    request.headers.push_back({"Content-Type", "application/x-www-form-urlencoded"});
-    request.body = Http::EncodeFields({{"grant_type", "refresh_token"}, {"refresh_token", refreshToken}});
-    request.timeout = settings_.timeout;
-    transport_.Send(std::move(request), [done = std::move(done), refreshToken](const Http::Response& response) {
-        done(ReadRefreshAnswer(response, {refreshToken}));
-    });
+    transport_.Send(Http::FormPost(settings_.tokenUrl + "/v1/token?key=" + Http::PercentEncode(settings_.apiKey),
+                                   {{"grant_type", "refresh_token"}, {"refresh_token", refreshToken}},
+                                   settings_.timeout),
+                    [done = std::move(done), refreshToken](const Http::Response& response) {
+                        done(ReadRefreshAnswer(response, {refreshToken}));
+                    });
 }
 
 void AuthRestClient::Lookup(const std::string& idToken, Completion<AccountProfile> done) {

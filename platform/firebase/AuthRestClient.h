@@ -37,8 +37,6 @@ public:
     void Lookup(const std::string& idToken, Completion<AccountProfile> done);
     void DeleteAccount(const std::string& idToken, Completion<Done> done);
 
-    const FirebaseSettings& Settings() const { return settings_; }
-
 private:
     Http::Request JsonCall(const std::string& method, const std::string& body) const;
 

@@ -28,6 +28,13 @@ RestError Unsigned(RestError tokenError) {
     return tokenError;
 }
 
+/// The end of a write: done once the database answered it.
+DatabaseRestClient::Completion<Http::Response> WriteEnd(DatabaseRestClient::Completion<Done> done) {
+    return [done = std::move(done)](RestOutcome<Http::Response> answer) {
+        done(answer.Ok() ? RestOutcome<Done>{Done{}, {}} : RestOutcome<Done>::Failed(answer.error));
+    };
+}
+
 } // namespace
 
 DatabaseRestClient::DatabaseRestClient(Http::Transport& transport, AuthSession& session, FirebaseSettings settings)
@@ -38,11 +45,7 @@ DatabaseRestClient::DatabaseRestClient(Http::Transport& transport, AuthSession& 
 }
 
 void DatabaseRestClient::Set(const Path& path, const json& value, Completion<Done> done) {
-    Send({Http::Method::Put, path, value.dump(),
-          [done = std::move(done)](RestOutcome<Http::Response> answer) {
-              done(answer.Ok() ? RestOutcome<Done>{Done{}, {}} : RestOutcome<Done>::Failed(answer.error));
-          }},
-         false);
+    Send({Http::Method::Put, path, value.dump(), WriteEnd(std::move(done))}, false);
 }
 
 void DatabaseRestClient::Get(const Path& path, Completion<json> done) {
@@ -60,13 +63,7 @@ void DatabaseRestClient::Get(const Path& path, Completion<json> done) {
 }
 
 void DatabaseRestClient::Remove(const Path& path, Completion<Done> done) {
-    Send({Http::Method::Delete,
-          path,
-          {},
-          [done = std::move(done)](RestOutcome<Http::Response> answer) {
-              done(answer.Ok() ? RestOutcome<Done>{Done{}, {}} : RestOutcome<Done>::Failed(answer.error));
-          }},
-         false);
+    Send({Http::Method::Delete, path, {}, WriteEnd(std::move(done))}, false);
 }
 
 void DatabaseRestClient::Send(Call call, bool renewed) {

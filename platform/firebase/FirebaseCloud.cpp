@@ -16,6 +16,18 @@ TaskFault<DatabaseError> DatabaseFault(const RestError& error, const char* what)
     return {DatabaseErrorOf(error), std::string(what) + ": " + error.message};
 }
 
+/// The end of a write: `source` done, or faulted with `what` failed.
+DatabaseRestClient::Completion<Done> WriteEnd(TaskCompletionSource<Engine::Nothing, DatabaseError> source,
+                                              const char* what) {
+    return [source, what](RestOutcome<Done> outcome) mutable {
+        if (!outcome.Ok()) {
+            source.SetFault(DatabaseFault(outcome.error, what));
+            return;
+        }
+        source.SetResult({});
+    };
+}
+
 } // namespace
 
 FirebaseCloud::FirebaseCloud(Http::Transport& transport, SessionStore& store, FirebaseSettings settings,
@@ -27,7 +39,6 @@ FirebaseCloud::FirebaseCloud(Http::Transport& transport, SessionStore& store, Fi
 
 FirebaseCloud::~FirebaseCloud() {
     session_.StateChanged.Unsubscribe<&FirebaseCloud::Session_StateChanged>(this);
-    pending_.CancelAll();
 }
 
 Task<DependencyStatus> FirebaseCloud::CheckDependencies() {
@@ -131,13 +142,7 @@ DatabaseReference FirebaseCloud::RootReference() {
 
 DatabaseTask FirebaseCloud::Set(const DatabasePath& path, const nlohmann::json& value) {
     auto source = pending_.Track(TaskCompletionSource<Engine::Nothing, DatabaseError>());
-    database_.Set(path, value, [source](RestOutcome<Done> outcome) mutable {
-        if (!outcome.Ok()) {
-            source.SetFault(DatabaseFault(outcome.error, "the write failed"));
-            return;
-        }
-        source.SetResult({});
-    });
+    database_.Set(path, value, WriteEnd(source, "the write failed"));
     return source.GetTask();
 }
 
@@ -155,13 +160,7 @@ DatabaseReadTask FirebaseCloud::Get(const DatabasePath& path) {
 
 DatabaseTask FirebaseCloud::Remove(const DatabasePath& path) {
     auto source = pending_.Track(TaskCompletionSource<Engine::Nothing, DatabaseError>());
-    database_.Remove(path, [source](RestOutcome<Done> outcome) mutable {
-        if (!outcome.Ok()) {
-            source.SetFault(DatabaseFault(outcome.error, "the removal failed"));
-            return;
-        }
-        source.SetResult({});
-    });
+    database_.Remove(path, WriteEnd(source, "the removal failed"));
     return source.GetTask();
 }
 

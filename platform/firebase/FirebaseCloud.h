@@ -66,6 +66,8 @@ private:
     CloudUserRef user_;
     std::map<HandlerId, StateChangedHandler> handlers_;
     HandlerId lastHandler_ = 0;
+    /// Last, so destroyed first: the tasks still running end canceled while
+    /// everything their continuations may reach is still whole.
     PendingTasks pending_;
 };
 

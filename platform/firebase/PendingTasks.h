@@ -7,11 +7,21 @@ namespace Services::Firebase {
 
 /// The tasks a backend has handed out and not completed yet, so that a
 /// backend shutting down can cancel them instead of leaving them running
-/// for good.
+/// for good: those still running end canceled when this is destroyed.
 class PendingTasks {
 public:
     PendingTasks() = default;
-    ~PendingTasks() { CancelAll(); }
+    ~PendingTasks() {
+        // A continuation of a cancelled task may start more work on the
+        // backend (its other parts are still alive): that is cancelled too.
+        while (!entries_.empty()) {
+            std::vector<Entry> entries;
+            entries.swap(entries_);
+            for (Entry& entry : entries) {
+                entry.cancel();
+            }
+        }
+    }
     PendingTasks(const PendingTasks&) = delete;
     PendingTasks& operator=(const PendingTasks&) = delete;
 
@@ -22,14 +32,6 @@ public:
         entries_.push_back(
             {[task = source.GetTask()] { return task.IsCompleted(); }, [source]() mutable { source.SetCanceled(); }});
         return source;
-    }
-
-    void CancelAll() {
-        std::vector<Entry> entries;
-        entries.swap(entries_);
-        for (Entry& entry : entries) {
-            entry.cancel();
-        }
     }
 
 private:

@@ -72,6 +72,16 @@ std::string EncodeFields(const Fields& fields) {
     return encoded;
 }
 
+Request FormPost(std::string url, const Fields& fields, std::chrono::milliseconds timeout) {
+    Request request;
+    request.method = Method::Post;
+    request.url = std::move(url);
+    request.headers.push_back({"Content-Type", "application/x-www-form-urlencoded"});
+    request.body = EncodeFields(fields);
+    request.timeout = timeout;
+    return request;
+}
+
 Fields DecodeFields(std::string_view encoded) {
     Fields fields;
     while (!encoded.empty()) {

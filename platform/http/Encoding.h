@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/http/Request.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -21,6 +23,9 @@ using Fields = std::vector<std::pair<std::string, std::string>>;
 
 /// `name=value&...`, both sides percent-encoded: a form body or a query.
 std::string EncodeFields(const Fields& fields);
+
+/// A POST of `fields` as a form body (application/x-www-form-urlencoded).
+Request FormPost(std::string url, const Fields& fields, std::chrono::milliseconds timeout);
 
 /// The fields of a query or form body, decoded, in their order.
 Fields DecodeFields(std::string_view encoded);

@@ -43,6 +43,18 @@ const char* ToString(GoogleSignInStatus status) {
     return "Unknown";
 }
 
+GoogleSignInTask::Fault GoogleSignInFault(GoogleSignInStatus status, const std::string& message) {
+    return {GoogleSignInError{status, message}, message};
+}
+
+GoogleSignInTask RefusedSignIn(GoogleSignInStatus status, const std::string& message) {
+    return GoogleSignInTask::FromFault(GoogleSignInFault(status, message));
+}
+
+GoogleSignInTask NotSetUpSignIn() {
+    return RefusedSignIn(GoogleSignInStatus::DeveloperError, "Google sign-in is not set up in this build");
+}
+
 GoogleSignInService::~GoogleSignInService() = default;
 
 std::optional<GoogleSignInError>

@@ -61,6 +61,14 @@ struct GoogleSignInUser {
 };
 
 using GoogleSignInTask = Task<GoogleSignInUser, GoogleSignInError>;
+using GoogleSignInSource = TaskCompletionSource<GoogleSignInUser, GoogleSignInError>;
+
+/// A sign-in's fault: the error, its message the fault's text too.
+GoogleSignInTask::Fault GoogleSignInFault(GoogleSignInStatus status, const std::string& message);
+/// A sign-in refused before it began, faulted at once.
+GoogleSignInTask RefusedSignIn(GoogleSignInStatus status, const std::string& message);
+/// A sign-in refused because this build has no Google client (DeveloperError).
+GoogleSignInTask NotSetUpSignIn();
 
 /// The default instance of Google Sign-In, made with the configuration.
 ///

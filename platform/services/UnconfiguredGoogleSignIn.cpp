@@ -3,21 +3,13 @@
 namespace Services {
 namespace {
 
-constexpr const char* kNotSetUp = "Google sign-in is not set up in this build";
-
 class NotSetUpInstance final : public GoogleSignInInstance {
 public:
-    GoogleSignInTask SignIn() override { return Refused(); }
-    GoogleSignInTask SignInSilently() override { return Refused(); }
+    GoogleSignInTask SignIn() override { return NotSetUpSignIn(); }
+    GoogleSignInTask SignInSilently() override { return NotSetUpSignIn(); }
     void SignOut() override {}
     void Disconnect() override {}
     std::string Description() const override { return "Google Sign-In (not set up)"; }
-
-private:
-    static GoogleSignInTask Refused() {
-        return GoogleSignInTask::FromFault(
-            {GoogleSignInError{GoogleSignInStatus::DeveloperError, kNotSetUp}, kNotSetUp});
-    }
 };
 
 } // namespace

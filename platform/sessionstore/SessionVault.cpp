@@ -1,5 +1,7 @@
 #include "platform/sessionstore/SessionVault.h"
 
+#include "platform/services/JsonText.h"
+
 #include <nlohmann/json.hpp>
 
 namespace Services::DesktopSession {
@@ -18,12 +20,9 @@ std::optional<Firebase::StoredSession> SessionFromJson(const std::string& text) 
     if (!document.is_object()) {
         return std::nullopt;
     }
-    const auto textAt = [&document](const char* key) {
-        const auto it = document.find(key);
-        return it != document.end() && it->is_string() ? it->get<std::string>() : std::string();
-    };
-    Firebase::StoredSession session{textAt("userId"), textAt("email"), textAt("displayName"), textAt("providerId"),
-                                    textAt("refreshToken")};
+    Firebase::StoredSession session{TextAt(document, "userId"), TextAt(document, "email"),
+                                    TextAt(document, "displayName"), TextAt(document, "providerId"),
+                                    TextAt(document, "refreshToken")};
     if (session.userId.empty() || session.refreshToken.empty()) {
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "platform/web/RedirectGoogleSignIn.h"
 
+#include "platform/services/JsonText.h"
 #include "platform/web/BrowserCalls.h"
 
 #include <nlohmann/json.hpp>
@@ -7,21 +8,11 @@
 namespace Engine::Web {
 namespace {
 
-using Services::GoogleSignInError;
 using Services::GoogleSignInStatus;
 using Services::GoogleSignInTask;
+using Services::RefusedSignIn;
+using Services::TextAt;
 namespace SignIn = Services::DesktopSignIn;
-
-constexpr std::chrono::minutes kRenewBeforeExpiry{5};
-
-GoogleSignInTask Refused(GoogleSignInStatus status, const std::string& message) {
-    return GoogleSignInTask::FromFault({GoogleSignInError{status, message}, message});
-}
-
-std::string TextAt(const nlohmann::json& object, const char* key) {
-    const auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 
 // What js/signin.js found in the address the page was opened with.
 std::optional<ReturnedSignIn> TakeReturned() {
@@ -64,10 +55,10 @@ RedirectGoogleSignInInstance::~RedirectGoogleSignInInstance() {
 
 GoogleSignInTask RedirectGoogleSignInInstance::SignIn() {
     if (!settings_.IsSetUp()) {
-        return Refused(GoogleSignInStatus::DeveloperError, "Google sign-in is not set up in this build");
+        return Services::NotSetUpSignIn();
     }
     if (pending_) {
-        return Refused(GoogleSignInStatus::Interrupted, "a sign-in is already on its way");
+        return RefusedSignIn(GoogleSignInStatus::Interrupted, "a sign-in is already on its way");
     }
     if (returned_) {
         ReturnedSignIn returned = std::move(*returned_);
@@ -78,8 +69,7 @@ GoogleSignInTask RedirectGoogleSignInInstance::SignIn() {
     // sends back, so this task only ends if the page stays (canceled then).
     pending_.emplace();
     const GoogleSignInTask task = pending_->GetTask();
-    const Services::Http::Fields query = SignIn::AuthorizationFields(settings_, *configuration_);
-    pounce_google_redirect((settings_.authorizationUrl + "?" + Services::Http::EncodeFields(query)).c_str());
+    pounce_google_redirect(SignIn::AuthorizationUrl(settings_, *configuration_).c_str());
     return task;
 }
 
@@ -88,7 +78,7 @@ GoogleSignInTask RedirectGoogleSignInInstance::Finish(ReturnedSignIn returned) {
         if (returned.error == "access_denied") {
             return GoogleSignInTask::FromCanceled();
         }
-        return Refused(GoogleSignInStatus::Error, "Google refused the sign-in: " + returned.error);
+        return RefusedSignIn(GoogleSignInStatus::Error, "Google refused the sign-in: " + returned.error);
     }
     pending_.emplace();
     const GoogleSignInTask task = pending_->GetTask();
@@ -101,26 +91,13 @@ void RedirectGoogleSignInInstance::OnTokens(const Services::Http::Response& resp
     if (!pending_) {
         return;
     }
-    Source source = *pending_;
+    const Services::GoogleSignInSource source = *pending_;
     pending_.reset();
-    SignIn::GoogleTokenAnswer answer = SignIn::ReadTokenAnswer(response, std::chrono::system_clock::now());
-    if (!answer.tokens) {
-        const GoogleSignInError error{answer.status, answer.message};
-        source.SetFault({error, error.Message});
-        return;
-    }
-    signedIn_ = std::move(answer.tokens);
-    source.SetResult(SignIn::AsRequested(*configuration_, signedIn_->user));
+    SignIn::FinishSignIn(source, response, *configuration_, signedIn_);
 }
 
 GoogleSignInTask RedirectGoogleSignInInstance::SignInSilently() {
-    if (!settings_.IsSetUp()) {
-        return Refused(GoogleSignInStatus::DeveloperError, "Google sign-in is not set up in this build");
-    }
-    if (!signedIn_ || std::chrono::system_clock::now() + kRenewBeforeExpiry >= signedIn_->idTokenExpires) {
-        return Refused(GoogleSignInStatus::SignInRequired, "no Google account is signed in on this page");
-    }
-    return GoogleSignInTask::FromResult(SignIn::AsRequested(*configuration_, signedIn_->user));
+    return SignIn::SilentSignIn(settings_, *configuration_, signedIn_, "no Google account is signed in on this page");
 }
 
 void RedirectGoogleSignInInstance::SignOut() {
@@ -128,10 +105,7 @@ void RedirectGoogleSignInInstance::SignOut() {
 }
 
 void RedirectGoogleSignInInstance::Disconnect() {
-    if (signedIn_ && !signedIn_->accessToken.empty()) {
-        transport_.Send(SignIn::RevokeRequest(settings_, signedIn_->accessToken), [](Services::Http::Response) {});
-    }
-    signedIn_.reset();
+    SignIn::DisconnectAccount(settings_, transport_, signedIn_);
 }
 
 std::string RedirectGoogleSignInInstance::Description() const {

@@ -65,8 +65,6 @@ public:
     std::string Description() const override;
 
 private:
-    using Source = Services::TaskCompletionSource<Services::GoogleSignInUser, Services::GoogleSignInError>;
-
     Services::GoogleSignInTask Finish(ReturnedSignIn returned);
     void OnTokens(const Services::Http::Response& response);
 
@@ -74,7 +72,7 @@ private:
     const Services::DesktopSignIn::GoogleDesktopSettings& settings_;
     Services::Http::Transport& transport_;
     std::optional<ReturnedSignIn>& returned_;
-    std::optional<Source> pending_;
+    std::optional<Services::GoogleSignInSource> pending_;
     std::optional<Services::DesktopSignIn::GoogleTokens> signedIn_;
     Services::Http::LifetimeToken lifetime_;
 };

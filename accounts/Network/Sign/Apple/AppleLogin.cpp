@@ -52,6 +52,14 @@ RandomString GenerateRandomString(int length) {
     return {std::move(result), {}};
 }
 
+std::unique_ptr<Services::AppleSignInClient> MakeAppleSignInClient() {
+    auto* apple = Services::ProvidedClient<Services::AppleSignIn>("Sign in with Apple");
+    if (!apple || !apple->IsCurrentPlatformSupported()) {
+        return nullptr;
+    }
+    return apple->CreateClient();
+}
+
 std::optional<Services::AppleLoginArgs> AppleLoginRequest(const std::string& rawNonce) {
     const auto* crypto = Services::ProvidedClient<Services::Crypto>("Crypto");
     if (!crypto) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ RandomString GenerateRandomString(int length);
 /// asked for, the nonce the SHA-256 of `rawNonce` in lower-case hex, no
 /// state. Nothing without a crypto service (its error is on the log).
 std::optional<Services::AppleLoginArgs> AppleLoginRequest(const std::string& rawNonce);
+
+/// A client of the provided Sign in with Apple, where there is one and it
+/// works on this platform; none otherwise.
+std::unique_ptr<Services::AppleSignInClient> MakeAppleSignInClient();
 
 /// An Apple ID credential, with the raw nonce of the request it answers.
 using AppleIdCallback = std::function<void(const Services::AppleIdCredential& credential, const std::string& rawNonce)>;

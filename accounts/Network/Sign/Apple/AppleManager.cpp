@@ -5,15 +5,11 @@
 #include "economy/DataStorage.h"
 #include "platform/engine/Log.h"
 #include "platform/services/CloudAuth.h"
-#include "platform/services/ProvidedClient.h"
 
 namespace Game::Scripts::Network::Sign::Apple {
 
 void AppleManager::OnFirstFrame() {
-    if (auto* apple = Services::ProvidedClient<Services::AppleSignIn>("Sign in with Apple");
-        apple && apple->IsCurrentPlatformSupported()) {
-        appleSignInClient = apple->CreateClient();
-    }
+    appleSignInClient = MakeAppleSignInClient();
 }
 
 void AppleManager::OnFrame() {
