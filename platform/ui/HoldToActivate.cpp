@@ -79,9 +79,10 @@ void HoldToActivate::OnFrame() {
         }
     }
     // The button's press came before this step, in this frame: it is ours.
-    const int others = FingersDownNow() - (state_ == State::Holding && held_ == 0.0f ? 1 : 0);
+    const int fingersDown = FingersDownNow();
+    const int others = fingersDown - (state_ == State::Holding && held_ == 0.0f ? 1 : 0);
     const bool anotherCameDown = others > 0;
-    if (FingersDownNow() > 0) {
+    if (fingersDown > 0) {
         lastFingerDown_ = Time().UnscaledTime();
     }
     if (state_ != State::Holding) {
