@@ -22,9 +22,7 @@ void FinishedMenu::Open() {
 
 void FinishedMenu::Init(int coinsEarnedCount) {
     coinsEarned = coinsEarnedCount;
-    if (finishJingle) {
-        GetWorld().Audio().Play(*finishJingle);
-    }
+    GetWorld().Audio().Play(finishJingle);
     RecordPlay();
     CheckReadyX2Reward();
     if (earnedCoinsText) {
