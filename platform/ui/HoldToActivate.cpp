@@ -119,9 +119,7 @@ void HoldToActivate::ShowRing(bool shown) {
 
 void HoldToActivate::ShowHint(bool shown) {
     hintLeft_ = shown ? hintSeconds : 0.0f;
-    if (hint && !hint->IsDestroying()) {
-        hint->SetActive(shown);
-    }
+    SetActiveUnlessDestroying(hint, shown);
 }
 
 } // namespace Engine::UI
