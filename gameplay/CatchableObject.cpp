@@ -60,9 +60,7 @@ void CatchableObject::ColliderClick() {
     // Fixed log text: keep it letter for letter.
     Engine::Log::Info("Clicked on catchable !!");
     // Not on the audio source: going back to the pool silences that.
-    if (catchSound) {
-        GetWorld().Audio().Play(*catchSound);
-    }
+    GetWorld().Audio().Play(catchSound);
     if (auto* poolObject = GetGameObject().GetComponent<Pools::PoolObject>()) {
         poolObject->Push();
     }

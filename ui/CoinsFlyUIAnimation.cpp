@@ -52,9 +52,7 @@ Engine::Routine CoinsFlyUIAnimation::CoinRoutine(Engine::Ref<Engine::UI::Image> 
     Engine::UI::SetParentKeepingScreenPlace(object, *target);
     GetWorld().Tweens().MoveLocal(object, {0.0f, 0.0f, 0.0f}, coinFlyDuration).OnComplete([coin, sound = landingSound] {
         if (coin) {
-            if (sound) {
-                coin->GetWorld().Audio().Play(*sound);
-            }
+            coin->GetWorld().Audio().Play(sound);
             coin->GetWorld().Destroy(coin->GetGameObject());
         }
     });

@@ -75,9 +75,7 @@ void WatchRewardAdButton::SetAvailable(bool available) {
 }
 
 void WatchRewardAdButton::ShowNotWatchedHint(bool shown) {
-    if (notWatchedHint && !notWatchedHint->IsDestroying()) {
-        notWatchedHint->SetActive(shown);
-    }
+    Engine::SetActiveUnlessDestroying(notWatchedHint, shown);
 }
 
 void WatchRewardAdButton::WatchRewardAdButton_OnClick() {

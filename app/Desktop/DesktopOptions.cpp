@@ -1,8 +1,8 @@
 #include "app/Desktop/DesktopOptions.h"
 
+#include "platform/engine/StringFormat.h"
 #include "platform/services/LanguageTable.h"
 
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <string_view>
@@ -12,23 +12,11 @@ namespace {
 
 constexpr double kLongestQuitAfter = 1e6; // eleven days and a half
 
-bool SameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 /// The game's own spelling of a locale code it has, or nothing.
 std::optional<std::string> KnownLocale(std::string_view code, std::string& known) {
     for (const Services::Locale& locale : Services::ShippedLocales()) {
         known += (known.empty() ? "" : " ") + locale.code;
-        if (SameLetters(locale.code, code)) {
+        if (Engine::SameLetters(locale.code, code)) {
             return locale.code;
         }
     }

@@ -85,8 +85,8 @@ void CustomVibration::VibrateNope() {
 void CustomVibration::Vibrate(std::int64_t milliseconds) {
     AndroidBridge* bridge = Bridge();
     if (!bridge) {
-        if (Services::Platform::Has<Services::ScreenBuzz>()) {
-            Services::Platform::Get<Services::ScreenBuzz>().Shake(milliseconds);
+        if (auto* buzz = Services::Platform::Find<Services::ScreenBuzz>()) {
+            buzz->Shake(milliseconds);
         }
         return;
     }

@@ -70,6 +70,12 @@ AudioMixer::Voice AudioMixer::Play(const AudioClip& clip) {
     return voice;
 }
 
+void AudioMixer::Play(const AudioClipAsset& clip) {
+    if (clip) {
+        Play(*clip);
+    }
+}
+
 void AudioMixer::Stop(Voice voice) {
     const auto it = FindVoice(live_, voice);
     if (it != live_.end()) {

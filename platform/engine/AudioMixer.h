@@ -44,6 +44,9 @@ public:
 
     /// Plays `clip` once, as its kind's mix says.
     Voice Play(const AudioClip& clip);
+    /// Plays `clip` once when it is set, for a sound nobody stops: a sound
+    /// left unset in a scene is silence.
+    void Play(const AudioClipAsset& clip);
     void Stop(Voice voice);
     bool IsPlaying(Voice voice) const;
 

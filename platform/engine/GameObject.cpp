@@ -42,4 +42,16 @@ void GameObject::Adopt(std::unique_ptr<Component> component) {
     world_.Register(added);
 }
 
+void SetActiveUnlessDestroying(const Ref<GameObject>& object, bool active) {
+    if (object && !object->IsDestroying()) {
+        object->SetActive(active);
+    }
+}
+
+void SetActiveUnlessDestroying(const Ref<Component>& component, bool active) {
+    if (component) {
+        SetActiveUnlessDestroying(component->GetGameObject(), active);
+    }
+}
+
 } // namespace Engine

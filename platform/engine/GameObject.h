@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Object.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 
 #include <concepts>
@@ -146,5 +147,11 @@ private:
     bool destroying_ = false;
     bool kept_ = false;
 };
+
+/// Switches `object` on or off, unless it is gone or on its way out: the
+/// closing steps of a screen that is being destroyed leave its parts be.
+void SetActiveUnlessDestroying(const Ref<GameObject>& object, bool active);
+/// The same for the object of `component`.
+void SetActiveUnlessDestroying(const Ref<Component>& component, bool active);
 
 } // namespace Engine

@@ -1,18 +1,10 @@
 #include "platform/http/Addresses.h"
 
+#include "platform/engine/StringFormat.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace Services::Http {
-namespace {
-
-bool SameLetters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-} // namespace
 
 bool IsLoopbackHost(std::string_view host) {
     if (host.size() >= 2 && host.front() == '[' && host.back() == ']') {
@@ -20,14 +12,14 @@ bool IsLoopbackHost(std::string_view host) {
     }
     // Names only, never a range: 127.0.0.2 or a name that merely ends in
     // "localhost" is somebody else's as far as this rule goes.
-    return host == "127.0.0.1" || host == "::1" || SameLetters(host, "localhost");
+    return host == "127.0.0.1" || host == "::1" || Engine::SameLetters(host, "localhost");
 }
 
 bool IsAllowedDestination(std::string_view scheme, std::string_view host) {
     if (host.empty()) {
         return false;
     }
-    return SameLetters(scheme, "https") || (SameLetters(scheme, "http") && IsLoopbackHost(host));
+    return Engine::SameLetters(scheme, "https") || (Engine::SameLetters(scheme, "http") && IsLoopbackHost(host));
 }
 
 bool IsAllowedAddress(std::string_view url) {

@@ -198,8 +198,14 @@ void JsonFilePreferencesStore::Changed() {
 void JsonFilePreferencesStore::Persist() {
     const std::string text = PreferencesFile::Encode(values_.AllValues());
     std::string problem;
-    const bool written = (!file_.has_parent_path() || MakePrivateFolder(file_.parent_path(), problem)) &&
-                         WriteFileAtomically(file_, text, problem) && WriteFileAtomically(backup_, text, problem);
+    auto writeBoth = [&] {
+        return WriteFileAtomically(file_, text, problem) && WriteFileAtomically(backup_, text, problem);
+    };
+    // Open made the folder: it is made again only for a write that finds it gone.
+    bool written = writeBoth();
+    if (!written && file_.has_parent_path()) {
+        written = MakePrivateFolder(file_.parent_path(), problem) && writeBoth();
+    }
     if (!written && !unsaved_) {
         // Said once: a disk that stays full would otherwise fill the log too.
         Engine::Log::Error("Preferences could not be written: " + problem +

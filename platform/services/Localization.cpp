@@ -1,11 +1,11 @@
 #include "platform/services/Localization.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/StringFormat.h"
 #include "platform/services/StringTableSource.h"
 #include "platform/services/SystemLanguages.h"
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <map>
 
@@ -14,11 +14,7 @@ namespace {
 
 constexpr const char* kEnglish = Localization::kFallbackLanguage;
 
-bool SameLetters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
+using Engine::SameLetters;
 
 std::vector<std::string> Subtags(std::string_view tag) {
     std::vector<std::string> subtags;

@@ -1,7 +1,9 @@
 #include "platform/services/SafeLink.h"
 
+#include "platform/engine/StringFormat.h"
+
 #include <algorithm>
-#include <cctype>
+#include <string>
 
 namespace Services {
 namespace {
@@ -9,9 +11,7 @@ namespace {
 constexpr std::size_t kLongestLink = 2048;
 
 bool StartsWithLetters(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
+    return Engine::SameLetters(text.substr(0, prefix.size()), prefix);
 }
 
 bool IsLoopbackIpv4(std::string_view host) {
@@ -41,10 +41,7 @@ bool IsLoopback(std::string_view authority) {
         return host.size() == 5 || host[5] == ':';
     }
     host = host.substr(0, host.find(':'));
-    std::string lower(host);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower == "localhost" || IsLoopbackIpv4(lower);
+    return Engine::SameLetters(host, "localhost") || IsLoopbackIpv4(host);
 }
 
 } // namespace

@@ -79,9 +79,10 @@ void HoldToActivate::OnFrame() {
         }
     }
     // The button's press came before this step, in this frame: it is ours.
-    const int others = FingersDownNow() - (state_ == State::Holding && held_ == 0.0f ? 1 : 0);
+    const int fingersDown = FingersDownNow();
+    const int others = fingersDown - (state_ == State::Holding && held_ == 0.0f ? 1 : 0);
     const bool anotherCameDown = others > 0;
-    if (FingersDownNow() > 0) {
+    if (fingersDown > 0) {
         lastFingerDown_ = Time().UnscaledTime();
     }
     if (state_ != State::Holding) {
@@ -118,9 +119,7 @@ void HoldToActivate::ShowRing(bool shown) {
 
 void HoldToActivate::ShowHint(bool shown) {
     hintLeft_ = shown ? hintSeconds : 0.0f;
-    if (hint && !hint->IsDestroying()) {
-        hint->SetActive(shown);
-    }
+    SetActiveUnlessDestroying(hint, shown);
 }
 
 } // namespace Engine::UI

@@ -14,9 +14,7 @@ Color Selectable::StateTint() const {
 }
 
 void Selectable::PlayClickSound() {
-    if (clickSound) {
-        GetWorld().Audio().Play(*clickSound);
-    }
+    GetWorld().Audio().Play(clickSound);
 }
 
 const Graphic* Selectable::TargetGraphic() const {

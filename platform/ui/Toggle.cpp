@@ -23,9 +23,7 @@ void Toggle::OnPointerUp(Vector2, bool overThis) {
 }
 
 void Toggle::ShowState() {
-    if (graphic && !graphic->IsDestroying()) {
-        graphic->SetActive(isOn_);
-    }
+    SetActiveUnlessDestroying(graphic, isOn_);
 }
 
 } // namespace Engine::UI

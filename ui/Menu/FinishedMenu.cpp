@@ -22,9 +22,7 @@ void FinishedMenu::Open() {
 
 void FinishedMenu::Init(int coinsEarnedCount) {
     coinsEarned = coinsEarnedCount;
-    if (finishJingle) {
-        GetWorld().Audio().Play(*finishJingle);
-    }
+    GetWorld().Audio().Play(finishJingle);
     RecordPlay();
     CheckReadyX2Reward();
     if (earnedCoinsText) {
@@ -56,8 +54,8 @@ void FinishedMenu::CheckReadyX2Reward() {
     // Doubling nothing is no reward: a play without coins is not offered an
     // ad, and does not use up the offer.
     if (coinsEarned > 0 && elapsed > static_cast<double>(delayShowX2Reward)) {
-        SetShown(x2button, true);
-        SetShown(noThanksButton, true);
+        Engine::SetActiveUnlessDestroying(x2button, true);
+        Engine::SetActiveUnlessDestroying(noThanksButton, true);
         lastShowX2RewardDate = now;
         isButtonAnimOn = true;
         X2ButtonAnimation();
@@ -96,10 +94,10 @@ void FinishedMenu::FinishActionPressed() {
         Engine::Log::Error("FinishedMenu: no coin wallet to credit " + std::to_string(coinsEarned) + " coins to");
     }
     isButtonAnimOn = false;
-    SetShown(x2button, false);
-    SetShown(noThanksButton, false);
-    SetShown(toMainButton, true);
-    SetShown(playButton, true);
+    Engine::SetActiveUnlessDestroying(x2button, false);
+    Engine::SetActiveUnlessDestroying(noThanksButton, false);
+    Engine::SetActiveUnlessDestroying(toMainButton, true);
+    Engine::SetActiveUnlessDestroying(playButton, true);
     if (toMainButton) {
         toMainButton->onClick.AttachOnce<&FinishedMenu::ToMainClicked>(this);
     }
@@ -152,19 +150,13 @@ void FinishedMenu::Close() {
     if (playButton) {
         playButton->onClick.Detach<&FinishedMenu::PlayButtonClicked>(this);
     }
-    SetShown(toMainButton, false);
-    SetShown(playButton, false);
+    Engine::SetActiveUnlessDestroying(toMainButton, false);
+    Engine::SetActiveUnlessDestroying(playButton, false);
 }
 
 void FinishedMenu::OnDestroyed() {
     if (watchReward) {
         watchReward->OnRewardAdComplete.Unsubscribe<&FinishedMenu::WatchReward_OnRewardAdComplete>(this);
-    }
-}
-
-void FinishedMenu::SetShown(const Engine::Ref<Engine::UI::Button>& button, bool shown) {
-    if (button && !button->GetGameObject().IsDestroying()) {
-        button->GetGameObject().SetActive(shown);
     }
 }
 

@@ -82,7 +82,6 @@ private:
     void WatchReward_OnRewardAdComplete();
     void ToMainClicked();
     void PlayButtonClicked();
-    static void SetShown(const Engine::Ref<Engine::UI::Button>& button, bool shown);
 
     bool isButtonAnimOn = false;
     int coinsEarned = 0;

@@ -4,6 +4,7 @@
 #include "tests/support/RecordingAudioOutput.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -33,6 +34,14 @@ TEST_F(AudioMixerTest, EachKindPlaysAtTheVolumeOfItsMix) {
     EXPECT_EQ(device.played[0].volume, 0.5f);
     EXPECT_EQ(device.played[1].volume, 1.0f) << "a kind without a mix plays as recorded";
     EXPECT_EQ(device.played[2].volume, 1.0f) << "never above full volume";
+}
+
+TEST_F(AudioMixerTest, AnAssetPlaysWhenSetAndAnUnsetOneIsSilence) {
+    mixer.Play(Engine::AudioClipAsset());
+    EXPECT_TRUE(device.played.empty());
+    mixer.Play(std::make_shared<const AudioClip>(Clip("click.wav", "click")));
+    ASSERT_EQ(device.played.size(), 1u);
+    EXPECT_EQ(device.played[0].path, "click.wav");
 }
 
 TEST_F(AudioMixerTest, AKindWithAllItsVoicesSoundingStopsItsOldestForANewOne) {

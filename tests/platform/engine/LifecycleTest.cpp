@@ -109,6 +109,23 @@ TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndEmptiesReferences) {
     EXPECT_EQ(componentRef.Get(), nullptr);
 }
 
+TEST_F(LifecycleTest, TheGuardedSwitchLeavesObjectsThatAreGoneOrGoingAsTheyAre) {
+    GameObject& shown = Make("shown");
+    auto& part = Make("part").AddComponent<Recorder>(journal, "part");
+    GameObject& going = Make("going");
+    Engine::SetActiveUnlessDestroying(Engine::Ref<GameObject>(), false);
+    Engine::SetActiveUnlessDestroying(Engine::Ref<Recorder>(), false);
+
+    Engine::SetActiveUnlessDestroying(shown, false);
+    Engine::SetActiveUnlessDestroying(Engine::Ref<Recorder>(part), false);
+    EXPECT_FALSE(shown.ActiveSelf());
+    EXPECT_FALSE(part.GetGameObject().ActiveSelf()) << "a component's object";
+
+    world.Destroy(going);
+    Engine::SetActiveUnlessDestroying(going, false);
+    EXPECT_TRUE(going.ActiveSelf()) << "destroyed at the frame's end, left as it is till then";
+}
+
 /// Creates a sibling from its per-frame step, destroys another and switches
 /// a third off: the walk in progress must survive all of it.
 class Meddler : public Component {

@@ -88,10 +88,9 @@ void LevelChooseMenu::Instantiated_OnClicked(LevelBanner&, LevelBanner& e) {
     } else {
         levelSettingsPopUp->Init();
     }
-    // Taken off first: two taps before the pop-up closes must not play twice.
-    UnsubscribeFromPopUp();
-    levelSettingsPopUp->OnSubmit.Subscribe<&LevelChooseMenu::LevelSettingsPopUp_OnSubmit>(this);
-    levelSettingsPopUp->OnClosed.Subscribe<&LevelChooseMenu::LevelSettingsPopUp_OnClosed>(this);
+    // Once: two taps before the pop-up closes must not play twice.
+    levelSettingsPopUp->OnSubmit.SubscribeOnce<&LevelChooseMenu::LevelSettingsPopUp_OnSubmit>(this);
+    levelSettingsPopUp->OnClosed.SubscribeOnce<&LevelChooseMenu::LevelSettingsPopUp_OnClosed>(this);
 }
 
 void LevelChooseMenu::LevelSettingsPopUp_OnSubmit(PopUps::LevelSettingsPopUp&,
