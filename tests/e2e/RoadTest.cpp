@@ -177,7 +177,8 @@ TEST(RoadTest, InLandscapeTheBackgroundCoversTheWholeWiderScreen) {
                                                          "2.5 tap \"Level Tile\"\n"
                                                          "2.8 tap \"Play Button\"\n"
                                                          "3.5 screenshot gameplay.png\n";
-    ASSERT_EQ(game.Run({"--offscreen", "--landscape", "--script", "landscape.script"}), 0) << game.Output();
+    ASSERT_EQ(game.Run({"--offscreen", "--landscape", "--seed", "1", "--script", "landscape.script"}), 0)
+        << game.Output();
     const auto gameplay = LoadScreenshot(game.Folder() / "gameplay.png");
     ASSERT_TRUE(gameplay);
     EXPECT_EQ(gameplay->w, 1920);
