@@ -30,8 +30,9 @@ POUNCE_FUZZ_TARGET(input) {
         const int rows = header.height - row < 3 ? header.height - row : 3;
         Fuzz::Require(reader.ReadRows(band.data(), static_cast<int>(pitch), rows), "the rows read as the whole did");
         const auto* same = static_cast<const std::uint8_t*>(whole.pixels->pixels) + row * whole.pixels->pitch;
-        for (int line = 0; line < rows; ++line) {
-            Fuzz::Require(std::memcmp(band.data() + line * pitch, same + line * whole.pixels->pitch, pitch) == 0,
+        for (std::size_t line = 0; line < static_cast<std::size_t>(rows); ++line) {
+            Fuzz::Require(std::memcmp(band.data() + line * pitch,
+                                      same + line * static_cast<std::size_t>(whole.pixels->pitch), pitch) == 0,
                           "the rows read as the whole did");
         }
     }

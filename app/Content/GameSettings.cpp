@@ -105,11 +105,11 @@ GameSettings GameSettings::Parse(std::string_view text, const std::filesystem::p
         if (const auto links = document.find("links"); links != document.end()) {
             settings.privacyPolicy = LinkAt(*links, "privacyPolicy");
         }
-        if (const auto ads = document.find("ads"); ads != document.end()) {
-            settings.ads = AdsAt(*ads);
+        if (const auto adsPart = document.find("ads"); adsPart != document.end()) {
+            settings.ads = AdsAt(*adsPart);
         }
-        if (const auto cloud = document.find("cloud"); cloud != document.end()) {
-            settings.cloud = CloudAt(*cloud);
+        if (const auto cloudPart = document.find("cloud"); cloudPart != document.end()) {
+            settings.cloud = CloudAt(*cloudPart);
         }
         return settings;
     });

@@ -4,6 +4,7 @@
 #include "platform/engine/Log.h"
 
 #include <ctime>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -52,10 +53,15 @@ PlayRecord FromJson(const Json& entry) {
     PlayRecord play;
     play.endedAt = FromUtcText(entry.at("ended").get<std::string>());
     play.level = entry.at("level").get<std::string>();
-    play.secondsPlayed = entry.at("seconds").get<float>();
+    // A length beyond the float's range was never written by a play.
+    const double seconds = entry.at("seconds").get<double>();
+    if (!(seconds >= 0.0 && seconds <= static_cast<double>(std::numeric_limits<float>::max()))) {
+        throw std::invalid_argument("a play lasts a time a float can hold");
+    }
+    play.secondsPlayed = static_cast<float>(seconds);
     play.catches = entry.at("catches").get<int>();
     play.coins = entry.at("coins").get<int>();
-    if (!(play.secondsPlayed >= 0.0f) || play.catches < 0 || play.coins < 0) {
+    if (play.catches < 0 || play.coins < 0) {
         throw std::invalid_argument("a play cannot count below 0");
     }
     return play;

@@ -15,7 +15,10 @@ namespace {
 using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
 using SetAlsaErrorHandler = int (*)(AlsaErrorHandler handler);
 
-void ToTheLog(const char* file, int line, const char* function, int, const char* format, ...) {
+// ALSA's own messages are printf formats: saying so lets the compiler check our
+// use of them as one.
+[[gnu::format(printf, 5, 6)]] void ToTheLog(const char* file, int line, const char* function, int, const char* format,
+                                            ...) {
     char text[512];
     va_list arguments;
     va_start(arguments, format);

@@ -54,7 +54,8 @@ TEST_F(PlayHistoryTest, ADamagedHistoryKeepsWhatCanBeReadAndGoesOnRecording) {
         Case{"[" + good + ", 7, {\"level\": 3}, " + good + "]", 2},
         Case{R"([{"ended":"yesterday","level":"x","seconds":1,"catches":1,"coins":1}])", 0},
         Case{R"([{"ended":"2026-12-24T10:15:00Z","level":"x","seconds":1,"catches":-4,"coins":1}])", 0},
-        Case{R"([{"ended":"2711-12-24T10:15:00Z","level":"x","seconds":1,"catches":1,"coins":1}])", 0}};
+        Case{R"([{"ended":"2711-12-24T10:15:00Z","level":"x","seconds":1,"catches":1,"coins":1}])", 0},
+        Case{R"([{"ended":"2026-12-24T10:15:00Z","level":"x","seconds":6.2e64,"catches":1,"coins":1}])", 0}};
     for (const Case& damaged : cases) {
         SCOPED_TRACE(damaged.stored);
         log.Clear();
