@@ -3,6 +3,7 @@
 #include "economy/DataStorage.h"
 #include "platform/engine/Log.h"
 
+#include <cstdint>
 #include <ctime>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -49,6 +50,17 @@ Json ToJson(const PlayRecord& play) {
             {"coins", play.coins}};
 }
 
+// A play wrote its counts as whole numbers from 0 up; anything else (a
+// fraction, or a number no int holds) is damage, never cast.
+int CountAt(const Json& entry, const char* field) {
+    const Json& count = entry.at(field);
+    if (!count.is_number_unsigned() ||
+        count.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+        throw std::invalid_argument(std::string("a play counts its ") + field + " from 0 up in whole numbers");
+    }
+    return static_cast<int>(count.get<std::uint64_t>());
+}
+
 PlayRecord FromJson(const Json& entry) {
     PlayRecord play;
     play.endedAt = FromUtcText(entry.at("ended").get<std::string>());
@@ -59,11 +71,8 @@ PlayRecord FromJson(const Json& entry) {
         throw std::invalid_argument("a play lasts a time a float can hold");
     }
     play.secondsPlayed = static_cast<float>(seconds);
-    play.catches = entry.at("catches").get<int>();
-    play.coins = entry.at("coins").get<int>();
-    if (play.catches < 0 || play.coins < 0) {
-        throw std::invalid_argument("a play cannot count below 0");
-    }
+    play.catches = CountAt(entry, "catches");
+    play.coins = CountAt(entry, "coins");
     return play;
 }
 

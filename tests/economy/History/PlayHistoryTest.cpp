@@ -55,7 +55,9 @@ TEST_F(PlayHistoryTest, ADamagedHistoryKeepsWhatCanBeReadAndGoesOnRecording) {
         Case{R"([{"ended":"yesterday","level":"x","seconds":1,"catches":1,"coins":1}])", 0},
         Case{R"([{"ended":"2026-12-24T10:15:00Z","level":"x","seconds":1,"catches":-4,"coins":1}])", 0},
         Case{R"([{"ended":"2711-12-24T10:15:00Z","level":"x","seconds":1,"catches":1,"coins":1}])", 0},
-        Case{R"([{"ended":"2026-12-24T10:15:00Z","level":"x","seconds":6.2e64,"catches":1,"coins":1}])", 0}};
+        Case{R"([{"ended":"2026-12-24T10:15:00Z","level":"x","seconds":6.2e64,"catches":1,"coins":1}])", 0},
+        Case{R"([{"ended":"2026-12-24T10:15:00Z","level":"x","seconds":1,"catches":1,"coins":-1e305}])", 0},
+        Case{R"([{"ended":"2026-12-24T10:15:00Z","level":"x","seconds":1,"catches":2147483648,"coins":1}])", 0}};
     for (const Case& damaged : cases) {
         SCOPED_TRACE(damaged.stored);
         log.Clear();
