@@ -26,8 +26,10 @@ std::string UtcText(Clock::time_point at) {
 }
 
 // The clock's time points hold about 292 years either side of 1970: a play
-// is dated within them, from 1970 to 2200.
-constexpr std::time_t kLatestPlay = 7258118400;
+// is dated within them, from 1970 to 2200. (Held wider than time_t, which is
+// 32 bits in the browser: there the year 2200 wrapped below 1970, and every
+// play read as damaged.)
+constexpr std::int64_t kLatestPlay = 7258118400;
 
 Clock::time_point FromUtcText(const std::string& text) {
     std::tm utc{};
@@ -36,7 +38,7 @@ Clock::time_point FromUtcText(const std::string& text) {
         throw std::invalid_argument("\"ended\" is no UTC time");
     }
     const std::time_t seconds = ::timegm(&utc);
-    if (seconds < 0 || seconds > kLatestPlay) {
+    if (seconds < 0 || static_cast<std::int64_t>(seconds) > kLatestPlay) {
         throw std::invalid_argument("\"ended\" is no date a play could have ended");
     }
     return Clock::from_time_t(seconds);

@@ -1,7 +1,8 @@
 // One player's road through the real game in Chromium, by touch: the
 // consent form, the splash, a play with catches, the pause, the finish and
-// the test ad's doubled coins, kept across a reload and played again from
-// the service worker's cache with the server gone.
+// the test ad's doubled coins, kept with the owner's history across a
+// reload and played again from the service worker's cache with the server
+// gone.
 "use strict";
 
 const assert = require("assert/strict");
@@ -117,7 +118,7 @@ describe("the game in Chromium, played by touch", () => {
     await game.screenshot("coins-doubled");
   });
 
-  it("keeps the coins across a reload", async () => {
+  it("keeps the coins and the owner's history across a reload", async () => {
     await game.hold("Home Button");
     await game.waitFor("Level Tile");
     balance = await waitUntil("the balance counted up", async () => {
@@ -128,6 +129,12 @@ describe("the game in Chromium, played by touch", () => {
     await game.waitFor("Level Tile");
     assert.equal(await game.find("Accept Button"), undefined, "the consent answer is kept too");
     await waitUntil("the kept balance", async () => number(await game.text("Balance Text")) === balance);
+    await game.tap("History Button");
+    await game.waitFor("Row");
+    assert.equal(await game.find("Empty Note"), undefined, "the play is in the history");
+    assert.ok(!game.log.some((line) => line.includes("play history")), "no history line left out");
+    await game.tap("Back Button");
+    await game.waitFor("Level Tile");
   });
 
   it("shares the store link through the clipboard, with a note, where the browser has no share sheet", async () => {
