@@ -1,21 +1,14 @@
 #include "platform/sdl/FontTable.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/StringFormat.h"
 #include "platform/services/AtomicFile.h"
 
-#include <algorithm>
-#include <cctype>
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
 namespace Engine::Sdl {
 namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
 
 template <typename T>
 T ValueOr(const nlohmann::json& entry, const char* key, T otherwise) {
@@ -73,7 +66,7 @@ std::optional<FontFinder::Found> FontTable::Find(const std::string& family, bool
     const Face* best = nullptr;
     int bestMisses = 3;
     for (const Face& face : faces_) {
-        if (!SameName(face.family, family)) {
+        if (!SameLetters(face.family, family)) {
             continue;
         }
         const int misses = (face.found.bold != bold ? 1 : 0) + (face.found.italic != italic ? 1 : 0);
