@@ -12,12 +12,6 @@ namespace {
 
 using Mechanics::History::PlayRecord;
 
-void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
 void SetText(const Engine::Ref<Engine::UI::Text>& label, std::string text) {
     if (label) {
         label->text = std::move(text);
@@ -64,13 +58,13 @@ void HistoryMenu::Close() {
 
 void HistoryMenu::Show(const std::vector<PlayRecord>& plays) {
     const std::size_t best = BestOf(plays);
-    SetShown(emptyNote, plays.empty());
+    Engine::SetActiveUnlessDestroying(emptyNote, plays.empty());
 
     // The list: newest first.
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];
         const bool used = i < plays.size();
-        SetShown(row.row, used);
+        Engine::SetActiveUnlessDestroying(row.row, used);
         if (!used) {
             continue;
         }
@@ -83,7 +77,7 @@ void HistoryMenu::Show(const std::vector<PlayRecord>& plays) {
         SetText(row.timePlayed, PlayTimeText(play.secondsPlayed));
         SetText(row.catches, std::to_string(play.catches));
         SetText(row.coins, std::to_string(play.coins));
-        SetShown(row.best, shown == best);
+        Engine::SetActiveUnlessDestroying(row.best, shown == best);
     }
 
     // The chart: oldest on the left, the most catches the full height.
@@ -91,7 +85,7 @@ void HistoryMenu::Show(const std::vector<PlayRecord>& plays) {
     for (std::size_t i = 0; i < bars.size(); ++i) {
         const Bar& bar = bars[i];
         const bool used = i < plays.size();
-        SetShown(bar.slot, used);
+        Engine::SetActiveUnlessDestroying(bar.slot, used);
         if (!used || !bar.bar) {
             continue;
         }
