@@ -34,7 +34,7 @@ public:
         At(requests, index).completion.SetResult(user);
     }
     void Fail(int index, Services::GoogleSignInStatus status, const std::string& message) {
-        At(requests, index).completion.SetFault({Services::GoogleSignInError{status, message}, message});
+        At(requests, index).completion.SetFault(Services::GoogleSignInFault(status, message));
     }
     /// A fault that carries no sign-in error.
     void FailWithoutInner(int index, const std::string& text) {
