@@ -8,13 +8,18 @@
 namespace Bench {
 
 /// The console report, followed by chosen ratios between its runs (a
-/// benchmark's time over its baseline's, both from this run).
+/// benchmark's time over its baseline's, both from this run; the medians
+/// when the benchmarks were repeated).
 class RatioReporter final : public benchmark::ConsoleReporter {
 public:
     struct Ratio {
         std::string what;
         std::string measured;
         std::string baseline;
+        /// Each time is divided by its count first: a ratio per item (per
+        /// catchable) of two runs of different sizes.
+        double measuredItems = 1.0;
+        double baselineItems = 1.0;
     };
 
     explicit RatioReporter(std::vector<Ratio> ratios) : ratios_(std::move(ratios)) {}
@@ -24,7 +29,8 @@ public:
 
 private:
     std::vector<Ratio> ratios_;
-    std::map<std::string, double> seconds_;
+    std::map<std::string, double> seconds_; // by benchmark name
+    std::map<std::string, double> medians_;
 };
 
 } // namespace Bench
