@@ -8,6 +8,7 @@
 #include "platform/engine/ScreenSize.h"
 #include "platform/engine/StepList.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/TransformStore.h"
 #include "platform/engine/TweenRunner.h"
 
 #include <functional>
@@ -148,6 +149,9 @@ public:
     ScreenSize Screen() const { return screen_; }
     void SetScreen(ScreenSize screen) { screen_ = screen; }
     Camera* MainCamera() const;
+    /// Every object's transform values, by slot (Transform::Slot).
+    TransformStore& Transforms() { return transforms_; }
+    const TransformStore& Transforms() const { return transforms_; }
     RoutineScheduler& Routines() { return routines_; }
     TweenRunner& Tweens() { return tweens_; }
     /// The sound: silent (but timed) until a backend sets its output.
@@ -206,6 +210,7 @@ private:
     std::unique_ptr<Container> container_;
     AudioMixer audio_{clock_};
 
+    TransformStore transforms_; // outlives the objects, whose transforms are views of it
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_; // creation order
     std::uint64_t nextSequence_ = 1;

@@ -1,0 +1,197 @@
+#include "platform/engine/TransformStore.h"
+
+#include "platform/engine/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace Engine {
+namespace {
+constexpr float kDegreesToRadians = 0.017453292f;
+constexpr float kRadiansToDegrees = 57.29578f;
+
+// For MayBeWithin: how much a squared length can grow from the object's
+// frame to the world, at most, with a margin; infinity when the frame is too
+// far from a rotation and scale to trust a bound.
+float ReachScaleOf(float mostStretch, float leastStretch) {
+    // At most this well conditioned: the largest stretch of the frame over
+    // the smallest stays below 64. Rotations and even scales are 1.
+    constexpr float kMostOverLeast = 64.0f * 64.0f;
+    // Far above the rounding of the exact test in such a frame.
+    constexpr float kMargin = 1.001f;
+    if (!(leastStretch > 0.0f) || !(leastStretch * kMostOverLeast >= mostStretch)) {
+        return std::numeric_limits<float>::infinity();
+    }
+    return mostStretch * kMargin;
+}
+} // namespace
+
+std::uint32_t TransformStore::Add(Transform& view) {
+    std::uint32_t slot;
+    if (freeSlots_.empty()) {
+        slot = static_cast<std::uint32_t>(views_.size());
+        slots_.emplace_back();
+        views_.push_back(&view);
+    } else {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+        slots_[slot] = {};
+        views_[slot] = &view;
+    }
+    return slot;
+}
+
+void TransformStore::Remove(std::uint32_t slot) {
+    views_[slot] = nullptr;
+    freeSlots_.push_back(slot);
+}
+
+TransformStore::Affine TransformStore::Affine::Then(const Affine& inner) const {
+    return {a * inner.a + b * inner.c,
+            a * inner.b + b * inner.d,
+            c * inner.a + d * inner.c,
+            c * inner.b + d * inner.d,
+            a * inner.tx + b * inner.ty + tx,
+            c * inner.tx + d * inner.ty + ty,
+            zScale * inner.zScale,
+            zScale * inner.tz + tz};
+}
+
+TransformStore::Turn TransformStore::Turn::Of(float rotation) {
+    const float radians = rotation * kDegreesToRadians;
+    return {rotation, std::sin(radians), std::cos(radians)};
+}
+
+bool TransformStore::Turn::IsOf(float rotation) const {
+    // Bit for bit: -0 and +0 have sines of opposite signs, and NaN is NaN.
+    return std::memcmp(&rotation, &degrees, sizeof rotation) == 0;
+}
+
+const TransformStore::Turn& TransformStore::LocalTurn(std::uint32_t slot) const {
+    Turn& turn = slots_[slot].turn;
+    const float rotation = slots_[slot].local.rotation;
+    if (!turn.IsOf(rotation)) {
+        turn = Turn::Of(rotation);
+    }
+    return turn;
+}
+
+TransformStore::Affine TransformStore::LocalMatrix(std::uint32_t slot) const {
+    const Turn& turn = LocalTurn(slot);
+    const float cosine = turn.cosine;
+    const float sine = turn.sine;
+    const Local& local = slots_[slot].local;
+    return {cosine * local.scale.x, -sine * local.scale.y, sine * local.scale.x, cosine * local.scale.y,
+            local.position.x,       local.position.y,      local.scale.z,        local.position.z};
+}
+
+void TransformStore::ComputePlace(std::uint32_t slot) const {
+    // A rotation stretches nothing: the scales bound the stretch, and the
+    // bounds of a chain are their products.
+    Slot& at = slots_[slot];
+    const Local& local = at.local;
+    Place& place = at.place;
+    const float scaleX = local.scale.x * local.scale.x;
+    const float scaleY = local.scale.y * local.scale.y;
+    float most = std::max(scaleX, scaleY);
+    float least = std::min(scaleX, scaleY);
+    if (const std::uint32_t parent = at.links.parent; parent != kNone) {
+        RefreshPlace(parent);
+        const Place& above = slots_[parent].place;
+        place.origin = TransformPoint(parent, local.position);
+        place.rotation = above.rotation + local.rotation;
+        place.lossyScale = {above.lossyScale.x * local.scale.x, above.lossyScale.y * local.scale.y,
+                            above.lossyScale.z * local.scale.z};
+        most *= above.mostStretch;
+        least *= above.leastStretch;
+    } else {
+        place.origin = local.position;
+        place.rotation = local.rotation;
+        place.lossyScale = local.scale;
+    }
+    place.mostStretch = most;
+    place.leastStretch = least;
+    place.reachScale = ReachScaleOf(most, least);
+    at.links.placeOutOfDate = false;
+}
+
+void TransformStore::ComputeMatrix(std::uint32_t slot) const {
+    const Affine local = LocalMatrix(slot);
+    Slot& at = slots_[slot];
+    if (const std::uint32_t parent = at.links.parent; parent != kNone) {
+        RefreshMatrix(parent);
+        at.world = slots_[parent].world.Then(local);
+    } else {
+        at.world = local;
+    }
+    at.links.matrixOutOfDate = false;
+}
+
+void TransformStore::MarkChanged(std::uint32_t slot) {
+    Links& links = slots_[slot].links;
+    if (links.placeOutOfDate && links.matrixOutOfDate) {
+        return; // and so is everything below
+    }
+    links.placeOutOfDate = true;
+    links.matrixOutOfDate = true;
+    links.upOutOfDate = true;
+    if (links.hasChildren) {
+        for (const Transform* child : views_[slot]->Children()) {
+            MarkChanged(child->Slot());
+        }
+    }
+}
+
+void TransformStore::SetParent(std::uint32_t slot, std::uint32_t parent) {
+    slots_[slot].links.parent = parent;
+    MarkChanged(slot);
+}
+
+void TransformStore::SetPosition(std::uint32_t slot, Vector3 worldPosition) {
+    const std::uint32_t parent = slots_[slot].links.parent;
+    SetLocalPosition(slot, parent != kNone ? InverseTransformPoint(parent, worldPosition) : worldPosition);
+}
+
+float TransformStore::Rotation(std::uint32_t slot) const {
+    // Nothing refreshed: a turn followed by a move needs only this.
+    const Slot& at = slots_[slot];
+    if (!at.links.placeOutOfDate) {
+        return at.place.rotation;
+    }
+    return at.links.parent != kNone ? Rotation(at.links.parent) + at.local.rotation : at.local.rotation;
+}
+
+void TransformStore::SetRotation(std::uint32_t slot, float worldDegrees) {
+    const std::uint32_t parent = slots_[slot].links.parent;
+    SetLocalRotation(slot, parent != kNone ? worldDegrees - Rotation(parent) : worldDegrees);
+}
+
+Vector2 TransformStore::Up(std::uint32_t slot) const {
+    Slot& at = slots_[slot];
+    if (!at.links.upOutOfDate) {
+        return at.place.up;
+    }
+    // Most objects turn only by themselves: their own turn is the world's.
+    const float rotation = Rotation(slot);
+    const Turn& own = LocalTurn(slot);
+    const Turn turn = own.IsOf(rotation) ? own : Turn::Of(rotation);
+    const Vector2 up{-turn.sine, turn.cosine};
+    // Kept only beside an up-to-date place, whose going out of date
+    // (MarkChanged) is what marks it out of date too.
+    if (!at.links.placeOutOfDate) {
+        at.place.up = up;
+        at.links.upOutOfDate = false;
+    }
+    return up;
+}
+
+void TransformStore::SetUp(std::uint32_t slot, Vector2 direction) {
+    if (direction.x == 0.0f && direction.y == 0.0f) {
+        return;
+    }
+    SetRotation(slot, std::atan2(-direction.x, direction.y) * kRadiansToDegrees);
+}
+
+} // namespace Engine
