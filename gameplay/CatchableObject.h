@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/CatchableSteps.h"
 #include "gameplay/Data/CatchableSettings.h"
 #include "gameplay/Data/MovementSettings.h"
 #include "gameplay/MovementSystem.h"
@@ -28,8 +29,15 @@ namespace Game::Mechanics::GamePlay {
 /// Touches have no phase here: a finger put down on it, or resting where it
 /// runs by, catches it in the first frame of overlap; one touch over two
 /// catchables catches both. Nothing is caught while the game is paused.
+///
+/// Stepped with every other catchable by CatchableSteps, which keeps its
+/// running state; its collider is measured whenever it comes onto the
+/// field and when it is started, so a shape changed on the field counts
+/// from then.
 class CatchableObject final : public Engine::Component {
 public:
+    using System = CatchableSteps;
+
     // Authored.
     Engine::Ref<MovementSystem> movement;
     Engine::Ref<Engine::Collider2D> objCollider;
@@ -54,21 +62,25 @@ public:
 
     int PointsForCatch() const { return _pointsForCatch; }
     /// The running sound routine; empty whenever it is not running.
-    const Engine::RoutineHandle& SoundRoutineHandle() const { return soundRoutine; }
+    Engine::RoutineHandle SoundRoutineHandle() const { return SoundRoutineOf(*this); }
 
 protected:
-    void OnFrame() override;
+    void OnEnabled() override;
 
 private:
+    friend class CatchableSteps;
     friend class SpawnedCatchables;
     static constexpr std::size_t kNotSpawned = SIZE_MAX;
 
-    void CheckClickOnCollider();
+    static Engine::RoutineHandle& SoundRoutineOf(const CatchableObject& catchable) {
+        return CatchableSteps::RecordOf(catchable).soundRoutine;
+    }
+    /// Starts squeaking again (the sound routine, unless it runs).
+    void StartSqueaks();
     void ColliderClick();
     Engine::Routine SoundRoutine();
 
     int _pointsForCatch = 0;
-    Engine::RoutineHandle soundRoutine;
     std::size_t spawnedAt_ = kNotSpawned; // its place in the population's SpawnedCatchables
 };
 

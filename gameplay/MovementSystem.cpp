@@ -16,93 +16,94 @@ constexpr float kDegreesToRadians = 0.017453292f;
 constexpr float kRadiansToDegrees = 57.29578f;
 // Below this product of squared lengths the angle is taken as 0.
 constexpr double kTinyLengths = 1e-15;
+
+Engine::Rect MoveZoneOf(const MovementState& state) {
+    const GamePlaceManager* field = state.placeManager.Get();
+    return field ? field->MoveZone() : Engine::Rect{};
+}
 } // namespace
 
 void MovementSystem::Inject(const Engine::Container& container) {
-    placeManager = container.Resolve<GamePlaceManager>();
+    State().placeManager = container.Resolve<GamePlaceManager>();
 }
 
 void MovementSystem::Init(const Data::MovementSettings& settings) {
-    if (!placeManager) {
+    MovementState& state = State();
+    if (!state.placeManager) {
         Engine::Log::Error("MovementSystem on '" + GetGameObject().Name() + "' has no play field to move in");
     }
     _speedSetting = settings.SpeedMultiplier();
-    _realTurnSpeed = baseRotationSpeed * _speedSetting;
-    _realMoveSpeed = baseMoveSpeed * _speedSetting;
-    _isMoving = true;
+    state.turnSpeed = baseRotationSpeed * _speedSetting;
+    state.moveSpeed = baseMoveSpeed * _speedSetting;
+    state.turnAngleLimit = turnAngleLimit;
+    state.moving = true;
     UpdateTarget();
     // A catchable started again while still on the field keeps one routine.
-    StopRoutine(_autoTargetUpdateRoutine);
-    _autoTargetUpdateRoutine = StartRoutine(AutoChangeTarget());
-}
-
-Engine::Rect MovementSystem::MoveZone() const {
-    return placeManager ? placeManager->MoveZone() : Engine::Rect{};
+    StopRoutine(State().autoTargetRoutine);
+    State().autoTargetRoutine = StartRoutine(AutoChangeTarget());
 }
 
 void MovementSystem::UpdateTarget() {
-    const Engine::Rect zone = MoveZone();
+    const Engine::Rect zone = MoveZoneOf(State());
     const float x = Engine::Random::Range(zone.x, zone.x + zone.width);
     const float y = Engine::Random::Range(zone.y, zone.y + zone.height);
-    _currentTarget = {x, y};
     const Engine::Vector3 position = GetTransform().Position();
-    _currentDir = {x - position.x, y - position.y, 0.0f};
+    MovementState& state = State();
+    state.target = {x, y};
+    state.steering = {x - position.x, y - position.y, 0.0f};
 }
 
-bool MovementSystem::CheckIfInTheTargetZone() const {
-    const Engine::Rect zone = MoveZone();
-    const Engine::Vector3 position = GetTransform().Position();
+bool MovementSystem::InMoveZone(const MovementState& state, Engine::Vector3 position) {
+    const Engine::Rect zone = MoveZoneOf(state);
     return zone.x <= position.x && position.x < zone.x + zone.width && zone.y <= position.y &&
            position.y < zone.y + zone.height;
 }
 
-void MovementSystem::OnLateFrame() {
-    if (_isMoving) {
-        const bool inside = CheckIfInTheTargetZone();
-        if (!inside && !waitAfterZoneLeave) {
-            waitAfterZoneLeave = StartRoutine(WaitAfterZoneLeave());
+bool MovementSystem::CheckIfInTheTargetZone() const {
+    return InMoveZone(State(), GetTransform().Position());
+}
+
+void MovementSystem::RunFrame(MovementState& state, Engine::TransformStore& transforms, std::uint32_t slot,
+                              float delta) {
+    if (state.moving) {
+        const bool inside = InMoveZone(state, transforms.Position(slot));
+        if (!inside && !state.zoneLeaveRoutine) {
+            state.zoneLeaveRoutine = StartRoutine(WaitAfterZoneLeave());
         }
-        Move(!inside);
+        Turn(state, transforms, slot, !inside, delta);
+        const Engine::Vector2 heading = transforms.Up(slot);
+        transforms.SetPosition(slot, transforms.Position(slot) + Engine::Vector3(heading * (state.moveSpeed * delta)));
     }
-    if (!_autoTargetUpdateRoutine) {
-        _autoTargetUpdateRoutine = StartRoutine(AutoChangeTarget());
+    if (!state.autoTargetRoutine) {
+        state.autoTargetRoutine = StartRoutine(AutoChangeTarget());
     }
 }
 
-void MovementSystem::Move(bool fasterTurn) {
-    SetNewRotate(fasterTurn);
-    Engine::Transform& transform = GetTransform();
-    const Engine::Vector2 heading = transform.Up();
-    const float distance = _realMoveSpeed * Time().DeltaTime();
-    transform.SetPosition(transform.Position() + Engine::Vector3(heading * distance));
-}
-
-void MovementSystem::SetNewRotate(bool fasterTurn) {
-    Engine::Transform& transform = GetTransform();
-    const Engine::Vector2 heading = transform.Up();
+void MovementSystem::Turn(const MovementState& state, Engine::TransformStore& transforms, std::uint32_t slot,
+                          bool fasterTurn, float delta) {
+    const Engine::Vector2 heading = transforms.Up(slot);
     // In doubles: the dead band's edge must not depend on float rounding.
     const double hx = heading.x;
     const double hy = heading.y;
-    const double dx = _currentDir.x;
-    const double dy = _currentDir.y;
+    const double dx = state.steering.x;
+    const double dy = state.steering.y;
     const double lengths = std::sqrt((hx * hx + hy * hy) * (dx * dx + dy * dy));
     double angle = 0.0;
     if (lengths >= kTinyLengths) {
         angle =
             std::acos(std::clamp((hx * dx + hy * dy) / lengths, -1.0, 1.0)) * static_cast<double>(kRadiansToDegrees);
     }
-    if (angle < static_cast<double>(turnAngleLimit)) {
+    if (angle < static_cast<double>(state.turnAngleLimit)) {
         return;
     }
-    const float delta = Time().DeltaTime();
     const float maxStep =
-        fasterTurn ? delta * (_realTurnSpeed * 3.0f * kDegreesToRadians) : _realTurnSpeed * kDegreesToRadians * delta;
+        fasterTurn ? delta * (state.turnSpeed * 3.0f * kDegreesToRadians) : state.turnSpeed * kDegreesToRadians * delta;
     const double angleRadians = angle * static_cast<double>(kDegreesToRadians);
     if (lengths < kTinyLengths || maxStep <= 0.0f) {
         return; // nowhere to turn to, or no time to turn in
     }
     if (static_cast<double>(maxStep) >= angleRadians) {
-        transform.SetUp(_currentDir.XY()); // the whole way, and not beyond
+        transforms.SetUp(slot, state.steering.XY()); // the whole way, and not beyond
         return;
     }
     // The shorter way: counter-clockwise when the direction lies to the left.
@@ -111,7 +112,7 @@ void MovementSystem::SetNewRotate(bool fasterTurn) {
     const double step = cross < 0.0 ? -static_cast<double>(maxStep) : static_cast<double>(maxStep);
     const double cosine = std::cos(step);
     const double sine = std::sin(step);
-    transform.SetUp({static_cast<float>(hx * cosine - hy * sine), static_cast<float>(hx * sine + hy * cosine)});
+    transforms.SetUp(slot, {static_cast<float>(hx * cosine - hy * sine), static_cast<float>(hx * sine + hy * cosine)});
 }
 
 Engine::Routine MovementSystem::AutoChangeTarget() {
@@ -122,7 +123,7 @@ Engine::Routine MovementSystem::AutoChangeTarget() {
     }
     co_await Engine::WaitForSeconds{wait};
     UpdateTarget();
-    _autoTargetUpdateRoutine.Reset();
+    State().autoTargetRoutine.Reset();
 }
 
 Engine::Routine MovementSystem::WaitAfterZoneLeave() {
@@ -130,7 +131,7 @@ Engine::Routine MovementSystem::WaitAfterZoneLeave() {
     if (!CheckIfInTheTargetZone()) {
         UpdateTarget();
     }
-    waitAfterZoneLeave.Reset();
+    State().zoneLeaveRoutine.Reset();
 }
 
 } // namespace Game::Mechanics::GamePlay

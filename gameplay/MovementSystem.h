@@ -3,11 +3,15 @@
 #include "gameplay/AuthoredMovement.h"
 #include "gameplay/Data/MovementSettings.h"
 #include "gameplay/GamePlaceManager.h"
+#include "gameplay/MovementSteps.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Rect.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/TransformStore.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
+
+#include <cstdint>
 
 namespace Game::Mechanics::GamePlay {
 
@@ -22,43 +26,50 @@ namespace Game::Mechanics::GamePlay {
 /// sees where the previous frame left it. Everything counts scaled time:
 /// while the game is paused it stands still, routines included.
 ///
-/// Its authored fields are those of `AuthoredMovement`.
+/// Its authored fields are those of `AuthoredMovement`; the speeds and the
+/// dead band are taken when it starts (Init). Stepped with every other
+/// movement by MovementSteps, which keeps its running state.
 class MovementSystem final : public Engine::Component, public AuthoredMovement {
 public:
+    using System = MovementSteps;
+
     /// The steering direction: from where the catchable was when its target
     /// was picked to that target; not normalised, not updated as it moves.
-    Engine::Vector3 _currentDir;
+    Engine::Vector3 CurrentDir() const { return State().steering; }
+    void SetCurrentDir(Engine::Vector3 direction) { State().steering = direction; }
 
     /// Starts moving with the play's speed multiplier (at every spawn); the
     /// position and heading are left as they are.
     void Init(const Data::MovementSettings& settings);
 
-    Engine::Vector3 CurrentTarget() const { return {_currentTarget.x, _currentTarget.y, 0.0f}; }
+    Engine::Vector3 CurrentTarget() const {
+        const Engine::Vector2 target = State().target;
+        return {target.x, target.y, 0.0f};
+    }
     /// The running routines; each reads empty whenever its routine is not running.
-    const Engine::RoutineHandle& AutoTargetUpdateRoutine() const { return _autoTargetUpdateRoutine; }
-    const Engine::RoutineHandle& WaitAfterZoneLeaveRoutine() const { return waitAfterZoneLeave; }
+    Engine::RoutineHandle AutoTargetUpdateRoutine() const { return State().autoTargetRoutine; }
+    Engine::RoutineHandle WaitAfterZoneLeaveRoutine() const { return State().zoneLeaveRoutine; }
 
 protected:
     void Inject(const Engine::Container& container) override;
-    void OnLateFrame() override;
 
 private:
+    friend class MovementSteps;
+
+    MovementState& State() const { return MovementSteps::RecordOf(*this); }
+    /// One late step: the zone's routine, the turn, the run forward, a new
+    /// target routine if none runs. `slot` is its transform's.
+    void RunFrame(MovementState& state, Engine::TransformStore& transforms, std::uint32_t slot, float delta);
+
     Engine::Routine AutoChangeTarget();
     Engine::Routine WaitAfterZoneLeave();
     void UpdateTarget();
-    void Move(bool fasterTurn);
-    void SetNewRotate(bool fasterTurn);
+    static void Turn(const MovementState& state, Engine::TransformStore& transforms, std::uint32_t slot,
+                     bool fasterTurn, float delta);
     bool CheckIfInTheTargetZone() const;
-    Engine::Rect MoveZone() const;
+    static bool InMoveZone(const MovementState& state, Engine::Vector3 position);
 
-    Engine::Ref<GamePlaceManager> placeManager;
-    Engine::Vector2 _currentTarget;
-    float _realTurnSpeed = 0.0f;
-    float _realMoveSpeed = 0.0f;
     float _speedSetting = 0.0f;
-    bool _isMoving = false;
-    Engine::RoutineHandle _autoTargetUpdateRoutine;
-    Engine::RoutineHandle waitAfterZoneLeave;
 };
 
 } // namespace Game::Mechanics::GamePlay

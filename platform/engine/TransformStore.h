@@ -10,6 +10,20 @@ namespace Engine {
 
 class Transform;
 
+/// A disc of the world that holds every point of a shape, or may be larger:
+/// a point outside it is surely outside the shape. Infinite where no bound
+/// is trusted.
+struct WorldBound {
+    Vector2 centre;
+    float squaredRadius = 0.0f;
+
+    bool MayHold(Vector2 point) const {
+        const float dx = point.x - centre.x;
+        const float dy = point.y - centre.y;
+        return !(dx * dx + dy * dy > squaredRadius);
+    }
+};
+
 /// The values of every Transform of a World, in plain arrays by slot: the
 /// local position, rotation and scale, and the world values composed from
 /// them through the parents, kept once computed until a local value of the
@@ -81,11 +95,14 @@ public:
     /// cheap test to spare an exact one. True whenever unsure (a strongly
     /// squashed or sheared frame, where the exact inverse rounds coarsely).
     bool MayBeWithin(std::uint32_t slot, Vector2 worldPoint, float localDistance) const {
+        return BoundOf(slot, localDistance).MayHold(worldPoint);
+    }
+    /// The world bound of the points within `localDistance` of the object's
+    /// origin in its own frame, for testing many points at once.
+    WorldBound BoundOf(std::uint32_t slot, float localDistance) const {
         RefreshPlace(slot);
         const Place& place = slots_[slot].place;
-        const float dx = worldPoint.x - place.origin.x;
-        const float dy = worldPoint.y - place.origin.y;
-        return !(dx * dx + dy * dy > localDistance * localDistance * place.reachScale);
+        return {place.origin.XY(), localDistance * localDistance * place.reachScale};
     }
 
     /// The hierarchy as the views keep it: the slot's parent (kNone at the

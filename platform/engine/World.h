@@ -15,12 +15,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace Engine {
 
 class Camera;
 class Component;
+class ComponentSystem;
 class Container;
 class GameObject;
 class Transform;
@@ -59,8 +62,11 @@ using SceneRecipe = std::function<void(World& world)>;
 /// components whose object was switched off or destroyed meanwhile are
 /// skipped. Each step lists only the components that take part in it
 /// (StepList), kept up to date as they are switched on and off; nothing is
-/// copied. Destruction is deferred, so every pointer met inside a frame
-/// stays valid to its end.
+/// copied. After the components, the per-frame and late steps run the
+/// systems' loops, in the order the systems were made: a kind of component
+/// that names a system (ComponentSystem) is stepped by it, in creation
+/// order, by the same rules. Destruction is deferred, so every pointer met
+/// inside a frame stays valid to its end.
 class World {
 public:
     explicit World(ScreenSize screen = {});
@@ -163,6 +169,8 @@ public:
     // Engine internals, called by GameObject and Transform.
     void Register(Component& component);
     void PropagateActiveChange(GameObject& object);
+    /// The system of that kind, made by `make` the first time.
+    ComponentSystem& SystemFor(std::type_index kind, std::unique_ptr<ComponentSystem> (*make)(World&));
 
 private:
     // While alive, new components collect in a build and get their
@@ -194,6 +202,9 @@ private:
     template <std::uint8_t Step>
     static bool TakesPartIn(const Component& component);
     void JoinSteps(Component& component);
+    /// Tells the component's system, if it has one, whether it takes part.
+    static void TellSystem(const Component& component);
+    void RunSystems(void (ComponentSystem::*step)());
 
     static bool IsRoot(const GameObject& object);
     void DestroyPending();
@@ -217,7 +228,8 @@ private:
     StepList firstFrameSteps_{Component::kFirstFrameStep};
     StepList frameSteps_{Component::kFrameStep};
     StepList lateSteps_{Component::kLateStep};
-    std::vector<Camera*> cameras_; // creation order
+    std::vector<Camera*> cameras_;                                                      // creation order
+    std::vector<std::pair<std::type_index, std::unique_ptr<ComponentSystem>>> systems_; // in the order made
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Build> builds_;
 

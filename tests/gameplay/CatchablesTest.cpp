@@ -158,7 +158,7 @@ TEST_F(CatchablesTest, AFingerHeldStillCatchesACatchableThatRunsUnderItWithoutLi
     Catchable& mover = *OnField().front();
     Place(mover, {-2.0f, 0.0f});
     mover.GetTransform().SetRotation(-90.0f); // facing +x
-    mover.movement->_currentDir = {1.0f, 0.0f, 0.0f};
+    mover.movement->SetCurrentDir({1.0f, 0.0f, 0.0f});
     runner.Touches().Press(0, camera->WorldToScreenPoint({0.0f, 0.0f, 0.0f}).XY());
     Step();
     EXPECT_EQ(points, 0) << "two units away";

@@ -87,6 +87,33 @@ TEST_F(TransformTest, WorldValuesFollowEveryChangeUpTheChainOnceRead) {
     EXPECT_NEAR(child.Up().x, 1, 1e-6f);
 }
 
+TEST_F(TransformTest, AnObjectMadeAfterOthersWentStartsAtTheOriginUnturnedUnscaledAtTheRoot) {
+    // The transforms' values are kept in slots that are used again.
+    auto& parent = Make("parent");
+    for (int i = 0; i < 3; ++i) {
+        auto& gone = Make("gone", &parent).GetTransform();
+        gone.SetLocalPosition({4, 5, 6});
+        gone.SetLocalRotation(30);
+        gone.SetLocalScale({2, 3, 4});
+        ExpectNear(gone.Position(), {4, 5, 6});
+    }
+    parent.GetTransform().SetLocalPosition({1, 1, 1});
+    world.Destroy(parent);
+    Step();
+    for (int i = 0; i < 4; ++i) {
+        auto& fresh = Make("fresh").GetTransform();
+        EXPECT_EQ(fresh.Parent(), nullptr);
+        EXPECT_EQ(fresh.LocalPosition(), Vector3{});
+        EXPECT_EQ(fresh.Position(), Vector3{});
+        EXPECT_EQ(fresh.Rotation(), 0.0f);
+        EXPECT_EQ(fresh.LossyScale(), Vector3::One());
+        EXPECT_NEAR(fresh.Up().y, 1, 1e-6f);
+        auto& child = Make("child", &fresh.GetGameObject()).GetTransform();
+        fresh.SetLocalPosition({0, 2, 0});
+        EXPECT_NEAR(child.Position().y, 2, 1e-6f) << "a move reaches its new children, not the old ones";
+    }
+}
+
 TEST_F(TransformTest, UpIsTheHeadingAndSetUpTurnsTheObjectToIt) {
     auto& object = Make("runner").GetTransform();
     EXPECT_NEAR(object.Up().x, 0, 1e-6f);

@@ -1,0 +1,87 @@
+#include "gameplay/CatchableSteps.h"
+
+#include "gameplay/CatchableObject.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/World.h"
+
+namespace Game::Mechanics::GamePlay {
+namespace {
+// At or below this time scale the game counts as paused.
+constexpr float kPausedTimeScale = 0.01f;
+} // namespace
+
+void CatchableSteps::MeasureCollider(const CatchableObject& catchable) {
+    CatchableState& state = RecordOf(catchable);
+    state.collider = catchable.objCollider;
+    const Engine::Collider2D* collider = state.collider.Get();
+    state.colliderSlot = collider ? collider->GetTransform().Slot() : Engine::TransformStore::kNone;
+    state.colliderReach = collider ? collider->ReachFromOrigin() : 0.0f;
+}
+
+bool CatchableSteps::TakeTouches() {
+    touches_.clear();
+    Engine::World& world = GetWorld();
+    camera_ = world.MainCamera();
+    if (world.Input().TouchCount() == 0 || world.Time().TimeScale() <= kPausedTimeScale || !camera_) {
+        return false;
+    }
+    TurnTouches(*camera_);
+    return true;
+}
+
+void CatchableSteps::TurnTouches(const Engine::Camera& camera) {
+    touches_.clear();
+    const Engine::Camera::View view = camera.CurrentView();
+    for (const Engine::Touch& touch : GetWorld().Input().Touches()) {
+        touches_.push_back(view.ScreenToWorldPoint({touch.position.x, touch.position.y, 0.0f}).XY());
+    }
+}
+
+bool CatchableSteps::TestTouches(std::uint32_t index) {
+    const Engine::TransformStore& transforms = GetWorld().Transforms();
+    if (RecordAt(index).colliderSlot == Engine::TransformStore::kNone) {
+        return false;
+    }
+    Engine::WorldBound reach = transforms.BoundOf(RecordAt(index).colliderSlot, RecordAt(index).colliderReach);
+    bool caught = false;
+    for (std::size_t touch = 0; touch < touches_.size(); ++touch) {
+        if (!reach.MayHold(touches_[touch])) {
+            continue;
+        }
+        const Engine::Collider2D* collider = RecordAt(index).collider.Get();
+        if (!collider || !collider->OverlapPoint(touches_[touch])) {
+            continue;
+        }
+        MemberAt(index).ColliderClick();
+        caught = true;
+        // The catch ran game code, which may have moved the camera, and the
+        // catchable: it comes straight back when its pool held no other.
+        TurnTouches(*camera_);
+        if (RecordAt(index).colliderSlot == Engine::TransformStore::kNone) {
+            break;
+        }
+        reach = transforms.BoundOf(RecordAt(index).colliderSlot, RecordAt(index).colliderReach);
+    }
+    return caught;
+}
+
+void CatchableSteps::OnFrame() {
+    bool testing = TakeTouches();
+    const std::uint32_t count = Count();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!TakesPart(i)) {
+            continue;
+        }
+        if (testing && TestTouches(i)) {
+            testing = TakeTouches();
+        }
+        // Still on the field unless the catch took it off.
+        if (TakesPart(i) && !RecordAt(i).soundRoutine) {
+            MemberAt(i).StartSqueaks();
+        }
+    }
+}
+
+} // namespace Game::Mechanics::GamePlay
