@@ -41,16 +41,21 @@ void CatchableSteps::TurnTouches(const Engine::Camera& camera) {
 
 bool CatchableSteps::TestTouches(std::uint32_t index) {
     const Engine::TransformStore& transforms = GetWorld().Transforms();
-    if (RecordAt(index).colliderSlot == Engine::TransformStore::kNone) {
-        return false;
-    }
-    Engine::WorldBound reach = transforms.BoundOf(RecordAt(index).colliderSlot, RecordAt(index).colliderReach);
     bool caught = false;
     for (std::size_t touch = 0; touch < touches_.size(); ++touch) {
-        if (!reach.MayHold(touches_[touch])) {
-            continue;
+        const CatchableState& state = RecordAt(index);
+        if (state.colliderSlot == Engine::TransformStore::kNone) {
+            break;
         }
-        const Engine::Collider2D* collider = RecordAt(index).collider.Get();
+        // Most catchables are far from every touch: the bound turns them away.
+        const Engine::WorldBound reach = transforms.BoundOf(state.colliderSlot, state.colliderReach);
+        while (touch < touches_.size() && !reach.MayHold(touches_[touch])) {
+            ++touch;
+        }
+        if (touch == touches_.size()) {
+            break;
+        }
+        const Engine::Collider2D* collider = state.collider.Get();
         if (!collider || !collider->OverlapPoint(touches_[touch])) {
             continue;
         }
@@ -59,15 +64,12 @@ bool CatchableSteps::TestTouches(std::uint32_t index) {
         // The catch ran game code, which may have moved the camera, and the
         // catchable: it comes straight back when its pool held no other.
         TurnTouches(*camera_);
-        if (RecordAt(index).colliderSlot == Engine::TransformStore::kNone) {
-            break;
-        }
-        reach = transforms.BoundOf(RecordAt(index).colliderSlot, RecordAt(index).colliderReach);
     }
     return caught;
 }
 
 void CatchableSteps::OnFrame() {
+    const Engine::RoutineScheduler& routines = GetWorld().Routines();
     bool testing = TakeTouches();
     const std::uint32_t count = Count();
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -78,7 +80,7 @@ void CatchableSteps::OnFrame() {
             testing = TakeTouches();
         }
         // Still on the field unless the catch took it off.
-        if (TakesPart(i) && !RecordAt(i).soundRoutine) {
+        if (TakesPart(i) && !routines.IsRunning(RecordAt(i).soundRoutine)) {
             MemberAt(i).StartSqueaks();
         }
     }

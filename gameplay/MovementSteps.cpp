@@ -7,12 +7,12 @@
 namespace Game::Mechanics::GamePlay {
 
 void MovementSteps::OnLateFrame() {
-    Engine::TransformStore& transforms = GetWorld().Transforms();
-    const float delta = GetWorld().Time().DeltaTime();
+    Engine::World& world = GetWorld();
+    const MovementFrame frame{world.Transforms(), world.Routines(), world.Time().DeltaTime()};
     const std::uint32_t count = Count();
     for (std::uint32_t i = 0; i < count; ++i) {
         if (TakesPart(i)) {
-            MemberAt(i).RunFrame(RecordAt(i), transforms, TransformOf(i), delta);
+            MemberAt(i).RunFrame(RecordAt(i), TransformOf(i), frame);
         }
     }
 }

@@ -4,6 +4,8 @@
 #include "platform/engine/ComponentSystem.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/TransformStore.h"
 #include "platform/engine/Vector2.h"
 
 #include <cstdint>
@@ -26,6 +28,13 @@ struct MovementState {
     bool moving = false;
     Engine::RoutineHandle autoTargetRoutine;
     Engine::RoutineHandle zoneLeaveRoutine;
+};
+
+/// What every movement's late step of a frame works with.
+struct MovementFrame {
+    Engine::TransformStore& transforms;
+    const Engine::RoutineScheduler& routines;
+    float delta; // game seconds
 };
 
 /// The late per-frame step of every MovementSystem of a World, in one loop:

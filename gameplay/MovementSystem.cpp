@@ -63,18 +63,19 @@ bool MovementSystem::CheckIfInTheTargetZone() const {
     return InMoveZone(State(), GetTransform().Position());
 }
 
-void MovementSystem::RunFrame(MovementState& state, Engine::TransformStore& transforms, std::uint32_t slot,
-                              float delta) {
+void MovementSystem::RunFrame(MovementState& state, std::uint32_t slot, const MovementFrame& frame) {
     if (state.moving) {
-        const bool inside = InMoveZone(state, transforms.Position(slot));
-        if (!inside && !state.zoneLeaveRoutine) {
+        // Turning leaves the place as it is: read once.
+        const Engine::Vector3 position = frame.transforms.Position(slot);
+        const bool inside = InMoveZone(state, position);
+        if (!inside && !frame.routines.IsRunning(state.zoneLeaveRoutine)) {
             state.zoneLeaveRoutine = StartRoutine(WaitAfterZoneLeave());
         }
-        Turn(state, transforms, slot, !inside, delta);
-        const Engine::Vector2 heading = transforms.Up(slot);
-        transforms.SetPosition(slot, transforms.Position(slot) + Engine::Vector3(heading * (state.moveSpeed * delta)));
+        Turn(state, frame.transforms, slot, !inside, frame.delta);
+        const Engine::Vector2 heading = frame.transforms.Up(slot);
+        frame.transforms.SetPosition(slot, position + Engine::Vector3(heading * (state.moveSpeed * frame.delta)));
     }
-    if (!state.autoTargetRoutine) {
+    if (!frame.routines.IsRunning(state.autoTargetRoutine)) {
         state.autoTargetRoutine = StartRoutine(AutoChangeTarget());
     }
 }

@@ -59,7 +59,7 @@ private:
     MovementState& State() const { return MovementSteps::RecordOf(*this); }
     /// One late step: the zone's routine, the turn, the run forward, a new
     /// target routine if none runs. `slot` is its transform's.
-    void RunFrame(MovementState& state, Engine::TransformStore& transforms, std::uint32_t slot, float delta);
+    void RunFrame(MovementState& state, std::uint32_t slot, const MovementFrame& frame);
 
     Engine::Routine AutoChangeTarget();
     Engine::Routine WaitAfterZoneLeave();

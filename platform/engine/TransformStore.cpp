@@ -71,7 +71,7 @@ bool TransformStore::Turn::IsOf(float rotation) const {
 
 const TransformStore::Turn& TransformStore::LocalTurn(std::uint32_t slot) const {
     Turn& turn = slots_[slot].turn;
-    const float rotation = slots_[slot].local.rotation;
+    const float rotation = slots_[slot].localRotation;
     if (!turn.IsOf(rotation)) {
         turn = Turn::Of(rotation);
     }
@@ -82,71 +82,89 @@ TransformStore::Affine TransformStore::LocalMatrix(std::uint32_t slot) const {
     const Turn& turn = LocalTurn(slot);
     const float cosine = turn.cosine;
     const float sine = turn.sine;
-    const Local& local = slots_[slot].local;
-    return {cosine * local.scale.x, -sine * local.scale.y, sine * local.scale.x, cosine * local.scale.y,
-            local.position.x,       local.position.y,      local.scale.z,        local.position.z};
+    const Slot& at = slots_[slot];
+    return {cosine * at.localScale.x, -sine * at.localScale.y, sine * at.localScale.x, cosine * at.localScale.y,
+            at.localPosition.x,       at.localPosition.y,      at.localScale.z,        at.localPosition.z};
 }
 
-void TransformStore::ComputePlace(std::uint32_t slot) const {
+void TransformStore::Compute(std::uint32_t slot, std::uint8_t parts) const {
+    Slot& at = slots_[slot];
+    const std::uint32_t parent = at.links.parent;
+    const std::uint8_t due = at.links.outOfDate & parts;
+    if (due & kOrigin) {
+        at.origin = parent != kNone ? TransformPoint(parent, at.localPosition) : at.localPosition;
+    }
+    if (due & (kRotation | kUp)) {
+        if (at.links.outOfDate & kRotation) {
+            at.rotation = parent != kNone ? Rotation(parent) + at.localRotation : at.localRotation;
+            at.links.outOfDate &= static_cast<std::uint8_t>(~kRotation);
+        }
+        if (due & kUp) {
+            // Most objects turn only by themselves: their own turn is the world's.
+            const Turn& own = LocalTurn(slot);
+            const Turn turn = own.IsOf(at.rotation) ? own : Turn::Of(at.rotation);
+            at.up = {-turn.sine, turn.cosine};
+        }
+    }
+    if (due & kScale) {
+        ComputeScale(slot);
+    }
+    if (due & kMatrix) {
+        ComputeMatrix(slot);
+    }
+    at.links.outOfDate &= static_cast<std::uint8_t>(~due);
+}
+
+void TransformStore::ComputeScale(std::uint32_t slot) const {
     // A rotation stretches nothing: the scales bound the stretch, and the
     // bounds of a chain are their products.
     Slot& at = slots_[slot];
-    const Local& local = at.local;
-    Place& place = at.place;
-    const float scaleX = local.scale.x * local.scale.x;
-    const float scaleY = local.scale.y * local.scale.y;
+    const Vector3 scale = at.localScale;
+    const float scaleX = scale.x * scale.x;
+    const float scaleY = scale.y * scale.y;
     float most = std::max(scaleX, scaleY);
     float least = std::min(scaleX, scaleY);
     if (const std::uint32_t parent = at.links.parent; parent != kNone) {
-        RefreshPlace(parent);
-        const Place& above = slots_[parent].place;
-        place.origin = TransformPoint(parent, local.position);
-        place.rotation = above.rotation + local.rotation;
-        place.lossyScale = {above.lossyScale.x * local.scale.x, above.lossyScale.y * local.scale.y,
-                            above.lossyScale.z * local.scale.z};
+        Refresh(parent, kScale);
+        const Slot& above = slots_[parent];
+        at.lossyScale = {above.lossyScale.x * scale.x, above.lossyScale.y * scale.y, above.lossyScale.z * scale.z};
         most *= above.mostStretch;
         least *= above.leastStretch;
     } else {
-        place.origin = local.position;
-        place.rotation = local.rotation;
-        place.lossyScale = local.scale;
+        at.lossyScale = scale;
     }
-    place.mostStretch = most;
-    place.leastStretch = least;
-    place.reachScale = ReachScaleOf(most, least);
-    at.links.placeOutOfDate = false;
+    at.mostStretch = most;
+    at.leastStretch = least;
+    at.reachScale = ReachScaleOf(most, least);
 }
 
 void TransformStore::ComputeMatrix(std::uint32_t slot) const {
     const Affine local = LocalMatrix(slot);
     Slot& at = slots_[slot];
     if (const std::uint32_t parent = at.links.parent; parent != kNone) {
-        RefreshMatrix(parent);
+        Refresh(parent, kMatrix);
         at.world = slots_[parent].world.Then(local);
     } else {
         at.world = local;
     }
-    at.links.matrixOutOfDate = false;
 }
 
-void TransformStore::MarkChanged(std::uint32_t slot) {
+void TransformStore::MarkChanged(std::uint32_t slot, std::uint8_t parts) {
     Links& links = slots_[slot].links;
-    if (links.placeOutOfDate && links.matrixOutOfDate) {
+    if (links.outOfDate == kAll) {
         return; // and so is everything below
     }
-    links.placeOutOfDate = true;
-    links.matrixOutOfDate = true;
-    links.upOutOfDate = true;
+    links.outOfDate |= parts;
     if (links.hasChildren) {
         for (const Transform* child : views_[slot]->Children()) {
-            MarkChanged(child->Slot());
+            MarkChanged(child->Slot(), kAll);
         }
     }
 }
 
 void TransformStore::SetParent(std::uint32_t slot, std::uint32_t parent) {
     slots_[slot].links.parent = parent;
-    MarkChanged(slot);
+    MarkChanged(slot, kAll);
 }
 
 void TransformStore::SetPosition(std::uint32_t slot, Vector3 worldPosition) {
@@ -154,37 +172,9 @@ void TransformStore::SetPosition(std::uint32_t slot, Vector3 worldPosition) {
     SetLocalPosition(slot, parent != kNone ? InverseTransformPoint(parent, worldPosition) : worldPosition);
 }
 
-float TransformStore::Rotation(std::uint32_t slot) const {
-    // Nothing refreshed: a turn followed by a move needs only this.
-    const Slot& at = slots_[slot];
-    if (!at.links.placeOutOfDate) {
-        return at.place.rotation;
-    }
-    return at.links.parent != kNone ? Rotation(at.links.parent) + at.local.rotation : at.local.rotation;
-}
-
 void TransformStore::SetRotation(std::uint32_t slot, float worldDegrees) {
     const std::uint32_t parent = slots_[slot].links.parent;
     SetLocalRotation(slot, parent != kNone ? worldDegrees - Rotation(parent) : worldDegrees);
-}
-
-Vector2 TransformStore::Up(std::uint32_t slot) const {
-    Slot& at = slots_[slot];
-    if (!at.links.upOutOfDate) {
-        return at.place.up;
-    }
-    // Most objects turn only by themselves: their own turn is the world's.
-    const float rotation = Rotation(slot);
-    const Turn& own = LocalTurn(slot);
-    const Turn turn = own.IsOf(rotation) ? own : Turn::Of(rotation);
-    const Vector2 up{-turn.sine, turn.cosine};
-    // Kept only beside an up-to-date place, whose going out of date
-    // (MarkChanged) is what marks it out of date too.
-    if (!at.links.placeOutOfDate) {
-        at.place.up = up;
-        at.links.upOutOfDate = false;
-    }
-    return up;
 }
 
 void TransformStore::SetUp(std::uint32_t slot, Vector2 direction) {

@@ -3,6 +3,7 @@
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -47,47 +48,53 @@ public:
     std::uint32_t Add(Transform& view);
     void Remove(std::uint32_t slot);
 
-    Vector3 LocalPosition(std::uint32_t slot) const { return slots_[slot].local.position; }
+    Vector3 LocalPosition(std::uint32_t slot) const { return slots_[slot].localPosition; }
     void SetLocalPosition(std::uint32_t slot, Vector3 position) {
-        slots_[slot].local.position = position;
-        MarkChanged(slot);
+        slots_[slot].localPosition = position;
+        MarkChanged(slot, kOrigin | kMatrix);
     }
-    float LocalRotation(std::uint32_t slot) const { return slots_[slot].local.rotation; }
+    float LocalRotation(std::uint32_t slot) const { return slots_[slot].localRotation; }
     void SetLocalRotation(std::uint32_t slot, float degrees) {
-        slots_[slot].local.rotation = degrees;
-        MarkChanged(slot);
+        slots_[slot].localRotation = degrees;
+        MarkChanged(slot, kRotation | kUp | kMatrix);
     }
-    Vector3 LocalScale(std::uint32_t slot) const { return slots_[slot].local.scale; }
+    Vector3 LocalScale(std::uint32_t slot) const { return slots_[slot].localScale; }
     void SetLocalScale(std::uint32_t slot, Vector3 scale) {
-        slots_[slot].local.scale = scale;
-        MarkChanged(slot);
+        slots_[slot].localScale = scale;
+        MarkChanged(slot, kScale | kMatrix);
     }
 
     Vector3 Position(std::uint32_t slot) const {
-        const Slot& at = slots_[slot];
-        return at.links.parent == kNone ? at.local.position : TransformPoint(at.links.parent, at.local.position);
+        Refresh(slot, kOrigin);
+        return slots_[slot].origin;
     }
     void SetPosition(std::uint32_t slot, Vector3 worldPosition);
-    float Rotation(std::uint32_t slot) const;
+    float Rotation(std::uint32_t slot) const {
+        Refresh(slot, kRotation);
+        return slots_[slot].rotation;
+    }
     void SetRotation(std::uint32_t slot, float worldDegrees);
     /// The product of the scales down the chain (exact without rotated,
     /// non-uniformly scaled parents).
     Vector3 LossyScale(std::uint32_t slot) const {
-        RefreshPlace(slot);
-        return slots_[slot].place.lossyScale;
+        Refresh(slot, kScale);
+        return slots_[slot].lossyScale;
     }
 
     /// The local y axis in world space, unit length: the way the object faces.
-    Vector2 Up(std::uint32_t slot) const;
+    Vector2 Up(std::uint32_t slot) const {
+        Refresh(slot, kUp);
+        return slots_[slot].up;
+    }
     /// Rotates the object so that its up axis points along `direction`.
     void SetUp(std::uint32_t slot, Vector2 direction);
 
     Vector3 TransformPoint(std::uint32_t slot, Vector3 localPoint) const {
-        RefreshMatrix(slot);
+        Refresh(slot, kMatrix);
         return slots_[slot].world.Apply(localPoint);
     }
     Vector3 InverseTransformPoint(std::uint32_t slot, Vector3 worldPoint) const {
-        RefreshMatrix(slot);
+        Refresh(slot, kMatrix);
         return slots_[slot].world.ApplyInverse(worldPoint);
     }
     /// False only when `worldPoint` is surely farther from the object's
@@ -100,9 +107,9 @@ public:
     /// The world bound of the points within `localDistance` of the object's
     /// origin in its own frame, for testing many points at once.
     WorldBound BoundOf(std::uint32_t slot, float localDistance) const {
-        RefreshPlace(slot);
-        const Place& place = slots_[slot].place;
-        return {place.origin.XY(), localDistance * localDistance * place.reachScale};
+        Refresh(slot, kOrigin | kScale);
+        const Slot& at = slots_[slot];
+        return {at.origin.XY(), localDistance * localDistance * at.reachScale};
     }
 
     /// The hierarchy as the views keep it: the slot's parent (kNone at the
@@ -129,11 +136,6 @@ private:
             return {(d * x - b * y) / determinant, (a * y - c * x) / determinant, (p.z - tz) / zScale};
         }
     };
-    struct Local {
-        Vector3 position;
-        float rotation = 0.0f; // degrees, counter-clockwise
-        Vector3 scale = Vector3::One();
-    };
     /// A rotation with its sine and cosine.
     struct Turn {
         float degrees = 0.0f;
@@ -143,58 +145,63 @@ private:
         static Turn Of(float rotation);
         bool IsOf(float rotation) const;
     };
-    /// The world values that need no sine or cosine of the slot's own turn.
-    struct Place {
+    /// The parts of the world values, each computed again only when a local
+    /// value it depends on changed (here or up the chain).
+    enum Part : std::uint8_t {
+        kOrigin = 1,   // from the local position and the parent's matrix
+        kRotation = 2, // from the local rotation and the parent's
+        kUp = 4,       // from the rotation
+        kScale = 8,    // the lossy scale, the stretch bounds and the reach scale
+        kMatrix = 16,
+        kAll = 31,
+    };
+    struct Links {
+        std::uint32_t parent = kNone;
+        // The parts out of date. A slot with every part out of date has all
+        // its descendants so too.
+        std::uint8_t outOfDate = kAll;
+        bool hasChildren = false;
+    };
+    /// Everything of one transform, in two cache lines: first what moving
+    /// objects read and write every frame, then the rest.
+    struct alignas(64) Slot {
+        Vector3 localPosition;
+        float localRotation = 0.0f; // degrees, counter-clockwise
+        Links links;
+        Turn turn; // of the local rotation
+        // The world values.
         Vector3 origin;
         float rotation = 0.0f;
+        // Squared local lengths times this bound squared world lengths, with
+        // a margin (MayBeWithin); infinity where no bound is trusted.
+        float reachScale = 1.0f;
+        Vector2 up{0.0f, 1.0f};
+
+        Vector3 localScale = Vector3::One();
         Vector3 lossyScale = Vector3::One();
         // Bounds of the frame's largest and smallest stretch (squared), as
         // products of the scales down the chain.
         float mostStretch = 1.0f;
         float leastStretch = 1.0f;
-        // Squared local lengths times this bound squared world lengths, with
-        // a margin (MayBeWithin); infinity where no bound is trusted.
-        float reachScale = 1.0f;
-        Vector2 up{0.0f, 1.0f};
-    };
-    struct Links {
-        std::uint32_t parent = kNone;
-        bool hasChildren = false;
-        // The world values, in two parts computed again when a local value
-        // changed: the place and the matrix. A slot whose place and matrix
-        // are both out of date has all its descendants so too; the heading
-        // is kept only while the place is up to date.
-        bool placeOutOfDate = true;
-        bool matrixOutOfDate = true;
-        bool upOutOfDate = true;
-    };
-    /// Everything of one transform, in two cache lines.
-    struct alignas(64) Slot {
-        Local local;
-        Links links;
-        Turn turn; // of the local rotation
-        Place place;
         Affine world;
     };
-    static_assert(sizeof(Slot) == 128);
+    static_assert(sizeof(Slot) == 128 && offsetof(Slot, localScale) == 64);
 
     /// The local rotation's, computed again only when it changed.
     const Turn& LocalTurn(std::uint32_t slot) const;
     Affine LocalMatrix(std::uint32_t slot) const;
-    void RefreshPlace(std::uint32_t slot) const {
-        if (slots_[slot].links.placeOutOfDate) {
-            ComputePlace(slot);
+    void Refresh(std::uint32_t slot, std::uint8_t parts) const {
+        if (slots_[slot].links.outOfDate & parts) {
+            Compute(slot, parts);
         }
     }
-    void RefreshMatrix(std::uint32_t slot) const {
-        if (slots_[slot].links.matrixOutOfDate) {
-            ComputeMatrix(slot);
-        }
-    }
-    void ComputePlace(std::uint32_t slot) const;
+    /// Computes those of `parts` that are out of date.
+    void Compute(std::uint32_t slot, std::uint8_t parts) const;
+    void ComputeScale(std::uint32_t slot) const;
     void ComputeMatrix(std::uint32_t slot) const;
-    /// This slot's and its descendants' world values are out of date.
-    void MarkChanged(std::uint32_t slot);
+    /// `parts` of this slot's world values and all of its descendants' are
+    /// out of date.
+    void MarkChanged(std::uint32_t slot, std::uint8_t parts);
 
     mutable std::vector<Slot> slots_; // the world values are refreshed as they are read
     std::vector<Transform*> views_;
