@@ -55,22 +55,25 @@ void CatchableObject::Delete() {
 }
 
 Engine::Routine CatchableObject::SoundRoutine() {
-    if (audioSource && audioSource->IsPlaying()) {
-        SoundRoutineOf(*this).Reset();
-        co_return;
-    }
-    co_await Engine::WaitForSeconds{Engine::Random::Range(soundDelayRange.x, soundDelayRange.y)};
-    // Without a source or a clip the catchable stays quiet, but keeps the
-    // rhythm, so that the routine is not started afresh every frame.
-    if (audioSource && !soundClips.empty()) {
-        const int clip = Engine::Random::Range(0, static_cast<int>(soundClips.size()));
-        if (GetGameObject().ActiveInHierarchy()) {
-            audioSource->Stop();
-            audioSource->Play(soundClips[static_cast<std::size_t>(clip)]);
+    auto quiet = [this] { return !audioSource || !audioSource->IsPlaying(); };
+    // For as long as it is on the field: a sound still playing from before
+    // is let end, then a random pause, a squeak, and the next pause once the
+    // squeak is over. Without a source or a clip it stays quiet, but keeps
+    // the rhythm.
+    for (;;) {
+        if (!quiet()) {
+            co_await Engine::WaitUntil{quiet};
         }
-        co_await Engine::WaitUntil{[this] { return !audioSource || !audioSource->IsPlaying(); }};
+        co_await Engine::WaitForSeconds{Engine::Random::Range(soundDelayRange.x, soundDelayRange.y)};
+        if (audioSource && !soundClips.empty()) {
+            const int clip = Engine::Random::Range(0, static_cast<int>(soundClips.size()));
+            if (GetGameObject().ActiveInHierarchy()) {
+                audioSource->Stop();
+                audioSource->Play(soundClips[static_cast<std::size_t>(clip)]);
+            }
+            co_await Engine::WaitUntil{quiet};
+        }
     }
-    SoundRoutineOf(*this).Reset();
 }
 
 } // namespace Game::Mechanics::GamePlay

@@ -47,7 +47,7 @@ void MovementSystem::UpdateTarget() {
     const Engine::Rect zone = MoveZoneOf(State());
     const float x = Engine::Random::Range(zone.x, zone.x + zone.width);
     const float y = Engine::Random::Range(zone.y, zone.y + zone.height);
-    const Engine::Vector3 position = GetTransform().Position();
+    const Engine::Vector3 position = MovementSteps::PositionOf(*this);
     MovementState& state = State();
     state.target = {x, y};
     state.steering = {x - position.x, y - position.y, 0.0f};
@@ -60,7 +60,7 @@ bool MovementSystem::InMoveZone(const MovementState& state, Engine::Vector3 posi
 }
 
 bool MovementSystem::CheckIfInTheTargetZone() const {
-    return InMoveZone(State(), GetTransform().Position());
+    return InMoveZone(State(), MovementSteps::PositionOf(*this));
 }
 
 void MovementSystem::RunFrame(MovementState& state, std::uint32_t slot, const MovementFrame& frame) {
@@ -117,14 +117,16 @@ void MovementSystem::Turn(const MovementState& state, Engine::TransformStore& tr
 }
 
 Engine::Routine MovementSystem::AutoChangeTarget() {
-    float wait = Engine::Random::Range(rangeOfMoveTargetsUpdates.x, rangeOfMoveTargetsUpdates.y) / _speedSetting;
-    if (!std::isfinite(wait)) {
-        // No speed (not started, or a multiplier of 0): no new targets either.
-        wait = std::numeric_limits<float>::infinity();
+    // For as long as it moves: a new target after each random wait.
+    for (;;) {
+        float wait = Engine::Random::Range(rangeOfMoveTargetsUpdates.x, rangeOfMoveTargetsUpdates.y) / _speedSetting;
+        if (!std::isfinite(wait)) {
+            // No speed (not started, or a multiplier of 0): no new targets either.
+            wait = std::numeric_limits<float>::infinity();
+        }
+        co_await Engine::WaitForSeconds{wait};
+        UpdateTarget();
     }
-    co_await Engine::WaitForSeconds{wait};
-    UpdateTarget();
-    State().autoTargetRoutine.Reset();
 }
 
 Engine::Routine MovementSystem::WaitAfterZoneLeave() {

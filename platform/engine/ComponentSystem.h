@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TransformStore.h"
 
 #include <cassert>
 #include <cstdint>
@@ -31,9 +32,11 @@ public:
     ComponentSystem& operator=(const ComponentSystem&) = delete;
 
 protected:
-    explicit ComponentSystem(World& world) : world_(world) {}
+    explicit ComponentSystem(World& world);
 
     World& GetWorld() const { return world_; }
+    /// The World's transforms, where the members' slots are.
+    TransformStore& Transforms() const { return transforms_; }
 
     /// The per-frame and late steps of every member.
     virtual void OnFrame() {}
@@ -59,6 +62,7 @@ private:
     virtual void ForgetLeft() = 0;
 
     World& world_;
+    TransformStore& transforms_;
 };
 
 /// A system's arrays: its members in creation order, each with whether it
@@ -78,14 +82,22 @@ public:
 
     /// The running state of `member`, one of this system's. The reference
     /// holds until a member joins or the frame ends.
-    static Record& RecordOf(const Member& member) {
-        ComponentSystem* system = SystemOf(member);
-        assert(system && "a member of a system is added through GameObject::AddComponent");
-        return static_cast<ComponentTable&>(*system).records_[IndexOf(member)];
+    static Record& RecordOf(const Member& member) { return TableOf(member).records_[IndexOf(member)]; }
+    /// Where `member`'s object is, read from the arrays (without reaching
+    /// the object).
+    static Vector3 PositionOf(const Member& member) {
+        const ComponentTable& table = TableOf(member);
+        return table.Transforms().Position(table.transforms_[IndexOf(member)]);
     }
 
 protected:
     using ComponentSystem::ComponentSystem;
+
+    static ComponentTable& TableOf(const Member& member) {
+        ComponentSystem* system = SystemOf(member);
+        assert(system && "a member of a system is added through GameObject::AddComponent");
+        return static_cast<ComponentTable&>(*system);
+    }
 
     std::uint32_t Count() const { return static_cast<std::uint32_t>(members_.size()); }
     bool TakesPart(std::uint32_t index) const { return takesPart_[index] != 0; }
