@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace Engine {
@@ -64,20 +63,6 @@ TransformStore::Turn TransformStore::Turn::Of(float rotation) {
     return {rotation, std::sin(radians), std::cos(radians)};
 }
 
-bool TransformStore::Turn::IsOf(float rotation) const {
-    // Bit for bit: -0 and +0 have sines of opposite signs, and NaN is NaN.
-    return std::memcmp(&rotation, &degrees, sizeof rotation) == 0;
-}
-
-const TransformStore::Turn& TransformStore::LocalTurn(std::uint32_t slot) const {
-    Turn& turn = slots_[slot].turn;
-    const float rotation = slots_[slot].localRotation;
-    if (!turn.IsOf(rotation)) {
-        turn = Turn::Of(rotation);
-    }
-    return turn;
-}
-
 TransformStore::Affine TransformStore::LocalMatrix(std::uint32_t slot) const {
     const Turn& turn = LocalTurn(slot);
     const float cosine = turn.cosine;
@@ -100,10 +85,7 @@ void TransformStore::Compute(std::uint32_t slot, std::uint8_t parts) const {
             at.links.outOfDate &= static_cast<std::uint8_t>(~kRotation);
         }
         if (due & kUp) {
-            // Most objects turn only by themselves: their own turn is the world's.
-            const Turn& own = LocalTurn(slot);
-            const Turn turn = own.IsOf(at.rotation) ? own : Turn::Of(at.rotation);
-            at.up = {-turn.sine, turn.cosine};
+            at.up = UpOf(slot);
         }
     }
     if (due & kScale) {
@@ -147,34 +129,24 @@ void TransformStore::ComputeMatrix(std::uint32_t slot) const {
     } else {
         at.world = local;
     }
+    at.links.translatesOnly = at.world.OnlyTranslates();
 }
 
-void TransformStore::MarkChanged(std::uint32_t slot, std::uint8_t parts) {
-    Links& links = slots_[slot].links;
-    if (links.outOfDate == kAll) {
-        return; // and so is everything below
-    }
-    links.outOfDate |= parts;
-    if (links.hasChildren) {
-        for (const Transform* child : views_[slot]->Children()) {
-            MarkChanged(child->Slot(), kAll);
+void TransformStore::MarkAllBelow(std::uint32_t slot) {
+    for (const Transform* child : views_[slot]->Children()) {
+        const std::uint32_t below = child->Slot();
+        if (slots_[below].links.outOfDate != kAll) {
+            slots_[below].links.outOfDate = kAll;
+            if (slots_[below].links.hasChildren) {
+                MarkAllBelow(below);
+            }
         }
     }
 }
 
 void TransformStore::SetParent(std::uint32_t slot, std::uint32_t parent) {
     slots_[slot].links.parent = parent;
-    MarkChanged(slot, kAll);
-}
-
-void TransformStore::SetPosition(std::uint32_t slot, Vector3 worldPosition) {
-    const std::uint32_t parent = slots_[slot].links.parent;
-    SetLocalPosition(slot, parent != kNone ? InverseTransformPoint(parent, worldPosition) : worldPosition);
-}
-
-void TransformStore::SetRotation(std::uint32_t slot, float worldDegrees) {
-    const std::uint32_t parent = slots_[slot].links.parent;
-    SetLocalRotation(slot, parent != kNone ? worldDegrees - Rotation(parent) : worldDegrees);
+    Changed(slot, kAll, 0);
 }
 
 void TransformStore::SetUp(std::uint32_t slot, Vector2 direction) {

@@ -3,6 +3,7 @@
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -50,30 +51,54 @@ public:
 
     Vector3 LocalPosition(std::uint32_t slot) const { return slots_[slot].localPosition; }
     void SetLocalPosition(std::uint32_t slot, Vector3 position) {
-        slots_[slot].localPosition = position;
-        MarkChanged(slot, kOrigin | kMatrix);
+        Slot& at = slots_[slot];
+        at.localPosition = position;
+        // A moving object's place is read every frame: computed at once, the
+        // same way it would be when read, when what it rests on is up to date.
+        const std::uint32_t parent = at.links.parent;
+        if (!IsUpToDate(parent, kMatrix)) {
+            Changed(slot, kOrigin | kMatrix, 0);
+            return;
+        }
+        at.origin = parent != kNone ? Place(parent, position) : position;
+        Changed(slot, kMatrix, kOrigin);
     }
     float LocalRotation(std::uint32_t slot) const { return slots_[slot].localRotation; }
     void SetLocalRotation(std::uint32_t slot, float degrees) {
-        slots_[slot].localRotation = degrees;
-        MarkChanged(slot, kRotation | kUp | kMatrix);
+        Slot& at = slots_[slot];
+        at.localRotation = degrees;
+        // And so is its heading.
+        const std::uint32_t parent = at.links.parent;
+        if (!IsUpToDate(parent, kRotation)) {
+            Changed(slot, kRotation | kUp | kMatrix, 0);
+            return;
+        }
+        at.rotation = parent != kNone ? slots_[parent].rotation + degrees : degrees;
+        at.up = UpOf(slot);
+        Changed(slot, kMatrix, kRotation | kUp);
     }
     Vector3 LocalScale(std::uint32_t slot) const { return slots_[slot].localScale; }
     void SetLocalScale(std::uint32_t slot, Vector3 scale) {
         slots_[slot].localScale = scale;
-        MarkChanged(slot, kScale | kMatrix);
+        Changed(slot, kScale | kMatrix, 0);
     }
 
     Vector3 Position(std::uint32_t slot) const {
         Refresh(slot, kOrigin);
         return slots_[slot].origin;
     }
-    void SetPosition(std::uint32_t slot, Vector3 worldPosition);
+    void SetPosition(std::uint32_t slot, Vector3 worldPosition) {
+        const std::uint32_t parent = slots_[slot].links.parent;
+        SetLocalPosition(slot, parent != kNone ? InverseTransformPoint(parent, worldPosition) : worldPosition);
+    }
     float Rotation(std::uint32_t slot) const {
         Refresh(slot, kRotation);
         return slots_[slot].rotation;
     }
-    void SetRotation(std::uint32_t slot, float worldDegrees);
+    void SetRotation(std::uint32_t slot, float worldDegrees) {
+        const std::uint32_t parent = slots_[slot].links.parent;
+        SetLocalRotation(slot, parent != kNone ? worldDegrees - Rotation(parent) : worldDegrees);
+    }
     /// The product of the scales down the chain (exact without rotated,
     /// non-uniformly scaled parents).
     Vector3 LossyScale(std::uint32_t slot) const {
@@ -91,11 +116,12 @@ public:
 
     Vector3 TransformPoint(std::uint32_t slot, Vector3 localPoint) const {
         Refresh(slot, kMatrix);
-        return slots_[slot].world.Apply(localPoint);
+        return Place(slot, localPoint);
     }
     Vector3 InverseTransformPoint(std::uint32_t slot, Vector3 worldPoint) const {
         Refresh(slot, kMatrix);
-        return slots_[slot].world.ApplyInverse(worldPoint);
+        const Slot& at = slots_[slot];
+        return at.links.translatesOnly ? at.world.Untranslate(worldPoint) : at.world.ApplyInverse(worldPoint);
     }
     /// False only when `worldPoint` is surely farther from the object's
     /// origin than `localDistance` measured in the object's own frame: a
@@ -126,6 +152,11 @@ private:
 
         Affine Then(const Affine& inner) const;
         Vector3 Apply(Vector3 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty, p.z * zScale + tz}; }
+        /// Apply and ApplyInverse for a matrix that only translates: the
+        /// same values, in fewer steps.
+        Vector3 Translate(Vector3 p) const { return {p.x + tx, p.y + ty, p.z + tz}; }
+        Vector3 Untranslate(Vector3 p) const { return {p.x - tx, p.y - ty, p.z - tz}; }
+        bool OnlyTranslates() const { return a == 1.0f && b == 0.0f && c == 0.0f && d == 1.0f && zScale == 1.0f; }
         Vector3 ApplyInverse(Vector3 p) const {
             const float determinant = a * d - b * c;
             if (determinant == 0.0f || zScale == 0.0f) {
@@ -143,7 +174,10 @@ private:
         float cosine = 1.0f;
 
         static Turn Of(float rotation);
-        bool IsOf(float rotation) const;
+        bool IsOf(float rotation) const {
+            // Bit for bit: -0 and +0 have sines of opposite signs, and NaN is NaN.
+            return std::bit_cast<std::uint32_t>(rotation) == std::bit_cast<std::uint32_t>(degrees);
+        }
     };
     /// The parts of the world values, each computed again only when a local
     /// value it depends on changed (here or up the chain).
@@ -161,6 +195,7 @@ private:
         // its descendants so too.
         std::uint8_t outOfDate = kAll;
         bool hasChildren = false;
+        bool translatesOnly = true; // the world matrix, as last computed
     };
     /// Everything of one transform, in two cache lines: first what moving
     /// objects read and write every frame, then the rest.
@@ -188,7 +223,27 @@ private:
     static_assert(sizeof(Slot) == 128 && offsetof(Slot, localScale) == 64);
 
     /// The local rotation's, computed again only when it changed.
-    const Turn& LocalTurn(std::uint32_t slot) const;
+    const Turn& LocalTurn(std::uint32_t slot) const {
+        Turn& turn = slots_[slot].turn;
+        const float rotation = slots_[slot].localRotation;
+        if (!turn.IsOf(rotation)) {
+            turn = Turn::Of(rotation);
+        }
+        return turn;
+    }
+    /// The heading, from an up-to-date world rotation.
+    Vector2 UpOf(std::uint32_t slot) const {
+        // Most objects turn only by themselves: their own turn is the world's.
+        const Turn& own = LocalTurn(slot);
+        const float rotation = slots_[slot].rotation;
+        const Turn turn = own.IsOf(rotation) ? own : Turn::Of(rotation);
+        return {-turn.sine, turn.cosine};
+    }
+    /// A point of the slot's frame in the world, by its up-to-date matrix.
+    Vector3 Place(std::uint32_t slot, Vector3 localPoint) const {
+        const Slot& at = slots_[slot];
+        return at.links.translatesOnly ? at.world.Translate(localPoint) : at.world.Apply(localPoint);
+    }
     Affine LocalMatrix(std::uint32_t slot) const;
     void Refresh(std::uint32_t slot, std::uint8_t parts) const {
         if (slots_[slot].links.outOfDate & parts) {
@@ -199,9 +254,21 @@ private:
     void Compute(std::uint32_t slot, std::uint8_t parts) const;
     void ComputeScale(std::uint32_t slot) const;
     void ComputeMatrix(std::uint32_t slot) const;
-    /// `parts` of this slot's world values and all of its descendants' are
-    /// out of date.
-    void MarkChanged(std::uint32_t slot, std::uint8_t parts);
+    /// A local value changed: `stale` parts of this slot's world values are
+    /// out of date, `fresh` ones were computed anew, and all of its
+    /// descendants' are out of date.
+    void Changed(std::uint32_t slot, std::uint8_t stale, std::uint8_t fresh) {
+        Links& links = slots_[slot].links;
+        const bool allWere = links.outOfDate == kAll; // and so was everything below
+        links.outOfDate = static_cast<std::uint8_t>((links.outOfDate | stale) & ~fresh);
+        if (!allWere && links.hasChildren) {
+            MarkAllBelow(slot);
+        }
+    }
+    void MarkAllBelow(std::uint32_t slot);
+    bool IsUpToDate(std::uint32_t slot, std::uint8_t parts) const {
+        return slot == kNone || !(slots_[slot].links.outOfDate & parts);
+    }
 
     mutable std::vector<Slot> slots_; // the world values are refreshed as they are read
     std::vector<Transform*> views_;
