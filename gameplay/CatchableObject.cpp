@@ -17,16 +17,23 @@ void CatchableObject::Init(const Engine::Asset<Data::MovementSettings>& movement
     }
     _pointsForCatch = catchableSettings ? catchableSettings->pointsReward : 0;
     CatchableSteps::MeasureCollider(*this);
-    StopRoutine(SoundRoutineOf(*this));
-    SoundRoutineOf(*this) = StartRoutine(SoundRoutine());
+    StopRoutine(soundRoutine);
+    soundRoutine = StartRoutine(SoundRoutine());
+    CatchableSteps::RecordOf(*this).startSqueaks = false;
 }
 
 void CatchableObject::OnEnabled() {
     CatchableSteps::MeasureCollider(*this);
+    // Its routines stopped when it left: its first frame starts them again,
+    // unless it is started (Init) before.
+    CatchableSteps::RecordOf(*this).startSqueaks = true;
 }
 
 void CatchableObject::StartSqueaks() {
-    SoundRoutineOf(*this) = StartRoutine(SoundRoutine());
+    if (!soundRoutine) {
+        soundRoutine = StartRoutine(SoundRoutine());
+    }
+    CatchableSteps::RecordOf(*this).startSqueaks = false;
 }
 
 void CatchableObject::ColliderClick() {
@@ -44,7 +51,7 @@ void CatchableObject::ColliderClick() {
 void CatchableObject::Delete() {
     // Fixed log text: keep it letter for letter.
     Engine::Log::Info("Delete Catchable !!! ");
-    StopRoutine(SoundRoutineOf(*this));
+    StopRoutine(soundRoutine);
     if (auto* poolObject = GetGameObject().GetComponent<Pools::PoolObject>()) {
         poolObject->Push();
         // Fixed log text: keep it letter for letter.

@@ -30,10 +30,11 @@ namespace Game::Mechanics::GamePlay {
 /// runs by, catches it in the first frame of overlap; one touch over two
 /// catchables catches both. Nothing is caught while the game is paused.
 ///
-/// Stepped with every other catchable by CatchableSteps, which keeps its
-/// running state; its collider is measured whenever it comes onto the
-/// field and when it is started, so a shape changed on the field counts
-/// from then.
+/// Stepped with every other catchable by CatchableSteps, which keeps what
+/// its touch test reads; its collider is measured whenever it comes onto
+/// the field and when it is started, so a shape changed on the field counts
+/// from then. It squeaks from the moment it is started (or, not started,
+/// from its first frame on the field) until it leaves.
 class CatchableObject final : public Engine::Component {
 public:
     using System = CatchableSteps;
@@ -62,7 +63,7 @@ public:
 
     int PointsForCatch() const { return _pointsForCatch; }
     /// The running sound routine; empty whenever it is not running.
-    Engine::RoutineHandle SoundRoutineHandle() const { return SoundRoutineOf(*this); }
+    const Engine::RoutineHandle& SoundRoutineHandle() const { return soundRoutine; }
 
 protected:
     void OnEnabled() override;
@@ -72,15 +73,13 @@ private:
     friend class SpawnedCatchables;
     static constexpr std::size_t kNotSpawned = SIZE_MAX;
 
-    static Engine::RoutineHandle& SoundRoutineOf(const CatchableObject& catchable) {
-        return CatchableSteps::RecordOf(catchable).soundRoutine;
-    }
-    /// Starts squeaking again (the sound routine, unless it runs).
+    /// Starts squeaking, unless it does.
     void StartSqueaks();
     void ColliderClick();
     Engine::Routine SoundRoutine();
 
     int _pointsForCatch = 0;
+    Engine::RoutineHandle soundRoutine;
     std::size_t spawnedAt_ = kNotSpawned; // its place in the population's SpawnedCatchables
 };
 

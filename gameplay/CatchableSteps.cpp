@@ -14,8 +14,7 @@ constexpr float kPausedTimeScale = 0.01f;
 
 void CatchableSteps::MeasureCollider(const CatchableObject& catchable) {
     CatchableState& state = RecordOf(catchable);
-    state.collider = catchable.objCollider;
-    const Engine::Collider2D* collider = state.collider.Get();
+    const Engine::Collider2D* collider = catchable.objCollider.Get();
     state.colliderSlot = collider ? collider->GetTransform().Slot() : Engine::TransformStore::kNone;
     state.colliderReach = collider ? collider->ReachFromOrigin() : 0.0f;
 }
@@ -39,23 +38,26 @@ void CatchableSteps::TurnTouches(const Engine::Camera& camera) {
     }
 }
 
+inline std::size_t CatchableSteps::FirstTouchNear(std::uint32_t index, std::size_t from) const {
+    const CatchableState& state = RecordAt(index);
+    if (state.colliderSlot == Engine::TransformStore::kNone) {
+        return touches_.size();
+    }
+    const Engine::WorldBound reach = Transforms().BoundOf(state.colliderSlot, state.colliderReach);
+    const Engine::Vector2* touches = touches_.data();
+    const std::size_t count = touches_.size();
+    std::size_t touch = from;
+    while (touch < count && !reach.MayHold(touches[touch])) {
+        ++touch;
+    }
+    return touch;
+}
+
 bool CatchableSteps::TestTouches(std::uint32_t index) {
-    const Engine::TransformStore& transforms = GetWorld().Transforms();
     bool caught = false;
-    for (std::size_t touch = 0; touch < touches_.size(); ++touch) {
-        const CatchableState& state = RecordAt(index);
-        if (state.colliderSlot == Engine::TransformStore::kNone) {
-            break;
-        }
-        // Most catchables are far from every touch: the bound turns them away.
-        const Engine::WorldBound reach = transforms.BoundOf(state.colliderSlot, state.colliderReach);
-        while (touch < touches_.size() && !reach.MayHold(touches_[touch])) {
-            ++touch;
-        }
-        if (touch == touches_.size()) {
-            break;
-        }
-        const Engine::Collider2D* collider = state.collider.Get();
+    for (std::size_t touch = FirstTouchNear(index, 0); touch < touches_.size();
+         touch = FirstTouchNear(index, touch + 1)) {
+        const Engine::Collider2D* collider = MemberAt(index).objCollider.Get();
         if (!collider || !collider->OverlapPoint(touches_[touch])) {
             continue;
         }
@@ -69,18 +71,18 @@ bool CatchableSteps::TestTouches(std::uint32_t index) {
 }
 
 void CatchableSteps::OnFrame() {
-    const Engine::RoutineScheduler& routines = GetWorld().Routines();
     bool testing = TakeTouches();
     const std::uint32_t count = Count();
     for (std::uint32_t i = 0; i < count; ++i) {
         if (!TakesPart(i)) {
             continue;
         }
-        if (testing && TestTouches(i)) {
+        // Most catchables are far from every touch: the bound turns them away.
+        if (testing && FirstTouchNear(i, 0) < touches_.size() && TestTouches(i)) {
             testing = TakeTouches();
         }
         // Still on the field unless the catch took it off.
-        if (TakesPart(i) && !routines.IsRunning(RecordAt(i).soundRoutine)) {
+        if (TakesPart(i) && RecordAt(i).startSqueaks) {
             MemberAt(i).StartSqueaks();
         }
     }

@@ -2,11 +2,10 @@
 
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/ComponentSystem.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Routine.h"
 #include "platform/engine/TransformStore.h"
 #include "platform/engine/Vector2.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,14 +17,13 @@ namespace Game::Mechanics::GamePlay {
 
 class CatchableObject;
 
-/// What the catchables' loop reads of one catchable: its squeaks' routine,
-/// and its collider as measured when the catchable last came onto the field
-/// (or was started).
+/// What the catchables' loop reads of one catchable: its collider as
+/// measured when the catchable last came onto the field (or was started),
+/// and whether it still has to start squeaking.
 struct CatchableState {
-    Engine::RoutineHandle soundRoutine;
-    Engine::Ref<Engine::Collider2D> collider;
     std::uint32_t colliderSlot = Engine::TransformStore::kNone; // of the collider's object
     float colliderReach = 0.0f;                                 // Collider2D::ReachFromOrigin
+    bool startSqueaks = false;                                  // on the field, not started (Init) yet
 };
 
 /// The per-frame step of every CatchableObject of a World, in one loop. The
@@ -34,8 +32,8 @@ struct CatchableState {
 /// collider's reach is turned away from the catchable's state alone, before
 /// the exact test. A catch runs game code, so after it the touches are
 /// turned again (the camera may have moved) and, from the next catchable
-/// on, the pause and the camera are read again too. Then a catchable whose
-/// squeaks stopped starts them again.
+/// on, the pause and the camera are read again too. Then a catchable that
+/// came onto the field without being started starts squeaking.
 class CatchableSteps final : public Engine::ComponentTable<CatchableObject, CatchableState> {
 public:
     explicit CatchableSteps(Engine::World& world) : ComponentTable(world) {}
@@ -54,6 +52,9 @@ private:
     /// Tests every touch on the catchable, catching it on each that lands;
     /// whether any did.
     bool TestTouches(std::uint32_t index);
+    /// The first touch from `from` on that may land on the catchable (the
+    /// count of touches when none may).
+    std::size_t FirstTouchNear(std::uint32_t index, std::size_t from) const;
 
     const Engine::Camera* camera_ = nullptr;
     std::vector<Engine::Vector2> touches_; // in the world, reused every frame

@@ -17,66 +17,81 @@ constexpr float kRadiansToDegrees = 57.29578f;
 // Below this product of squared lengths the angle is taken as 0.
 constexpr double kTinyLengths = 1e-15;
 
-Engine::Rect MoveZoneOf(const MovementState& state) {
-    const GamePlaceManager* field = state.placeManager.Get();
-    return field ? field->MoveZone() : Engine::Rect{};
+bool InZone(const Engine::Rect& zone, Engine::Vector3 position) {
+    return zone.x <= position.x && position.x < zone.x + zone.width && zone.y <= position.y &&
+           position.y < zone.y + zone.height;
 }
 } // namespace
 
 void MovementSystem::Inject(const Engine::Container& container) {
-    State().placeManager = container.Resolve<GamePlaceManager>();
+    MovementSteps::SetField(*this, container.Resolve<GamePlaceManager>());
 }
 
 void MovementSystem::Init(const Data::MovementSettings& settings) {
-    MovementState& state = State();
-    if (!state.placeManager) {
+    if (!MovementSteps::FieldOf(*this)) {
         Engine::Log::Error("MovementSystem on '" + GetGameObject().Name() + "' has no play field to move in");
     }
     _speedSetting = settings.SpeedMultiplier();
+    MovementState& state = State();
     state.turnSpeed = baseRotationSpeed * _speedSetting;
     state.moveSpeed = baseMoveSpeed * _speedSetting;
     state.turnAngleLimit = turnAngleLimit;
     state.moving = true;
     UpdateTarget();
     // A catchable started again while still on the field keeps one routine.
-    StopRoutine(State().autoTargetRoutine);
-    State().autoTargetRoutine = StartRoutine(AutoChangeTarget());
+    StopRoutine(_autoTargetUpdateRoutine);
+    _autoTargetUpdateRoutine = StartRoutine(AutoChangeTarget());
+    State().startTargets = false;
+}
+
+void MovementSystem::OnEnabled() {
+    // Its routines stopped when it left: its first late step starts the new
+    // targets again, unless it is started (Init) before.
+    MovementState& state = State();
+    state.startTargets = true;
+    state.waitingOutside = false;
+}
+
+void MovementSystem::StartTargets() {
+    if (!_autoTargetUpdateRoutine) {
+        _autoTargetUpdateRoutine = StartRoutine(AutoChangeTarget());
+    }
+    State().startTargets = false;
 }
 
 void MovementSystem::UpdateTarget() {
-    const Engine::Rect zone = MoveZoneOf(State());
+    const Engine::Rect zone = MoveZone();
     const float x = Engine::Random::Range(zone.x, zone.x + zone.width);
     const float y = Engine::Random::Range(zone.y, zone.y + zone.height);
+    _currentTarget = {x, y};
     const Engine::Vector3 position = MovementSteps::PositionOf(*this);
-    MovementState& state = State();
-    state.target = {x, y};
-    state.steering = {x - position.x, y - position.y, 0.0f};
+    State().steering = {x - position.x, y - position.y, 0.0f};
 }
 
-bool MovementSystem::InMoveZone(const MovementState& state, Engine::Vector3 position) {
-    const Engine::Rect zone = MoveZoneOf(state);
-    return zone.x <= position.x && position.x < zone.x + zone.width && zone.y <= position.y &&
-           position.y < zone.y + zone.height;
+Engine::Rect MovementSystem::MoveZone() const {
+    const GamePlaceManager* field = MovementSteps::FieldOf(*this);
+    return field ? field->MoveZone() : Engine::Rect{};
 }
 
 bool MovementSystem::CheckIfInTheTargetZone() const {
-    return InMoveZone(State(), MovementSteps::PositionOf(*this));
+    return InZone(MoveZone(), MovementSteps::PositionOf(*this));
 }
 
 void MovementSystem::RunFrame(MovementState& state, std::uint32_t slot, const MovementFrame& frame) {
     if (state.moving) {
         // Turning leaves the place as it is: read once.
         const Engine::Vector3 position = frame.transforms.Position(slot);
-        const bool inside = InMoveZone(state, position);
-        if (!inside && !frame.routines.IsRunning(state.zoneLeaveRoutine)) {
-            state.zoneLeaveRoutine = StartRoutine(WaitAfterZoneLeave());
+        const bool inside = InZone(frame.moveZones[state.field], position);
+        if (!inside && !state.waitingOutside) {
+            state.waitingOutside = true;
+            waitAfterZoneLeave = StartRoutine(WaitAfterZoneLeave());
         }
         Turn(state, frame.transforms, slot, !inside, frame.delta);
         const Engine::Vector2 heading = frame.transforms.Up(slot);
         frame.transforms.SetPosition(slot, position + Engine::Vector3(heading * (state.moveSpeed * frame.delta)));
     }
-    if (!frame.routines.IsRunning(state.autoTargetRoutine)) {
-        state.autoTargetRoutine = StartRoutine(AutoChangeTarget());
+    if (state.startTargets) {
+        StartTargets();
     }
 }
 
@@ -134,7 +149,8 @@ Engine::Routine MovementSystem::WaitAfterZoneLeave() {
     if (!CheckIfInTheTargetZone()) {
         UpdateTarget();
     }
-    State().zoneLeaveRoutine.Reset();
+    waitAfterZoneLeave.Reset();
+    State().waitingOutside = false;
 }
 
 } // namespace Game::Mechanics::GamePlay

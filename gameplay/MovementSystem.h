@@ -42,24 +42,24 @@ public:
     /// position and heading are left as they are.
     void Init(const Data::MovementSettings& settings);
 
-    Engine::Vector3 CurrentTarget() const {
-        const Engine::Vector2 target = State().target;
-        return {target.x, target.y, 0.0f};
-    }
+    Engine::Vector3 CurrentTarget() const { return {_currentTarget.x, _currentTarget.y, 0.0f}; }
     /// The running routines; each reads empty whenever its routine is not running.
-    Engine::RoutineHandle AutoTargetUpdateRoutine() const { return State().autoTargetRoutine; }
-    Engine::RoutineHandle WaitAfterZoneLeaveRoutine() const { return State().zoneLeaveRoutine; }
+    const Engine::RoutineHandle& AutoTargetUpdateRoutine() const { return _autoTargetUpdateRoutine; }
+    const Engine::RoutineHandle& WaitAfterZoneLeaveRoutine() const { return waitAfterZoneLeave; }
 
 protected:
     void Inject(const Engine::Container& container) override;
+    void OnEnabled() override;
 
 private:
     friend class MovementSteps;
 
     MovementState& State() const { return MovementSteps::RecordOf(*this); }
-    /// One late step: the zone's routine, the turn, the run forward, a new
-    /// target routine if none runs. `slot` is its transform's.
+    /// One late step: the zone's routine, the turn, the run forward, the
+    /// new targets' routine when it came onto the field without being
+    /// started. `slot` is its transform's.
     void RunFrame(MovementState& state, std::uint32_t slot, const MovementFrame& frame);
+    void StartTargets();
 
     Engine::Routine AutoChangeTarget();
     Engine::Routine WaitAfterZoneLeave();
@@ -67,9 +67,12 @@ private:
     static void Turn(const MovementState& state, Engine::TransformStore& transforms, std::uint32_t slot,
                      bool fasterTurn, float delta);
     bool CheckIfInTheTargetZone() const;
-    static bool InMoveZone(const MovementState& state, Engine::Vector3 position);
+    Engine::Rect MoveZone() const;
 
+    Engine::Vector2 _currentTarget;
     float _speedSetting = 0.0f;
+    Engine::RoutineHandle _autoTargetUpdateRoutine;
+    Engine::RoutineHandle waitAfterZoneLeave;
 };
 
 } // namespace Game::Mechanics::GamePlay

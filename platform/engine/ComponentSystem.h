@@ -105,6 +105,7 @@ protected:
     /// The slot of the member's object's transform in the World's TransformStore.
     std::uint32_t TransformOf(std::uint32_t index) const { return transforms_[index]; }
     Record& RecordAt(std::uint32_t index) { return records_[index]; }
+    const Record& RecordAt(std::uint32_t index) const { return records_[index]; }
 
 private:
     void SetTakesPart(std::uint32_t index, bool takesPart) override { takesPart_[index] = takesPart ? 1 : 0; }
