@@ -19,7 +19,9 @@
 #include "bench/RatioReporter.h"
 #include "tests/support/AllocationCounter.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -83,6 +85,43 @@ void FrameStepGame(benchmark::State& state) {
     ReportPerFrame(state, game.Caught() - caughtBefore, allocations.Count());
 }
 
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+double Seconds(std::chrono::steady_clock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
+// The game's frame and the hand-written one in turn, frame for frame, so
+// that both meet the same machine: the ratio pair by pair (its median,
+// x_hand) holds however the load drifts during the run.
+void FrameStepInTurn(benchmark::State& state) {
+    const int catchables = static_cast<int>(state.range(0));
+    PlayingGame& game = GameWithFingersHeld(catchables);
+    HandWrittenPlay play(game, catchables);
+    std::optional<ShippedLog> log;
+    if (state.range(1) == kLogAsShipped) {
+        log.emplace();
+    }
+    std::vector<double> gameSeconds, handWrittenSeconds, ratios;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        game.Frame();
+        const auto gameDone = std::chrono::steady_clock::now();
+        play.Step();
+        const auto handWrittenDone = std::chrono::steady_clock::now();
+        state.SetIterationTime(Seconds(gameDone - start));
+        gameSeconds.push_back(Seconds(gameDone - start));
+        handWrittenSeconds.push_back(Seconds(handWrittenDone - gameDone));
+        ratios.push_back(gameSeconds.back() / handWrittenSeconds.back());
+    }
+    state.counters["game_us"] = Median(gameSeconds) * 1e6;
+    state.counters["hand_us"] = Median(handWrittenSeconds) * 1e6;
+    state.counters["x_hand"] = Median(ratios);
+}
+
 void FrameStepHandWritten(benchmark::State& state) {
     HandWrittenPlay play(GameWithFingersHeld(static_cast<int>(state.range(0))), static_cast<int>(state.range(0)));
     const std::int64_t caughtBefore = play.field.Caught();
@@ -96,8 +135,8 @@ void FrameStepHandWritten(benchmark::State& state) {
 // Each game beside its baseline, so that one game set-up serves all three.
 constexpr int kCounts[] = {10, 1000, 10000, 100000};
 
-void FrameStepCases(benchmark::internal::Benchmark* benchmark) {
-    benchmark->ArgNames({"catchables", "log"})->Unit(benchmark::kMicrosecond);
+benchmark::internal::Benchmark* FrameStepCases(benchmark::internal::Benchmark* benchmark) {
+    return benchmark->ArgNames({"catchables", "log"})->Unit(benchmark::kMicrosecond);
 }
 
 void RegisterFrameSteps() {
@@ -108,6 +147,10 @@ void RegisterFrameSteps() {
             ->Arg(count)
             ->ArgName("catchables")
             ->Unit(benchmark::kMicrosecond);
+        for (const LogMode log : {kLogOff, kLogAsShipped}) {
+            FrameStepCases(benchmark::RegisterBenchmark("FrameStepInTurn", FrameStepInTurn)->Args({count, log}))
+                ->UseManualTime();
+        }
     }
 }
 
