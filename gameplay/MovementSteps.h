@@ -4,7 +4,6 @@
 #include "platform/engine/ComponentSystem.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/TransformStore.h"
 #include "platform/engine/Vector2.h"
 
 #include <cstdint>
@@ -29,16 +28,12 @@ struct MovementState {
     std::uint16_t field = 0;     // its play field, in MovementSteps' list of them
 };
 
-/// What every movement's late step of a frame works with.
-struct MovementFrame {
-    Engine::TransformStore& transforms;
-    const std::vector<Engine::Rect>& moveZones; // of the play fields, by MovementState::field
-    float delta;                                // game seconds
-};
-
 /// The late per-frame step of every MovementSystem of a World, in one loop:
-/// each turns and runs on as MovementSystem says, its place and heading
-/// read and written in the World's TransformStore.
+/// each turns toward its steering direction (the shorter way, never past
+/// it, not within its dead band, three times faster outside the move zone)
+/// and runs on along its heading, its place and heading read and written in
+/// the World's TransformStore; leaving the zone starts its wait for a target
+/// back in.
 class MovementSteps final : public Engine::ComponentTable<MovementSystem, MovementState> {
 public:
     explicit MovementSteps(Engine::World& world);
@@ -46,11 +41,18 @@ public:
     /// The play field the movement runs in (none: it is outside any zone).
     static void SetField(const MovementSystem& movement, const Engine::Ref<GamePlaceManager>& field);
     static const GamePlaceManager* FieldOf(const MovementSystem& movement);
+    /// Left and bottom edges inside, right and top outside.
+    static bool InZone(const Engine::Rect& zone, Engine::Vector3 position) {
+        return zone.x <= position.x && position.x < zone.x + zone.width && zone.y <= position.y &&
+               position.y < zone.y + zone.height;
+    }
 
 protected:
     void OnLateFrame() override;
 
 private:
+    void Run(std::uint32_t index, float delta);
+
     // The play fields the movements run in (one in a play), each with its
     // move zone as it is in this frame. The first is none.
     std::vector<Engine::Ref<GamePlaceManager>> fields_;

@@ -7,7 +7,6 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/Routine.h"
-#include "platform/engine/TransformStore.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 
@@ -55,17 +54,14 @@ private:
     friend class MovementSteps;
 
     MovementState& State() const { return MovementSteps::RecordOf(*this); }
-    /// One late step: the zone's routine, the turn, the run forward, the
-    /// new targets' routine when it came onto the field without being
-    /// started. `slot` is its transform's.
-    void RunFrame(MovementState& state, std::uint32_t slot, const MovementFrame& frame);
+    /// Its first late step on the field when it was not started (Init).
     void StartTargets();
+    /// It left the move zone: a new target soon, unless it comes back.
+    void StartZoneLeaveWait();
 
     Engine::Routine AutoChangeTarget();
     Engine::Routine WaitAfterZoneLeave();
     void UpdateTarget();
-    static void Turn(const MovementState& state, Engine::TransformStore& transforms, std::uint32_t slot,
-                     bool fasterTurn, float delta);
     bool CheckIfInTheTargetZone() const;
     Engine::Rect MoveZone() const;
 
