@@ -10,6 +10,8 @@ namespace Game::Mechanics::GamePlay {
 namespace {
 // At or below this time scale the game counts as paused.
 constexpr float kPausedTimeScale = 0.01f;
+// How many catchables ahead the loop asks for a collider's transform slot.
+constexpr std::uint32_t kFetchAhead = 8;
 } // namespace
 
 void CatchableSteps::MeasureCollider(const CatchableObject& catchable) {
@@ -74,6 +76,9 @@ void CatchableSteps::OnFrame() {
     bool testing = TakeTouches();
     const std::uint32_t count = Count();
     for (std::uint32_t i = 0; i < count; ++i) {
+        if (i + kFetchAhead < count && RecordAt(i + kFetchAhead).colliderSlot != Engine::TransformStore::kNone) {
+            Transforms().Prefetch(RecordAt(i + kFetchAhead).colliderSlot);
+        }
         if (!TakesPart(i)) {
             continue;
         }

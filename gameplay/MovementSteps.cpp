@@ -13,6 +13,9 @@ constexpr float kDegreesToRadians = 0.017453292f;
 constexpr float kRadiansToDegrees = 57.29578f;
 // Below this product of squared lengths the angle is taken as 0.
 constexpr double kTinyLengths = 1e-15;
+// How many movements ahead the loop asks for a transform's slot: at a few
+// dozen nanoseconds each, far enough for memory to answer in time.
+constexpr std::uint32_t kFetchAhead = 8;
 
 /// Turns the heading toward the steering direction by at most `maxStep`
 /// radians: the shorter way, never past it, not within the dead band.
@@ -84,6 +87,9 @@ void MovementSteps::OnLateFrame() {
     const float delta = GetWorld().Time().DeltaTime();
     const std::uint32_t count = Count();
     for (std::uint32_t i = 0; i < count; ++i) {
+        if (i + kFetchAhead < count) {
+            Transforms().Prefetch(TransformOf(i + kFetchAhead));
+        }
         if (TakesPart(i)) {
             Run(i, delta);
         }

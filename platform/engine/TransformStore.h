@@ -138,6 +138,9 @@ public:
         return {at.origin.XY(), localDistance * localDistance * at.reachScale};
     }
 
+    /// Asks for the slot's values ahead of a loop's turn for it.
+    void Prefetch(std::uint32_t slot) const { __builtin_prefetch(&slots_[slot]); }
+
     /// The hierarchy as the views keep it: the slot's parent (kNone at the
     /// root), and whether any slot has it as parent.
     void SetParent(std::uint32_t slot, std::uint32_t parent);
