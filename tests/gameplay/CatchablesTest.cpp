@@ -221,6 +221,20 @@ TEST_F(CatchablesTest, TheEndOfAPlaySendsEveryCatchableBackWithoutEventsOrReplac
     EXPECT_EQ(pool->ObjectQueue().size(), 3u);
 }
 
+TEST_F(CatchablesTest, ACatchableSwitchedBackOnWithoutAStartSqueaksAndFindsNewTargetsAgain) {
+    Load();
+    Start(1);
+    Step();
+    Catchable& catchable = *OnField().front();
+    catchable.GetGameObject().SetActive(false);
+    ASSERT_FALSE(catchable.SoundRoutineHandle());
+    ASSERT_FALSE(catchable.movement->AutoTargetUpdateRoutine());
+    catchable.GetGameObject().SetActive(true);
+    Step();
+    EXPECT_TRUE(catchable.SoundRoutineHandle());
+    EXPECT_TRUE(catchable.movement->AutoTargetUpdateRoutine());
+}
+
 TEST_F(CatchablesTest, APlayOfNoCatchablesSpawnsNothingAndNothingIsCaught) {
     Load();
     CountEvents();

@@ -87,6 +87,40 @@ TEST_F(TransformTest, WorldValuesFollowEveryChangeUpTheChainOnceRead) {
     EXPECT_NEAR(child.Up().x, 1, 1e-6f);
 }
 
+TEST_F(TransformTest, SetPositionAndRotationPutTheObjectThereInTheWorldUnderAnyParent) {
+    struct Parent {
+        const char* name;
+        Vector3 position;
+        float rotation;
+        Vector3 scale;
+    };
+    const Parent parents[] = {{"only moved", {3, -2, 1}, 0, {1, 1, 1}},
+                              {"turned", {3, -2, 1}, 30, {1, 1, 1}},
+                              {"stretched", {0, 0, 0}, 0, {2, 0.5f, 1}},
+                              {"all three", {-1, 4, 0}, -120, {1.5f, 3, 2}}};
+    for (const Parent& parent : parents) {
+        SCOPED_TRACE(parent.name);
+        auto& above = Make(parent.name).GetTransform();
+        above.SetLocalPosition(parent.position);
+        above.SetLocalRotation(parent.rotation);
+        above.SetLocalScale(parent.scale);
+        auto& object = Make("object", &above.GetGameObject()).GetTransform();
+        for (const Vector3 target : {Vector3{1, 2, 0}, Vector3{-7, 0.5f, 3}}) {
+            object.SetPosition(target);
+            ExpectNear(object.Position(), target);
+            ExpectNear(above.TransformPoint(object.LocalPosition()), target);
+            object.SetRotation(45);
+            EXPECT_NEAR(object.Rotation(), 45, 1e-4f);
+            EXPECT_NEAR(object.Up().x, -0.70710678f, 1e-5f);
+            ExpectNear(object.Position(), target); // a turn leaves the place
+        }
+        // Where the parent goes, the object goes.
+        const Vector3 before = object.Position();
+        above.SetLocalPosition(parent.position + Vector3{1, 0, 0});
+        ExpectNear(object.Position(), before + Vector3{1, 0, 0});
+    }
+}
+
 TEST_F(TransformTest, AnObjectMadeAfterOthersWentStartsAtTheOriginUnturnedUnscaledAtTheRoot) {
     // The transforms' values are kept in slots that are used again.
     auto& parent = Make("parent");
