@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/MovementTraits.h"
 #include "platform/engine/Vector2.h"
 
 namespace Game::Mechanics::GamePlay {
@@ -17,6 +18,8 @@ struct AuthoredMovement {
     float turnAngleLimit = 1.0f;
     /// Seconds outside the move zone before a new target is picked.
     float delayAfterZoneLeave = 0.5f;
+    /// Freezes, darts, hides, flight and weave in a play with lively prey.
+    MovementTraits traits;
 };
 
 } // namespace Game::Mechanics::GamePlay

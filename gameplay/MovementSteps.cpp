@@ -1,7 +1,9 @@
 #include "gameplay/MovementSteps.h"
 
 #include "gameplay/MovementSystem.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/World.h"
 
 #include <algorithm>
@@ -16,6 +18,9 @@ constexpr double kTinyLengths = 1e-15;
 // How many movements ahead the loop asks for a transform's slot: at a few
 // dozen nanoseconds each, far enough for memory to answer in time.
 constexpr std::uint32_t kFetchAhead = 8;
+constexpr float kTwoPi = 6.2831853f;
+// At or below this time scale the game counts as paused: paws scare nothing.
+constexpr float kPausedTimeScale = 0.01f;
 
 /// Turns the heading toward the steering direction by at most `maxStep`
 /// radians: the shorter way, never past it, not within the dead band.
@@ -51,6 +56,15 @@ void TurnToward(const MovementState& state, Engine::TransformStore& transforms, 
     const double sine = std::sin(step);
     transforms.SetUp(slot, {static_cast<float>(hx * cosine - hy * sine), static_cast<float>(hx * sine + hy * cosine)});
 }
+/// The way it runs this frame: its heading swung by its weave, which moves
+/// on by the frame's share of its cycle.
+Engine::Vector2 Weave(MovementState& state, Engine::Vector2 heading, float delta) {
+    state.weavePhase = std::fmod(state.weavePhase + state.weaveRate * delta, kTwoPi);
+    const float swing = state.weaveAngle * std::sin(state.weavePhase);
+    const float cosine = std::cos(swing);
+    const float sine = std::sin(swing);
+    return {heading.x * cosine - heading.y * sine, heading.x * sine + heading.y * cosine};
+}
 } // namespace
 
 MovementSteps::MovementSteps(Engine::World& world) : ComponentTable(world), fields_(1), moveZones_(1) {}
@@ -84,6 +98,7 @@ void MovementSteps::OnLateFrame() {
         const GamePlaceManager* field = fields_[i].Get();
         moveZones_[i] = field ? field->MoveZone() : Engine::Rect{};
     }
+    ScareFromPaws();
     const float delta = GetWorld().Time().DeltaTime();
     const std::uint32_t count = Count();
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -104,17 +119,69 @@ void MovementSteps::Run(std::uint32_t index, float delta) {
         // Turning leaves the place as it is: read once.
         const Engine::Vector3 position = transforms.Position(slot);
         const bool inside = InZone(moveZones_[state.field], position);
-        if (!inside && !state.waitingOutside) {
+        if (state.lively && state.wasInside && !inside) {
+            MemberAt(index).LeftZone(position);
+        }
+        if (!inside && !RecordAt(index).waitingOutside && !RecordAt(index).hidden) {
             MemberAt(index).StartZoneLeaveWait();
         }
-        const float rate = inside ? 1.0f : 3.0f;
-        TurnToward(RecordAt(index), transforms, slot, delta * (RecordAt(index).turnSpeed * rate * kDegreesToRadians));
-        const Engine::Vector2 heading = transforms.Up(slot);
-        transforms.SetPosition(slot, position + Engine::Vector3(heading * (RecordAt(index).moveSpeed * delta)));
+        MovementState& now = RecordAt(index);
+        now.wasInside = inside;
+        // Out of sight it runs straight off; frozen it does not turn either.
+        if (!now.hidden && now.pace > 0.0f) {
+            const float rate = inside ? 1.0f : 3.0f;
+            TurnToward(now, transforms, slot, delta * (now.turnSpeed * rate * kDegreesToRadians));
+        }
+        Engine::Vector2 way = transforms.Up(slot);
+        if (now.weaveAngle > 0.0f) {
+            way = Weave(now, way, delta);
+        }
+        transforms.SetPosition(slot, position + Engine::Vector3(way * (now.moveSpeed * now.pace * delta)));
     }
     if (RecordAt(index).startTargets) {
         MemberAt(index).StartTargets();
     }
+}
+
+void MovementSteps::ScareFromPaws() {
+    Engine::World& world = GetWorld();
+    const Engine::InputState& input = world.Input();
+    if (input.TouchCount() == 0 || world.Time().TimeScale() <= kPausedTimeScale) {
+        return;
+    }
+    const Engine::Camera* camera = world.MainCamera();
+    if (!camera) {
+        return;
+    }
+    const Engine::Camera::View view = camera->CurrentView();
+    for (const Engine::Touch& touch : input.Touches()) {
+        if (touch.phase != Engine::TouchPhase::Began) {
+            continue; // a resting paw scared it when it landed
+        }
+        const Engine::Vector2 paw = view.ScreenToWorldPoint({touch.position.x, touch.position.y, 0.0f}).XY();
+        const std::uint32_t nearest = NearestScared(paw);
+        if (nearest < Count()) {
+            MemberAt(nearest).Flee(paw);
+        }
+    }
+}
+
+std::uint32_t MovementSteps::NearestScared(Engine::Vector2 paw) const {
+    std::uint32_t nearest = Count();
+    float nearestSquared = 0.0f;
+    for (std::uint32_t i = 0; i < Count(); ++i) {
+        const MovementState& state = RecordAt(i);
+        if (!TakesPart(i) || !state.moving || state.hidden || state.fleeRadius <= 0.0f) {
+            continue;
+        }
+        const Engine::Vector2 away = Transforms().Position(TransformOf(i)).XY() - paw;
+        const float squared = away.x * away.x + away.y * away.y;
+        if (squared <= state.fleeRadius * state.fleeRadius && (nearest == Count() || squared < nearestSquared)) {
+            nearest = i;
+            nearestSquared = squared;
+        }
+    }
+    return nearest;
 }
 
 } // namespace Game::Mechanics::GamePlay

@@ -22,9 +22,21 @@ struct MovementState {
     float turnSpeed = 0.0f; // degrees a second
     float moveSpeed = 0.0f; // world units a second
     float turnAngleLimit = 1.0f;
+    // Lively prey: its speed's factor now (0 frozen, above 1 darting), the
+    // paw's reach that scares it, and the swing of its run off its heading
+    // (radians either side, radians of the swing's cycle a second, where in
+    // the cycle it is). All stay at rest without lively prey.
+    float pace = 1.0f;
+    float fleeRadius = 0.0f;
+    float weaveAngle = 0.0f;
+    float weaveRate = 0.0f;
+    float weavePhase = 0.0f;
     bool moving = false;
     bool startTargets = false;   // on the field, not started (Init) yet
     bool waitingOutside = false; // the wait after leaving the zone runs
+    bool lively = false;         // started with lively prey
+    bool hidden = false;         // out of sight, running straight on until it peeks back in
+    bool wasInside = false;      // inside the move zone in its last step
     std::uint16_t field = 0;     // its play field, in MovementSteps' list of them
 };
 
@@ -33,7 +45,10 @@ struct MovementState {
 /// it, not within its dead band, three times faster outside the move zone)
 /// and runs on along its heading, its place and heading read and written in
 /// the World's TransformStore; leaving the zone starts its wait for a target
-/// back in.
+/// back in. Lively prey runs at its pace, swings off its heading as its
+/// weave says, may hide when it leaves the zone (then runs straight on,
+/// out of sight), and, before the loop, the nearest one within its reach
+/// of a paw that has just landed flees it.
 class MovementSteps final : public Engine::ComponentTable<MovementSystem, MovementState> {
 public:
     explicit MovementSteps(Engine::World& world);
@@ -52,6 +67,11 @@ protected:
 
 private:
     void Run(std::uint32_t index, float delta);
+    /// Each paw that lands in this frame scares the nearest lively prey
+    /// within its flight reach (caught ones are off the field already).
+    void ScareFromPaws();
+    /// The member nearest `paw` within its own flight reach; Count() when none.
+    std::uint32_t NearestScared(Engine::Vector2 paw) const;
 
     // The play fields the movements run in (one in a play), each with its
     // move zone as it is in this frame. The first is none.

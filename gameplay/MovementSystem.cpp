@@ -5,11 +5,20 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/World.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace Game::Mechanics::GamePlay {
+namespace {
+constexpr float kDegreesToRadians = 0.017453292f;
+constexpr float kTwoPi = 6.2831853f;
+// How far beyond the edge a hidden catchable comes back: about half a
+// catchable, so that it peeks in as it sets off rather than appearing.
+constexpr float kPeekDepth = 0.5f;
+} // namespace
 
 void MovementSystem::Inject(const Engine::Container& container) {
     MovementSteps::SetField(*this, container.Resolve<GamePlaceManager>());
@@ -25,10 +34,25 @@ void MovementSystem::Init(const Data::MovementSettings& settings) {
     state.moveSpeed = baseMoveSpeed * _speedSetting;
     state.turnAngleLimit = turnAngleLimit;
     state.moving = true;
+    state.lively = settings.LivelyPrey();
+    state.fleeRadius = state.lively ? traits.fleeRadius : 0.0f;
+    state.weaveAngle = state.lively ? traits.weaveAngle * kDegreesToRadians : 0.0f;
+    state.weaveRate = state.lively ? traits.weaveRate * kTwoPi * _speedSetting : 0.0f;
+    state.weavePhase = 0.0f;
+    state.wasInside = false;
+    // A catchable started again while still on the field keeps one of each
+    // routine, and starts in no mood.
+    StopRoutine(moodRoutine_);
+    StopRoutine(pausesRoutine_);
+    StopRoutine(dartsRoutine_);
+    StopRustle();
+    Settle();
     UpdateTarget();
-    // A catchable started again while still on the field keeps one routine.
     StopRoutine(_autoTargetUpdateRoutine);
     _autoTargetUpdateRoutine = StartRoutine(AutoChangeTarget());
+    if (State().lively) {
+        StartLively();
+    }
     State().startTargets = false;
 }
 
@@ -40,9 +64,18 @@ void MovementSystem::OnEnabled() {
     state.waitingOutside = false;
 }
 
+void MovementSystem::OnDisabled() {
+    // Its routines stop with it: it must not come back frozen or hidden.
+    StopRustle();
+    Settle();
+}
+
 void MovementSystem::StartTargets() {
     if (!_autoTargetUpdateRoutine) {
         _autoTargetUpdateRoutine = StartRoutine(AutoChangeTarget());
+    }
+    if (State().lively) {
+        StartLively();
     }
     State().startTargets = false;
 }
@@ -90,6 +123,167 @@ Engine::Routine MovementSystem::WaitAfterZoneLeave() {
     }
     waitAfterZoneLeave.Reset();
     State().waitingOutside = false;
+}
+
+} // namespace Game::Mechanics::GamePlay
+
+namespace Game::Mechanics::GamePlay {
+
+void MovementSystem::StartLively() {
+    if (traits.Pauses() && !pausesRoutine_) {
+        pausesRoutine_ = StartRoutine(StopAndGo());
+    }
+    if (traits.Darts() && !dartsRoutine_) {
+        dartsRoutine_ = StartRoutine(Darts());
+    }
+}
+
+float MovementSystem::Seconds(Engine::Vector2 range) const {
+    const float seconds = Engine::Random::Range(range.x, range.y) / _speedSetting;
+    // No speed (a multiplier of 0): it never comes to pass.
+    return std::isfinite(seconds) ? seconds : std::numeric_limits<float>::infinity();
+}
+
+void MovementSystem::BeginMood(Mood mood, Engine::Routine routine) {
+    StopRoutine(moodRoutine_);
+    StopRustle();
+    Settle();
+    // Before the routine's first step, which may already end the mood.
+    mood_ = mood;
+    moodRoutine_ = StartRoutine(std::move(routine));
+}
+
+void MovementSystem::Settle() {
+    mood_ = Mood::Running;
+    MovementState& state = State();
+    state.pace = 1.0f;
+    state.hidden = false;
+}
+
+Engine::Routine MovementSystem::StopAndGo() {
+    for (;;) {
+        co_await Engine::WaitForSeconds{Seconds(traits.pauseEvery)};
+        if (mood_ == Mood::Running) {
+            BeginMood(Mood::Frozen, Still());
+        }
+    }
+}
+
+Engine::Routine MovementSystem::Darts() {
+    for (;;) {
+        co_await Engine::WaitForSeconds{Seconds(traits.dartEvery)};
+        if (mood_ == Mood::Running) {
+            BeginMood(Mood::Darting, Dart(DartWay()));
+        }
+    }
+}
+
+Engine::Routine MovementSystem::Still() {
+    // A frozen catchable stays where it is; a hidden one runs straight on,
+    // out of sight, until it comes back.
+    const bool hiding = mood_ == Mood::Hidden;
+    if (hiding) {
+        State().hidden = true;
+    } else {
+        State().pace = 0.0f;
+    }
+    // The rustle starts again each time it ends, until the time is up
+    // (counted from the start, so that the rustles' waits add no frames).
+    const Engine::Clock& clock = GetWorld().Time();
+    const double end = clock.GameTime() + Seconds(hiding ? traits.hideLength : traits.pauseLength);
+    for (double left = end - clock.GameTime(); left > 0.0; left = end - clock.GameTime()) {
+        co_await Engine::WaitForSeconds{Rustle(static_cast<float>(left))};
+    }
+    StopRustle();
+    if (hiding) {
+        PeekBack();
+    } else if (traits.boltAfterPause > 0.0f && Engine::Random::Value() <= traits.boltAfterPause) {
+        mood_ = Mood::Darting;
+        co_await Engine::WaitForSeconds{BurstTo(DartWay())};
+    }
+    Settle();
+}
+
+Engine::Routine MovementSystem::Dart(Engine::Vector2 way) {
+    co_await Engine::WaitForSeconds{BurstTo(way)};
+    Settle();
+}
+
+void MovementSystem::LeftZone(Engine::Vector3 exit) {
+    if (mood_ == Mood::Hidden || traits.hideChance <= 0.0f || Engine::Random::Value() > traits.hideChance) {
+        return;
+    }
+    exit_ = exit;
+    BeginMood(Mood::Hidden, Still());
+}
+
+void MovementSystem::Flee(Engine::Vector2 paw) {
+    if (mood_ == Mood::Hidden) {
+        return;
+    }
+    Engine::Vector2 away = MovementSteps::PositionOf(*this).XY() - paw;
+    if (away.Length() <= 0.0f) {
+        away = GetTransform().Up(); // right under the paw: straight on, fast
+    }
+    BeginMood(Mood::Darting, Dart(away));
+}
+
+float MovementSystem::BurstTo(Engine::Vector2 way) {
+    GetTransform().SetUp(way * (1.0f / way.Length()));
+    MovementState& state = State();
+    state.steering = {way.x, way.y, 0.0f};
+    state.pace = Engine::Random::Range(traits.dartSpeed.x, traits.dartSpeed.y);
+    return Seconds(traits.dartLength);
+}
+
+Engine::Vector2 MovementSystem::DartWay() const {
+    const Engine::Vector2 heading = GetTransform().Up();
+    const float turn = Engine::Random::Range(traits.dartTurn.x, traits.dartTurn.y) * kDegreesToRadians;
+    const float signedTurn = Engine::Random::Range(0, 2) == 1 ? turn : -turn;
+    const float cosine = std::cos(signedTurn);
+    const float sine = std::sin(signedTurn);
+    return {heading.x * cosine - heading.y * sine, heading.x * sine + heading.y * cosine};
+}
+
+void MovementSystem::PeekBack() {
+    const Engine::Rect zone = MoveZone();
+    const float along = Engine::Random::Range(-traits.peekDistance, traits.peekDistance);
+    const float right = zone.x + zone.width;
+    const float top = zone.y + zone.height;
+    const float y = std::clamp(exit_.y + along, zone.y, top);
+    const float x = std::clamp(exit_.x + along, zone.x, right);
+    Engine::Vector2 at;
+    if (exit_.x < zone.x) {
+        at = {zone.x - kPeekDepth, y};
+    } else if (exit_.x >= right) {
+        at = {right + kPeekDepth, y};
+    } else if (exit_.y < zone.y) {
+        at = {x, zone.y - kPeekDepth};
+    } else {
+        at = {x, top + kPeekDepth};
+    }
+    GetTransform().SetPosition({at.x, at.y, exit_.z});
+    UpdateTarget();
+    const Engine::Vector3 way = State().steering;
+    if (way.XY().Length() > 0.0f) {
+        GetTransform().SetUp(way.XY() * (1.0f / way.XY().Length())); // facing in, toward its new target
+    }
+}
+
+float MovementSystem::Rustle(float left) {
+    if (!rustleSound) {
+        return left;
+    }
+    StopRustle();
+    rustle_ = GetWorld().Audio().Play(*rustleSound);
+    return rustleSound->length > 0.0f ? std::min(left, rustleSound->length) : left;
+}
+
+void MovementSystem::StopRustle() {
+    if (rustle_ != 0) {
+        GetWorld().Audio().Stop(rustle_);
+        rustle_ = 0;
+    }
 }
 
 } // namespace Game::Mechanics::GamePlay

@@ -4,6 +4,8 @@
 #include "gameplay/Data/MovementSettings.h"
 #include "gameplay/GamePlaceManager.h"
 #include "gameplay/MovementSteps.h"
+#include "platform/engine/AudioClip.h"
+#include "platform/engine/AudioMixer.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/Routine.h"
@@ -28,6 +30,13 @@ namespace Game::Mechanics::GamePlay {
 /// Its authored fields are those of `AuthoredMovement`; the speeds and the
 /// dead band are taken when it starts (Init). Stepped with every other
 /// movement by MovementSteps, which keeps its running state.
+///
+/// Started with lively prey it also lives by its kind's traits: at random
+/// moments it freezes (rustling) and sets off again, maybe in a bolt; it
+/// darts, turning sharply and running faster for a moment; running off the
+/// move zone it may hide (rustling) and peek back in near where it left; a
+/// paw landing near it makes it turn away and dart. One of these moods at a
+/// time: a new one ends the one before, a flight ends any but hiding.
 class MovementSystem final : public Engine::Component, public AuthoredMovement {
 public:
     using System = MovementSteps;
@@ -46,9 +55,17 @@ public:
     const Engine::RoutineHandle& AutoTargetUpdateRoutine() const { return _autoTargetUpdateRoutine; }
     const Engine::RoutineHandle& WaitAfterZoneLeaveRoutine() const { return waitAfterZoneLeave; }
 
+    /// What a lively catchable is doing now.
+    enum class Mood { Running, Frozen, Darting, Hidden };
+    Mood CurrentMood() const { return mood_; }
+
+    /// Heard while it freezes or hides; none: it keeps quiet.
+    Engine::AudioClipAsset rustleSound;
+
 protected:
     void Inject(const Engine::Container& container) override;
     void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     friend class MovementSteps;
@@ -65,10 +82,46 @@ private:
     bool CheckIfInTheTargetZone() const;
     Engine::Rect MoveZone() const;
 
+    // Lively prey.
+    void StartLively();
+    /// It ran off the move zone at `exit`: it may hide.
+    void LeftZone(Engine::Vector3 exit);
+    /// A paw landed near it: it turns away and darts, unless it hides.
+    void Flee(Engine::Vector2 paw);
+    /// Ends the mood it is in and starts `mood`'s routine.
+    void BeginMood(Mood mood, Engine::Routine routine);
+    /// Back to running at its own pace (the end of every mood).
+    void Settle();
+    Engine::Routine StopAndGo();
+    Engine::Routine Darts();
+    /// Frozen or hidden, as the mood it was begun in says, rustling all the
+    /// while; then off again (a frozen one maybe in a bolt, a hidden one
+    /// back at the edge).
+    Engine::Routine Still();
+    /// A sharp turn to `way`, then a burst of speed (a dart, or a flight).
+    Engine::Routine Dart(Engine::Vector2 way);
+    /// Turns sharply to `way` and runs faster; the dart's seconds.
+    float BurstTo(Engine::Vector2 way);
+    /// Sharp turn a dart starts with: its heading turned to a random side.
+    Engine::Vector2 DartWay() const;
+    /// Where it comes back: just outside the edge it left by, near where it left.
+    void PeekBack();
+    /// Seconds drawn from `range` at multiplier 1, at the play's multiplier.
+    float Seconds(Engine::Vector2 range) const;
+    /// Starts the rustle (again); the seconds of `left` it lasts.
+    float Rustle(float left);
+    void StopRustle();
+
     Engine::Vector2 _currentTarget;
     float _speedSetting = 0.0f;
     Engine::RoutineHandle _autoTargetUpdateRoutine;
     Engine::RoutineHandle waitAfterZoneLeave;
+    Mood mood_ = Mood::Running;
+    Engine::RoutineHandle moodRoutine_;
+    Engine::RoutineHandle pausesRoutine_;
+    Engine::RoutineHandle dartsRoutine_;
+    Engine::Vector3 exit_; // where it left the move zone to hide
+    Engine::AudioMixer::Voice rustle_ = 0;
 };
 
 } // namespace Game::Mechanics::GamePlay

@@ -25,6 +25,8 @@ constexpr float kLongestSeconds = 3600.0f;
 constexpr float kFastestMove = 1000.0f;  // world units a second
 constexpr float kFastestTurn = 36000.0f; // degrees a second
 constexpr std::size_t kMostPolygonPoints = 256;
+constexpr float kFastestPace = 10.0f;  // times a catchable's own speed
+constexpr float kFastestWeave = 60.0f; // swings a second
 
 void Require(bool condition, const std::string& what) {
     if (!condition) {
@@ -69,6 +71,34 @@ CatchableKind::Collider ReadCollider(const Json& json) {
     return collider;
 }
 
+/// [min, max] within the limits, or `fallback` when the key is missing.
+Engine::Vector2 RangeOr(const Json& json, const char* key, Engine::Vector2 fallback, float lowest, float highest) {
+    if (!json.contains(key)) {
+        return fallback;
+    }
+    const Engine::Vector2 range = Pair(json[key], key, lowest, highest);
+    Require(range.x <= range.y, std::string(key) + " is [min, max]");
+    return range;
+}
+
+Mechanics::GamePlay::MovementTraits ReadTraits(const Json& json) {
+    Mechanics::GamePlay::MovementTraits traits;
+    traits.pauseEvery = RangeOr(json, "pauseEvery", traits.pauseEvery, 0.0f, kLongestSeconds);
+    traits.pauseLength = RangeOr(json, "pauseLength", traits.pauseLength, 0.0f, kLongestSeconds);
+    traits.boltAfterPause = CheckedFloatOr(json, "boltAfterPause", traits.boltAfterPause, 0.0f, 1.0f);
+    traits.dartEvery = RangeOr(json, "dartEvery", traits.dartEvery, 0.0f, kLongestSeconds);
+    traits.dartLength = RangeOr(json, "dartLength", traits.dartLength, 0.0f, kLongestSeconds);
+    traits.dartSpeed = RangeOr(json, "dartSpeed", traits.dartSpeed, 0.0f, kFastestPace);
+    traits.dartTurn = RangeOr(json, "dartTurn", traits.dartTurn, 0.0f, 180.0f);
+    traits.hideChance = CheckedFloatOr(json, "hideChance", traits.hideChance, 0.0f, 1.0f);
+    traits.hideLength = RangeOr(json, "hideLength", traits.hideLength, 0.0f, kLongestSeconds);
+    traits.peekDistance = CheckedFloatOr(json, "peekDistance", traits.peekDistance, 0.0f, kLargestLength);
+    traits.fleeRadius = CheckedFloatOr(json, "fleeRadius", traits.fleeRadius, 0.0f, kLargestLength);
+    traits.weaveAngle = CheckedFloatOr(json, "weaveAngle", traits.weaveAngle, 0.0f, 90.0f);
+    traits.weaveRate = CheckedFloatOr(json, "weaveRate", traits.weaveRate, 0.0f, kFastestWeave);
+    return traits;
+}
+
 CatchableKind::Movement ReadMovement(const Json& json) {
     CatchableKind::Movement movement;
     movement.baseMoveSpeed = CheckedFloatOr(json, "baseMoveSpeed", movement.baseMoveSpeed, 0.0f, kFastestMove);
@@ -81,6 +111,7 @@ CatchableKind::Movement ReadMovement(const Json& json) {
     movement.turnAngleLimit = CheckedFloatOr(json, "turnAngleLimit", movement.turnAngleLimit, 0.0f, 180.0f);
     movement.delayAfterZoneLeave =
         CheckedFloatOr(json, "delayAfterZoneLeave", movement.delayAfterZoneLeave, 0.0f, kLongestSeconds);
+    movement.traits = ReadTraits(json.value("traits", Json::object()));
     return movement;
 }
 
