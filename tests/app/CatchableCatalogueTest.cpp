@@ -57,7 +57,11 @@ TEST_F(CatalogueFileTest, ReadsEverySchemaFieldAndEachColliderShape) {
       {"kind": "mouse", "sprite": "catchables/mouse.svg", "spritePixels": [128, 64], "worldHeight": 0.5,
        "collider": {"type": "circle", "radius": 0.42},
        "movement": {"baseMoveSpeed": 3.0, "baseRotationSpeed": 200.0, "rangeOfMoveTargetsUpdates": [0.6, 1.8],
-                    "turnAngleLimit": 2.0, "delayAfterZoneLeave": 0.25},
+                    "turnAngleLimit": 2.0, "delayAfterZoneLeave": 0.25,
+                    "traits": {"pauseEvery": [1, 4], "pauseLength": [0.3, 3], "boltAfterPause": 0.5,
+                               "dartEvery": [2, 6], "dartLength": [0.2, 0.5], "dartSpeed": [2, 3],
+                               "dartTurn": [50, 120], "hideChance": 0.25, "hideLength": [1, 2],
+                               "peekDistance": 1.5, "fleeRadius": 1.6, "weaveAngle": 20, "weaveRate": 7}},
        "sounds": [{"path": "sounds/a.wav", "length": 0.25}, {"path": "sounds/b.wav", "length": 0.5}],
        "soundDelayRange": [2.0, 6.0], "poolCapacity": 12},
       {"kind": "fish", "sprite": "f.svg", "spritePixels": [10, 10], "worldHeight": 1,
@@ -75,6 +79,24 @@ TEST_F(CatalogueFileTest, ReadsEverySchemaFieldAndEachColliderShape) {
     EXPECT_EQ(mouse.movement.rangeOfMoveTargetsUpdates, (Engine::Vector2{0.6f, 1.8f}));
     EXPECT_EQ(mouse.movement.turnAngleLimit, 2.0f);
     EXPECT_EQ(mouse.movement.delayAfterZoneLeave, 0.25f);
+    const Mechanics::GamePlay::MovementTraits& traits = mouse.movement.traits;
+    EXPECT_EQ(traits.pauseEvery, (Engine::Vector2{1.0f, 4.0f}));
+    EXPECT_EQ(traits.pauseLength, (Engine::Vector2{0.3f, 3.0f}));
+    EXPECT_EQ(traits.boltAfterPause, 0.5f);
+    EXPECT_EQ(traits.dartEvery, (Engine::Vector2{2.0f, 6.0f}));
+    EXPECT_EQ(traits.dartLength, (Engine::Vector2{0.2f, 0.5f}));
+    EXPECT_EQ(traits.dartSpeed, (Engine::Vector2{2.0f, 3.0f}));
+    EXPECT_EQ(traits.dartTurn, (Engine::Vector2{50.0f, 120.0f}));
+    EXPECT_EQ(traits.hideChance, 0.25f);
+    EXPECT_EQ(traits.hideLength, (Engine::Vector2{1.0f, 2.0f}));
+    EXPECT_EQ(traits.peekDistance, 1.5f);
+    EXPECT_EQ(traits.fleeRadius, 1.6f);
+    EXPECT_EQ(traits.weaveAngle, 20.0f);
+    EXPECT_EQ(traits.weaveRate, 7.0f);
+    const Mechanics::GamePlay::MovementTraits& silent = catalogue.kinds[1].movement.traits;
+    EXPECT_FALSE(silent.Pauses() || silent.Darts() || silent.hideChance > 0.0f || silent.fleeRadius > 0.0f ||
+                 silent.weaveAngle > 0.0f)
+        << "without traits a kind is not lively";
     ASSERT_EQ(mouse.sounds.size(), 2u);
     EXPECT_EQ(mouse.sounds[1]->length, 0.5f);
     EXPECT_EQ(mouse.soundDelayRange, (Engine::Vector2{2.0f, 6.0f}));
@@ -124,6 +146,11 @@ TEST_F(CatalogueFileTest, NumbersBeyondTheirLimitsLeaveTheEntryOutWithALineNamin
         {R"("sounds": [{"path": "a.wav", "length": -1}])", "a sound's length is -1, below the limit 0"},
         {R"("movement": {"baseMoveSpeed": 1e300})", "baseMoveSpeed is 1e+300, above the limit 1000"},
         {R"("soundDelayRange": [0, 1e9])", "soundDelayRange[1] is 1e+09, above the limit 3600"},
+        {R"("movement": {"traits": {"hideChance": 1.5}})", "hideChance is 1.5, above the limit 1"},
+        {R"("movement": {"traits": {"dartSpeed": [2, 30]}})", "dartSpeed[1] is 30, above the limit 10"},
+        {R"("movement": {"traits": {"dartTurn": [-5, 90]}})", "dartTurn[0] is -5, below the limit 0"},
+        {R"("movement": {"traits": {"pauseLength": [3, 0.3]}})", "pauseLength is [min, max]"},
+        {R"("movement": {"traits": {"weaveRate": 1e9}})", "weaveRate is 1e+09, above the limit 60"},
     };
     for (const Case& c : cases) {
         std::string entry = R"({"kind": "x", "sprite": "x.svg", "spritePixels": [1, 1], "worldHeight": 1,
