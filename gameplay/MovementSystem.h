@@ -55,6 +55,8 @@ public:
     const Engine::RoutineHandle& AutoTargetUpdateRoutine() const { return _autoTargetUpdateRoutine; }
     const Engine::RoutineHandle& WaitAfterZoneLeaveRoutine() const { return waitAfterZoneLeave; }
 
+    /// Started with lively prey.
+    bool Lively() const { return State().lively; }
     /// What a lively catchable is doing now.
     enum class Mood { Running, Frozen, Darting, Hidden };
     Mood CurrentMood() const { return mood_; }

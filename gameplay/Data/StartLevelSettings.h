@@ -4,8 +4,8 @@ namespace Game::Mechanics::Data {
 
 /// The player's choices for one play.
 struct StartLevelSettings {
-    StartLevelSettings(int _objectsOnScreen, float _speed, float _duration)
-        : objectsOnScreen(_objectsOnScreen), speed(_speed), duration(_duration) {}
+    StartLevelSettings(int _objectsOnScreen, float _speed, float _duration, bool _livelyPrey = false)
+        : objectsOnScreen(_objectsOnScreen), speed(_speed), duration(_duration), livelyPrey(_livelyPrey) {}
 
     /// Catchables on the field at once.
     int objectsOnScreen;
@@ -13,6 +13,8 @@ struct StartLevelSettings {
     float speed;
     /// Seconds; 0 or less is an endless play.
     float duration;
+    /// The catchables freeze, dart, hide and flee as their kind's traits say.
+    bool livelyPrey;
 };
 
 } // namespace Game::Mechanics::Data

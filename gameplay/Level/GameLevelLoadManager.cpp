@@ -21,7 +21,7 @@ void GameLevelLoadManager::LoadLevel(const Data::GameLevelDataAsset& levelData,
     lastLevelData = levelData;
     lastLevelSettings = std::make_shared<const Data::GameLevelSettings>(
         levelData->CatchableGuid(), levelData->BackgroundImage(), startLevelSettings.objectsOnScreen,
-        startLevelSettings.speed, kPointsPerCatch, startLevelSettings.duration);
+        startLevelSettings.speed, kPointsPerCatch, startLevelSettings.duration, startLevelSettings.livelyPrey);
     levelManager->Init(*lastLevelSettings);
     menuManager->OpenGameScreen();
 }

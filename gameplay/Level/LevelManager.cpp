@@ -41,7 +41,8 @@ void LevelManager::Init(const Data::GameLevelSettings& settings) {
     if (backgroundRenderer) {
         backgroundRenderer->sprite = settings.backgroundSprite;
     }
-    const auto movementSettings = std::make_shared<const Data::MovementSettings>(settings.catchablesSpeed);
+    const auto movementSettings =
+        std::make_shared<const Data::MovementSettings>(settings.catchablesSpeed, settings.livelyPrey);
     const auto catchableSettings = std::make_shared<const Data::CatchableSettings>(settings.pointsForCatchable);
     spawner->Init(_toSpawn, settings.countToSpawn, movementSettings, catchableSettings);
     spawner->OnCatchableCaught.Subscribe<&LevelManager::Spawner_OnCatchableCaught>(this);

@@ -109,6 +109,31 @@ protected:
     std::vector<Engine::Vector3> spawnedAt;
 };
 
+TEST_F(PlayTest, LivelyPreyIsChosenPerPlayAndReachesEveryCatchableAndItsReplacements) {
+    for (const bool lively : {true, false, true}) {
+        loader->LoadLevel(loader->GameLevelDatas().front(), {3, 1.0f, 20.0f, lively});
+        const int before = caught;
+        while (caught == before) {
+            if (CatchableObject* target = Visible()) {
+                PressOn(*target);
+            }
+            Step();
+            runner.Touches().Release(0);
+            ASSERT_LT(world.Time().GameTime(), 600.0) << "a paw on a catchable in view catches it";
+        }
+        for (const CatchableObject* catchable : OnField()) {
+            EXPECT_EQ(catchable->movement->Lively(), lively) << "replacements included";
+        }
+        loader->LoadLastLevel();
+        for (const CatchableObject* catchable : OnField()) {
+            EXPECT_EQ(catchable->movement->Lively(), lively) << "the same choice again";
+        }
+        level->EndLevel();
+        Step();
+        DeclineOffer();
+    }
+}
+
 TEST_F(PlayTest, APlayOfThreeCountsEveryCatchFreezesWhenPausedAndPutsTheCoinsInTheWalletAndOnTheDisk) {
     ASSERT_TRUE(log.Errors().empty()) << log.Errors().front();
     loader->LoadLevel(loader->GameLevelDatas().front(), {3, 1.0f, 20.0f});
