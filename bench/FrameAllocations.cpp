@@ -1,9 +1,11 @@
 #include "bench/FrameAllocations.h"
 
+#include "app/Desktop/LogFile.h"
 #include "bench/HandWrittenPlay.h"
 #include "bench/PlayingGame.h"
 #include "platform/engine/RoutineFramePool.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/TempFolder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,10 +25,9 @@ struct Case {
 };
 
 constexpr Case kCases[] = {
-    {"a paw every 6th frame, 10 catchables", 10, false},
-    {"a paw every 6th frame, 1000 catchables", 1000, false},
-    {"5 held fingers, 10 catchables", 10, true},
-    {"5 held fingers, 1000 catchables", 1000, true},
+    {"a paw every 6th frame, 10 catchables", 10, false}, {"a paw every 6th frame, 1000 catchables", 1000, false},
+    {"5 held fingers, 10 catchables", 10, true},         {"5 held fingers, 1000 catchables", 1000, true},
+    {"5 held fingers, 10000 catchables", 10000, true},
 };
 
 struct Count {
@@ -69,6 +70,10 @@ int CountFrameAllocations() {
     bool within = true;
     for (const Case& scenario : kCases) {
         PlayingGame game(scenario.catchables);
+        // The log as the desktop ships it: every line to pounce.log.
+        const Testing::TempFolder folder;
+        Game::LogFile log;
+        log.OpenIn(folder.Path());
         const Count counted = CountGame(game, scenario);
         const std::size_t handWritten = CountHandWritten(game, scenario.catchables);
         std::cout << "allocations, " << scenario.name << ": game "

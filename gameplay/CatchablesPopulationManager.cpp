@@ -4,7 +4,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/StringFormat.h"
 
 namespace Game::Mechanics::GamePlay {
 
@@ -39,9 +38,9 @@ void CatchablesPopulationManager::Spawn(const Guid::GuidAssetRef& poolToSpawn) {
     if (Engine::Log::IsHeard()) {
         const Engine::Vector3 position = obj->GetTransform().Position();
         // Fixed log text: keep it letter for letter.
-        Engine::Log::Info(Engine::Format("spawned.transform.position = (%.2f, %.2f, %.2f)",
-                                         static_cast<double>(position.x), static_cast<double>(position.y),
-                                         static_cast<double>(position.z)));
+        Engine::Log::Write(Engine::LogLevel::Info, "spawned.transform.position = (%.2f, %.2f, %.2f)",
+                           static_cast<double>(position.x), static_cast<double>(position.y),
+                           static_cast<double>(position.z));
     }
 
     auto* catchable = obj->GetGameObject().GetComponent<CatchableObject>();

@@ -30,6 +30,10 @@ public:
     /// Something the user may want to know about: the game goes on as it can.
     static void Warning(std::string_view line);
     static void Error(std::string_view line);
+    /// A line of printf-style `format`, composed only when someone hears
+    /// it, in a buffer the calling thread keeps: a line in play allocates
+    /// nothing once that buffer has grown to the longest line it held.
+    static void Write(LogLevel level, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     /// Whether a line logged now would reach anyone (the console or a
     /// sink): a caller can skip composing a line that nobody reads.
