@@ -8,6 +8,7 @@
 //   --frames game|hand-written CATCHABLES FRAMES: that many frames after the
 //               warm-up inside RunMeasuredFrames, for an instruction count
 //               under valgrind --tool=callgrind --toggle-collect=RunMeasuredFrames.
+#include "bench/BenchMain.h"
 #include "bench/FrameAllocations.h"
 #include "bench/HandWrittenPlay.h"
 #include "bench/PlayingGame.h"
@@ -108,16 +109,12 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--allocations") == 0) {
         return Bench::CountFrameAllocations();
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    Bench::RatioReporter reporter({
-        {"frame step, 10 catchables: game / hand-written", "FrameStepGame/10", "FrameStepHandWritten/10"},
-        {"frame step, 1000 catchables: game / hand-written", "FrameStepGame/1000", "FrameStepHandWritten/1000"},
-        {"frame step, 10000 catchables: game / hand-written", "FrameStepGame/10000", "FrameStepHandWritten/10000"},
-    });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    const Bench::Options options = Bench::TakeOptions(argc, argv);
+    return Bench::RunBenchmarks(
+        argc, argv, options,
+        {
+            {"frame step, 10 catchables: game / hand-written", "FrameStepGame/10", "FrameStepHandWritten/10"},
+            {"frame step, 1000 catchables: game / hand-written", "FrameStepGame/1000", "FrameStepHandWritten/1000"},
+            {"frame step, 10000 catchables: game / hand-written", "FrameStepGame/10000", "FrameStepHandWritten/10000"},
+        });
 }

@@ -8,7 +8,8 @@
 namespace Bench {
 
 /// The console report, followed by chosen ratios between its runs (a
-/// benchmark's time over its baseline's, both from this run).
+/// benchmark's time over its baseline's, both from this run); notes any run
+/// that could not be measured.
 class RatioReporter final : public benchmark::ConsoleReporter {
 public:
     struct Ratio {
@@ -21,10 +22,13 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
+    /// A run stopped with an error (SkipWithError).
+    bool Failed() const { return failed_; }
 
 private:
     std::vector<Ratio> ratios_;
     std::map<std::string, double> seconds_;
+    bool failed_ = false;
 };
 
 } // namespace Bench

@@ -14,7 +14,7 @@
 //            shade, pause button, time bar, time and points), the game's
 //            own baked pictures, against raw SDL calls drawing the same
 //            textures at the same places, frame for frame in turn.
-#include "bench/RatioReporter.h"
+#include "bench/BenchMain.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -483,22 +483,22 @@ BENCHMARK(TextCached)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TextUncached)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LayOutALongLabel)->Arg(600)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(FitALongLabelInABox)->Arg(600)->Unit(benchmark::kMillisecond);
-BENCHMARK(GameplayFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    Bench::RatioReporter reporter({
-        {"50 rotated sprites + background / background alone", "FiftyRotatedSprites", "BackgroundOnly"},
-        {"text set afresh / text from the cache", "TextUncached", "TextCached"},
-        {"background with one see-through pixel (blended) / opaque (copied)", "BackgroundBlended", "BackgroundOnly"},
-        {"a UI screen over the background / background alone", "UiScreen", "BackgroundOnly"},
-    });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    const Bench::Options options = Bench::TakeOptions(argc, argv);
+    benchmark::RegisterBenchmark("GameplayFrame", GameplayFrame)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(options.quick ? 10 : 300);
+    return Bench::RunBenchmarks(
+        argc, argv, options,
+        {
+            {"50 rotated sprites + background / background alone", "FiftyRotatedSprites", "BackgroundOnly"},
+            {"text set afresh / text from the cache", "TextUncached", "TextCached"},
+            {"background with one see-through pixel (blended) / opaque (copied)", "BackgroundBlended",
+             "BackgroundOnly"},
+            {"a UI screen over the background / background alone", "UiScreen", "BackgroundOnly"},
+        });
 }
