@@ -26,11 +26,18 @@ namespace {
 // block), and keeps them resident after they are freed; from a fixed
 // threshold on, each is mapped on its own and given back when freed.
 constexpr int kMappedBlockBytes = 1 << 20;
+// Fixing that threshold also fixes the one at which free room at the top
+// of the heap goes back to the system, at 128 KiB: the software renderer's
+// temporary blocks of every frame (a turned sprite's picture) then went
+// back and faulted in again, some forty system calls a frame. Room for a
+// block that the heap serves stays.
+constexpr int kKeptTopBytes = kMappedBlockBytes;
 
 } // namespace
 
 int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptTopBytes);
     // Every line of the run, from the first; the file opens once the data folder is known.
     Game::LogFile logFile;
     std::string error;
