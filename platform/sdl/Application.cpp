@@ -24,12 +24,29 @@
 
 #include <algorithm>
 #include <future>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace Engine::Sdl {
 namespace {
 
 // The size the Latin face is first opened at, off the main thread; any will do.
 constexpr int kFirstFontSize = 32;
+
+// Textures under a megabyte (labels, buttons) come from the heap, and the
+// holes that those let go of leave there (a screen left, a counter's old
+// texts) stay resident while the C library keeps them. After this much
+// has been let go they are handed back.
+constexpr std::size_t kReturnAfterBytes = 1u << 20;
+// The room at the top of the heap that a frame's temporary blocks use.
+constexpr std::size_t kKeptTopBytes = 1u << 20;
+
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(kKeptTopBytes);
+#endif
+}
 
 /// The pictures the world's components of type Drawn (images, sprite
 /// renderers) name, active or not.
@@ -157,6 +174,11 @@ void Application::RunFrame(float realDeltaSeconds) {
         FinishStartUp();
     }
     pictures_->FinishFrame();
+    const std::size_t letGo = pictures_->BytesLetGo() + text_->CacheStatistics().bytesLetGo;
+    if (letGo - returnedAt_ >= kReturnAfterBytes) {
+        ReturnFreedMemory();
+        returnedAt_ = letGo;
+    }
 }
 
 void Application::AnswerTheWaysOut(FrameInput& input) {

@@ -160,6 +160,8 @@ private:
     std::filesystem::path icon_;
     bool sound_;
     bool shown_ = false;
+    /// The textures let go (pictures and texts) when memory was last handed back.
+    std::size_t returnedAt_ = 0;
     Uint64 lastFrame_ = 0;
     Uint64 nextFrame_ = 0;
     bool quitRequested_ = false;

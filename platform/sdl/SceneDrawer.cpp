@@ -18,6 +18,9 @@ void SceneDrawer::RemoveLayer(const DrawLayer& layer) {
 void SceneDrawer::DrawFrame(World& world) {
     window_.BeginFrame();
     for (DrawLayer* layer : layers_) {
+        layer->Prepare(world);
+    }
+    for (DrawLayer* layer : layers_) {
         layer->Draw(painter_, world);
     }
 }

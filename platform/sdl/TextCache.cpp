@@ -61,6 +61,7 @@ const Picture* TextCache::Insert(std::string_view text, const TextStyle& style, 
 
 void TextCache::Evict(Order::iterator entry) {
     stats_.bytes -= entry->bytes;
+    stats_.bytesLetGo += entry->bytes;
     byHash_.erase(entry->hash);
     order_.erase(entry);
 }
@@ -68,6 +69,7 @@ void TextCache::Evict(Order::iterator entry) {
 void TextCache::Clear() {
     order_.clear();
     byHash_.clear();
+    stats_.bytesLetGo += stats_.bytes;
     stats_.bytes = 0;
 }
 

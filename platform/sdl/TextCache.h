@@ -24,6 +24,8 @@ public:
         std::size_t misses = 0;
         std::size_t entries = 0;
         std::size_t bytes = 0;
+        /// The bytes of the textures let go so far.
+        std::size_t bytesLetGo = 0;
     };
 
     TextCache(std::size_t maxEntries, std::size_t maxBytes);

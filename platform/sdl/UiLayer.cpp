@@ -45,8 +45,17 @@ FontChoice UiLayer::ToFontChoice(const UI::FontAsset* font) {
     return choice;
 }
 
-void UiLayer::Draw(Painter& painter, World& world) {
-    for (const UI::UiElement& element : UI::CollectDrawList(world)) {
+void UiLayer::Prepare(World& world) {
+    elements_ = UI::CollectDrawList(world);
+    for (const UI::UiElement& element : elements_) {
+        if (element.image && element.image->sprite && !element.image->sprite->path.empty()) {
+            pictures_.WillDraw(element.image->sprite->path);
+        }
+    }
+}
+
+void UiLayer::Draw(Painter& painter, World&) {
+    for (const UI::UiElement& element : elements_) {
         if (element.image) {
             DrawImage(painter, element);
         } else if (element.text) {
