@@ -122,6 +122,8 @@ void AuthManager::Auth_StateChanged() {
 
 void AuthManager::OnFirstFrame() {
     appleSignInClient = Game::Scripts::Network::Sign::Apple::MakeAppleSignInClient();
+    // Without a client to poll, its step only answers a key.
+    SetAnimated(appleSignInClient != nullptr);
     _configuration = Game::Accounts::MakeGoogleSignInConfiguration(webClientId);
     if (CurrencyWallet* wallet = CoinWallet()) {
         wallet->OnValueChanged.Subscribe<&AuthManager::CurrencyWalletOnOnValueChanged>(this);

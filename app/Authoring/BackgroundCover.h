@@ -14,6 +14,7 @@ namespace Game {
 /// pixel size is left as it is.
 class BackgroundCover final : public Engine::Component {
 public:
+    BackgroundCover() { SetAnimated(false); } // follows the camera and the sprite, moving nothing itself
     // Authored.
     Engine::Ref<Engine::SpriteRenderer> background;
 

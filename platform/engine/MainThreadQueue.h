@@ -12,6 +12,9 @@ namespace Engine {
 class MainThreadQueue {
 public:
     void Post(std::function<void()> work);
+    /// Called on the posting thread after each post, so that a frame loop
+    /// waiting on a still screen wakes for the work; nothing to clear it.
+    void SetWakeUp(std::function<void()> wakeUp);
     /// Runs what was posted before this call; work posted meanwhile waits
     /// for the next frame.
     void RunPosted();
@@ -22,6 +25,7 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> posted_;
+    std::function<void()> wakeUp_;
 };
 
 } // namespace Engine

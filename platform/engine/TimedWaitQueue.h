@@ -19,6 +19,8 @@ public:
     void PopDue(double now, std::vector<std::uint32_t>& due);
 
     bool Empty() const { return heap_.empty(); }
+    /// The reading at which the soonest wait ends; not Empty.
+    double SoonestEnd() const { return heap_.front().until; }
 
 private:
     static constexpr std::uint32_t kNotQueued = UINT32_MAX;

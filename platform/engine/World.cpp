@@ -297,6 +297,21 @@ void World::RunFrame(float realDeltaSeconds, const FrameInput& input) {
     inFrame_ = false;
 }
 
+double World::StillFor() const {
+    const auto animates = [](const Component& component) { return IsLive(component) && component.animated_; };
+    const bool stepsToRun = firstFrameSteps_.Any([](const Component& component) {
+        return IsLive(component) && !component.started_;
+    }) || frameSteps_.Any([&](const Component& component) {
+        return animates(component) && !(component.lacksSteps_ & Component::kFrameStep);
+    }) || lateSteps_.Any([&](const Component& component) {
+        return animates(component) && !(component.lacksSteps_ & Component::kLateStep);
+    });
+    if (stepsToRun || !mainThread_.Empty() || tweens_.RunningCount() > 0 || routines_.PollsEveryFrame()) {
+        return 0.0;
+    }
+    return routines_.SecondsUntilSoonestWait();
+}
+
 // Destruction -------------------------------------------------------------------
 
 void World::DestroyPending() {

@@ -52,6 +52,12 @@ using SceneRecipe = std::function<void(World& world)>;
 ///   9. draw
 ///  10. end of frame: deferred destruction, then a requested scene load
 ///
+/// Between frames the world may be still (StillFor): nothing it holds would
+/// change in the next frame unless input comes. A backend then runs no
+/// frame (nothing steps, nothing is drawn: the screen shows the last frame)
+/// and lets the time pass (PassStillTime) until the input, the work posted,
+/// or the timed wait that ends the stillness.
+///
 /// Each step walks its components in creation order and checks each when
 /// its turn comes: components made during a step join from the next step;
 /// one switched on during a step takes part if its turn is still to come;
@@ -140,6 +146,16 @@ public:
     // Frame loop -------------------------------------------------------------
 
     void RunFrame(float realDeltaSeconds, const FrameInput& input = {});
+    /// How many real seconds the world stays still if no input comes: 0
+    /// when its next frame has work of its own (work posted, components to
+    /// start, a tween, a routine waiting for the next frame or a condition,
+    /// an animated component taking part in a step: Component::SetAnimated),
+    /// else until the soonest timed wait ends, infinity when none does.
+    /// Input is the backend's to weigh: a frame with input always runs.
+    double StillFor() const;
+    /// Lets `seconds` of real time pass while the world is still: its clocks
+    /// move on, so timed waits end on time; nothing runs. Outside a frame.
+    void PassStillTime(double seconds) { clock_.PassTime(seconds); }
     void SetDrawer(FrameDrawer* drawer) { drawer_ = drawer; }
 
     Clock& Time() { return clock_; }

@@ -23,7 +23,10 @@
 #include "platform/ui/Image.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <future>
+#include <limits>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -41,6 +44,11 @@ constexpr int kFirstFontSize = 32;
 constexpr std::size_t kReturnAfterBytes = 1u << 20;
 // The room at the top of the heap that a frame's temporary blocks use.
 constexpr std::size_t kKeptTopBytes = 1u << 20;
+// A still screen wakes this often at least, to see the events of a driver
+// whose wait cannot (offscreen: a signal's quit).
+constexpr double kLongestStillSleep = 0.25;
+// Stillness shorter than a millisecond is not worth a sleep.
+constexpr double kShortestStillSleep = 0.001;
 
 void ReturnFreedMemory() {
 #if defined(__GLIBC__)
@@ -111,6 +119,10 @@ Application::Application(World& world, std::unique_ptr<SdlContext> context, std:
     world_.SetDrawer(drawer_.get());
     lastFrame_ = SDL_GetPerformanceCounter();
     nextFrame_ = lastFrame_;
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    eventsWake_ = driver != "offscreen" && driver != "dummy";
+    wakeEvent_ = SDL_RegisterEvents(1);
+    world_.MainThread().SetWakeUp([this] { WakeUp(); });
 }
 
 void Application::FinishStartUp() {
@@ -127,6 +139,7 @@ void Application::FinishStartUp() {
 }
 
 Application::~Application() {
+    world_.MainThread().SetWakeUp(nullptr);
     world_.SetDrawer(nullptr);
     world_.SetAudioOutput(nullptr);
 }
@@ -139,8 +152,20 @@ void Application::PumpEvents() {
     window_->Refresh();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            window_->Refresh();
+        if (event.type == SDL_WINDOWEVENT) {
+            switch (event.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                window_->Refresh();
+                redraw_ = true;
+                break;
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_RESTORED:
+                redraw_ = true;
+                break;
+            default:
+                break;
+            }
         }
         input_->Handle(event, *window_);
     }
@@ -155,6 +180,7 @@ void Application::RunFrame() {
 void Application::RunFrame(float realDeltaSeconds) {
     lastFrame_ = SDL_GetPerformanceCounter();
     PumpEvents();
+    redraw_ = false;
     // The text typed since the last frame goes to the UI's focused text field.
     if (std::string typed = input_->TakeTypedText(); !typed.empty()) {
         if (auto* events = world_.FindComponent<UI::EventSystem>()) {
@@ -227,15 +253,69 @@ void Application::WaitForNextFrame() {
 void Application::Run(double seconds) {
     const Uint64 start = SDL_GetPerformanceCounter();
     const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto secondsLeft = [&] {
+        const double passed = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+        return seconds > 0.0 ? seconds - passed : std::numeric_limits<double>::infinity();
+    };
     nextFrame_ = start;
     lastFrame_ = start;
+    redraw_ = true;
     while (!QuitRequested()) {
+        if (const double still = StillFor(); still > 0.0) {
+            if (secondsLeft() <= 0.0) {
+                break;
+            }
+            SleepWhileStill(std::min(still, secondsLeft()));
+            continue;
+        }
         RunFrame();
-        if (seconds > 0.0 && static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency >= seconds) {
+        if (secondsLeft() <= 0.0) {
             break;
         }
         WaitForNextFrame();
     }
+}
+
+double Application::StillFor() {
+    PumpEvents();
+    const bool backendHasWork = redraw_ || touches_.HasInput() || input_->HasNews() || buzz_->IsShaking() ||
+                                loader_->HasPending() || (gate_ && gate_->WantsToQuit());
+    const double still = backendHasWork ? 0.0 : world_.StillFor();
+    return still < kShortestStillSleep ? 0.0 : still;
+}
+
+void Application::SleepWhileStill(double seconds) {
+    const Uint64 before = SDL_GetPerformanceCounter();
+    const double sleep = std::min(seconds, kLongestStillSleep);
+    const auto milliseconds = static_cast<int>(std::ceil(sleep * 1000.0));
+    if (eventsWake_) {
+        SDL_WaitEventTimeout(nullptr, milliseconds); // the event stays queued for the next pump
+    }
+    {
+        std::unique_lock lock(wakeMutex_);
+        if (!eventsWake_) {
+            woken_.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return wakeUpAsked_; });
+        }
+        wakeUpAsked_ = false;
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    world_.PassStillTime(static_cast<double>(now - before) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    // The next frame's delta is the time since the stillness ended.
+    lastFrame_ = now;
+    nextFrame_ = now;
+}
+
+void Application::WakeUp() {
+    if (wakeEvent_ != static_cast<Uint32>(-1)) {
+        SDL_Event event{};
+        event.type = wakeEvent_;
+        SDL_PushEvent(&event);
+    }
+    {
+        const std::lock_guard lock(wakeMutex_);
+        wakeUpAsked_ = true;
+    }
+    woken_.notify_one();
 }
 
 bool Application::SaveScreenshot(const std::filesystem::path& file, float scale) {

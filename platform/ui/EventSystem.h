@@ -31,6 +31,7 @@ class Selectable;
 /// catchables) still see every one of them.
 class EventSystem final : public Component {
 public:
+    EventSystem() { SetAnimated(false); } // its step answers the frame's input alone
     /// The control a tap at `screenPosition` would reach, interactable or
     /// not, or nullptr (nothing there, or a blocking panel).
     static Selectable* ControlAt(const World& world, Vector2 screenPosition);

@@ -72,6 +72,12 @@ void HoldToActivate::PointerUp() {
 }
 
 void HoldToActivate::OnFrame() {
+    FollowTheHold();
+    // A hold fills and a hint counts down with the time, else nothing moves.
+    SetAnimated(IsHolding() || IsShowingHint());
+}
+
+void HoldToActivate::FollowTheHold() {
     if (hintLeft_ > 0.0f) {
         hintLeft_ -= Time().UnscaledDeltaTime();
         if (hintLeft_ <= 0.0f) {

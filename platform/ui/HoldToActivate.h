@@ -51,6 +51,7 @@ private:
     void PointerDrag(Vector2 screenPosition);
     void PointerUp();
 
+    void FollowTheHold();
     /// Fingers that came down this frame.
     int FingersDownNow() const;
     void Spoil();

@@ -100,6 +100,23 @@ protected:
     Testing::UiDriver ui{runner};
 };
 
+// Nothing on the level choice or its pop-up moves by itself: with nobody
+// touching them the game may sleep (World::StillFor); a play runs every frame.
+TEST_F(ScreensFlowTest, ScreensNobodyTouchesAreStillAndAPlayIsNot) {
+    ToLevelChoice();
+    StepFrames(60); // what opening it set going has ended
+    EXPECT_GT(world.StillFor(), 1.0) << "the level choice waits for a tap";
+    ui.TapOn(*Tiles()[0]->bannerButton);
+    UI::PopUps::LevelSettingsPopUp& settings = *choice->levelSettingsPopUp;
+    ASSERT_TRUE(IsOpen(settings));
+    StepFrames(60);
+    EXPECT_GT(world.StillFor(), 1.0) << "so does its settings pop-up";
+    ui.TapOn(*settings.submitButton);
+    ASSERT_TRUE(levelManager->IsLevelRunning());
+    StepFrames(60);
+    EXPECT_EQ(world.StillFor(), 0.0) << "the targets run";
+}
+
 class PlayerRoadTest : public ScreensFlowTest, public ::testing::WithParamInterface<Engine::ScreenSize> {};
 
 TEST_P(PlayerRoadTest, FromTheLevelChoiceThroughTheSettingsToAPlayPausedResumedAndQuit) {

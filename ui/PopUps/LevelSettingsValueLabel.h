@@ -16,6 +16,7 @@ namespace Game::UI::PopUps {
 /// Refreshed every frame while shown.
 class LevelSettingsValueLabel final : public Engine::Component {
 public:
+    LevelSettingsValueLabel() { SetAnimated(false); } // follows its slider, which input moves
     enum class Shows { TargetCount, Speed, Duration };
 
     // Authored.

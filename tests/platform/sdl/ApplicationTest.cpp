@@ -12,6 +12,7 @@
 
 #include <SDL_image.h>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -29,6 +30,10 @@ public:
     bool sawEscape = false;
     /// Called at the end of every frame's step.
     std::function<void()> afterFrame;
+
+    /// From now on its step only answers input: it keeps no frame coming.
+    void AnswerInputOnly() { SetAnimated(false); }
+    using Component::StartRoutine;
 
 protected:
     void OnFrame() override {
@@ -128,6 +133,38 @@ TEST_F(ApplicationTest, RunRunsFramesUntilAQuitIsAsked) {
     };
     app->Run();
     EXPECT_EQ(recorder->deltas.size(), 3u);
+}
+
+Engine::Routine QuitAfterRealSeconds(Application& app, double seconds) {
+    co_await Engine::WaitForUnscaledSeconds{seconds};
+    app.RequestQuit();
+}
+
+// A still screen is drawn once; no frame runs again until something asks
+// for one, however long that takes (were every frame to run, the counts
+// below would be a frame a sixtieth of a second at least).
+TEST_F(ApplicationTest, RunDrawsAStillScreenOnceAndThenRunsAFrameOnlyForWorkPostedOrATimedWait) {
+    ASSERT_TRUE(app);
+    world.Time().SetTargetFrameRate(60);
+    recorder->AnswerInputOnly();
+    std::thread poster;
+    recorder->afterFrame = [&] {
+        if (recorder->ranAt.size() == 1) {
+            // From another thread, while the loop is (most likely) asleep.
+            poster = std::thread([this] { world.MainThread().Post([this] { app->RequestQuit(); }); });
+        }
+    };
+    app->Run();
+    poster.join();
+    EXPECT_EQ(recorder->ranAt.size(), 2u) << "the first frame, then the one that ran the work";
+
+    Open({});
+    recorder->ranAt.clear();
+    recorder->afterFrame = nullptr;
+    recorder->StartRoutine(QuitAfterRealSeconds(*app, 0.1));
+    app->Run();
+    EXPECT_TRUE(app->QuitRequested()) << "the wait ended";
+    EXPECT_LE(recorder->ranAt.size(), 3u) << "a frame to draw, then the one (or two) at the wait's end";
 }
 
 // How many frames fit in the time depends on the machine's load (a first

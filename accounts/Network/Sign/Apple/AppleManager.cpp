@@ -10,6 +10,7 @@ namespace Game::Scripts::Network::Sign::Apple {
 
 void AppleManager::OnFirstFrame() {
     appleSignInClient = MakeAppleSignInClient();
+    SetAnimated(appleSignInClient != nullptr); // nothing to poll without one
 }
 
 void AppleManager::OnFrame() {
