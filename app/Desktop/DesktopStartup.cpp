@@ -157,7 +157,6 @@ int RunDesktop(Engine::World& world, const DesktopOptions& options, const std::f
     if (offscreen) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1); // no GL stack for a window nobody sees
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
     } else {
         UseTheDisplaysDriver();
     }
@@ -166,7 +165,10 @@ int RunDesktop(Engine::World& world, const DesktopOptions& options, const std::f
     settings.assetsFolder = assetsFolder;
     settings.picturesFolder = picturesFolder;
     settings.firstPictures = {Authoring::kSplashPicture};
-    settings.sound = !options.mute;
+    // Offscreen there is no sound device, unless the environment names an
+    // audio driver (a test that records the mix): the voices are timed
+    // silently, and SDL_mixer, with the libraries it brings, stays closed.
+    settings.sound = !options.mute && (!offscreen || IsSet("SDL_AUDIODRIVER"));
     settings.window.fullscreen = options.fullscreen;
     if (offscreen) {
         // One window pixel per game pixel, so screenshots are the game's own.

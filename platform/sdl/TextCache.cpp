@@ -39,6 +39,7 @@ const Picture* TextCache::Find(std::string_view text, const TextStyle& style) {
     }
     ++stats_.hits;
     order_.splice(order_.begin(), order_, found->second);
+    order_.front().lastDrawn = frame_;
     return &order_.front().picture;
 }
 
@@ -50,7 +51,8 @@ const Picture* TextCache::Insert(std::string_view text, const TextStyle& style, 
     }
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
     SDL_Texture* raw = texture.get();
-    order_.push_front(Entry{hash, std::string(text), style, std::move(texture), Picture{raw, width, height}, bytes});
+    order_.push_front(
+        Entry{hash, std::string(text), style, std::move(texture), Picture{raw, width, height}, bytes, frame_});
     byHash_[hash] = order_.begin();
     stats_.bytes += bytes;
     while (order_.size() > 1 && (order_.size() > maxEntries_ || stats_.bytes > maxBytes_)) {
@@ -71,6 +73,13 @@ void TextCache::Clear() {
     byHash_.clear();
     stats_.bytesLetGo += stats_.bytes;
     stats_.bytes = 0;
+}
+
+void TextCache::FinishFrame() {
+    while (!order_.empty() && order_.back().lastDrawn + kUnusedFrames < frame_) {
+        Evict(std::prev(order_.end()));
+    }
+    ++frame_;
 }
 
 TextCache::Stats TextCache::Statistics() const {

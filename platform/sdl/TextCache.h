@@ -16,7 +16,8 @@ namespace Engine::Sdl {
 /// Set texts kept as textures, so a label drawn every frame is set once.
 /// Bounded by a number of entries and of pixel bytes; the least recently
 /// drawn go first. A label whose text changes every frame (a counter)
-/// leaves a trail of old entries that fall off the end.
+/// leaves a trail of old entries: those not drawn for kUnusedFrames go,
+/// rather than fill the cache up to its bound.
 class TextCache {
 public:
     struct Stats {
@@ -28,6 +29,9 @@ public:
         std::size_t bytesLetGo = 0;
     };
 
+    /// Two seconds of frames: a screen left a moment ago keeps its texts.
+    static constexpr std::uint64_t kUnusedFrames = 120;
+
     TextCache(std::size_t maxEntries, std::size_t maxBytes);
 
     /// The cached picture of this text in this style, or nullptr.
@@ -35,6 +39,9 @@ public:
     /// Keeps `texture` as the picture of this text in this style.
     const Picture* Insert(std::string_view text, const TextStyle& style, TexturePtr texture, int width, int height);
     void Clear();
+    /// Between frames: lets go of the texts not drawn for kUnusedFrames,
+    /// then counts the next frame.
+    void FinishFrame();
     Stats Statistics() const;
 
 private:
@@ -45,6 +52,7 @@ private:
         TexturePtr texture;
         Picture picture;
         std::size_t bytes;
+        std::uint64_t lastDrawn;
     };
     using Order = std::list<Entry>;
 
@@ -54,6 +62,7 @@ private:
     std::size_t maxEntries_;
     std::size_t maxBytes_;
     Order order_; // most recently used first
+    std::uint64_t frame_ = 0;
     std::unordered_map<std::uint64_t, Order::iterator> byHash_;
     Stats stats_;
 };

@@ -70,6 +70,8 @@ public:
 
     TextCache::Stats CacheStatistics() const { return cache_.Statistics(); }
     void ClearCache() { cache_.Clear(); }
+    /// Between frames (TextCache::FinishFrame).
+    void FinishFrame() { cache_.FinishFrame(); }
 
 private:
     struct PlacedRun {

@@ -253,6 +253,26 @@ TEST_F(TextRendererTest, TheCacheKeepsOnlyTheMostRecentTexts) {
     EXPECT_EQ(small.CacheStatistics().misses, stats.misses + 1) << "the oldest went";
 }
 
+// A counter's old texts are let go once they have not been drawn for a
+// while, long before they would fill the cache; a label drawn every frame
+// stays.
+TEST_F(TextRendererTest, TextsNotDrawnForAWhileAreLetGoAndOnesDrawnEveryFrameStay) {
+    const TextStyle style = Style();
+    for (std::uint64_t frame = 0; frame <= Engine::Sdl::TextCache::kUnusedFrames; ++frame) {
+        ASSERT_NE(text->Render(frame < 3 ? "Coins " + std::to_string(frame) : "Coins 3", style), nullptr);
+        ASSERT_NE(text->Render("Paused", style), nullptr);
+        text->FinishFrame();
+    }
+    EXPECT_EQ(text->CacheStatistics().entries, 5u) << "not yet: the first count was drawn kUnusedFrames ago";
+    text->FinishFrame();
+    const auto stats = text->CacheStatistics();
+    EXPECT_EQ(stats.entries, 4u) << "the first count went";
+    EXPECT_GT(stats.bytesLetGo, 0u);
+    text->Render("Paused", style);
+    text->Render("Coins 3", style);
+    EXPECT_EQ(text->CacheStatistics().misses, stats.misses) << "drawn every frame, still there";
+}
+
 TEST_F(TextRendererTest, AFamilyThatIsNotInstalledFallsBackOnTheGamesOwnFileElseIsReportedOnce) {
     std::filesystem::create_directories(assets.Path() / "fonts");
     std::filesystem::copy_file("/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", assets.Path() / "fonts/Own.ttf");
