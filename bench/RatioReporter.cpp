@@ -1,8 +1,13 @@
 #include "bench/RatioReporter.h"
 
 #include <iostream>
+#include <unistd.h>
 
 namespace Bench {
+
+// Colours only on a terminal: a log keeps the figures plain.
+RatioReporter::RatioReporter(std::vector<Ratio> ratios)
+    : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular), ratios_(std::move(ratios)) {}
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);

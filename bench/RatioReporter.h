@@ -18,7 +18,7 @@ public:
         std::string baseline;
     };
 
-    explicit RatioReporter(std::vector<Ratio> ratios) : ratios_(std::move(ratios)) {}
+    explicit RatioReporter(std::vector<Ratio> ratios);
 
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
