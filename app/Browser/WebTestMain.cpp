@@ -78,6 +78,8 @@ int main() {
             // The game lives as long as the page, and so does this.
             pounce_test_attach(new Tested{&world, &app});
         },
-        given);
+        given,
+        // The tests read the whole log, as the desktop's run with --verbose.
+        Engine::LogLevel::Info);
     return 0;
 }
