@@ -103,8 +103,7 @@ var Module = {
   // visits is asked for once everything is here (its downloads then find
   // every file in the browser's cache).
   pounceFirstFrame: () => {
-    document.body.classList.add("started");
-    setTimeout(() => document.getElementById("loading").remove(), 300);
+    document.getElementById("loading").remove();
     Promise.all(SHARES.slice(1).map((share) => download(share.file, null)
       .then((response) => response.arrayBuffer())
       .then((body) => writeShare(share, body))))
