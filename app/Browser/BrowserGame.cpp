@@ -41,34 +41,33 @@ GameSettings BrowserSettings(const BrowserGame::Settings& given) {
 } // namespace
 
 void BrowserGame::Start(Started started, Settings settings, std::optional<Engine::LogLevel> consoleLowest) {
-    auto console = std::make_shared<Engine::Web::BrowserConsole>(consoleLowest.value_or(
-        Engine::Web::PageAsksVerbose() ? Engine::LogLevel::Info : Engine::LogLevel::Warning));
+    auto console = std::make_shared<Engine::Web::BrowserConsole>(
+        consoleLowest.value_or(Engine::Web::PageAsksVerbose() ? Engine::LogLevel::Info : Engine::LogLevel::Warning));
     // A finger is a finger: SDL makes up no mouse clicks from it.
     setenv("SDL_TOUCH_MOUSE_EVENTS", "0", 1);
     setenv("LIBTHAI_DICTDIR", (kAssets / "thai").c_str(), 1);
     using Engine::Web::PersistentFolder;
-    PersistentFolder::Mount(
-        kStorage, [console, started = std::move(started), settings = std::move(settings)](
-                      PersistentFolder::Mounted folder) {
-            if (!folder.kept) {
-                Engine::Log::Error("The browser keeps no storage for this page: coins last for this visit only");
-            } else if (!folder.owned) {
-                Engine::Log::Error("The game is open in another tab: this one plays without saving, so the other "
-                                   "keeps its coins");
-            }
-            std::shared_ptr<BrowserGame> game(new BrowserGame(folder.owned, BrowserSettings(settings)));
-            if (!game->app_) {
-                return;
-            }
-            if (started) {
-                started(game->world_, *game->app_);
-            }
-            // The console lives for as long as the game, which lives for as long as the page.
-            Engine::Web::RunOnAnimationFrames([game, console] {
-                game->Frame();
-                return true;
-            });
+    PersistentFolder::Mount(kStorage, [console, started = std::move(started),
+                                       settings = std::move(settings)](PersistentFolder::Mounted folder) {
+        if (!folder.kept) {
+            Engine::Log::Error("The browser keeps no storage for this page: coins last for this visit only");
+        } else if (!folder.owned) {
+            Engine::Log::Error("The game is open in another tab: this one plays without saving, so the other "
+                               "keeps its coins");
+        }
+        std::shared_ptr<BrowserGame> game(new BrowserGame(folder.owned, BrowserSettings(settings)));
+        if (!game->app_) {
+            return;
+        }
+        if (started) {
+            started(game->world_, *game->app_);
+        }
+        // The console lives for as long as the game, which lives for as long as the page.
+        Engine::Web::RunOnAnimationFrames([game, console] {
+            game->Frame();
+            return true;
         });
+    });
 }
 
 BrowserGame::BrowserGame(bool ownsStorage, GameSettings settings)

@@ -15,8 +15,7 @@ std::string WebScreenServices::Language() const {
 void WebScreenServices::ShowLanguageOnPage() {
     const Services::Locale* locale = localization_.SelectedLocale();
     const bool rightToLeft = locale && locale->direction == Services::TextDirection::RightToLeft;
-    Engine::Web::ShowLanguage(Language(), rightToLeft,
-                              {Localized("page_full_screen"), Localized("page_description")});
+    Engine::Web::ShowLanguage(Language(), rightToLeft, {Localized("page_full_screen"), Localized("page_description")});
 }
 
 std::string WebScreenServices::Localized(const std::string& key) {
