@@ -50,12 +50,14 @@ const firstFrame = (page) => waitUntil("the first frame", () => page.evaluate(()
 
 describe("scripts/web.sh", () => {
   let server;
+  let browser;
 
   before(async () => {
-    server = await startWebSh();
+    [server, browser] = await Promise.all([startWebSh(), launchBrowser()]);
   });
 
   after(async () => {
+    await browser?.close();
     await server?.close();
   });
 
@@ -97,9 +99,8 @@ describe("scripts/web.sh", () => {
   });
 
   it("shows a first visit its loading screen at once, then the game, within 2.5 MB", async () => {
-    const browser = await launchBrowser();
+    const {context, page} = await phone(browser);
     try {
-      const {page} = await phone(browser);
       const cdp = await page.context().newCDPSession(page);
       await cdp.send("Network.enable");
       await cdp.send("Network.emulateNetworkConditions",
@@ -140,24 +141,23 @@ describe("scripts/web.sh", () => {
       assert.ok(loadingScreen < milliseconds, "the loading screen comes before the game");
       assert.ok([...bar].some((percent) => percent > 0 && percent < 100), `the bar moves with the bytes: ${[...bar]}`);
     } finally {
-      await browser.close();
+      await context.close();
     }
   });
 
   it("tells the console warnings and errors only, and everything when asked with ?verbose", async () => {
-    const browser = await launchBrowser();
+    const quiet = await phone(browser);
+    const verbose = await phone(browser);
     try {
-      const quiet = await phone(browser);
       await quiet.page.goto(server.url);
       await firstFrame(quiet.page);
-      const verbose = await phone(browser);
       await verbose.page.goto(server.url + "?verbose");
       await firstFrame(verbose.page);
       await waitUntil("the whole log", () => verbose.messages.some(([, text]) => text === "First frame shown"));
       // Chromium's own warnings may come; nothing below a warning may.
       assert.deepEqual(quiet.messages.filter(([type]) => type !== "warning" && type !== "error"), []);
     } finally {
-      await browser.close();
+      await Promise.all([quiet.context.close(), verbose.context.close()]);
     }
   });
 });
