@@ -61,13 +61,14 @@ protected:
 
     /// Frames until no request is in flight and no answer waits for the
     /// main thread, a few frames on too: a chain of requests (a 401, the
-    /// token refresh, the read again) may send its next one frames after an
-    /// answer, and the routines waiting on the tasks resume a frame later.
+    /// token refresh, the read again) sends its next one frames after an
+    /// answer, and on a loaded machine that one can be answered before the
+    /// frames end: idle then still leaves its answer in the queue, unread.
     void Settle() {
         do {
             ASSERT_TRUE(transport.WaitUntilIdle(std::chrono::seconds(30)));
             StepFrames(3);
-        } while (!transport.WaitUntilIdle(std::chrono::milliseconds(0)));
+        } while (!transport.WaitUntilIdle(std::chrono::milliseconds(0)) || !world.MainThread().Empty());
     }
     void Break(const Case& c) {
         if (c.fault) {
