@@ -214,6 +214,30 @@ TEST_F(GoogleSignInFlowTest, SigningOutOfGoogleClearsTheFlagWhileDisconnectingLe
     EXPECT_TRUE(Game::Mechanics::DataStorage::HasKey(kFlagKey)) << "0, not deleted";
 }
 
+struct LeaveCase {
+    const char* name;
+    void (AuthManager::*leave)();
+};
+
+class SignInAfterLeavingTest : public GoogleSignInFlowTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+// A run that starts signed in signs out before it ever signed in to Google:
+// the sign-out must not make the instance with a configuration of its own.
+TEST_P(SignInAfterLeavingTest, LeavingGoogleBeforeAnySignInOfTheRunStillLetsTheNextSignInThrough) {
+    (Manager().*GetParam().leave)();
+    log.Clear();
+    Manager().SignInWithGoogle();
+    ASSERT_EQ(google.requests.size(), 1u) << "refused: " << (log.Errors().empty() ? "" : log.Errors()[0]);
+    EXPECT_EQ(google.requests[0].configuration.WebClientId, webClientId);
+    EXPECT_EQ(google.instancesMade, 1);
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysOut, SignInAfterLeavingTest,
+                         ::testing::Values(LeaveCase{"SignOut", &AuthManager::SignOutFromGoogle},
+                                           LeaveCase{"Disconnect", &AuthManager::OnDisconnect}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(GoogleSignInFlowTest, ASignInAnsweredAfterTheSceneWasReloadedOpensTheLevelChoiceOfTheNewScene) {
     Manager().SignInWithGoogle();
     Reload();
