@@ -9,7 +9,10 @@ DesktopAccountServices::DesktopAccountServices(Engine::World& world, const GameS
                                                const std::filesystem::path& sessionFile, SessionStore::Places places,
                                                SessionStore::Access access)
     : transport_(world.MainThread()), sessions_(sessionFile, world.MainThread(), places, access),
-      cloud_(transport_, sessions_, settings), google_(settings.google, transport_, crypto_, world.MainThread()) {}
+      cloud_(transport_, sessions_, settings,
+             access == SessionStore::Access::ReadOnly ? RestCloudServices::Access::ReadOnly
+                                                      : RestCloudServices::Access::ReadWrite),
+      google_(settings.google, transport_, crypto_, world.MainThread()) {}
 
 void DesktopAccountServices::FinishRequests(std::chrono::milliseconds limit) {
     if (!transport_.WaitUntilIdle(limit)) {

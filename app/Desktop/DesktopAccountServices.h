@@ -22,9 +22,9 @@ namespace Game {
 /// sign-in in the system's browser; no Sign in with Apple; OpenSSL's
 /// cryptography. The sign-in is kept in the desktop's secret store or in
 /// `sessionFile` (beside the preferences); a copy of the game that plays
-/// without saving reads it but never changes it. Make it after the World
-/// and let it go first: completions arrive through the World's main-thread
-/// queue.
+/// without saving reads it and the cloud but never changes either. Make it
+/// after the World and let it go first: completions arrive through the
+/// World's main-thread queue.
 class DesktopAccountServices {
 public:
     using SessionStore = Services::DesktopSession::DesktopSessionStore;

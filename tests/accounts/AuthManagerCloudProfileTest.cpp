@@ -1,3 +1,4 @@
+#include "platform/services/ReadOnlyCloud.h"
 #include "tests/accounts/support/AccountsFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -263,6 +264,40 @@ INSTANTIATE_TEST_SUITE_P(BothAccounts, SignOutTest,
                          ::testing::Values(SignOutCase{"Google", &AuthManager::SignOutFromGoogle},
                                            SignOutCase{"Apple", &AuthManager::SignOutFromApple}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// A copy that plays without saving ---------------------------------------------------
+
+class WithoutSavingTest : public CloudProfileTest {
+    // The cloud as that copy's start-up provides it, in place of the fake's own.
+    Services::ReadOnlyCloud readOnly_{cloud, cloud};
+    Services::ProvidedService<Services::CloudAuth> provideAuth_{readOnly_};
+    Services::ProvidedService<Services::CloudDatabase> provideDatabase_{readOnly_};
+};
+
+TEST_F(WithoutSavingTest, NoRoadOfTheGameChangesTheCloudButTheSignInStillReadsIt) {
+    StartSignedIn();
+    Coins().AddValue(6);
+    StepSeconds(2.1);
+    Manager().RemoveGameUser();
+    StepSeconds(2.1);
+    EXPECT_EQ(Coins().CurrencyValue(), 0.0f) << "removed here, for this run";
+
+    Manager().SignInWithGoogle();
+    google.Succeed(0);
+    Step();
+    cloud.SucceedSignIn(0, "u1");
+    Step();
+    ASSERT_EQ(cloud.RequestsOf(Kind::Get).size(), 1u);
+    cloud.SucceedRead(0, 40);
+    StepFrames(2);
+    EXPECT_EQ(Coins().CurrencyValue(), 40.0f);
+    StepSeconds(2.1);
+    Manager().SignOutFromGoogle();
+    EXPECT_EQ(cloud.signOuts, 2) << "the removal's and the sign-out's, both for this run";
+
+    EXPECT_EQ(cloud.requests.size(), 1u) << "the read, and no write or removal";
+    EXPECT_TRUE(log.Errors().empty());
+}
 
 // The debug key and scene loads ---------------------------------------------------
 

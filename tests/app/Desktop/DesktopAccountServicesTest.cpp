@@ -3,6 +3,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/services/ProvidedClient.h"
+#include "tests/support/ReadText.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TaskPump.h"
 #include "tests/support/TempFolder.h"
@@ -58,6 +59,35 @@ TEST_F(DesktopAccountServicesTest, AProjectInTheSettingsIsFirebaseWithTheSession
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "Pounce" / "session.json")) << "signing out removes it";
     EXPECT_FALSE(Services::Platform::Has<Services::CloudBackend>()) << "withdrawn with the services";
+}
+
+TEST_F(DesktopAccountServicesTest, ACopyThatPlaysWithoutSavingReadsTheKeptSessionAndChangesNeitherItNorTheCloud) {
+    GameSettings::CloudSettings settings;
+    settings.firebase.apiKey = "key";
+    settings.firebase.databaseUrl = "https://pounce-test.invalid";
+    const std::filesystem::path sessionFile = folder / "Pounce" / "session.json";
+    std::filesystem::create_directories(sessionFile.parent_path());
+    const std::string kept =
+        R"({"userId":"u-7","email":"e@x.org","displayName":"","providerId":"google.com","refreshToken":"r"})";
+    std::ofstream(sessionFile) << kept;
+    {
+        const DesktopAccountServices services(world, settings, sessionFile,
+                                              DesktopAccountServices::SessionStore::Places::FileOnly,
+                                              DesktopAccountServices::SessionStore::Access::ReadOnly);
+        const auto check = Services::Platform::Get<Services::CloudBackend>().CheckDependencies();
+        ASSERT_TRUE(Testing::Await(world.MainThread(), check).IsSucceeded());
+        auto& auth = Services::Platform::Get<Services::CloudAuth>();
+        ASSERT_TRUE(auth.CurrentUser()) << "signed in from the start, as the other copy is";
+        const auto currency =
+            Services::Platform::Get<Services::CloudDatabase>().RootReference().Child("users").Child("u-7");
+        for (const auto& change : {currency.Child("currency").SetValueAsync(106), currency.RemoveValueAsync()}) {
+            ASSERT_TRUE(change.IsFaulted()) << "refused at once, nothing sent";
+            EXPECT_EQ(change.GetFault().inner->code, Services::DatabaseErrorCode::ReadOnly);
+        }
+        auth.SignOut();
+        EXPECT_EQ(auth.CurrentUser(), nullptr) << "signed out for this run";
+    }
+    EXPECT_EQ(Testing::ReadText(sessionFile), kept) << "the other copy's sign-in stays";
 }
 
 } // namespace
