@@ -11,8 +11,9 @@
 #include <filesystem>
 
 namespace Engine {
+class MainThreadQueue;
 class World;
-}
+} // namespace Engine
 
 namespace Game {
 
@@ -37,13 +38,16 @@ public:
     DesktopAccountServices& operator=(const DesktopAccountServices&) = delete;
 
     /// Lets the requests in flight finish (a write sent just before the
-    /// game quit), for `limit` at most.
+    /// game quit), for `limit` at most, with their answers run here as a
+    /// frame would run them: an answer may send the next request of its
+    /// chain (a token renewed, then the write).
     void FinishRequests(std::chrono::milliseconds limit);
 
     /// session.json beside the preferences file.
     static std::filesystem::path SessionFileBeside(const std::filesystem::path& preferencesFile);
 
 private:
+    Engine::MainThreadQueue& mainThread_;
     Services::Http::CurlTransport transport_;
     Services::OpenSsl::OpenSslCrypto crypto_;
     SessionStore sessions_;

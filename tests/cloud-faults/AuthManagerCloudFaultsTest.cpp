@@ -77,6 +77,7 @@ protected:
             front.Refuse();
         }
     }
+    static std::string Unsent() { return Game::Mechanics::DataStorage::GetString(AuthManager::UNSENT_COINS_OF); }
     std::size_t Puts() const {
         std::size_t puts = 0;
         for (const auto& call : database.Calls()) {
@@ -118,6 +119,7 @@ TEST_F(AuthManagerCloudFaultsTest, AFailedUploadKeepsTheGameAndTheBalanceAndTheN
         Settle();
         EXPECT_EQ(Coins().CurrencyValue(), before + 1) << c.what;
         EXPECT_EQ(Puts() - puts, static_cast<std::size_t>(c.reaching)) << c.what;
+        EXPECT_EQ(Unsent(), c.reaching > 0 ? "" : "u1") << c.what << ": marked until the cloud holds it";
 
         front.Reopen();
         Coins().AddValue(1);
@@ -126,6 +128,7 @@ TEST_F(AuthManagerCloudFaultsTest, AFailedUploadKeepsTheGameAndTheBalanceAndTheN
         EXPECT_EQ(Puts() - puts, static_cast<std::size_t>(c.reaching + 1)) << c.what << ": uploaded once";
         EXPECT_EQ(database.ValueAt("users/u1/currency"), json(before + 2)) << c.what;
         EXPECT_EQ(Coins().CurrencyValue(), before + 2) << c.what;
+        EXPECT_EQ(Unsent(), "") << c.what;
     }
     EXPECT_NE(Manager().User, nullptr) << "still signed in";
     EXPECT_EQ(Flag(), 1);
