@@ -3,6 +3,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/services/ProvidedClient.h"
+#include "tests/support/FakeRealtimeDatabase.h"
+#include "tests/support/FakeTokenService.h"
 #include "tests/support/ReadText.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TaskPump.h"
@@ -88,6 +90,37 @@ TEST_F(DesktopAccountServicesTest, ACopyThatPlaysWithoutSavingReadsTheKeptSessio
         EXPECT_EQ(auth.CurrentUser(), nullptr) << "signed out for this run";
     }
     EXPECT_EQ(Testing::ReadText(sessionFile), kept) << "the other copy's sign-in stays";
+}
+
+TEST_F(DesktopAccountServicesTest, AtTheQuitAChainOfRequestsRunsToItsEnd) {
+    Testing::FakeTokenService tokens{"u-7", "r"};
+    Testing::FakeRealtimeDatabase database;
+    GameSettings::CloudSettings settings;
+    settings.firebase.apiKey = "key";
+    settings.firebase.tokenUrl = tokens.Url();
+    settings.firebase.databaseUrl = database.Url();
+    const std::filesystem::path sessionFile = folder / "session.json";
+    std::ofstream(sessionFile)
+        << R"({"userId":"u-7","email":"e@x.org","displayName":"","providerId":"google.com","refreshToken":"r"})";
+    DesktopAccountServices services(world, settings, sessionFile,
+                                    DesktopAccountServices::SessionStore::Places::FileOnly);
+    ASSERT_TRUE(
+        Testing::Await(world.MainThread(), Services::Platform::Get<Services::CloudBackend>().CheckDependencies())
+            .IsSucceeded());
+
+    // The first request of a run renews the ID token first: the write is
+    // sent only once that answer has been run.
+    const auto write = Services::Platform::Get<Services::CloudDatabase>()
+                           .RootReference()
+                           .Child("users")
+                           .Child("u-7")
+                           .Child("currency")
+                           .SetValueAsync(106);
+    services.FinishRequests(std::chrono::minutes(1)); // returns once nothing is left, not at the limit
+    EXPECT_EQ(tokens.Refreshes(), 1);
+    EXPECT_EQ(database.ValueAt("users/u-7/currency"), 106);
+    EXPECT_TRUE(write.IsSucceeded());
+    EXPECT_FALSE(log.Contains("Quitting with cloud requests still unanswered"));
 }
 
 } // namespace
