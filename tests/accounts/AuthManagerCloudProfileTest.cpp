@@ -329,11 +329,7 @@ class SignInWithUnsentCoinsTest : public CloudProfileTest, public ::testing::Wit
 TEST_P(SignInWithUnsentCoinsTest, OnlyTheCloudOfTheUserTheyBelongToIsSentThemInsteadOfReadOverThem) {
     LeftByAnEarlierRun(106, "u1");
     Start(); // signed out since
-    Manager().SignInWithGoogle();
-    google.Succeed(0);
-    Step();
-    cloud.SucceedSignIn(0, GetParam().user);
-    Step();
+    SignInWithGoogleAs(GetParam().user);
     std::vector<std::string> requests;
     for (const auto& request : cloud.requests) {
         requests.push_back(request.path + (request.kind == Kind::Set ? " = " + request.value.dump() : ""));
@@ -449,11 +445,7 @@ TEST_F(WithoutSavingTest, NoRoadOfTheGameChangesTheCloudButTheSignInStillReadsIt
     StepSeconds(2.1);
     EXPECT_EQ(Coins().CurrencyValue(), 0.0f) << "removed here, for this run";
 
-    Manager().SignInWithGoogle();
-    google.Succeed(0);
-    Step();
-    cloud.SucceedSignIn(0, "u1");
-    Step();
+    SignInWithGoogleAs("u1");
     ASSERT_EQ(cloud.RequestsOf(Kind::Get).size(), 1u);
     cloud.SucceedRead(0, 40);
     StepFrames(2);

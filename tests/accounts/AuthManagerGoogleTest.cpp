@@ -17,11 +17,7 @@ protected:
     /// The Google sign-in answered, its cloud sign-in succeeded as "u1";
     /// returns the index of the balance read that follows.
     int SignInUpToTheRead() {
-        Manager().SignInWithGoogle();
-        google.Succeed(0);
-        Step();
-        cloud.SucceedSignIn(0, "u1");
-        Step();
+        SignInWithGoogleAs("u1");
         EXPECT_EQ(cloud.RequestsOf(Kind::Get).size(), 1u);
         return static_cast<int>(cloud.requests.size()) - 1;
     }
