@@ -34,6 +34,7 @@
 /// the cloud holds that very balance. A marked balance is sent at quit
 /// (UploadUnsentCoins), else at the next start of that user's session, and a
 /// sign-in of that user sends it instead of reading the cloud's over it.
+///
 /// The Google and Apple sign-ins end in the after-sign-in sequence: the
 /// balance is fetched, then the level-choice screen opens.
 ///
