@@ -4,11 +4,14 @@
 #include "tests/support/ReadText.h"
 
 #include <SDL_image.h>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 
 extern char** environ;
 
@@ -24,8 +27,21 @@ GameProcess::GameProcess() : home_(folder_.Path() / "home"), data_(folder_.Path(
     video_.emplace("SDL_VIDEODRIVER", nullptr);
 }
 
+GameProcess::~GameProcess() {
+    if (running_ > 0) { // a test that stopped half-way leaves no game behind
+        Signal(SIGKILL);
+        Wait();
+    }
+}
+
 int GameProcess::Run(const std::vector<std::string>& arguments, Console console) {
-    const std::filesystem::path log = folder_.Path() / "output.txt";
+    return Start(arguments, console) ? Wait() : -1;
+}
+
+bool GameProcess::Start(const std::vector<std::string>& arguments, Console console) {
+    EXPECT_EQ(running_, -1) << "one game at a time in a folder of its own";
+    outputFile_ = folder_.Path() / "output.txt";
+    const std::filesystem::path& log = outputFile_;
     std::vector<std::string> words = {POUNCE_BINARY};
     if (console == Console::Verbose) {
         words.push_back("--verbose");
@@ -47,11 +63,39 @@ int GameProcess::Run(const std::vector<std::string>& arguments, Console console)
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         ADD_FAILURE() << "could not start " << argv[0];
-        return -1;
+        return false;
     }
+    running_ = child;
+    return true;
+}
+
+bool GameProcess::WaitForOutput(const std::string& text) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < giveUp) {
+        if (ReadText(outputFile_).find(text) != std::string::npos) {
+            return true;
+        }
+        siginfo_t ended{};
+        if (running_ < 0 || waitid(P_PID, static_cast<id_t>(running_), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+            ended.si_pid != 0) {
+            return false; // ended without it
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+void GameProcess::Signal(int signal) {
+    if (running_ > 0) {
+        kill(running_, signal);
+    }
+}
+
+int GameProcess::Wait() {
     int status = 0;
-    waitpid(child, &status, 0);
-    output_ = ReadText(log);
+    waitpid(running_, &status, 0);
+    running_ = -1;
+    output_ = ReadText(outputFile_);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

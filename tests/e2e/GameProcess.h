@@ -18,6 +18,10 @@ namespace Testing {
 class GameProcess {
 public:
     GameProcess();
+    /// Ends a game still running.
+    ~GameProcess();
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
 
     /// What the console shows: the whole log (--verbose, which the checks
     /// of most runs read), or only what a player sees.
@@ -25,6 +29,19 @@ public:
 
     /// Runs `pounce ARGUMENTS` to its end; the exit code, or -1.
     int Run(const std::vector<std::string>& arguments, Console console = Console::Verbose);
+
+    /// Starts `pounce ARGUMENTS` and returns at once, for a test that acts
+    /// while it runs (another copy beside it, a kill); Wait ends it. False
+    /// when it could not start.
+    bool Start(const std::vector<std::string>& arguments, Console console = Console::Verbose);
+    /// Whether the running game's console came to show `text` before it
+    /// ended or a minute went by (a game waiting for the test waits that long).
+    bool WaitForOutput(const std::string& text);
+    /// Sends `signal` to the running game.
+    void Signal(int signal);
+    /// Waits for the running game to end; its exit code, or -1 (a signal
+    /// ended it).
+    int Wait();
 
     /// What the run wrote to its console.
     const std::string& Output() const { return output_; }
@@ -54,6 +71,8 @@ private:
     std::optional<ScopedEnvironment> display_;
     std::optional<ScopedEnvironment> wayland_;
     std::optional<ScopedEnvironment> video_;
+    std::filesystem::path outputFile_;
+    int running_ = -1; // the process id of the game started
     std::string output_;
 };
 
