@@ -66,6 +66,8 @@ struct BalanceCase {
     const char* name;
     nlohmann::json cloudValue;
     float expected; // the local balance is 40
+    /// A positive number the wallet cannot hold exactly: refused with a line.
+    bool refusedWithALine = false;
 };
 
 class CloudBalanceTest : public GoogleSignInFlowTest, public ::testing::WithParamInterface<BalanceCase> {};
@@ -77,6 +79,7 @@ TEST_P(CloudBalanceTest, OnlyAPositiveNumberReplacesTheLocalBalance) {
     StepFrames(2);
     EXPECT_EQ(Coins().CurrencyValue(), GetParam().expected);
     EXPECT_EQ(levelChoiceOpenedInScene, (std::vector<int>{1}));
+    EXPECT_EQ(log.Errors().size(), GetParam().refusedWithALine ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(CloudValues, CloudBalanceTest,
@@ -85,7 +88,13 @@ INSTANTIATE_TEST_SUITE_P(CloudValues, CloudBalanceTest,
                                            BalanceCase{"negative", -3, 40.0f}, BalanceCase{"numberText", "8.25", 8.25f},
                                            BalanceCase{"wordText", "lots", 40.0f}, BalanceCase{"boolean", true, 40.0f},
                                            BalanceCase{"object", {{"coins", 5}}, 40.0f},
-                                           BalanceCase{"beyondFloat", 1e300, 40.0f}),
+                                           BalanceCase{"beyondFloat", 1e300, 40.0f, true},
+                                           BalanceCase{"theLargestHeldExactly", 16777216, 16777216.0f},
+                                           BalanceCase{"oneMoreThanAFloatHolds", 16777217, 40.0f, true},
+                                           BalanceCase{"aFloatWouldRoundItUp", 999999999, 40.0f, true},
+                                           BalanceCase{"beyondTheOldLimitAfterRounding", 1000000001, 40.0f, true},
+                                           BalanceCase{"aTenthNoFloatHolds", 0.1, 40.0f, true},
+                                           BalanceCase{"aTextAFloatWouldRound", "999999999", 40.0f, true}),
                          [](const ::testing::TestParamInfo<BalanceCase>& param) {
                              return std::string(param.param.name);
                          });
