@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/services/AtomicFile.h"
+#include "platform/services/HomeRelativePath.h"
 
 #include <system_error>
 
@@ -17,7 +18,7 @@ std::optional<Firebase::StoredSession> FileSessionVault::Load() {
     auto session = read.result == FileRead::Result::Read ? SessionFromJson(read.contents) : std::nullopt;
     if (!session) {
         // Of no use to anyone, and possibly half a token: gone.
-        Engine::Log::Error("The kept sign-in " + file_.string() + " could not be read: signed out");
+        Engine::Log::Error("The kept sign-in " + HomeRelativePath(file_) + " could not be read: signed out");
         Clear();
     }
     return session;
@@ -36,7 +37,7 @@ void FileSessionVault::Clear() {
     std::error_code error;
     std::filesystem::remove(file_, error);
     if (error) {
-        Engine::Log::Error("The kept sign-in " + file_.string() + " could not be removed: " + error.message());
+        Engine::Log::Error("The kept sign-in " + HomeRelativePath(file_) + " could not be removed: " + error.message());
     }
 }
 

@@ -38,8 +38,7 @@ TEST_F(GoogleSignInFlowTest, ASuccessfulSignInSetsTheFlagSignsInToTheCloudFetche
     EXPECT_EQ(Flag(), 0) << "nothing happens off the main thread";
     Step();
     EXPECT_EQ(Flag(), 1) << "before the cloud sign-in answers";
-    EXPECT_TRUE(log.Contains("Welcome: Tom!"));
-    EXPECT_TRUE(log.Contains("Email = tom@example.com"));
+    EXPECT_TRUE(log.Contains("Welcome: g-1!")) << "the account's id, never the player's name or e-mail";
     ASSERT_EQ(cloud.signIns.size(), 1u);
     EXPECT_EQ(cloud.signIns[0].credential.ProviderId(), "google.com");
     EXPECT_EQ(cloud.signIns[0].credential.IdToken(), "google-id-token-secret");
@@ -163,6 +162,24 @@ TEST_F(GoogleSignInFlowTest, AFaultedGoogleSignInLogsTheWholeStoryAtErrorLevelAn
                   "RequestIdToken: true, UseGameSignIn: false)\nException: no network "}));
     EXPECT_EQ(Flag(), 0);
     EXPECT_TRUE(cloud.signIns.empty());
+}
+
+TEST_F(GoogleSignInFlowTest, NoTextOfTheServersNamesThePlayerOrBreaksALineOfTheLog) {
+    Manager().SignInWithGoogle();
+    google.Succeed(0, {"Tom\nerror: forged", "tom@example.com\nforged", "g-1\nerror: forged", "id-token"});
+    Step();
+    cloud.FailSignIn(0, Services::AuthErrorCode::InvalidCredential, "INVALID_IDP_RESPONSE\nerror: forged");
+    Step();
+    Manager().SignInWithGoogle();
+    google.Fail(1, GoogleSignInStatus::NetworkError, "no network\nerror: forged");
+    Step();
+    ASSERT_TRUE(log.Contains("Welcome: g-1\\x0aerror: forged!"));
+    ASSERT_EQ(log.Texts().size(), 3u);
+    for (const std::string& line : log.Texts()) {
+        EXPECT_EQ(line.find("\nerror: forged"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Tom"), std::string::npos) << line;
+        EXPECT_EQ(line.find("tom@example.com"), std::string::npos) << line;
+    }
 }
 
 TEST_F(GoogleSignInFlowTest, ACanceledGoogleSignInChangesAndLogsNothing) {
