@@ -94,6 +94,13 @@ std::string_view Capped(std::string_view text, std::size_t limit) {
     return text.substr(0, end);
 }
 
+// What any text becomes before it is read: at most the bytes set, and
+// well-formed UTF-8, which FriBidi, libunibreak, libthai and HarfBuzz all
+// expect (libunibreak asserts on less).
+std::string Admitted(std::string_view text) {
+    return WellFormedUtf8(Capped(text, TextRenderer::kMostBytes));
+}
+
 void Shape(TTF_Font* font, bool rightToLeft, const char* scriptTag) {
     TTF_SetFontDirection(font, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     TTF_SetFontScriptName(font, scriptTag);
@@ -324,9 +331,10 @@ bool TextRenderer::Fits(const Layout& layout, const TextStyle& style) {
            (layout.lines.size() <= 1 || layout.height <= style.boxHeight);
 }
 
-TextRenderer::Layout TextRenderer::LayInBox(std::string_view text, const TextStyle& style) {
+TextRenderer::Layout TextRenderer::LayInBox(std::string_view given, const TextStyle& style) {
     fonts_.Trim(); // no font of an earlier layout is in use now
-    text = Capped(text, kMostBytes);
+    // The reading holds views of it: it outlives the reading.
+    const std::string text = Admitted(given);
     if (!style.HasBox()) {
         return Lay(Read(text, style), style, kLargestPicture);
     }
@@ -431,7 +439,8 @@ std::u32string TextRenderer::MissingGlyphs(std::string_view text, const TextStyl
     TextStyle unboxed = style;
     unboxed.wrapWidth = unboxed.boxWidth = unboxed.boxHeight = 0;
     fonts_.Trim();
-    return Lay(Read(Capped(text, kMostBytes), unboxed), unboxed, std::numeric_limits<int>::max()).missing;
+    const std::string admitted = Admitted(text);
+    return Lay(Read(admitted, unboxed), unboxed, std::numeric_limits<int>::max()).missing;
 }
 
 const Picture* TextRenderer::Render(std::string_view text, const TextStyle& style) {

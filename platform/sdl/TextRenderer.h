@@ -18,7 +18,8 @@ namespace Engine::Sdl {
 class FontLibrary;
 class FaceChain;
 
-/// Sets text in any of the game's languages. Every character takes the
+/// Sets text in any of the game's languages (bytes that are not UTF-8 show
+/// as U+FFFD, replaced before any library reads them). Every character takes the
 /// first face of its chain that has its glyph (the text's own face, its
 /// script's Noto face, Noto Sans, the symbol faces), so nothing shows as a
 /// box while any installed face has it. FriBidi orders each paragraph;

@@ -193,6 +193,33 @@ TEST_F(TextRendererTest, ATextTooLongForItsBoxEvenAtItsSmallestShowsItsFirstLine
     EXPECT_LT(line->h, 2 * 16 + 16);
 }
 
+TEST_F(TextRendererTest, BytesThatAreNotUtf8AreSetAsReplacementCharacters) {
+    const std::string notUtf8[] = {
+        "\xb7\xef\xff\xff",  // a stray continuation, then a cut sequence and bytes UTF-8 never has
+        "Pounce \xe7\x8c",   // cut at the end
+        "\xc0\xaf overlong", // an overlong '/'
+        "\xed\xa0\x80 half", // half a surrogate pair
+        "\xf4\x90\x80\x80",  // past U+10FFFF
+    };
+    for (const std::string& bytes : notUtf8) {
+        TextStyle style = Style("th"); // Thai's word breaks read the text too
+        style.wrapWidth = style.boxWidth = 120;
+        style.boxHeight = 200;
+        EXPECT_GT(text->Measure(bytes, style).width, 0) << bytes;
+        EXPECT_TRUE(text->RenderSurface(bytes, style)) << bytes;
+    }
+    TextStyle style = Style();
+    style.font.family = "Noto Sans";
+    EXPECT_EQ(text->Measure("a\xff"
+                            "b",
+                            style)
+                  .width,
+              text->Measure("a\uFFFD"
+                            "b",
+                            style)
+                  .width);
+}
+
 TEST_F(TextRendererTest, WrapsLinesToTheWidth) {
     struct Case {
         const char* language;
