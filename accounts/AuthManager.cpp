@@ -7,11 +7,10 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadCallback.h"
+#include "platform/engine/StringFormat.h"
 #include "platform/services/Platform.h"
 #include "platform/services/ProvidedClient.h"
 
-#include <cmath>
-#include <limits>
 #include <locale>
 #include <sstream>
 
@@ -28,8 +27,9 @@ constexpr const char* kUsers = "users";
 constexpr const char* kCurrency = "currency";
 
 /// The cloud balance as a float, as the game reads it: a number, or a text
-/// that is one; none reads 0. Anything else, and a number no float can
-/// hold, gives nothing.
+/// that is one; none reads 0. Anything else, and a number the wallet cannot
+/// hold exactly (said when it would have replaced the local balance), gives
+/// nothing.
 std::optional<float> CloudBalance(const nlohmann::json& value) {
     double number = 0.0;
     if (value.is_null()) {
@@ -46,10 +46,12 @@ std::optional<float> CloudBalance(const nlohmann::json& value) {
     } else {
         return std::nullopt;
     }
-    if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max()) {
-        return std::nullopt;
+    const std::optional<float> held = CurrencyWallet::HeldExactly(number);
+    if (!held && number > 0.0) {
+        Engine::Log::Error(
+            Engine::Format("The cloud's balance %.17g cannot be held exactly: the local balance stays", number));
     }
-    return static_cast<float>(number);
+    return held;
 }
 
 } // namespace

@@ -55,7 +55,16 @@ std::filesystem::path HomeFolder() {
 DesktopServices::DesktopServices() : DesktopServices(PreferencesPath()) {}
 
 DesktopServices::DesktopServices(const std::filesystem::path& preferencesFile)
-    : lock_(LockFolderOf(preferencesFile)), preferences_(StoreAt(preferencesFile, lock_.get())) {}
+    : lock_(LockFolderOf(preferencesFile)), preferences_(StoreAt(preferencesFile, lock_.get())) {
+    // An older version made the game's own data folder with the umask
+    // (0755): the copy that holds it makes it the user's alone again. A
+    // folder named with --data-dir is a place the user chose: left as it is.
+    std::string error;
+    if (lock_ && lock_->GetState() == Services::DataFolderLock::State::Held &&
+        preferencesFile.parent_path() == DataFolder() && !Services::KeepFolderPrivate(DataFolder(), error)) {
+        Engine::Log::Error("The data folder stays readable by others: " + error);
+    }
+}
 
 std::filesystem::path DesktopServices::DataFolder() {
     std::filesystem::path data;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/services/HomeRelativePath.h"
 #include "platform/sessionstore/FileSessionVault.h"
 #include "platform/sessionstore/SecretServiceVault.h"
 
@@ -149,7 +150,7 @@ std::unique_ptr<SessionVault> DesktopSessionStore::OpenVault() {
         Engine::Log::Error("No home folder to keep the sign-in in: it lasts for this run only");
         return std::make_unique<NoVault>();
     }
-    Engine::Log::Info("No secret store on this desktop: the sign-in is kept in " + sessionFile_.string());
+    Engine::Log::Info("No secret store on this desktop: the sign-in is kept in " + HomeRelativePath(sessionFile_));
     return std::make_unique<FileSessionVault>(sessionFile_);
 }
 

@@ -22,7 +22,7 @@ std::optional<Firebase::StoredSession> FileSessionVault::Load() {
                            " could not be read: signed out for this run, the file left to the copy that saves");
     } else if (!session) {
         // Of no use to anyone, and possibly half a token: gone.
-        Engine::Log::Error("The kept sign-in " + file_.string() + " could not be read: signed out");
+        Engine::Log::Error("The kept sign-in " + HomeRelativePath(file_) + " could not be read: signed out");
         Clear();
     }
     return session;
@@ -47,7 +47,7 @@ void FileSessionVault::Clear() {
     std::error_code error;
     std::filesystem::remove(file_, error);
     if (error) {
-        Engine::Log::Error("The kept sign-in " + file_.string() + " could not be removed: " + error.message());
+        Engine::Log::Error("The kept sign-in " + HomeRelativePath(file_) + " could not be removed: " + error.message());
     }
 }
 

@@ -185,10 +185,13 @@ TEST_F(CloudRoadTest, SignInEarnRestartSignOutAndRemoveKeepTheCoinsInTheCloudAnd
     std::sort(secrets.begin(), secrets.end());
     secrets.erase(std::unique(secrets.begin(), secrets.end()), secrets.end());
     ASSERT_GE(secrets.size(), 5u) << "a code, Google's two tokens, an ID token and the refresh token";
+    const Testing::FakeGoogleAccounts::Account player;
     for (const std::string& log : logs) {
         for (const std::string& secret : secrets) {
             EXPECT_EQ(log.find(secret), std::string::npos) << "a credential in the log";
         }
+        EXPECT_EQ(log.find(player.email), std::string::npos) << "the player's e-mail in the log";
+        EXPECT_EQ(log.find(player.name), std::string::npos) << "the player's name in the log";
     }
     for (const auto& file : GameProcess::FilesUnder(game.Folder())) {
         if (file == sessionFile) {
@@ -198,6 +201,7 @@ TEST_F(CloudRoadTest, SignInEarnRestartSignOutAndRemoveKeepTheCoinsInTheCloudAnd
         for (const std::string& secret : secrets) {
             EXPECT_EQ(contents.find(secret), std::string::npos) << "a credential in " << file;
         }
+        EXPECT_EQ(contents.find(player.email), std::string::npos) << "the player's e-mail in " << file;
     }
 }
 

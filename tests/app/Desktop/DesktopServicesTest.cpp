@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,6 +62,29 @@ TEST(DesktopServicesTest, TheGameKeepsItsValuesInTheFileWhileTheServicesLive) {
     }
     EXPECT_FALSE(Services::Platform::Has<Services::PreferencesStore>()) << "withdrawn with the services";
     EXPECT_EQ(Services::JsonFilePreferencesStore(folder / "Pounce" / "preferences.json").GetFloat("coins"), 12.0f);
+}
+
+TEST(DesktopServicesTest, TheGamesOwnDataFolderLeftOpenByAnOlderVersionIsMadeTheUsersAloneAndAChosenOneIsLeft) {
+    const Testing::TempFolder folder;
+    const ScopedEnvironment data("XDG_DATA_HOME", folder.Path().c_str());
+    const std::filesystem::path chosen = folder / "chosen";
+    for (const std::filesystem::path& made : {DesktopServices::DataFolder(), chosen}) {
+        std::filesystem::create_directories(made);
+        ASSERT_EQ(::chmod(made.c_str(), 0755), 0);
+    }
+    const auto mode = [](const std::filesystem::path& made) {
+        struct stat status {};
+        EXPECT_EQ(::stat(made.c_str(), &status), 0);
+        return status.st_mode & 0777;
+    };
+    {
+        const DesktopServices services;
+        EXPECT_EQ(mode(DesktopServices::DataFolder()), 0700u);
+    }
+    {
+        const DesktopServices services(DesktopServices::PreferencesIn(chosen));
+        EXPECT_EQ(mode(chosen), 0755u) << "named with --data-dir: the user's choice";
+    }
 }
 
 TEST(DesktopServicesTest, ADamagedPreferencesFileStartsTheGameWithTheLastGoodBalanceAndOneErrorLine) {

@@ -243,13 +243,14 @@ TEST_F(JsonFilePreferencesStoreTest, AHostileBackupAloneNeitherStopsNorHangsTheS
 }
 
 TEST_F(JsonFilePreferencesStoreTest, ValuesOfNoKnownKindAreLeftOutWithOneLineAndKeptInACopy) {
-    WriteText(File(), R"({"coins": 9.0, "odd": [1, 2], "big": 9999999999, "flag": true, "huge": 1e300})");
+    WriteText(File(), R"({"coins": 9.0, "odd": [1, 2], "big": 9999999999, "flag": true, "huge": 1e300,
+                          "rounded": 1000000001.0, "tenth": 0.1})");
     Engine::LogCapture log;
     JsonFilePreferencesStore store(File());
     EXPECT_EQ(store.GetFloat("coins"), 9.0f);
-    EXPECT_FALSE(store.HasKey("odd"));
-    EXPECT_FALSE(store.HasKey("big"));
-    EXPECT_FALSE(store.HasKey("huge"));
+    for (const char* left : {"odd", "big", "huge", "rounded", "tenth"}) {
+        EXPECT_FALSE(store.HasKey(left)) << left << ": no float or integer holds it exactly";
+    }
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_NE(log.Errors()[0].find("\"odd\""), std::string::npos) << log.Errors()[0];
 

@@ -116,6 +116,18 @@ TEST_F(WithoutSecretServiceTest, ADamagedFileReadsAsSignedOutAndIsRemoved) {
     }
 }
 
+TEST_F(WithoutSecretServiceTest, ItsLinesNameTheFileUnderTheHomeFolderAsTilde) {
+    const Testing::ScopedEnvironment home{"HOME", folder.Path().c_str()};
+    // A folder in the file's place, not empty: it can be neither read nor removed.
+    std::filesystem::create_directories(file / "inside");
+    EXPECT_EQ(LoadedByANewStore(), std::nullopt);
+    const std::vector<std::string> lines = log.Texts();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "No secret store on this desktop: the sign-in is kept in ~/Pounce/session.json");
+    EXPECT_EQ(lines[1], "The kept sign-in ~/Pounce/session.json could not be read: signed out");
+    EXPECT_EQ(lines[2].rfind("The kept sign-in ~/Pounce/session.json could not be removed: ", 0), 0u) << lines[2];
+}
+
 TEST_F(WithoutSecretServiceTest, AReadOnlyStoreLoadsTheKeptSessionButNeverSavesOrClearsIt) {
     FileSessionVault(file).Save(kSession);
     const std::string kept = Testing::ReadText(file);
