@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/UI/WatchRewardAdButton.h"
+#include "economy/History/PlayRecord.h"
 #include "gameplay/Level/GameLevelLoadManager.h"
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/GameObject.h"
@@ -12,6 +13,8 @@
 #include "platform/ui/Text.h"
 #include "ui/CoinsFlyUIAnimation.h"
 #include "ui/Menu/Menu.h"
+
+#include <optional>
 
 namespace Game::UI::Menu {
 
@@ -73,8 +76,9 @@ protected:
     void OnDestroyed() override;
 
 private:
-    /// The play that just ended goes into the owner's history.
-    void RecordPlay() const;
+    /// The play that just ended, as the owner's history keeps it; none when
+    /// no level play opened this screen.
+    std::optional<Mechanics::History::PlayRecord> ThePlay() const;
     void CheckReadyX2Reward();
     void X2ButtonAnimation();
     void FinishActionPressed();

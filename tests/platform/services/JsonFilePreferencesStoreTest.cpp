@@ -109,6 +109,52 @@ TEST_F(JsonFilePreferencesStoreTest, EveryChangeIsOnTheDiskAtOnceAsPlainJsonWith
     EXPECT_FALSE(nlohmann::json::parse(ReadText(File())).contains("coins"));
 }
 
+TEST_F(JsonFilePreferencesStoreTest, TheChangesOfAGroupReachTheDiskInOneWriteAsTheOutermostGroupEnds) {
+    JsonFilePreferencesStore store(File());
+    store.SetFloat("coins", 10.0f);
+    store.SetString("pendingPlay", "{}");
+    const std::string before = ReadText(File());
+
+    store.BeginGroup();
+    store.SetFloat("coins", 16.0f);
+    store.BeginGroup();
+    store.SetString("playHistory", "[]");
+    store.DeleteKey("pendingPlay");
+    store.EndGroup();
+    EXPECT_EQ(ReadText(File()), before) << "nothing is written before the group ends";
+    EXPECT_EQ(ReadText(Backup()), before);
+    EXPECT_EQ(store.GetFloat("coins"), 16.0f) << "though every change is seen at once";
+    store.EndGroup();
+
+    const JsonFilePreferencesStore reopened(File());
+    EXPECT_EQ(reopened.GetFloat("coins"), 16.0f);
+    EXPECT_EQ(reopened.GetString("playHistory"), "[]");
+    EXPECT_FALSE(reopened.HasKey("pendingPlay"));
+    EXPECT_EQ(ReadText(Backup()), ReadText(File()));
+}
+
+TEST_F(JsonFilePreferencesStoreTest, AValueSetSoonIsOnTheDiskBySaveOrTheClosingAndNeverFromAReadOnlyStore) {
+    {
+        JsonFilePreferencesStore store(File());
+        store.SetStringSoon("pendingPlay", "5 points");
+        store.SetStringSoon("pendingPlay", "6 points");
+        store.Save();
+        EXPECT_EQ(JsonFilePreferencesStore(File()).GetString("pendingPlay"), "6 points");
+        store.SetStringSoon("pendingPlay", "7 points");
+    }
+    EXPECT_EQ(JsonFilePreferencesStore(File()).GetString("pendingPlay"), "7 points");
+    EXPECT_EQ(ReadText(Backup()), ReadText(File()));
+
+    const std::string before = ReadText(File());
+    {
+        JsonFilePreferencesStore other(File(), JsonFilePreferencesStore::Access::ReadOnly);
+        EXPECT_FALSE(other.Saves());
+        other.SetStringSoon("pendingPlay", "the other copy's");
+        other.Save();
+    }
+    EXPECT_EQ(ReadText(File()), before);
+}
+
 TEST_F(JsonFilePreferencesStoreTest, OpeningRemovesTemporaryFilesThatACrashLeftBehind) {
     JsonFilePreferencesStore(File()).SetFloat("coins", 5.0f);
     WriteText(folder / "preferences.json.tmp-a1B2c3", "{\"coins\": 99.0");

@@ -1,0 +1,75 @@
+#include "platform/services/PreferencesWriter.h"
+
+#include <future>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Services::PreferencesWriter;
+
+/// A disk whose first write holds until the test lets it go, as a slow
+/// disk under a loaded machine does.
+class HeldDisk {
+public:
+    PreferencesWriter::Disk Disk() {
+        return [this](const std::string& text, std::string&) {
+            if (first_) {
+                first_ = false;
+                entered_.set_value();
+                released_.wait();
+            }
+            const std::lock_guard lock(mutex_);
+            written_.push_back(text);
+            return true;
+        };
+    }
+    /// Returns once the first write is on the disk, held there.
+    void WaitUntilHeld() { entered_.get_future().wait(); }
+    void Release() { release_.set_value(); }
+    std::vector<std::string> Written() {
+        const std::lock_guard lock(mutex_);
+        return written_;
+    }
+
+private:
+    bool first_ = true;
+    std::promise<void> entered_;
+    std::promise<void> release_;
+    std::shared_future<void> released_ = release_.get_future().share();
+    std::mutex mutex_;
+    std::vector<std::string> written_;
+};
+
+TEST(PreferencesWriterTest, WritesSoonReturnWhileTheDiskIsBusyAndThoseAskedMeanwhileBecomeOneWriteOfTheNewest) {
+    HeldDisk disk;
+    std::mutex valueMutex;
+    int value = 0;
+    auto set = [&](int to) {
+        const std::lock_guard lock(valueMutex);
+        value = to;
+    };
+    PreferencesWriter writer(
+        disk.Disk(),
+        [&] {
+            const std::lock_guard lock(valueMutex);
+            return std::to_string(value);
+        },
+        "~/preferences.json");
+
+    set(1);
+    writer.WriteSoon();
+    disk.WaitUntilHeld();
+    for (int catches = 2; catches <= 5; ++catches) { // each returns though the disk holds the first write
+        set(catches);
+        writer.WriteSoon();
+    }
+    disk.Release();
+    writer.Finish();
+    EXPECT_EQ(disk.Written(), (std::vector<std::string>{"1", "5"}));
+    EXPECT_FALSE(writer.Failed());
+}
+
+} // namespace
