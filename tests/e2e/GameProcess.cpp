@@ -4,11 +4,16 @@
 #include "tests/support/ReadText.h"
 
 #include <SDL_image.h>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -24,8 +29,7 @@ GameProcess::GameProcess() : home_(folder_.Path() / "home"), data_(folder_.Path(
     video_.emplace("SDL_VIDEODRIVER", nullptr);
 }
 
-int GameProcess::Run(const std::vector<std::string>& arguments, Console console) {
-    const std::filesystem::path log = folder_.Path() / "output.txt";
+pid_t GameProcess::Spawn(const std::vector<std::string>& arguments, Console console, int consoleFile) {
     std::vector<std::string> words = {POUNCE_BINARY};
     if (console == Console::Verbose) {
         words.push_back("--verbose");
@@ -39,7 +43,7 @@ int GameProcess::Run(const std::vector<std::string>& arguments, Console console)
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, consoleFile, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     posix_spawn_file_actions_addchdir_np(&actions, folder_.Path().c_str());
     pid_t child = 0;
@@ -49,10 +53,113 @@ int GameProcess::Run(const std::vector<std::string>& arguments, Console console)
         ADD_FAILURE() << "could not start " << argv[0];
         return -1;
     }
+    return child;
+}
+
+int GameProcess::Run(const std::vector<std::string>& arguments, Console console) {
+    const std::filesystem::path log = folder_.Path() / "output.txt";
+    const int file = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const pid_t child = Spawn(arguments, console, file);
+    ::close(file);
+    if (child < 0) {
+        return -1;
+    }
     int status = 0;
     waitpid(child, &status, 0);
     output_ = ReadText(log);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::unique_ptr<RunningGame> GameProcess::Start(const std::vector<std::string>& arguments, Console console) {
+    int console_[2];
+    if (::pipe2(console_, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "no pipe for the game's console";
+        return nullptr;
+    }
+    const pid_t child = Spawn(arguments, console, console_[1]);
+    ::close(console_[1]);
+    if (child < 0) {
+        ::close(console_[0]);
+        return nullptr;
+    }
+    return std::make_unique<RunningGame>(child, console_[0]);
+}
+
+RunningGame::RunningGame(pid_t child, int console)
+    : child_(child), reader_([this, console] { ReadConsole(console); }) {}
+
+RunningGame::~RunningGame() {
+    if (!status_) {
+        Signal(SIGKILL);
+        Wait();
+    }
+}
+
+void RunningGame::ReadConsole(int console) {
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(console, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        const std::lock_guard lock(mutex_);
+        if (got <= 0) {
+            consoleClosed_ = true;
+            changed_.notify_all();
+            break;
+        }
+        output_.append(buffer, static_cast<std::size_t>(got));
+        changed_.notify_all();
+    }
+    ::close(console);
+}
+
+bool RunningGame::WaitFor(const std::string& text) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return output_.find(text) != std::string::npos || consoleClosed_; });
+    return output_.find(text) != std::string::npos;
+}
+
+void RunningGame::Signal(int signal) {
+    ::kill(child_, signal);
+}
+
+int RunningGame::Wait() {
+    if (!status_) {
+        int status = 0;
+        ::waitpid(child_, &status, 0);
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        reader_.join();
+    }
+    return *status_;
+}
+
+std::string RunningGame::Output() const {
+    const std::lock_guard lock(mutex_);
+    return output_;
+}
+
+bool WaitUntilFileHolds(const std::filesystem::path& file, const std::function<bool(const std::string&)>& holds) {
+    const int changes = ::inotify_init1(IN_CLOEXEC);
+    if (changes < 0 || ::inotify_add_watch(changes, file.parent_path().c_str(), IN_CLOSE_WRITE | IN_MOVED_TO) < 0) {
+        ADD_FAILURE() << "cannot watch " << file.parent_path();
+        return false;
+    }
+    constexpr int kLongestQuiet = 60'000; // milliseconds: a failure, not a measure
+    bool held = holds(ReadText(file));
+    while (!held) {
+        pollfd changed{changes, POLLIN, 0};
+        if (::poll(&changed, 1, kLongestQuiet) <= 0) {
+            break;
+        }
+        char events[4096];
+        if (::read(changes, events, sizeof events) <= 0) {
+            break;
+        }
+        held = holds(ReadText(file));
+    }
+    ::close(changes);
+    return held;
 }
 
 int GameProcess::CountInOutput(const std::string& text) const {
