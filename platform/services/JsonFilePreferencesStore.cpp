@@ -98,12 +98,16 @@ std::string KeepCopyAside(const std::filesystem::path& file) {
 
 } // namespace
 
-JsonFilePreferencesStore::JsonFilePreferencesStore(std::filesystem::path file, Access access)
+JsonFilePreferencesStore::JsonFilePreferencesStore(std::filesystem::path file, Access access,
+                                                   PreferencesWriter::Disk disk)
     : file_(std::move(file)), backup_(file_.string() + ".bak"), access_(access),
       writer_(
-          PreferencesWriter::FileAndBackup(file_, backup_),
-          [this] {
+          disk ? std::move(disk) : PreferencesWriter::FileAndBackup(file_, backup_),
+          [this]() -> std::optional<std::string> {
               const std::lock_guard lock(valuesMutex_);
+              if (groups_ > 0) {
+                  return std::nullopt; // half a group must never reach the disk
+              }
               return PreferencesFile::Encode(values_.AllValues());
           },
           HomeRelativePath(file_)) {
@@ -212,8 +216,19 @@ void JsonFilePreferencesStore::Persist() {
     writer_.Write();
 }
 
+void JsonFilePreferencesStore::BeginGroup() {
+    const std::lock_guard lock(valuesMutex_);
+    ++groups_;
+}
+
 void JsonFilePreferencesStore::EndGroup() {
-    if (groups_ > 0 && --groups_ == 0 && std::exchange(changedInGroup_, false)) {
+    {
+        const std::lock_guard lock(valuesMutex_);
+        if (groups_ == 0 || --groups_ > 0) {
+            return;
+        }
+    }
+    if (std::exchange(changedInGroup_, false)) {
         Changed();
     }
 }
@@ -259,7 +274,8 @@ void JsonFilePreferencesStore::DeleteAll() {
 
 void JsonFilePreferencesStore::Save() {
     writer_.Finish();
-    if (writer_.Failed() && access_ == Access::ReadWrite) {
+    // Within a group, its end writes.
+    if (writer_.Failed() && access_ == Access::ReadWrite && groups_ == 0) {
         Persist();
     }
 }

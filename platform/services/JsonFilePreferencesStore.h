@@ -50,7 +50,9 @@ public:
     };
 
     /// Opens the store kept in `file`, making its folder (0700) when missing.
-    explicit JsonFilePreferencesStore(std::filesystem::path file, Access access = Access::ReadWrite);
+    /// It writes to `file` and its backup, or (tests) to `disk` when given.
+    explicit JsonFilePreferencesStore(std::filesystem::path file, Access access = Access::ReadWrite,
+                                      PreferencesWriter::Disk disk = {});
     ~JsonFilePreferencesStore() override;
     JsonFilePreferencesStore(const JsonFilePreferencesStore&) = delete;
     JsonFilePreferencesStore& operator=(const JsonFilePreferencesStore&) = delete;
@@ -69,7 +71,7 @@ public:
     /// Writes what waits for the writer's thread, and retries a write that failed.
     void Save() override;
     void SetStringSoon(const std::string& key, const std::string& value) override;
-    void BeginGroup() override { ++groups_; }
+    void BeginGroup() override;
     void EndGroup() override;
     bool Saves() const override { return access_ == Access::ReadWrite; }
 
@@ -102,12 +104,12 @@ private:
     std::filesystem::path file_;
     std::filesystem::path backup_;
     Access access_;
-    /// Guards values_ against the changes of the store's thread while the
-    /// writer's thread reads them.
+    /// Guards values_ and groups_ against the changes of the store's thread
+    /// while the writer's thread reads them.
     mutable std::mutex valuesMutex_;
     MemoryPreferencesStore values_;
-    PreferencesWriter writer_;
     int groups_ = 0;
+    PreferencesWriter writer_;
     bool changedInGroup_ = false;
     mutable std::set<std::string> reportedKeys_;
 };

@@ -88,8 +88,12 @@ void PreferencesWriter::WriterThread() {
 }
 
 void PreferencesWriter::WriteOnDisk() {
+    const std::optional<std::string> text = text_();
+    if (!text) {
+        return; // the end of the change writes it whole
+    }
     std::string problem;
-    const bool written = disk_(text_(), problem);
+    const bool written = disk_(*text, problem);
     if (!written && !failed_) {
         // Said once: a disk that stays full would otherwise fill the log too.
         Engine::Log::Error("Preferences could not be written: " + problem +

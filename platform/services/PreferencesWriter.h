@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -17,9 +18,11 @@ namespace Services {
 ///
 /// The text is made (`text`) as it is written, under the writer's lock, so
 /// whichever write comes last puts the newest values on the disk; several
-/// WriteSoon before the thread gets to them make one write. A write that
-/// fails is said once, with its reason, until one succeeds again (then one
-/// information line).
+/// WriteSoon before the thread gets to them make one write. While the
+/// values are in the middle of a change that must reach the disk whole (a
+/// group), `text` gives none: the thread then writes nothing, and the
+/// change's end writes it all. A write that fails is said once, with its
+/// reason, until one succeeds again (then one information line).
 ///
 /// Where there are no threads (a web page, whose files live in memory until
 /// they are flushed) WriteSoon writes at once.
@@ -30,8 +33,9 @@ class PreferencesWriter {
 public:
     /// Puts one text on the disk; false, with `problem`, when it could not.
     using Disk = std::function<bool(const std::string& text, std::string& problem)>;
-    /// The text of the preferences as they stand.
-    using Text = std::function<std::string()>;
+    /// The text of the preferences as they stand; none in the middle of a
+    /// change that must reach the disk whole.
+    using Text = std::function<std::optional<std::string>()>;
 
     /// `shownFile` names the file on the log.
     PreferencesWriter(Disk disk, Text text, std::string shownFile);

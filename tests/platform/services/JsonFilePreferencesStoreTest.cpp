@@ -1,6 +1,7 @@
 #include "platform/services/JsonFilePreferencesStore.h"
 
 #include "platform/engine/Log.h"
+#include "tests/platform/services/support/HeldDisk.h"
 #include "tests/support/ReadText.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
@@ -153,6 +154,28 @@ TEST_F(JsonFilePreferencesStoreTest, AValueSetSoonIsOnTheDiskBySaveOrTheClosingA
         other.Save();
     }
     EXPECT_EQ(ReadText(File()), before);
+}
+
+TEST_F(JsonFilePreferencesStoreTest, TheWritersThreadNeverPutsHalfAGroupOnTheDisk) {
+    Testing::HeldDisk disk;
+    JsonFilePreferencesStore store(File(), JsonFilePreferencesStore::Access::ReadWrite, disk.Disk());
+    store.SetStringSoon("pendingPlay", "5 points");
+    disk.WaitUntilHeld();
+    store.SetStringSoon("pendingPlay", "6 points"); // for the thread, once the disk lets it go
+    store.BeginGroup();
+    store.SetFloat("coins", 16.0f); // the play's coins, before it is forgotten as under way
+    disk.Release();
+    store.Save(); // the thread has done all it was asked
+    store.DeleteKey("pendingPlay");
+    store.EndGroup();
+
+    const std::vector<std::string> written = disk.Written();
+    ASSERT_FALSE(written.empty());
+    for (const std::string& text : written) {
+        const nlohmann::json values = nlohmann::json::parse(text);
+        EXPECT_FALSE(values.contains("coins") && values.contains("pendingPlay")) << text;
+    }
+    EXPECT_EQ(nlohmann::json::parse(written.back()), nlohmann::json::parse(R"({"coins": 16.0})"));
 }
 
 TEST_F(JsonFilePreferencesStoreTest, OpeningRemovesTemporaryFilesThatACrashLeftBehind) {
