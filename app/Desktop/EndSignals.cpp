@@ -39,7 +39,7 @@ void EndSignals::Catch() {
     action.sa_handler = NoteTheEnd;
     sigemptyset(&action.sa_mask);
     // The second one of a kind takes its ordinary course.
-    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    action.sa_flags = static_cast<int>(SA_RESETHAND | SA_RESTART);
     for (const int signal : kSignals) {
         sigaction(signal, &action, nullptr);
     }
