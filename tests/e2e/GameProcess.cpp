@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -85,6 +86,13 @@ std::unique_ptr<RunningGame> GameProcess::Start(const std::vector<std::string>& 
     return std::make_unique<RunningGame>(child, console_[0]);
 }
 
+namespace {
+
+// A game that says nothing for this long has hung: a failure, not a measure.
+constexpr std::chrono::minutes kLongestQuiet{2};
+
+} // namespace
+
 RunningGame::RunningGame(pid_t child, int console)
     : child_(child), reader_([this, console] { ReadConsole(console); }) {}
 
@@ -116,7 +124,7 @@ void RunningGame::ReadConsole(int console) {
 
 bool RunningGame::WaitFor(const std::string& text) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return output_.find(text) != std::string::npos || consoleClosed_; });
+    changed_.wait_for(lock, kLongestQuiet, [&] { return output_.find(text) != std::string::npos || consoleClosed_; });
     return output_.find(text) != std::string::npos;
 }
 
@@ -125,6 +133,13 @@ void RunningGame::Signal(int signal) {
 }
 
 int RunningGame::Wait() {
+    if (!status_) {
+        std::unique_lock lock(mutex_);
+        if (!changed_.wait_for(lock, kLongestQuiet, [this] { return consoleClosed_; })) {
+            ADD_FAILURE() << "the game did not end";
+            ::kill(child_, SIGKILL);
+        }
+    }
     if (!status_) {
         int status = 0;
         ::waitpid(child_, &status, 0);

@@ -29,11 +29,12 @@ public:
     RunningGame& operator=(const RunningGame&) = delete;
 
     /// Returns once the console has shown `text` (true), or the run ended
-    /// without showing it (false).
+    /// (or hung for minutes) without showing it (false).
     bool WaitFor(const std::string& text);
     void Signal(int signal);
     /// Waits for the end of the run: its exit code, or 128 and the signal
-    /// that ended it, as a shell says.
+    /// that ended it, as a shell says. A run that does not end within
+    /// minutes is a failure, and is killed.
     int Wait();
     std::string Output() const;
 
