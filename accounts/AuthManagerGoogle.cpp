@@ -87,8 +87,8 @@ void AuthManager::SignOutFromGoogle() {
 }
 
 void AuthManager::OnSignOut() {
-    if (Services::GoogleSignInService* google = ProvidedGoogleSignIn()) {
-        google->DefaultInstance().SignOut();
+    if (Services::GoogleSignInInstance* google = Game::Accounts::GoogleSignInInstanceFor(_configuration)) {
+        google->SignOut();
     }
     // Signed out of Google, the player is signed out of the game: the
     // screen offers the sign-in again, and the cloud session, kept token
@@ -98,7 +98,7 @@ void AuthManager::OnSignOut() {
 }
 
 void AuthManager::OnDisconnect() {
-    if (Services::GoogleSignInService* google = ProvidedGoogleSignIn()) {
-        google->DefaultInstance().Disconnect();
+    if (Services::GoogleSignInInstance* google = Game::Accounts::GoogleSignInInstanceFor(_configuration)) {
+        google->Disconnect();
     }
 }

@@ -7,7 +7,6 @@
 #include <string>
 
 using Game::Accounts::GoogleSignInKind;
-using Game::Accounts::ProvidedGoogleSignIn;
 
 void GoogleSignIn::OnEnabled() {
     _configuration = Game::Accounts::MakeGoogleSignInConfiguration(webClientId);
@@ -65,15 +64,15 @@ void GoogleSignIn::SignOutFromGoogle() {
 
 void GoogleSignIn::OnSignOut() {
     AddToInformation("Calling SignOut");
-    if (Services::GoogleSignInService* google = ProvidedGoogleSignIn()) {
-        google->DefaultInstance().SignOut();
+    if (Services::GoogleSignInInstance* google = Game::Accounts::GoogleSignInInstanceFor(_configuration)) {
+        google->SignOut();
     }
 }
 
 void GoogleSignIn::OnDisconnect() {
     AddToInformation("Calling Disconnect");
-    if (Services::GoogleSignInService* google = ProvidedGoogleSignIn()) {
-        google->DefaultInstance().Disconnect();
+    if (Services::GoogleSignInInstance* google = Game::Accounts::GoogleSignInInstanceFor(_configuration)) {
+        google->Disconnect();
     }
 }
 

@@ -63,6 +63,7 @@ emscripten           # compiles the game and its libraries to WebAssembly
 dpkg-dev             # apt-get source unpacks the libraries' Debian sources
 libstb-dev           # stb_image.h, SDL2_image's picture decoder in the browser
 fonttools            # pyftsubset cuts the Noto faces down to the game's characters
+brotli               # the page's files precompressed (NAME.br) beside the originals
 chromium             # the browser the web test drives (headless)
 "
 

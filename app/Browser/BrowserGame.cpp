@@ -7,6 +7,7 @@
 #include "platform/sdl/UiLayer.h"
 #include "platform/services/ScreenServices.h"
 #include "platform/web/AnimationFrames.h"
+#include "platform/web/BrowserConsole.h"
 #include "platform/web/Connectivity.h"
 #include "platform/web/Page.h"
 #include "platform/web/PersistentFolder.h"
@@ -39,7 +40,9 @@ GameSettings BrowserSettings(const BrowserGame::Settings& given) {
 
 } // namespace
 
-void BrowserGame::Start(Started started, Settings settings) {
+void BrowserGame::Start(Started started, Settings settings, std::optional<Engine::LogLevel> consoleLowest) {
+    auto console = std::make_shared<Engine::Web::BrowserConsole>(
+        consoleLowest.value_or(Engine::Web::PageAsksVerbose() ? Engine::LogLevel::Info : Engine::LogLevel::Warning));
     // A finger is a finger: SDL makes up no mouse clicks from it.
     setenv("SDL_TOUCH_MOUSE_EVENTS", "0", 1);
     setenv("LIBTHAI_DICTDIR", (kAssets / "thai").c_str(), 1);
@@ -48,7 +51,8 @@ void BrowserGame::Start(Started started, Settings settings) {
     auto storageFreed = std::make_shared<bool>(false);
     PersistentFolder::Mount(
         kStorage,
-        [started = std::move(started), settings = std::move(settings), storageFreed](PersistentFolder::Mounted folder) {
+        [console, started = std::move(started), settings = std::move(settings),
+         storageFreed](PersistentFolder::Mounted folder) {
             if (!folder.kept) {
                 Engine::Log::Error("The browser keeps no storage for this page: coins last for this visit only");
             } else if (!folder.owned) {
@@ -62,7 +66,8 @@ void BrowserGame::Start(Started started, Settings settings) {
             if (started) {
                 started(game->world_, *game->app_);
             }
-            Engine::Web::RunOnAnimationFrames([game] {
+            // The console lives for as long as the game, which lives for as long as the page.
+            Engine::Web::RunOnAnimationFrames([game, console] {
                 game->Frame();
                 return true;
             });
@@ -92,6 +97,7 @@ BrowserGame::BrowserGame(Engine::Web::PersistentFolder::Mounted storage, GameSet
     }
     screens_ = std::make_unique<WebScreenServices>(kAssets);
     app_->Ui().SetLanguage(screens_->Language());
+    screens_->ShowLanguageOnPage();
     world_.LoadScene(0);
 }
 

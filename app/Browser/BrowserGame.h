@@ -6,6 +6,7 @@
 #include "app/Content/GameSettings.h"
 #include "app/StandIns/StandInAdServices.h"
 #include "gameplay/Level/LevelManager.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
 #include "platform/services/DeviceInfo.h"
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Engine::Sdl {
 class Application;
@@ -38,8 +40,11 @@ public:
     using Settings = std::function<GameSettings()>;
 
     /// Reads back the page's stored files, then starts the game; returns at
-    /// once. The game lives for as long as the page.
-    static void Start(Started started = {}, Settings settings = {});
+    /// once. The game lives for as long as the page. The console shows the
+    /// log from `consoleLowest` up: by default warnings and errors, or
+    /// everything when the page's address asks (`?verbose`).
+    static void Start(Started started = {}, Settings settings = {},
+                      std::optional<Engine::LogLevel> consoleLowest = std::nullopt);
 
     ~BrowserGame();
     BrowserGame(const BrowserGame&) = delete;

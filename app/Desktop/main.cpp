@@ -1,3 +1,4 @@
+#include "accounts/AuthManager.h"
 #include "app/Authoring/GameScene.h"
 #include "app/Content/AssetsFolder.h"
 #include "app/Content/GameSettings.h"
@@ -87,6 +88,10 @@ int main(int argc, char** argv) {
     world.SetSceneBindings(Services::BindScreenServices);
     world.AddScene([&scene](Engine::World& w) { scene.Build(w); });
     const int exitCode = Game::RunDesktop(world, options, assets, Game::FindBakedPictures(argv[0]));
+    // Coins credited in the last seconds still wait out their upload delay: they go now.
+    if (AuthManager* accounts = AuthManager::Instance()) {
+        accounts->UploadUnsentCoins();
+    }
     accountServices.FinishRequests(std::chrono::seconds(5));
     // The scene's components hold the services: they go first.
     world.DestroyEverything();

@@ -57,7 +57,7 @@ public:
                 return kept;
             }
         }
-        return file_.empty() ? std::nullopt : FileSessionVault(file_).Load();
+        return file_.empty() ? std::nullopt : FileSessionVault(file_, Access::ReadOnly).Load();
     }
     void Save(const Firebase::StoredSession&) override {}
     void Clear() override {}

@@ -31,4 +31,7 @@ int pounce_viewport_height();
 void pounce_mark_playing(int playing);
 int pounce_browser_is_online();
 void pounce_mark_first_frame();
+int pounce_page_asks_verbose();
+void pounce_console_line(int level, const char* text, unsigned long length);
+void pounce_show_language(const char* code, int rightToLeft, const char* fullScreenLabel, const char* description);
 }

@@ -17,11 +17,7 @@ protected:
     /// The Google sign-in answered, its cloud sign-in succeeded as "u1";
     /// returns the index of the balance read that follows.
     int SignInUpToTheRead() {
-        Manager().SignInWithGoogle();
-        google.Succeed(0);
-        Step();
-        cloud.SucceedSignIn(0, "u1");
-        Step();
+        SignInWithGoogleAs("u1");
         EXPECT_EQ(cloud.RequestsOf(Kind::Get).size(), 1u);
         return static_cast<int>(cloud.requests.size()) - 1;
     }
@@ -213,6 +209,30 @@ TEST_F(GoogleSignInFlowTest, SigningOutOfGoogleClearsTheFlagWhileDisconnectingLe
     EXPECT_EQ(Flag(), 0) << "the sign-in screen offers the sign-in again";
     EXPECT_TRUE(Game::Mechanics::DataStorage::HasKey(kFlagKey)) << "0, not deleted";
 }
+
+struct LeaveCase {
+    const char* name;
+    void (AuthManager::*leave)();
+};
+
+class SignInAfterLeavingTest : public GoogleSignInFlowTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+// A run that starts signed in signs out before it ever signed in to Google:
+// the sign-out must not make the instance with a configuration of its own.
+TEST_P(SignInAfterLeavingTest, LeavingGoogleBeforeAnySignInOfTheRunStillLetsTheNextSignInThrough) {
+    (Manager().*GetParam().leave)();
+    log.Clear();
+    Manager().SignInWithGoogle();
+    ASSERT_EQ(google.requests.size(), 1u) << "refused: " << (log.Errors().empty() ? "" : log.Errors()[0]);
+    EXPECT_EQ(google.requests[0].configuration.WebClientId, webClientId);
+    EXPECT_EQ(google.instancesMade, 1);
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysOut, SignInAfterLeavingTest,
+                         ::testing::Values(LeaveCase{"SignOut", &AuthManager::SignOutFromGoogle},
+                                           LeaveCase{"Disconnect", &AuthManager::OnDisconnect}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GoogleSignInFlowTest, ASignInAnsweredAfterTheSceneWasReloadedOpensTheLevelChoiceOfTheNewScene) {
     Manager().SignInWithGoogle();

@@ -11,7 +11,6 @@
 namespace {
 
 using Testing::GameProcess;
-using Testing::RunningGame;
 
 // An endless play (under the cat lock, as the game comes) in which a paw
 // catches for a few seconds, then a long wait in the play: the test ends
@@ -69,7 +68,7 @@ protected:
         return arguments;
     }
     /// Waits until the play's paws have stopped; its points, 0 if it never got there.
-    static int PlayedPoints(RunningGame& run) { return run.WaitFor("playing.png") ? PointsOf(run.Output()) : 0; }
+    int PlayedPoints() { return game.WaitForOutput("playing.png") ? PointsOf(game.OutputSoFar()) : 0; }
     /// Waits until the play's points are on the disk, kept as the play under way.
     bool PlayIsKept(int points) const {
         return Testing::WaitUntilFileHolds(
@@ -99,12 +98,12 @@ protected:
 class SignalTest : public EndingsTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SignalTest, DuringALockedPlayTheSignalCreditsThePlayAndEndsTheGame) {
-    const auto run = game.Start(Arguments("play.script"));
-    const int points = PlayedPoints(*run);
-    ASSERT_GT(points, 0) << run->Output();
-    run->Signal(GetParam());
-    EXPECT_LT(run->Wait(), 128) << "the game ended itself, not the signal\n" << run->Output();
-    const std::string output = run->Output();
+    ASSERT_TRUE(game.Start(Arguments("play.script")));
+    const int points = PlayedPoints();
+    ASSERT_GT(points, 0) << game.OutputSoFar();
+    game.Signal(GetParam());
+    EXPECT_GE(game.Wait(), 0) << "the game ended itself, not the signal\n" << game.Output();
+    const std::string& output = game.Output();
     EXPECT_NE(output.find(" asks the game to end: the play's points are credited"), std::string::npos) << output;
     EXPECT_NE(output.find("Coins earned: " + std::to_string(points)), std::string::npos) << output;
     const Kept kept = KeptNow();
@@ -120,12 +119,12 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalTest, ::testing::Values(SIGTERM, SIGINT)
                          });
 
 TEST_F(EndingsTest, AKillDuringAPlayIsCreditedAtTheNextStartOnce) {
-    const auto run = game.Start(Arguments("play.script"));
-    const int points = PlayedPoints(*run);
-    ASSERT_GT(points, 0) << run->Output();
+    ASSERT_TRUE(game.Start(Arguments("play.script")));
+    const int points = PlayedPoints();
+    ASSERT_GT(points, 0) << game.OutputSoFar();
     ASSERT_TRUE(PlayIsKept(points)) << Testing::ReadText(game.PreferencesFile());
-    run->Signal(SIGKILL);
-    EXPECT_EQ(run->Wait(), 128 + SIGKILL);
+    game.Signal(SIGKILL);
+    EXPECT_EQ(game.Wait(), -1) << "the kill ended it";
     EXPECT_EQ(KeptNow().coins, 0.0f) << "nothing was credited before the kill";
     TheNextStartsCreditItOnce(points);
 }
@@ -133,20 +132,19 @@ TEST_F(EndingsTest, AKillDuringAPlayIsCreditedAtTheNextStartOnce) {
 TEST_F(EndingsTest, WhenTheXServerGoesTheGameEndsAndTheNextStartCreditsThePlay) {
     Testing::VirtualDisplay display;
     ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
-    std::unique_ptr<RunningGame> run;
     {
         const Testing::ScopedEnvironment shown("DISPLAY", display.Name().c_str());
-        run = game.Start(Arguments("play.script", true));
+        ASSERT_TRUE(game.Start(Arguments("play.script", true)));
     }
-    const int points = PlayedPoints(*run);
-    ASSERT_GT(points, 0) << run->Output();
+    const int points = PlayedPoints();
+    ASSERT_GT(points, 0) << game.OutputSoFar();
     ASSERT_TRUE(PlayIsKept(points)) << Testing::ReadText(game.PreferencesFile());
     display.Lose();
-    EXPECT_EQ(run->Wait(), 1) << run->Output();
-    EXPECT_NE(run->Output().find("The display " + display.Name() + " is gone: the game ends; the play's " +
+    EXPECT_EQ(game.Wait(), 1) << game.Output();
+    EXPECT_NE(game.Output().find("The display " + display.Name() + " is gone: the game ends; the play's " +
                                  std::to_string(points) + " points are credited at the next start"),
               std::string::npos)
-        << run->Output();
+        << game.Output();
     TheNextStartsCreditItOnce(points);
 }
 

@@ -4,7 +4,6 @@
 #include "tests/support/ReadText.h"
 
 #include <SDL_image.h>
-#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include <spawn.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -30,7 +30,21 @@ GameProcess::GameProcess() : home_(folder_.Path() / "home"), data_(folder_.Path(
     video_.emplace("SDL_VIDEODRIVER", nullptr);
 }
 
-pid_t GameProcess::Spawn(const std::vector<std::string>& arguments, Console console, int consoleFile) {
+GameProcess::~GameProcess() {
+    if (running_ > 0) { // a test that stopped half-way leaves no game behind
+        Signal(SIGKILL);
+        Wait();
+    }
+}
+
+int GameProcess::Run(const std::vector<std::string>& arguments, Console console) {
+    return Start(arguments, console) ? Wait() : -1;
+}
+
+bool GameProcess::Start(const std::vector<std::string>& arguments, Console console) {
+    EXPECT_EQ(running_, -1) << "one game at a time in a folder of its own";
+    outputFile_ = folder_.Path() / "output.txt";
+    const std::filesystem::path& log = outputFile_;
     std::vector<std::string> words = {POUNCE_BINARY};
     if (console == Console::Verbose) {
         words.push_back("--verbose");
@@ -44,7 +58,7 @@ pid_t GameProcess::Spawn(const std::vector<std::string>& arguments, Console cons
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, consoleFile, STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     posix_spawn_file_actions_addchdir_np(&actions, folder_.Path().c_str());
     pid_t child = 0;
@@ -52,106 +66,44 @@ pid_t GameProcess::Spawn(const std::vector<std::string>& arguments, Console cons
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         ADD_FAILURE() << "could not start " << argv[0];
-        return -1;
+        return false;
     }
-    return child;
+    running_ = child;
+    return true;
 }
 
-int GameProcess::Run(const std::vector<std::string>& arguments, Console console) {
-    const std::filesystem::path log = folder_.Path() / "output.txt";
-    const int file = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    const pid_t child = Spawn(arguments, console, file);
-    ::close(file);
-    if (child < 0) {
-        return -1;
+bool GameProcess::WaitForOutput(const std::string& text) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < giveUp) {
+        if (ReadText(outputFile_).find(text) != std::string::npos) {
+            return true;
+        }
+        siginfo_t ended{};
+        if (running_ < 0 || waitid(P_PID, static_cast<id_t>(running_), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+            ended.si_pid != 0) {
+            return false; // ended without it
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    return false;
+}
+
+void GameProcess::Signal(int signal) {
+    if (running_ > 0) {
+        kill(running_, signal);
+    }
+}
+
+int GameProcess::Wait() {
     int status = 0;
-    waitpid(child, &status, 0);
-    output_ = ReadText(log);
+    waitpid(running_, &status, 0);
+    running_ = -1;
+    output_ = ReadText(outputFile_);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::unique_ptr<RunningGame> GameProcess::Start(const std::vector<std::string>& arguments, Console console) {
-    int console_[2];
-    if (::pipe2(console_, O_CLOEXEC) != 0) {
-        ADD_FAILURE() << "no pipe for the game's console";
-        return nullptr;
-    }
-    const pid_t child = Spawn(arguments, console, console_[1]);
-    ::close(console_[1]);
-    if (child < 0) {
-        ::close(console_[0]);
-        return nullptr;
-    }
-    return std::make_unique<RunningGame>(child, console_[0]);
-}
-
-namespace {
-
-// A game that says nothing for this long has hung: a failure, not a measure.
-constexpr std::chrono::minutes kLongestQuiet{2};
-
-} // namespace
-
-RunningGame::RunningGame(pid_t child, int console)
-    : child_(child), reader_([this, console] { ReadConsole(console); }) {}
-
-RunningGame::~RunningGame() {
-    if (!status_) {
-        Signal(SIGKILL);
-        Wait();
-    }
-}
-
-void RunningGame::ReadConsole(int console) {
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(console, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        const std::lock_guard lock(mutex_);
-        if (got <= 0) {
-            consoleClosed_ = true;
-            changed_.notify_all();
-            break;
-        }
-        output_.append(buffer, static_cast<std::size_t>(got));
-        changed_.notify_all();
-    }
-    ::close(console);
-}
-
-bool RunningGame::WaitFor(const std::string& text) {
-    std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, kLongestQuiet, [&] { return output_.find(text) != std::string::npos || consoleClosed_; });
-    return output_.find(text) != std::string::npos;
-}
-
-void RunningGame::Signal(int signal) {
-    ::kill(child_, signal);
-}
-
-int RunningGame::Wait() {
-    if (!status_) {
-        std::unique_lock lock(mutex_);
-        if (!changed_.wait_for(lock, kLongestQuiet, [this] { return consoleClosed_; })) {
-            ADD_FAILURE() << "the game did not end";
-            ::kill(child_, SIGKILL);
-        }
-    }
-    if (!status_) {
-        int status = 0;
-        ::waitpid(child_, &status, 0);
-        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        reader_.join();
-    }
-    return *status_;
-}
-
-std::string RunningGame::Output() const {
-    const std::lock_guard lock(mutex_);
-    return output_;
+std::string GameProcess::OutputSoFar() const {
+    return ReadText(outputFile_);
 }
 
 bool WaitUntilFileHolds(const std::filesystem::path& file, const std::function<bool(const std::string&)>& holds) {

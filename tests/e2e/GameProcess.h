@@ -5,55 +5,13 @@
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
 
-#include <condition_variable>
 #include <filesystem>
 #include <functional>
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <sys/types.h>
-#include <thread>
 #include <vector>
 
 namespace Testing {
-
-/// A run of the game that the test watches as it goes: its console is read
-/// as it comes (never waiting on a clock), and the test may signal it.
-class RunningGame {
-public:
-    RunningGame(pid_t child, int console);
-    /// A run still going is killed.
-    ~RunningGame();
-    RunningGame(const RunningGame&) = delete;
-    RunningGame& operator=(const RunningGame&) = delete;
-
-    /// Returns once the console has shown `text` (true), or the run ended
-    /// (or hung for minutes) without showing it (false).
-    bool WaitFor(const std::string& text);
-    void Signal(int signal);
-    /// Waits for the end of the run: its exit code, or 128 and the signal
-    /// that ended it, as a shell says. A run that does not end within
-    /// minutes is a failure, and is killed.
-    int Wait();
-    std::string Output() const;
-
-private:
-    void ReadConsole(int console);
-
-    pid_t child_;
-    std::optional<int> status_;
-    mutable std::mutex mutex_;
-    std::condition_variable changed_;
-    std::string output_;
-    bool consoleClosed_ = false;
-    std::thread reader_;
-};
-
-/// Returns once `file` holds what `holds` accepts (true), or, when it does
-/// not within a minute of the file's last change, false. It waits on the
-/// file's folder for changes, never on a clock.
-bool WaitUntilFileHolds(const std::filesystem::path& file, const std::function<bool(const std::string&)>& holds);
 
 /// The real game binary run as a player would, with a home and data folder
 /// of its own under a temporary folder (so no run ever reaches the user's
@@ -61,6 +19,10 @@ bool WaitUntilFileHolds(const std::filesystem::path& file, const std::function<b
 class GameProcess {
 public:
     GameProcess();
+    /// Ends a game still running.
+    ~GameProcess();
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
 
     /// What the console shows: the whole log (--verbose, which the checks
     /// of most runs read), or only what a player sees.
@@ -68,8 +30,21 @@ public:
 
     /// Runs `pounce ARGUMENTS` to its end; the exit code, or -1.
     int Run(const std::vector<std::string>& arguments, Console console = Console::Verbose);
-    /// Starts `pounce ARGUMENTS` and lets it run while the test watches.
-    std::unique_ptr<RunningGame> Start(const std::vector<std::string>& arguments, Console console = Console::Verbose);
+
+    /// Starts `pounce ARGUMENTS` and returns at once, for a test that acts
+    /// while it runs (another copy beside it, a kill); Wait ends it. False
+    /// when it could not start.
+    bool Start(const std::vector<std::string>& arguments, Console console = Console::Verbose);
+    /// Whether the running game's console came to show `text` before it
+    /// ended or a minute went by (a game waiting for the test waits that long).
+    bool WaitForOutput(const std::string& text);
+    /// Sends `signal` to the running game.
+    void Signal(int signal);
+    /// Waits for the running game to end; its exit code, or -1 (a signal
+    /// ended it).
+    int Wait();
+    /// What the running game has written to its console so far.
+    std::string OutputSoFar() const;
 
     /// What the run wrote to its console.
     const std::string& Output() const { return output_; }
@@ -91,10 +66,6 @@ public:
     static std::vector<std::filesystem::path> FilesUnder(const std::filesystem::path& folder);
 
 private:
-    /// Starts the game, in the test's folder, with its console (stdout and
-    /// stderr) on `consoleFile`; its process id, or -1.
-    pid_t Spawn(const std::vector<std::string>& arguments, Console console, int consoleFile);
-
     TempFolder folder_;
     std::filesystem::path home_;
     std::filesystem::path data_;
@@ -103,8 +74,15 @@ private:
     std::optional<ScopedEnvironment> display_;
     std::optional<ScopedEnvironment> wayland_;
     std::optional<ScopedEnvironment> video_;
+    std::filesystem::path outputFile_;
+    int running_ = -1; // the process id of the game started
     std::string output_;
 };
+
+/// Returns once `file` holds what `holds` accepts (true), or, when it does
+/// not within a minute of the file's last change, false. It waits on the
+/// file's folder for changes, never on a clock.
+bool WaitUntilFileHolds(const std::filesystem::path& file, const std::function<bool(const std::string&)>& holds);
 
 /// A screenshot read back for its pixels (ARGB8888), or null.
 Engine::Sdl::SurfacePtr LoadScreenshot(const std::filesystem::path& file);
