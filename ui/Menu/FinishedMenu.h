@@ -25,6 +25,9 @@ namespace Game::UI::Menu {
 /// offers to double them: the x2 button, pulsing, shows a rewarded ad; the
 /// decline button credits them as they are. Then (or at once when no offer is due) the coins are credited,
 /// fly to the balance, and the play-again and back-to-start buttons show.
+/// The credit adds the play to the owner's history and ends its record as
+/// the play under way in the same write (History::PendingPlay::Credit):
+/// until then a game that ends leaves the play to the next start.
 ///
 /// States per finish: Offer (x2 and decline buttons) → Done (play again and
 /// back to start). Every handler is attached once per finish and taken off
