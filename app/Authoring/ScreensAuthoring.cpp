@@ -31,6 +31,7 @@
 #include "ui/Menu/MenuManager.h"
 #include "ui/Menu/SignInMenu.h"
 #include "ui/Menu/SplashScreenMenu.h"
+#include "ui/NotSavingNotice.h"
 #include "ui/NumberCounter.h"
 #include "ui/PlayGuard.h"
 #include "ui/PopUps/LevelSettingsPopUp.h"
@@ -275,6 +276,13 @@ void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts
     grid.childAlignment = TextAnchor::UpperCenter;
     menu.bannersParent = tiles;
     menu.bannerTemplate = TileTemplate(fonts, sounds.button);
+
+    // Between the tiles and the buttons, only while this copy saves nothing.
+    auto& notSaving = screen.AddComponent<UI::NotSavingNotice>();
+    notSaving.line = Label(world, screen, "Not Saving Notice", At({0.5f, 0.0f}, {1040, 64}, {0, 292}), {34.0f, kCream},
+                           "not_saving_notice")
+                         .GetGameObject();
+    notSaving.line->SetActive(false);
 
     menu.shareButton = IconButton(world, screen, "Share Button", At({0.5f, 0.0f}, {420, 150}, {-230, 180}),
                                   "ui/button_share.svg", "share_button", Caption::Right, kCaptionOnNight);

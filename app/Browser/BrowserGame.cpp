@@ -47,34 +47,41 @@ void BrowserGame::Start(Started started, Settings settings, std::optional<Engine
     setenv("SDL_TOUCH_MOUSE_EVENTS", "0", 1);
     setenv("LIBTHAI_DICTDIR", (kAssets / "thai").c_str(), 1);
     using Engine::Web::PersistentFolder;
-    PersistentFolder::Mount(kStorage, [console, started = std::move(started),
-                                       settings = std::move(settings)](PersistentFolder::Mounted folder) {
-        if (!folder.kept) {
-            Engine::Log::Error("The browser keeps no storage for this page: coins last for this visit only");
-        } else if (!folder.owned) {
-            Engine::Log::Error("The game is open in another tab: this one plays without saving, so the other "
-                               "keeps its coins");
-        }
-        std::shared_ptr<BrowserGame> game(new BrowserGame(folder.owned, BrowserSettings(settings)));
-        if (!game->app_) {
-            return;
-        }
-        if (started) {
-            started(game->world_, *game->app_);
-        }
-        // The console lives for as long as the game, which lives for as long as the page.
-        Engine::Web::RunOnAnimationFrames([game, console] {
-            game->Frame();
-            return true;
-        });
-    });
+    // Set once the tab that kept the storage is gone (a page that did not own it).
+    auto storageFreed = std::make_shared<bool>(false);
+    PersistentFolder::Mount(
+        kStorage,
+        [console, started = std::move(started), settings = std::move(settings),
+         storageFreed](PersistentFolder::Mounted folder) {
+            if (!folder.kept) {
+                Engine::Log::Error("The browser keeps no storage for this page: coins last for this visit only");
+            } else if (!folder.owned) {
+                Engine::Log::Error("The game is open in another tab: this one plays without saving, so the other "
+                                   "keeps its coins");
+            }
+            std::shared_ptr<BrowserGame> game(new BrowserGame(folder, BrowserSettings(settings), storageFreed));
+            if (!game->app_) {
+                return;
+            }
+            if (started) {
+                started(game->world_, *game->app_);
+            }
+            // The console lives for as long as the game, which lives for as long as the page.
+            Engine::Web::RunOnAnimationFrames([game, console] {
+                game->Frame();
+                return true;
+            });
+        },
+        [storageFreed] { *storageFreed = true; });
 }
 
-BrowserGame::BrowserGame(bool ownsStorage, GameSettings settings)
-    : preferences_(kStorage + "/preferences.json", ownsStorage), settings_(std::move(settings)),
+BrowserGame::BrowserGame(Engine::Web::PersistentFolder::Mounted storage, GameSettings settings,
+                         std::shared_ptr<const bool> storageFreed)
+    : preferences_(kStorage + "/preferences.json", storage), settings_(std::move(settings)),
       scene_(LevelCatalogue::Load(kAssets), settings_), world_(GameScreen()),
       adServices_(world_, settings_, preferences_),
-      accounts_(world_, settings_.cloud, kStorage + "/session.json", ownsStorage) {
+      accounts_(world_, settings_.cloud, kStorage + "/session.json", storage.owned),
+      storageFreed_(std::move(storageFreed)) {
     // The screens' share sheet and link opener: the page's, once screens_ provides them.
     world_.SetSceneBindings(Services::BindScreenServices);
     world_.AddScene([this](Engine::World& world) { scene_.Build(world); });
@@ -102,11 +109,31 @@ void BrowserGame::Frame() {
         level_ = world_.FindComponent<Mechanics::GamePlay::Level::LevelManager>();
     }
     FinishReturnedSignIn();
+    TakeTheFreedStorage();
     const bool playing = level_ && level_->IsLevelRunning();
     if (playing != playing_) {
         playing_ = playing;
         wakeLock_.Hold(playing);
         Engine::Web::MarkPlaying(playing);
+    }
+}
+
+// The tab that kept the storage is gone: this one holds the lock now, but
+// what it read is that tab's state of its start, and its wallet, account and
+// session were made to save nothing. It starts again to save, reading the
+// folder afresh (and crediting a play the closed tab left under way), once
+// the level choice is open: a cat's play goes on to its end first.
+void BrowserGame::TakeTheFreedStorage() {
+    if (!*storageFreed_ || !level_ || level_->IsLevelRunning()) {
+        return;
+    }
+    if (!choice_) {
+        choice_ = world_.FindComponent<UI::Menu::LevelChoose::LevelChooseMenu>();
+    }
+    if (choice_ && choice_->GetGameObject().ActiveInHierarchy() && !startingAgain_) {
+        startingAgain_ = true;
+        Engine::Log::Info("The tab that kept the game's storage has closed: this one starts again to keep it");
+        Engine::Web::PersistentFolder::StartAgainAsOwner();
     }
 }
 

@@ -12,7 +12,9 @@
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/Platform.h"
 #include "platform/web/BrowserPreferencesStore.h"
+#include "platform/web/PersistentFolder.h"
 #include "platform/web/WakeLock.h"
+#include "ui/Menu/LevelChoose/LevelChooseMenu.h"
 
 #include <functional>
 #include <memory>
@@ -49,10 +51,13 @@ public:
     BrowserGame& operator=(const BrowserGame&) = delete;
 
 private:
-    /// `ownsStorage`: no other tab of the site plays (and saves) already.
-    BrowserGame(bool ownsStorage, GameSettings settings);
+    /// `storage.owned`: no other tab of the site plays (and saves) already;
+    /// `storageFreed` turns true once the tab that did is gone.
+    BrowserGame(Engine::Web::PersistentFolder::Mounted storage, GameSettings settings,
+                std::shared_ptr<const bool> storageFreed);
     void Frame();
     void FinishReturnedSignIn();
+    void TakeTheFreedStorage();
 
     Engine::Web::BrowserPreferencesStore preferences_;
     Services::DesktopDeviceInfo deviceInfo_;
@@ -69,6 +74,9 @@ private:
     Engine::Web::WakeLock wakeLock_;
     Engine::Ref<Mechanics::GamePlay::Level::LevelManager> level_;
     bool playing_ = false;
+    std::shared_ptr<const bool> storageFreed_;
+    Engine::Ref<UI::Menu::LevelChoose::LevelChooseMenu> choice_;
+    bool startingAgain_ = false;
 };
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #include "app/Desktop/DesktopQuitGate.h"
 
+#include "app/Desktop/EndSignals.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 
@@ -29,6 +30,9 @@ bool DesktopQuitGate::MayQuit(Way way) {
 }
 
 bool DesktopQuitGate::WantsToQuit() {
+    if (EndSignals::EndAsked()) {
+        return true; // the owner's, whatever the lock says
+    }
     const UI::PlayGuard* guard = Guard();
     return guard && guard->QuitConfirmed();
 }

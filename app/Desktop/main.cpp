@@ -8,6 +8,7 @@
 #include "app/Desktop/DesktopOptions.h"
 #include "app/Desktop/DesktopServices.h"
 #include "app/Desktop/DesktopStartup.h"
+#include "app/Desktop/EndSignals.h"
 #include "app/Desktop/LogFile.h"
 #include "app/Desktop/ScratchFolder.h"
 #include "app/StandIns/StandInAdServices.h"
@@ -32,6 +33,8 @@ constexpr int kMappedBlockBytes = 1 << 20;
 
 int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+    // Before SDL starts, which would otherwise take them as a close request.
+    Game::EndSignals::Catch();
     // Every line of the run, from the first; the file opens once the data folder is known.
     Game::LogFile logFile;
     std::string error;

@@ -5,8 +5,9 @@
 extern "C" {
 
 // js/storage.js
-void pounce_mount_persistent_folder(const char* path, void* ready);
+void pounce_mount_persistent_folder(const char* path, void* ready, void* freed);
 void pounce_flush_persistent_folder();
+void pounce_start_again_as_owner();
 
 // js/fetch.js
 void pounce_fetch(void* owner, unsigned id, const char* request, const char* body, unsigned long bodyLength,

@@ -9,9 +9,12 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -97,6 +100,33 @@ int GameProcess::Wait() {
     running_ = -1;
     output_ = ReadText(outputFile_);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string GameProcess::OutputSoFar() const {
+    return ReadText(outputFile_);
+}
+
+bool WaitUntilFileHolds(const std::filesystem::path& file, const std::function<bool(const std::string&)>& holds) {
+    const int changes = ::inotify_init1(IN_CLOEXEC);
+    if (changes < 0 || ::inotify_add_watch(changes, file.parent_path().c_str(), IN_CLOSE_WRITE | IN_MOVED_TO) < 0) {
+        ADD_FAILURE() << "cannot watch " << file.parent_path();
+        return false;
+    }
+    constexpr int kLongestQuiet = 60'000; // milliseconds: a failure, not a measure
+    bool held = holds(ReadText(file));
+    while (!held) {
+        pollfd changed{changes, POLLIN, 0};
+        if (::poll(&changed, 1, kLongestQuiet) <= 0) {
+            break;
+        }
+        char events[4096];
+        if (::read(changes, events, sizeof events) <= 0) {
+            break;
+        }
+        held = holds(ReadText(file));
+    }
+    ::close(changes);
+    return held;
 }
 
 int GameProcess::CountInOutput(const std::string& text) const {

@@ -6,6 +6,7 @@
 #include "tests/support/TempFolder.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@ public:
     /// Waits for the running game to end; its exit code, or -1 (a signal
     /// ended it).
     int Wait();
+    /// What the running game has written to its console so far.
+    std::string OutputSoFar() const;
 
     /// What the run wrote to its console.
     const std::string& Output() const { return output_; }
@@ -75,6 +78,11 @@ private:
     int running_ = -1; // the process id of the game started
     std::string output_;
 };
+
+/// Returns once `file` holds what `holds` accepts (true), or, when it does
+/// not within a minute of the file's last change, false. It waits on the
+/// file's folder for changes, never on a clock.
+bool WaitUntilFileHolds(const std::filesystem::path& file, const std::function<bool(const std::string&)>& holds);
 
 /// A screenshot read back for its pixels (ARGB8888), or null.
 Engine::Sdl::SurfacePtr LoadScreenshot(const std::filesystem::path& file);
