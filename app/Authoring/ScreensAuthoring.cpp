@@ -15,6 +15,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/OwnerGate.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -309,33 +310,37 @@ struct Choice {
     const char* icon;
     const char* captionKey;
     const char* holdHintKey;
+    /// A way out of the play: the hold asks the owner gate too.
+    bool gated;
 };
 
 /// The two buttons of a pop-up of the play, left and right at `y` on its
-/// panel; each takes a hold under the cat lock, its hint below it.
+/// panel; each takes a hold under the cat lock, its hint below it, within
+/// its own half of the panel so that the two hints never cover each other.
 std::pair<Engine::UI::Button*, Engine::UI::Button*> TwoChoices(World& world, GameObject& panel, float y,
-                                                               const Choice& left, const Choice& right) {
-    const Place under = At({0.5f, 0.0f}, {600, 80}, {0, -24}, {0.5f, 1.0f});
+                                                               const Choice& left, const Choice& right,
+                                                               Engine::UI::OwnerGate& gate) {
+    const Place under = At({0.5f, 0.0f}, {360, 100}, {0, -12}, {0.5f, 1.0f});
     Engine::UI::Button* buttons[2] = {};
     for (int side = 0; side < 2; ++side) {
         const Choice& choice = side == 0 ? left : right;
         Engine::UI::Button& button =
             IconButton(world, panel, choice.name, At({0.5f, 0.5f}, {300, 260}, {side == 0 ? -190.0f : 190.0f, y}),
                        choice.icon, choice.captionKey, Caption::Below, kCaptionOnPanel);
-        AddHold(world, button, choice.holdHintKey, under);
+        AddHold(world, button, choice.holdHintKey, under, choice.gated ? &gate : nullptr);
         buttons[side] = &button;
     }
     return {buttons[0], buttons[1]};
 }
 
-PausePopUp& AuthorPause(World& world, GameObject& screen) {
+PausePopUp& AuthorPause(World& world, GameObject& screen, Engine::UI::OwnerGate& gate) {
     GameObject& popUpObject = UiObject(world, screen, "Pause Pop-Up", Fill());
-    GameObject& panel = PopUpPanel(world, popUpObject, {900, 576}, true);
+    GameObject& panel = PopUpPanel(world, popUpObject, {900, 700}, true);
     Label(world, panel, "Title", At({0.5f, 1.0f}, {820, 110}, {0, -40}, {0.5f, 1.0f}), kPanelTitle, "pause_title");
     auto& popUp = popUpObject.AddComponent<PausePopUp>();
     const auto [resume, quit] = TwoChoices(
-        world, panel, -60, {"Resume Button", "ui/button_resume.svg", "pause_resume_button", "hold_hint_resume"},
-        {"Quit Button", "ui/button_home.svg", "pause_quit_button", "hold_hint_quit"});
+        world, panel, -30, {"Resume Button", "ui/button_resume.svg", "pause_resume_button", "hold_hint_resume", false},
+        {"Quit Button", "ui/button_home.svg", "pause_quit_button", "hold_hint_quit", true}, gate);
     popUp.unpauseButton = *resume;
     popUp.quitButton = *quit;
     popUpObject.SetActive(false);
@@ -343,26 +348,60 @@ PausePopUp& AuthorPause(World& world, GameObject& screen) {
 }
 
 /// Asked when the window is closed during a play with the cat lock on.
-QuitConfirmPopUp& AuthorQuitConfirm(World& world, GameObject& screen) {
+QuitConfirmPopUp& AuthorQuitConfirm(World& world, GameObject& screen, Engine::UI::OwnerGate& gate) {
     GameObject& popUpObject = UiObject(world, screen, "Quit Confirm Pop-Up", Fill());
-    GameObject& panel = PopUpPanel(world, popUpObject, {900, 700}, true);
+    GameObject& panel = PopUpPanel(world, popUpObject, {900, 800}, true);
     Label(world, panel, "Title", At({0.5f, 1.0f}, {820, 110}, {0, -40}, {0.5f, 1.0f}), kPanelTitle,
           "quit_confirm_title");
     Label(world, panel, "Message", At({0.5f, 1.0f}, {780, 120}, {0, -150}, {0.5f, 1.0f}), {44.0f, kInk},
           "quit_confirm_message");
     auto& popUp = popUpObject.AddComponent<QuitConfirmPopUp>();
     const auto [keepPlaying, quit] = TwoChoices(
-        world, panel, -120,
-        {"Keep Playing Button", "ui/button_resume.svg", "quit_confirm_keep_playing", "hold_hint_keep_playing"},
-        {"Quit Game Button", "ui/button_home.svg", "quit_confirm_quit", "hold_hint_quit_game"});
+        world, panel, -80,
+        {"Keep Playing Button", "ui/button_resume.svg", "quit_confirm_keep_playing", "hold_hint_keep_playing", false},
+        {"Quit Game Button", "ui/button_home.svg", "quit_confirm_quit", "hold_hint_quit_game", true}, gate);
     popUp.keepPlayingButton = *keepPlaying;
     popUp.quitButton = *quit;
     popUpObject.SetActive(false);
     return popUp;
 }
 
+/// Over every screen, hidden until a held way out of a play asks for its
+/// owner: three numbered dots at random places, to be tapped in turn, and
+/// the time left to do it. The shade lets the play show through and keeps
+/// paws off the buttons beneath while it asks.
+Engine::UI::OwnerGate& AuthorOwnerGate(World& world, GameObject& root, const UiFonts& fonts) {
+    GameObject& object = Child(world, root, "Owner Gate");
+    object.AddComponent<Engine::UI::Canvas>().sortOrder = 30;
+    AddImage(object, {0.0f, 0.0f, 0.0f, 0.25f});
+    GameObject& strip =
+        UiObject(world, object, "Instruction", {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, 220}, {}});
+    AddImage(strip, {0.0f, 0.0f, 0.0f, 0.7f}, {}, false);
+    Label(world, strip, "Label", At({0.5f, 1.0f}, {980, 130}, {0, -20}, {0.5f, 1.0f}), {56.0f, kCream},
+          "owner_gate_instruction");
+    GameObject& bar = UiObject(world, strip, "Time Left", At({0.5f, 0.0f}, {600, 32}, {0, 30}, {0.5f, 0.0f}));
+    Engine::UI::Image& timeLeft = AddImage(bar, kWhite, "ui/slider_fill.svg", false);
+    timeLeft.type = Engine::UI::Image::Type::Filled;
+
+    auto& gate = object.AddComponent<Engine::UI::OwnerGate>();
+    GameObject& field = UiObject(world, object, "Dot Field", Inset(40, 40, 260, 40));
+    for (int number = 1; number <= 3; ++number) {
+        const std::string name = "Gate Dot " + std::to_string(number);
+        GameObject& dot = UiObject(world, field, name.c_str(), At({0.5f, 0.5f}, {180, 180}));
+        AddImage(dot, kWhite, "ui/gate_dot.svg").roundHitArea = true;
+        Label(world, dot, "Number", Inset(30, 30, 30, 30), {96.0f, kInk}, {}, std::to_string(number)).raycastTarget =
+            false;
+        gate.dots.emplace_back(dot);
+    }
+    gate.field = *field.GetComponent<Engine::UI::RectTransform>();
+    gate.timeLeft = timeLeft;
+    AddFontSetter(object, fonts);
+    object.SetActive(false);
+    return gate;
+}
+
 void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts& fonts, GameplayMenu& menu,
-                    UI::PlayGuard& guard) {
+                    UI::PlayGuard& guard, Engine::UI::OwnerGate& gate) {
     GameObject& screen = menu.GetGameObject();
     // Across the whole width, 200 high, along the top edge.
     GameObject& bar = UiObject(world, screen, "Top Bar", {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, 200}, {}});
@@ -371,7 +410,7 @@ void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts
     menu.pauseButton = IconButton(world, bar, "Pause Button", At({0.0f, 0.5f}, {150, 150}, {30, 0}, {0.0f, 0.5f}),
                                   "ui/button_pause.svg", {}, Caption::None);
     // Under the bar, from the button's left edge.
-    AddHold(world, *menu.pauseButton, "hold_hint_pause", At({0.0f, 0.0f}, {560, 80}, {0, -46}, {0.0f, 1.0f}));
+    AddHold(world, *menu.pauseButton, "hold_hint_pause", At({0.0f, 0.0f}, {560, 80}, {0, -46}, {0.0f, 1.0f}), &gate);
     Engine::UI::Slider& timer =
         MakeSlider(world, bar, "Time Bar", {{0.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {-540, 56}, {-60, 0}}, false);
     timer.interactable = false; // a paw on the bar changes nothing
@@ -382,15 +421,16 @@ void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts
                               {64.0f, kWhite}, {}, "0");
     menu.pointsText = Label(world, bar, "Points Text", At({1.0f, 0.5f}, {150, 130}, {-20, 0}, {1.0f, 0.5f}),
                             {84.0f, kOrange}, {}, "0");
-    menu.pausePopUp = AuthorPause(world, screen);
+    menu.pausePopUp = AuthorPause(world, screen, gate);
     menu.levelManager = gameplay.levelManager;
     guard.levelManager = gameplay.levelManager;
-    guard.confirmation = AuthorQuitConfirm(world, screen);
+    guard.confirmation = AuthorQuitConfirm(world, screen, gate);
     screen.AddComponent<UI::CatLockedControls>();
     AddFontSetter(screen, fonts);
 }
 
-void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& sounds, FinishedMenu& menu) {
+void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& sounds, FinishedMenu& menu,
+                  Engine::UI::OwnerGate& gate) {
     GameObject& screen = menu.GetGameObject();
     AddImage(UiObject(world, screen, "Background", Fill()), kNight);
     GameObject& panel = UiObject(world, screen, "Panel", At({0.5f, 0.5f}, {800, 900}, {0, 140}));
@@ -410,7 +450,7 @@ void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& soun
     GameObject& balanceCoin = AuthorBalance(world, screen, At({1.0f, 1.0f}, {340, 110}, {-30, -40}, {1.0f, 1.0f}));
 
     // The offer: the pulsing x2 button (the reward-ad button) and the decline.
-    Engine::UI::Button& x2 = IconButton(world, screen, "X2 Button", At({0.5f, 0.0f}, {520, 300}, {0, 330}),
+    Engine::UI::Button& x2 = IconButton(world, screen, "X2 Button", At({0.5f, 0.0f}, {520, 300}, {0, 390}),
                                         "ui/button_x2.svg", "finish_x2_button", Caption::Below, kCaptionOnNight);
     GameObject& unavailable = UiObject(world, x2.GetGameObject(), "Unavailable", Fill());
     Engine::UI::Image& darkBg = AddImage(unavailable, kShade, {}, false);
@@ -422,7 +462,7 @@ void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& soun
     watchReward.isDoubledReward = false; // the screen credits the second half itself
     menu.x2button = x2;
     menu.watchReward = watchReward;
-    menu.noThanksButton = TextButton(world, screen, "No Thanks Button", At({0.5f, 0.0f}, {600, 100}, {0, 110}),
+    menu.noThanksButton = TextButton(world, screen, "No Thanks Button", At({0.5f, 0.0f}, {600, 100}, {0, 150}),
                                      "finish_no_thanks_button", {48.0f, kCream});
 
     // The ways out.
@@ -430,11 +470,15 @@ void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& soun
                                  "ui/button_replay.svg", "finish_play_again_button", Caption::Below, kCaptionOnNight);
     menu.toMainButton = IconButton(world, screen, "Home Button", At({0.5f, 0.0f}, {320, 280}, {200, 300}),
                                    "ui/button_home.svg", "finish_home_button", Caption::Below, kCaptionOnNight);
-    const Place above = At({0.5f, 1.0f}, {640, 80}, {0, 16}, {0.5f, 0.0f});
-    AddHold(world, x2, "hold_hint_x2", above);
-    AddHold(world, *menu.noThanksButton, "hold_hint_no_thanks", above);
-    AddHold(world, *menu.playButton, "hold_hint_play_again", above);
-    AddHold(world, *menu.toMainButton, "hold_hint_home", above);
+    // Each hint clear of the other buttons' captions and hints: the offer's
+    // above the x2 button and below "No thanks", the ways out's each above
+    // its own button, within its half.
+    AddHold(world, x2, "hold_hint_x2", At({0.5f, 1.0f}, {640, 80}, {0, 16}, {0.5f, 0.0f}), &gate);
+    AddHold(world, *menu.noThanksButton, "hold_hint_no_thanks", At({0.5f, 0.0f}, {640, 80}, {0, -8}, {0.5f, 1.0f}),
+            &gate);
+    const Place aboveItsHalf = At({0.5f, 1.0f}, {360, 100}, {0, 12}, {0.5f, 0.0f});
+    AddHold(world, *menu.playButton, "hold_hint_play_again", aboveItsHalf, &gate);
+    AddHold(world, *menu.toMainButton, "hold_hint_home", aboveItsHalf, &gate);
     screen.AddComponent<UI::CatLockedControls>();
     for (const Engine::UI::Button* button :
          {&x2, menu.noThanksButton.Get(), menu.playButton.Get(), menu.toMainButton.Get()}) {
@@ -679,15 +723,16 @@ MenuManager& AuthorScreens(World& world, const GameplayObjects& gameplay, const 
     auto& manager = root.AddComponent<MenuManager>();
     root.AddComponent<Mechanics::Sound::SoundSwitch>();
     auto& guard = root.AddComponent<UI::PlayGuard>();
+    Engine::UI::OwnerGate& gate = AuthorOwnerGate(world, root, fonts);
 
     auto& splash = ScreenObject<SplashScreenMenu>(world, root, "Splash Screen", 0);
     AuthorSplash(world, fonts, splash);
     auto& levelChoice = ScreenObject<LevelChoose::LevelChooseMenu>(world, root, "Level Choice Screen", 0);
     AuthorLevelChoice(world, settings, fonts, sounds, consentManager, levelChoice);
     auto& gameplayScreen = ScreenObject<GameplayMenu>(world, root, "Gameplay Screen", 0);
-    AuthorGameplay(world, gameplay, fonts, gameplayScreen, guard);
+    AuthorGameplay(world, gameplay, fonts, gameplayScreen, guard, gate);
     auto& finish = ScreenObject<FinishedMenu>(world, root, "Finish Screen", 0);
-    AuthorFinish(world, fonts, sounds, finish);
+    AuthorFinish(world, fonts, sounds, finish, gate);
     guard.finish = finish;
     // Above the others: it opens over the level-choice screen.
     auto& signIn = ScreenObject<SignInMenu>(world, root, "Sign In Screen", 10);

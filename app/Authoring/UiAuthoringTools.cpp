@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HoldToActivate.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/OwnerGate.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -175,7 +176,8 @@ Slider& MakeSlider(World& world, GameObject& parent, const char* name, const Pla
     return slider;
 }
 
-HoldToActivate& AddHold(World& world, Button& button, const std::string& hintKey, const Place& hintPlace) {
+HoldToActivate& AddHold(World& world, Button& button, const std::string& hintKey, const Place& hintPlace,
+                        OwnerGate* gate) {
     GameObject& object = button.GetGameObject();
     Graphic* icon = button.targetGraphic.Get();
     const bool hasIcon = icon && &icon->GetGameObject() != &object;
@@ -193,9 +195,20 @@ HoldToActivate& AddHold(World& world, Button& button, const std::string& hintKey
     Label(world, hint, "Label", Inset(12, 12, 4, 4), {40.0f, Color::FromRgb(0xFFF6E5)}, hintKey);
     hint.SetActive(false);
 
+    // The hint and the caption take no finger either.
+    for (Graphic* graphic : object.GetComponentsInChildren<Graphic>(true)) {
+        graphic->raycastTarget = graphic == icon;
+    }
+    if (icon) {
+        icon->roundHitArea = true;
+    }
+
     auto& hold = object.AddComponent<HoldToActivate>();
     hold.ring = ring;
     hold.hint = hint;
+    if (gate) {
+        hold.gate = *gate;
+    }
     return hold;
 }
 

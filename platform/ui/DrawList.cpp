@@ -139,7 +139,8 @@ const Graphic* TopmostRaycastTarget(const World& world, Vector2 point) {
         }
         const Graphic* hit = nullptr;
         auto test = [&](const Graphic& graphic, const Image*, const Text*, const Placement& placement) {
-            if (graphic.raycastTarget && Contains(placement.ScreenRect(), point)) {
+            const Rect rect = placement.ScreenRect();
+            if (graphic.raycastTarget && (graphic.roundHitArea ? ContainsRound(rect, point) : Contains(rect, point))) {
                 hit = &graphic;
             }
         };
