@@ -2,6 +2,7 @@
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Engine::UI {
 namespace {
@@ -27,6 +29,7 @@ bool OwnerGate::IsAsking() const {
 }
 
 void OwnerGate::Ask(Button& button) {
+    Log::Info("The owner gate asks before " + button.GetGameObject().Name());
     asking_ = button;
     answered_ = 0;
     left_ = answerSeconds;
@@ -36,6 +39,11 @@ void OwnerGate::Ask(Button& button) {
         SetActiveUnlessDestroying(dot, true);
     }
     PlaceDots();
+}
+
+void OwnerGate::GoBecause(const char* reason) {
+    Log::Info(std::string("The owner gate goes: ") + reason);
+    Dismiss();
 }
 
 void OwnerGate::Dismiss() {
@@ -102,7 +110,7 @@ std::optional<std::size_t> OwnerGate::DotAt(Vector2 point) const {
 void OwnerGate::OnFrame() {
     Button* button = asking_.Get();
     if (!button || !button->IsInteractable()) {
-        Dismiss(); // its screen has gone: nothing to answer for
+        GoBecause("its button is gone");
         return;
     }
     left_ -= Time().UnscaledDeltaTime();
@@ -110,7 +118,7 @@ void OwnerGate::OnFrame() {
         timeLeft->fillAmount = std::clamp(left_ / answerSeconds, 0.0f, 1.0f);
     }
     if (left_ <= 0.0f) {
-        Dismiss();
+        GoBecause("no answer in time");
         return;
     }
     if (Time().FrameCount() != askedInFrame_) {
@@ -119,30 +127,41 @@ void OwnerGate::OnFrame() {
 }
 
 void OwnerGate::TakeTouches() {
-    int began = 0;
-    std::optional<std::size_t> onDot;
-    for (const Touch& touch : Input().Touches()) {
+    const std::vector<Touch>& touches = Input().Touches();
+    const Touch* onDot = nullptr;
+    std::size_t dot = 0;
+    for (const Touch& touch : touches) {
         if (touch.phase != TouchPhase::Began) {
             continue;
         }
-        ++began;
-        if (const std::optional<std::size_t> dot = DotAt(touch.position)) {
-            onDot = dot;
+        if (const std::optional<std::size_t> hit = DotAt(touch.position)) {
+            if (onDot) {
+                GoBecause("two dots at once");
+                return;
+            }
+            onDot = &touch;
+            dot = *hit;
         }
     }
     if (!onDot) {
         return;
     }
-    if (began > 1) {
-        Dismiss(); // pads together: an owner taps with one finger
-        return;
+    // Another pad of the same paw beside it; a cat further off may play on.
+    const std::optional<Rect> shape = ScreenRectOf(*dots[dot]);
+    const float reach = shape ? padReach * std::max(shape->width, shape->height) : 0.0f;
+    for (const Touch& touch : touches) {
+        if (touch.phase == TouchPhase::Began && &touch != onDot &&
+            DistanceSquared(touch.position, onDot->position) <= reach * reach) {
+            GoBecause("pads together on a dot");
+            return;
+        }
     }
-    Answer(*onDot);
+    Answer(dot);
 }
 
 void OwnerGate::Answer(std::size_t dot) {
     if (dot != static_cast<std::size_t>(answered_)) {
-        Dismiss(); // out of turn
+        GoBecause("a dot out of turn");
         return;
     }
     SetActiveUnlessDestroying(dots[dot], false);
@@ -150,6 +169,7 @@ void OwnerGate::Answer(std::size_t dot) {
         return;
     }
     Button* button = asking_.Get();
+    Log::Info("The owner gate was answered");
     Dismiss();
     if (button && button->IsInteractable()) {
         button->Click();

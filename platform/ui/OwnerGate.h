@@ -19,13 +19,15 @@ class RectTransform;
 /// on (the cat lock): numbered round `dots` show at random places of
 /// `field`, and the button clicks once they are tapped in their order,
 /// within `answerSeconds` of real time. A cat lies on buttons but cannot
-/// read: a touch on a dot out of turn, several new touches at once with one
-/// on a dot (a paw's pads), or the time running out end it with nothing
-/// done, and the gate goes. Touches elsewhere are let be, so that the cat
-/// playing on does not spoil its owner's answer, and so is whatever was
-/// down before the dots showed (the finger that held the button). The play
-/// goes on underneath; `timeLeft`, a filled bar, shows the time left.
-/// Its own object is shown exactly while it asks.
+/// read: a touch on a dot out of turn, one that comes down with another
+/// within `padReach` dot widths of it (a paw's pads), or the time running
+/// out end it with nothing done, and the gate goes. Touches elsewhere are
+/// let be, so that the cat playing on does not spoil its owner's answer,
+/// and so is whatever was down before the dots showed (the finger that held
+/// the button). The play goes on underneath; `timeLeft`, a filled bar,
+/// shows the time left.
+/// Its own object is shown exactly while it asks. Each question and how it
+/// ended goes to the log.
 class OwnerGate final : public Component {
 public:
     // Authored.
@@ -37,6 +39,9 @@ public:
     float answerSeconds = 5.0f;
     /// The fewest dot widths between the middles of two dots.
     float spacing = 1.6f;
+    /// How near, in dot widths, another touch coming down with one on a dot
+    /// makes them the pads of one paw.
+    float padReach = 1.5f;
 
     /// Shows the dots for `button`, which clicks once they are answered.
     /// Asked again meanwhile, it starts over for the new button.
@@ -58,6 +63,8 @@ private:
     /// Answers with the touch that came down this frame on a dot, if any.
     void TakeTouches();
     void Answer(std::size_t dot);
+    /// Dismisses it, saying why on the log.
+    void GoBecause(const char* reason);
 
     Ref<Button> asking_;
     int answered_ = 0;

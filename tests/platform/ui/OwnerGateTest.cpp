@@ -76,7 +76,8 @@ TEST_F(OwnerGateTest, AHoldShowsTheDotsAndTheButtonClicksOnceTheyAreTappedInTurn
     ASSERT_TRUE(gate->IsAsking());
     EXPECT_EQ(clicks, 0) << "a hold alone does not click";
     TapDot(1);
-    ui.Tap({900, 1800}, 4); // the cat, away from the dots
+    ui.Tap({900, 1800}, 4);                  // the cat, away from the dots
+    runner.Touches().Press(6, {1000, 1880}); // and the cat again, as the owner taps
     TapDot(2);
     runner.Touches().Press(5, {60, 1860}); // and a paw resting there
     Step();
@@ -107,7 +108,7 @@ TEST_F(OwnerGateTest, WhatAPawDoesEndsTheGateWithNothingDone) {
         {"two pads at once, one on the next dot",
          [&] {
              runner.Touches().Press(1, Dot(1));
-             runner.Touches().Press(2, Dot(1) + Vector2{200, 0});
+             runner.Touches().Press(2, Dot(1) + Vector2{120, 90});
              StepFrames(2);
              runner.Touches().ReleaseAll();
              Step();
