@@ -37,7 +37,9 @@
 #include "ui/PopUps/LevelSettingsPopUp.h"
 #include "ui/PopUps/LevelSettingsSlidersValues.h"
 #include "ui/PopUps/LevelSettingsValueLabel.h"
+#include "ui/PopUps/PauseLengthSlider.h"
 #include "ui/PopUps/PausePopUp.h"
+#include "ui/PopUps/PauseTimeout.h"
 #include "ui/PopUps/QuitConfirmPopUp.h"
 #include "ui/PopUps/SettingSwitch.h"
 #include "ui/ShowOnlyTargetPlatform.h"
@@ -181,7 +183,24 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
     popUp.settingsSlidersValues = values;
     popUp.levelTitle = levelTitle;
 
+    // A row: the caption and the value above the slider.
     struct SliderRow {
+        Engine::UI::Slider& slider;
+        Engine::UI::Text& value;
+    };
+    const auto sliderRow = [&](const std::string& name, const char* captionKey, float y, float maxValue) {
+        Label(world, panel, (name + " Caption").c_str(), At({0.5f, 0.5f}, {500, 80}, {-110, y + 68}),
+              {52.0f, kInk, TextAnchor::MiddleLeft}, captionKey);
+        Engine::UI::Text& value =
+            Label(world, panel, (name + " Value").c_str(), At({0.5f, 0.5f}, {180, 80}, {270, y + 68}),
+                  {56.0f, kOrange, TextAnchor::MiddleRight}, {});
+        Engine::UI::Slider& slider =
+            MakeSlider(world, panel, (name + " Slider").c_str(), At({0.5f, 0.5f}, {680, 72}, {0, y - 20}), true);
+        slider.maxValue = maxValue;
+        slider.wholeNumbers = true;
+        return SliderRow{slider, value};
+    };
+    struct LevelRow {
         const char* name;
         const char* captionKey;
         float y;
@@ -190,28 +209,18 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
         float startValue;
         LevelSettingsValueLabel::Shows shows;
     };
-    const SliderRow rows[] = {
-        {"Targets", "settings_targets", 366, 1, 10, 3, LevelSettingsValueLabel::Shows::TargetCount},
-        {"Speed", "settings_speed", 186, 0, lastStep(values.speedValues), 2, LevelSettingsValueLabel::Shows::Speed},
-        {"Duration", "settings_duration", 6, 0, lastStep(values.durationValues), 1,
+    const LevelRow rows[] = {
+        {"Targets", "settings_targets", 372, 1, 10, 3, LevelSettingsValueLabel::Shows::TargetCount},
+        {"Speed", "settings_speed", 210, 0, lastStep(values.speedValues), 2, LevelSettingsValueLabel::Shows::Speed},
+        {"Duration", "settings_duration", 48, 0, lastStep(values.durationValues), 1,
          LevelSettingsValueLabel::Shows::Duration},
     };
     Engine::UI::Slider* sliders[3] = {};
     for (int i = 0; i < 3; ++i) {
-        const SliderRow& row = rows[i];
-        const std::string name = row.name;
-        Label(world, panel, (name + " Caption").c_str(), At({0.5f, 0.5f}, {500, 90}, {-110, row.y + 70}),
-              {52.0f, kInk, TextAnchor::MiddleLeft}, row.captionKey);
-        Engine::UI::Text& value =
-            Label(world, panel, (name + " Value").c_str(), At({0.5f, 0.5f}, {180, 90}, {270, row.y + 70}),
-                  {56.0f, kOrange, TextAnchor::MiddleRight}, {});
-        Engine::UI::Slider& slider =
-            MakeSlider(world, panel, (name + " Slider").c_str(), At({0.5f, 0.5f}, {680, 72}, {0, row.y - 20}), true);
+        const LevelRow& row = rows[i];
+        const auto [slider, value] = sliderRow(row.name, row.captionKey, row.y, row.maxValue);
         slider.minValue = row.minValue;
-        slider.maxValue = row.maxValue;
-        slider.wholeNumbers = true;
         slider.SetValueWithoutNotify(row.startValue);
-
         auto& shown = value.GetGameObject().AddComponent<LevelSettingsValueLabel>();
         shown.shows = row.shows;
         shown.slider = slider;
@@ -222,7 +231,16 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
     popUp.amountOfCatchablesSlider = *sliders[0];
     popUp.speedSlider = *sliders[1];
     popUp.playDurationSider = *sliders[2];
-    // The owner's switches, in a row under the sliders.
+
+    // The owner's own settings under them: how long a pause under the cat
+    // lock lasts, then a row of switches.
+    const std::vector<int> pauseLengths = {5, 10, 15, 30, 60};
+    const auto [pauseSlider, pauseValue] =
+        sliderRow("Pause Length", "settings_pause_ends", -114, static_cast<float>(pauseLengths.size() - 1));
+    auto& pauseLength = pauseSlider.GetGameObject().AddComponent<PauseLengthSlider>();
+    pauseLength.slider = pauseSlider;
+    pauseLength.label = pauseValue;
+    pauseLength.seconds = pauseLengths;
     struct SwitchColumn {
         const char* name;
         const char* captionKey;
@@ -239,10 +257,10 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
         const SwitchColumn& column = switches[i];
         const std::string name = column.name;
         const float x = firstSwitchX + kSwitchWidth * static_cast<float>(i);
-        Label(world, panel, (name + " Caption").c_str(), At({0.5f, 0.5f}, {kSwitchWidth - 10, 70}, {x, -180}),
+        Label(world, panel, (name + " Caption").c_str(), At({0.5f, 0.5f}, {kSwitchWidth - 10, 70}, {x, -215}),
               {44.0f, kInk}, column.captionKey);
         Engine::UI::Toggle& toggle =
-            MakeSwitch(world, panel, (name + " Switch").c_str(), At({0.5f, 0.5f}, {180, 100}, {x, -270}));
+            MakeSwitch(world, panel, (name + " Switch").c_str(), At({0.5f, 0.5f}, {180, 100}, {x, -300}));
         auto& stored = toggle.GetGameObject().AddComponent<SettingSwitch>();
         stored.setting = column.setting;
         stored.toggle = toggle;
@@ -333,6 +351,17 @@ std::pair<Engine::UI::Button*, Engine::UI::Button*> TwoChoices(World& world, Gam
     return {buttons[0], buttons[1]};
 }
 
+/// The countdown of a pop-up that stops the play: under the cat lock it
+/// gives way by itself when no owner answers.
+PauseTimeout& AddPauseTimeout(World& world, GameObject& popUp, GameObject& panel, float fromTop) {
+    Engine::UI::Text& label = Label(world, panel, "Countdown", At({0.5f, 1.0f}, {820, 60}, {0, -fromTop}, {0.5f, 1.0f}),
+                                    {40.0f, kBrown}, "pause_resumes_in");
+    auto& timeout = popUp.AddComponent<PauseTimeout>();
+    timeout.countdown = *label.GetGameObject().GetComponent<UI::LocalizedLabel>();
+    label.GetGameObject().SetActive(false);
+    return timeout;
+}
+
 PausePopUp& AuthorPause(World& world, GameObject& screen, Engine::UI::OwnerGate& gate) {
     GameObject& popUpObject = UiObject(world, screen, "Pause Pop-Up", Fill());
     GameObject& panel = PopUpPanel(world, popUpObject, {900, 700}, true);
@@ -343,6 +372,7 @@ PausePopUp& AuthorPause(World& world, GameObject& screen, Engine::UI::OwnerGate&
         {"Quit Button", "ui/button_home.svg", "pause_quit_button", "hold_hint_quit", true}, gate);
     popUp.unpauseButton = *resume;
     popUp.quitButton = *quit;
+    popUp.timeout = AddPauseTimeout(world, popUpObject, panel, 150);
     popUpObject.SetActive(false);
     return popUp;
 }
@@ -362,6 +392,7 @@ QuitConfirmPopUp& AuthorQuitConfirm(World& world, GameObject& screen, Engine::UI
         {"Quit Game Button", "ui/button_home.svg", "quit_confirm_quit", "hold_hint_quit_game", true}, gate);
     popUp.keepPlayingButton = *keepPlaying;
     popUp.quitButton = *quit;
+    popUp.timeout = AddPauseTimeout(world, popUpObject, panel, 275);
     popUpObject.SetActive(false);
     return popUp;
 }
@@ -424,6 +455,7 @@ void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts
     menu.pausePopUp = AuthorPause(world, screen, gate);
     menu.levelManager = gameplay.levelManager;
     guard.levelManager = gameplay.levelManager;
+    guard.gameplay = menu;
     guard.confirmation = AuthorQuitConfirm(world, screen, gate);
     screen.AddComponent<UI::CatLockedControls>();
     AddFontSetter(screen, fonts);

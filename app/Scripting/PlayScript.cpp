@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kDemo = R"(# The demo: every screen, one play of 30 seconds, and its coins doubled by a test ad.
 # The cat lock is on, as it comes: a way out of the play and its finish takes a hold,
-# then the owner gate's dots tapped in turn.
+# then the owner gate's dots tapped in turn (the paw keeps off them meanwhile).
 0.3  screenshot 1-consent.png
 0.4  tap "Accept Button"
 1.0  screenshot 2-splash.png
@@ -23,6 +23,7 @@ constexpr const char* kDemo = R"(# The demo: every screen, one play of 30 second
 3.5  tap "Play Button"
 3.6  paw every 0.35
 6.0  screenshot 5-gameplay.png
+7.9  paw stop
 8.0  hold "Pause Button" 2.2
 9.2  screenshot 6-hold-ring.png
 10.3 screenshot 7-owner-gate.png
@@ -31,6 +32,7 @@ constexpr const char* kDemo = R"(# The demo: every screen, one play of 30 second
 10.8 tap "Gate Dot 3"
 11.2 screenshot 8-pause.png
 11.4 hold "Resume Button" 2.2
+13.7 paw every 0.35
 36.0 paw stop
 38.5 screenshot 9-finish.png
 38.7 hold "X2 Button" 2.2

@@ -41,7 +41,7 @@ public:
     float spacing = 1.6f;
     /// How near, in dot widths, another touch coming down with one on a dot
     /// makes them the pads of one paw.
-    float padReach = 1.5f;
+    float padReach = 1.0f;
 
     /// Shows the dots for `button`, which clicks once they are answered.
     /// Asked again meanwhile, it starts over for the new button.

@@ -23,7 +23,9 @@
 #include "ui/Menu/LevelChoose/LevelChooseMenu.h"
 #include "ui/PlayGuard.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -180,6 +182,39 @@ TEST_F(CatLockTest, OnlyTheRoundIconOfAHeldButtonTakesTheFingerNotItsSquareOrIts
         << "nor one on its caption";
 }
 
+TEST_F(CatLockTest, APopUpThatStopsThePlayGivesWayByItselfWhenNoOwnerAnswersCountingDownTheOwnersTime) {
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<bool()> shown;
+    };
+    DesktopQuitGate quitGate(world);
+    const std::vector<Case> cases = {
+        {"the pause", [&] { HoldAndAnswer(*gameplay->pauseButton); },
+         [&] { return gameplay->pausePopUp->GetGameObject().ActiveSelf(); }},
+        {"the close confirmation", [&] { quitGate.MayQuit(Way::CloseButton); },
+         [&] { return guard->confirmation->IsShown(); }},
+    };
+    UI::CatLock::SavePauseSeconds(5); // the owner's choice: the shortest
+    Play();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        ASSERT_TRUE(c.shown());
+        ASSERT_EQ(world.Time().TimeScale(), 0.0f);
+        const auto* countdown = Testing::UiDriver::Shown<Engine::UI::Text>(world, "Countdown");
+        ASSERT_NE(countdown, nullptr);
+        runner.StepSeconds(3.0, kFrame);
+        EXPECT_NE(countdown->text.find(" 2 s"), std::string::npos) << countdown->text;
+        EXPECT_TRUE(c.shown()) << "not yet";
+        runner.StepSeconds(2.1, kFrame);
+        EXPECT_FALSE(c.shown());
+        EXPECT_EQ(world.Time().TimeScale(), 1.0f) << "the play goes on";
+        EXPECT_TRUE(level->IsLevelRunning());
+        EXPECT_FALSE(quitGate.WantsToQuit());
+    }
+}
+
 TEST_F(CatLockTest, SwitchedOffInTheSettingsPopUpATapActsAtOnceAgain) {
     auto* choice = world.FindComponent<UI::Menu::LevelChoose::LevelChooseMenu>();
     Step();
@@ -194,6 +229,8 @@ TEST_F(CatLockTest, SwitchedOffInTheSettingsPopUpATapActsAtOnceAgain) {
     ui.TapOn(*gameplay->pauseButton);
     EXPECT_EQ(world.Time().TimeScale(), 0.0f) << "a tap pauses";
     EXPECT_FALSE(guard->Locked());
+    runner.StepSeconds(UI::CatLock::kLongestPauseSeconds + 1.0, kFrame);
+    EXPECT_EQ(world.Time().TimeScale(), 0.0f) << "and the pause is the owner's for as long as it likes";
 }
 
 TEST_F(CatLockTest, DuringALockedPlayKeysAreDroppedAndClosingTheWindowAsksWithAHeldConfirmation) {
@@ -220,6 +257,40 @@ TEST_F(CatLockTest, DuringALockedPlayKeysAreDroppedAndClosingTheWindowAsksWithAH
     EXPECT_FALSE(gate.WantsToQuit()) << "a hold alone does not quit";
     Answer();
     EXPECT_TRUE(gate.WantsToQuit());
+}
+
+TEST_F(CatLockTest, KeysDoNothingOnEveryScreenTheCatReachesWhileTheOwnersScreensKeepThem) {
+    DesktopQuitGate quitGate(world);
+    auto* choice = world.FindComponent<UI::Menu::LevelChoose::LevelChooseMenu>();
+    Step();
+    const auto keys = [&](const char* where, bool reach) { EXPECT_EQ(quitGate.KeysReachTheGame(), reach) << where; };
+    keys("the level choice", true);
+    ui.TapOn(*choice->historyButton);
+    keys("the history", true);
+    ui.TapOn(*Shown("Back Button"));
+    ui.TapOn(*choice->signInButton);
+    keys("the sign-in screen", true);
+    ui.TapOn(*Shown("Close Button"));
+    ui.TapOn(*choice->SpawnedLevelBanners().front()->bannerButton);
+    keys("the settings pop-up", true);
+    ui.TapOn(*choice->levelSettingsPopUp->closeButton);
+
+    loader->LoadLevel(loader->GameLevelDatas().front(), {3, 1.0f, 30.0f});
+    Step();
+    keys("the play", false);
+    HoldAndAnswer(*gameplay->pauseButton);
+    keys("its pause", false);
+    Hold(*gameplay->pausePopUp->unpauseButton, 2.1);
+    Testing::PlayWithAPaw(runner, [this](int) { return level->IsLevelRunning(); });
+    ASSERT_NE(Shown("X2 Button"), nullptr) << "the timed play ended by itself, with the offer";
+    keys("its finish, the offer open", false);
+    HoldAndAnswer(*Shown("No Thanks Button"));
+    keys("its finish, done", false);
+    runner.StepSeconds(120.0, kFrame);
+    EXPECT_TRUE(finish->GetGameObject().ActiveInHierarchy()) << "left alone, it stays";
+    HoldAndAnswer(*Shown("Home Button"));
+    Testing::StepPastTheSplash(runner);
+    keys("the level choice again", true);
 }
 
 TEST_F(CatLockTest, HoweverTheGameEndsThePlaysPointsAreCreditedFirstWithoutTheOffer) {

@@ -323,6 +323,13 @@ TEST_F(ScreensFlowTest, TheSettingsSwitchesStoreTheOwnersSettingsAndTheSoundSwit
     EXPECT_EQ(preferences.store.GetString("soundState"), "false");
     ui.TapOn(*buzz);
     EXPECT_EQ(preferences.store.GetString("vibrationState"), "false");
+    const auto& settings = *choice->levelSettingsPopUp;
+    EXPECT_EQ(LabelText(settings, "Pause Length Value"), "0:15") << "a paused play goes on after 15 s, as it comes";
+    auto* pauseLength = Testing::UiDriver::Shown<Engine::UI::Slider>(world, "Pause Length Slider");
+    ASSERT_NE(pauseLength, nullptr);
+    ui.Tap(Testing::UiDriver::PointAcross(*pauseLength, 0.02f));
+    EXPECT_EQ(preferences.store.GetInt(UI::CatLock::PAUSE_SECONDS_KEY), 5);
+    EXPECT_EQ(LabelText(settings, "Pause Length Value"), "0:05");
 
     Restart(); // Home: with the stored settings
     EXPECT_FALSE(world.Audio().SoundOn());
@@ -332,6 +339,7 @@ TEST_F(ScreensFlowTest, TheSettingsSwitchesStoreTheOwnersSettingsAndTheSoundSwit
     ASSERT_NE(sound, nullptr);
     EXPECT_FALSE(sound->IsOn());
     EXPECT_FALSE(Testing::UiDriver::ShownToggle(world, "Buzz Switch")->IsOn());
+    EXPECT_EQ(LabelText(*choice->levelSettingsPopUp, "Pause Length Value"), "0:05");
     ui.TapOn(*sound);
     EXPECT_TRUE(world.Audio().SoundOn());
 }
