@@ -237,7 +237,7 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
     const std::vector<int> pauseLengths = {5, 10, 15, 30, 60};
     const auto [pauseSlider, pauseValue] =
         sliderRow("Pause Length", "settings_pause_ends", -114, static_cast<float>(pauseLengths.size() - 1));
-    auto& pauseLength = pauseSlider.GetGameObject().AddComponent<PauseLengthSlider>();
+    auto& pauseLength = pauseValue.GetGameObject().AddComponent<PauseLengthSlider>();
     pauseLength.slider = pauseSlider;
     pauseLength.label = pauseValue;
     pauseLength.seconds = pauseLengths;
