@@ -164,7 +164,6 @@ Button& TextButton(World& world, GameObject& parent, const char* name, const Pla
 Slider& MakeSlider(World& world, GameObject& parent, const char* name, const Place& place, bool withHandle) {
     GameObject& object = UiObject(world, parent, name, place);
     AddImage(object, Color::White(), "ui/slider_track.svg");
-    object.GetComponent<RectTransform>()->keepsLeftToRight = true; // the fill and the handle follow the value
     auto& slider = object.AddComponent<Slider>();
     slider.fillImage = AddImage(UiObject(world, object, "Fill", Fill()), Color::White(), "ui/slider_fill.svg", false);
     if (withHandle) {
@@ -215,9 +214,12 @@ HoldToActivate& AddHold(World& world, Button& button, const std::string& hintKey
 Toggle& MakeSwitch(World& world, GameObject& parent, const char* name, const Place& place) {
     GameObject& object = UiObject(world, parent, name, place);
     auto& toggle = object.AddComponent<Toggle>();
-    toggle.targetGraphic = AddImage(object, Color::White(), "ui/switch_off.svg");
+    Image& off = AddImage(object, Color::White(), "ui/switch_off.svg");
+    toggle.targetGraphic = off;
     GameObject& on = UiObject(world, object, "On", Fill());
-    AddImage(on, Color::White(), "ui/switch_on.svg", false);
+    Image& onPicture = AddImage(on, Color::White(), "ui/switch_on.svg", false);
+    // Read from the right, on is the knob at the left.
+    off.mirrorsInRightToLeft = onPicture.mirrorsInRightToLeft = true;
     toggle.graphic = on;
     return toggle;
 }

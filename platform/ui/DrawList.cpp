@@ -93,6 +93,9 @@ private:
         element.visibleRect = element.rect;
         if (element.image) {
             element.visibleRect.width *= element.image->VisibleFraction();
+            if (placement.mirrored) {
+                element.visibleRect.x = element.rect.XMax() - element.visibleRect.width;
+            }
         }
         element.pixelScale = std::fabs(placement.scale.y);
         element.color = graphic.color;

@@ -63,7 +63,7 @@ Placement PlaceChild(const GameObject& child, const Placement& parent) {
     placed.local = {left, -size.y * rect->pivot.y, size.x, size.y};
     placed.offset = parent.ToScreen(pivotInParent);
     placed.scale = {parent.scale.x * localScale.x, parent.scale.y * localScale.y};
-    placed.mirrored = parent.mirrored && !rect->keepsLeftToRight;
+    placed.mirrored = parent.mirrored;
     return placed;
 }
 

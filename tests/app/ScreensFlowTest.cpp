@@ -6,6 +6,9 @@
 #include "gameplay/Level/LevelManager.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/services/FileStringTableSource.h"
+#include "platform/ui/DrawList.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "tests/app/support/PawPlay.h"
 #include "tests/app/support/Splash.h"
@@ -380,6 +383,31 @@ TEST_F(ScreensFlowTest, EveryTextKeyOfTheScreensIsInTheEnglishTableAndEveryLabel
         EXPECT_TRUE(covered.count(label)) << label->GetGameObject().Name() << " has no font setter";
     }
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+TEST_F(ScreensFlowTest, InArabicTheSettingsPopUpReadsFromTheRightItsSlidersSwitchesAndSpeedToo) {
+    Engine::Headless::HeadlessServices arabic(std::string(kAssets) + "/strings", {"ar-SA"});
+    ToLevelChoice();
+    ui.TapOn(*Tiles()[0]->bannerButton);
+    const auto& settings = *choice->levelSettingsPopUp;
+    EXPECT_EQ(LabelText(settings, "Speed Value"), "1\u00D7") << "the sign first, at the right";
+    auto* targets = Testing::UiDriver::Shown<Engine::UI::Slider>(world, "Targets Slider");
+    ASSERT_NE(targets, nullptr);
+    ui.Tap(Testing::UiDriver::PointAcross(*targets, 0.98f));
+    EXPECT_EQ(targets->Value(), targets->minValue) << "the fewest at its right end";
+    ui.Tap(Testing::UiDriver::PointAcross(*targets, 0.02f));
+    EXPECT_EQ(targets->Value(), targets->maxValue);
+    int switchPictures = 0;
+    for (const Engine::UI::UiElement& element : Engine::UI::CollectDrawList(world)) {
+        const Engine::Transform* parent = element.graphic->GetGameObject().GetTransform().Parent();
+        const std::string& name = element.graphic->GetGameObject().Name();
+        if (element.image && (name == "Sound Switch" || (parent && parent->GetGameObject().Name() == "Sound Switch"))) {
+            ++switchPictures;
+            EXPECT_TRUE(element.mirrored && element.image->mirrorsInRightToLeft)
+                << name << ": drawn turned, its knob at the left when on";
+        }
+    }
+    EXPECT_EQ(switchPictures, 2) << "off, and on over it";
 }
 
 TEST_F(ScreensFlowTest, InJapaneseEveryShownLabelTakesTheJapaneseFace) {
