@@ -540,24 +540,34 @@ Engine::SpriteAsset SpriteOf(const char* path) {
     return sprite;
 }
 
-/// The chart of the history screen: one slot per play kept, each with its
-/// bar standing on the slot's bottom and the best play's star on top of it.
+/// The chart of the history screen: a slot for each play kept (the screen
+/// spreads those in use over the chart), each with its bar standing on a
+/// stub on the slot's bottom, its catches above it and, on the best play's,
+/// the star above those.
 void AuthorHistoryChart(World& world, GameObject& screen, HistoryMenu& menu, std::size_t plays) {
-    GameObject& chart = UiObject(world, screen, "Chart", Inset(60, 60, 230, 1920 - 230 - 380));
+    // As wide as the list below: thirty plays' catches side by side.
+    GameObject& chart = UiObject(world, screen, "Chart", Inset(40, 40, 230, 1920 - 230 - 380));
     AddImage(chart, kBarShade, {}, false);
     Label(world, screen, "Chart Caption", At({0.5f, 1.0f}, {960, 56}, {0, -614}, {0.5f, 1.0f}), {36.0f, kCream},
           "history_chart_caption");
-    const float slot = 1.0f / static_cast<float>(plays);
+    constexpr float kStub = 8;
+    constexpr float kCatchesHeight = 40;
     for (std::size_t i = 0; i < plays; ++i) {
-        const float left = slot * static_cast<float>(i);
+        // Room above the tallest bar for its catches and the star.
         GameObject& column =
-            UiObject(world, chart, "Chart Slot", {{left, 0.0f}, {left + slot, 0.84f}, {0.5f, 0.5f}, {0, 0}, {0, 12}});
-        GameObject& bar = UiObject(world, column, "Bar", {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.0f}, {-12, 0}, {}});
+            UiObject(world, chart, "Chart Slot", {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.0f}, {0, -112}, {0, 12}});
+        GameObject& bar = UiObject(world, column, "Bar", {{0.4f, 0.0f}, {0.6f, 0.0f}, {0.5f, 0.0f}, {0, kStub}, {}});
         Engine::UI::Image& picture = AddImage(bar, kWhite, "ui/chart_bar.svg", false);
-        GameObject& star = UiObject(world, column, "Best Star", At({0.5f, 1.0f}, {52, 52}, {0, 4}, {0.5f, 0.0f}));
+        Engine::UI::Text& catches =
+            Label(world, column, "Catches", {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0, kCatchesHeight}, {0, kStub}},
+                  {28.0f, kCream}, {}, "0");
+        catches.wrap = false;
+        GameObject& star =
+            UiObject(world, column, "Best Star", At({0.5f, 0.0f}, {52, 52}, {0, kStub + kCatchesHeight}, {0.5f, 0.0f}));
         AddImage(star, kWhite, "ui/best_star.svg", false);
         star.SetActive(false);
-        menu.bars.push_back({column, *bar.GetComponent<Engine::UI::RectTransform>(), picture,
+        menu.bars.push_back({*column.GetComponent<Engine::UI::RectTransform>(),
+                             *bar.GetComponent<Engine::UI::RectTransform>(), picture, catches,
                              *star.GetComponent<Engine::UI::RectTransform>()});
     }
     menu.barSprite = SpriteOf("ui/chart_bar.svg");

@@ -100,12 +100,14 @@ protected:
 
     /// Every label takes the font its FontSetter gives it, as when its
     /// screen is enabled.
-    /// The history screen open with a play of every level, each at the
-    /// widest numbers its columns show.
+    /// The history screen open with every play it keeps (the chart's
+    /// narrowest slots), each level among them, each at the widest numbers
+    /// its columns show.
     void OpenAFullHistory() {
-        for (const auto& level : LevelCatalogue::Load(kAssets).levels) {
-            Mechanics::History::PlayHistory::Add(
-                {std::chrono::system_clock::from_time_t(1798107300), level->LevelName(), 899.0f, 8888, 88888});
+        const auto levels = LevelCatalogue::Load(kAssets).levels;
+        for (std::size_t play = 0; play < Mechanics::History::PlayHistory::kMostPlays; ++play) {
+            Mechanics::History::PlayHistory::Add({std::chrono::system_clock::from_time_t(1798107300),
+                                                  levels[play % levels.size()]->LevelName(), 899.0f, 8888, 88888});
         }
         auto* history = world.FindComponent<UI::Menu::HistoryMenu>();
         ASSERT_NE(history, nullptr);
