@@ -353,11 +353,13 @@ std::pair<Engine::UI::Button*, Engine::UI::Button*> TwoChoices(World& world, Gam
 
 /// The countdown of a pop-up that stops the play: under the cat lock it
 /// gives way by itself when no owner answers.
-PauseTimeout& AddPauseTimeout(World& world, GameObject& popUp, GameObject& panel, float fromTop) {
+PauseTimeout& AddPauseTimeout(World& world, GameObject& popUp, GameObject& panel, float fromTop,
+                              Engine::UI::OwnerGate& gate) {
     Engine::UI::Text& label = Label(world, panel, "Countdown", At({0.5f, 1.0f}, {820, 60}, {0, -fromTop}, {0.5f, 1.0f}),
                                     {40.0f, kBrown}, "pause_resumes_in");
     auto& timeout = popUp.AddComponent<PauseTimeout>();
     timeout.countdown = *label.GetGameObject().GetComponent<UI::LocalizedLabel>();
+    timeout.gate = gate;
     label.GetGameObject().SetActive(false);
     return timeout;
 }
@@ -372,7 +374,7 @@ PausePopUp& AuthorPause(World& world, GameObject& screen, Engine::UI::OwnerGate&
         {"Quit Button", "ui/button_home.svg", "pause_quit_button", "hold_hint_quit", true}, gate);
     popUp.unpauseButton = *resume;
     popUp.quitButton = *quit;
-    popUp.timeout = AddPauseTimeout(world, popUpObject, panel, 150);
+    popUp.timeout = AddPauseTimeout(world, popUpObject, panel, 150, gate);
     popUpObject.SetActive(false);
     return popUp;
 }
@@ -392,7 +394,7 @@ QuitConfirmPopUp& AuthorQuitConfirm(World& world, GameObject& screen, Engine::UI
         {"Quit Game Button", "ui/button_home.svg", "quit_confirm_quit", "hold_hint_quit_game", true}, gate);
     popUp.keepPlayingButton = *keepPlaying;
     popUp.quitButton = *quit;
-    popUp.timeout = AddPauseTimeout(world, popUpObject, panel, 275);
+    popUp.timeout = AddPauseTimeout(world, popUpObject, panel, 275, gate);
     popUpObject.SetActive(false);
     return popUp;
 }

@@ -28,9 +28,10 @@ namespace Game {
 ///     paw every SECONDS          from now on, a paw every SECONDS
 ///     paw stop                   no more paws
 ///     cat PAWS                   from now on, a cat's random paws all over the
-///                                screen, about PAWS a second (see RandomPaws;
-///                                the same --seed, the same paws)
-///     cat stop                   the cat goes
+///                                screen and its controls, resting, batting and
+///                                walking on the keys, about PAWS a second (see
+///                                RandomPaws; the same --seed, the same paws)
+///     cat stop                   the cat goes (what it did goes to the log)
 ///     wait NAME                  frames go on, in real time, until an object
 ///                                called NAME is on screen (what a service
 ///                                answering brings: a sign-in); the steps

@@ -52,7 +52,8 @@ std::string WhatIsOnScreen(const Engine::World& world, Engine::Sdl::Application&
 
 ScriptPlayer::ScriptPlayer(Engine::Sdl::Application& app, Engine::World& world, PlayScript script, Settings settings)
     : app_(app), world_(world), script_(std::move(script)), settings_(std::move(settings)), paw_(world, app.Touches()),
-      cat_(app.Touches(), world.Screen(), settings_.seed) {}
+      cat_(app.Touches(), world.Screen(), settings_.seed,
+           [&world](std::vector<Engine::Rect>& controls) { ControlsInView(world, controls); }) {}
 
 bool ScriptPlayer::Play() {
     std::error_code error;
@@ -128,10 +129,16 @@ bool ScriptPlayer::Do(const PlayScript::Step& step) {
         cat_.Start(step.interval, now);
         Engine::Log::Info(Engine::Format("Script %.2f s: a cat paws about %g times a second", now, step.interval));
         return true;
-    case PlayScript::Action::CatStop:
+    case PlayScript::Action::CatStop: {
         cat_.Stop();
-        Engine::Log::Info(Engine::Format("Script %.2f s: the cat goes after %d paws", now, cat_.Paws()));
+        const RandomPaws::Figures& cat = cat_.Counts();
+        Engine::Log::Info(Engine::Format("Script %.2f s: the cat goes after %d paws", now, cat.paws));
+        Engine::Log::Info(Engine::Format("Script %.2f s: of them %d rests of 2 s or more (%d on or around a control), "
+                                         "%d bursts, %d swipes, %d with several pads; and %d keys",
+                                         now, cat.longRests, cat.longRestsOnControls, cat.bursts, cat.swipes,
+                                         cat.severalPads, cat.keys));
         return true;
+    }
     case PlayScript::Action::WaitFor:
     case PlayScript::Action::WaitGone:
         return Wait(step);

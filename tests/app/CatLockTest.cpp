@@ -207,6 +207,12 @@ TEST_F(CatLockTest, APopUpThatStopsThePlayGivesWayByItselfWhenNoOwnerAnswersCoun
         runner.StepSeconds(3.0, kFrame);
         EXPECT_NE(countdown->text.find(" 2 s"), std::string::npos) << countdown->text;
         EXPECT_TRUE(c.shown()) << "not yet";
+        Button* quit = Shown("Quit Button") ? Shown("Quit Button") : Shown("Quit Game Button");
+        ASSERT_NE(quit, nullptr);
+        ownerGate->Ask(*quit);
+        runner.StepSeconds(4.0, kFrame);
+        EXPECT_TRUE(c.shown()) << "the time stands while an owner answers the gate";
+        ownerGate->Dismiss();
         runner.StepSeconds(2.1, kFrame);
         EXPECT_FALSE(c.shown());
         EXPECT_EQ(world.Time().TimeScale(), 1.0f) << "the play goes on";

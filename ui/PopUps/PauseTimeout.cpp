@@ -23,7 +23,7 @@ void PauseTimeout::End() {
 }
 
 void PauseTimeout::OnFrame() {
-    if (!running_) {
+    if (!running_ || (gate && gate->IsAsking())) {
         return;
     }
     // Real time: the play itself stands still meanwhile.

@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/OwnerGate.h"
 #include "ui/LocalizedLabel.h"
 
 namespace Game::UI::PopUps {
@@ -11,12 +12,14 @@ namespace Game::UI::PopUps {
 /// under the cat lock the pop-up gives way by itself once the owner's
 /// CatLock::PauseSeconds of real time have passed with no answer, so that
 /// a pause an owner never ends cannot strand the cat's play. Meanwhile
-/// `countdown` shows the whole seconds left in place of its "{0}". Without
-/// the lock it never runs and its countdown stays hidden.
+/// `countdown` shows the whole seconds left in place of its "{0}", and the
+/// time stands while `gate` asks (an owner is answering). Without the lock
+/// it never runs and its countdown stays hidden.
 class PauseTimeout final : public Engine::Component {
 public:
     // Authored.
     Engine::Ref<LocalizedLabel> countdown;
+    Engine::Ref<Engine::UI::OwnerGate> gate;
 
     /// Raised once the time is up; the pop-up gives way.
     Engine::Event<> OnTimeUp;
