@@ -10,7 +10,7 @@
 # anything, answers the owner gate, closes the game with a key, or when the
 # points of the play are not its catches; with the lock off the same paws
 # must leave. The script player steps fixed frames of 1/60 s as fast as the
-# machine goes: the default 32 minutes of play take about seven minutes on
+# machine goes: the default 32 minutes of play take about five minutes on
 # one core. ctest plays two seeds for three minutes each (CatLockRunTest).
 set -uo pipefail
 

@@ -20,8 +20,11 @@ namespace Game {
 ///     tap NAME [X Y]             a finger down on the UI object called NAME
 ///                                (the first one on screen; quote a name with
 ///                                spaces), at the fractions X, Y of its
-///                                rectangle (its middle by default), and up
-///                                again in the next frame
+///                                rectangle (its middle by default; X from
+///                                the side its reader starts at, the right in
+///                                a language read from the right, so that a
+///                                slider's end is the same value in any), and
+///                                up again in the next frame
 ///     hold NAME SECONDS [X Y]    a finger down on it as tap puts it, up again
 ///                                SECONDS later (the cat lock's hold)
 ///     paw                        a paw on a catchable in view, as a cat would

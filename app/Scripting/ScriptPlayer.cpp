@@ -12,6 +12,7 @@
 #include "platform/ui/Layout.h"
 #include "ui/PopUps/PopUp.h"
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 
@@ -176,7 +177,12 @@ bool ScriptPlayer::Press(const PlayScript::Step& step) {
         return false;
     }
     const Engine::Rect& rect = found->rect;
-    const Engine::Vector2 at{rect.x + step.at.x * rect.width, rect.y + step.at.y * rect.height};
+    // Across from where its reader starts: a slider's end means the same value in every language.
+    const std::optional<Engine::UI::Placement> placement = Engine::UI::PlacementOf(*found->object);
+    const float across = placement && placement->mirrored ? 1.0f - step.at.x : step.at.x;
+    // Inside it, its far edges too (the rectangle ends just short of them).
+    const Engine::Vector2 at{std::min(rect.x + across * rect.width, rect.XMax() - 0.5f),
+                             std::min(rect.y + step.at.y * rect.height, rect.YMax() - 0.5f)};
     app_.Touches().Press(kTapFinger, at);
     fingerDown_ = true;
     const bool hold = step.action == PlayScript::Action::Hold;
