@@ -98,10 +98,20 @@ BrowserGame::BrowserGame(Engine::Web::PersistentFolder::Mounted storage, GameSet
     screens_ = std::make_unique<WebScreenServices>(kAssets);
     app_->Ui().SetLanguage(screens_->Language());
     screens_->ShowLanguageOnPage();
+    app_->SetQuitGate(this);
     world_.LoadScene(0);
 }
 
-BrowserGame::~BrowserGame() = default;
+BrowserGame::~BrowserGame() {
+    if (app_) {
+        app_->SetQuitGate(nullptr);
+    }
+}
+
+bool BrowserGame::KeysReachTheGame() {
+    const UI::PlayGuard* guard = UI::PlayGuard::Current(world_, guard_);
+    return !guard || !guard->KeysLocked();
+}
 
 void BrowserGame::Frame() {
     app_->RunFrame();
