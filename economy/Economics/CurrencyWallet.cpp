@@ -56,6 +56,10 @@ void CurrencyWallet::SetCurrencyValue(double value, bool exact) {
         return;
     }
     currencyValue = *held;
+    // What the handlers keep of the change (the account's mark of coins the
+    // cloud has not heard of yet) reaches the disk in the balance's own
+    // write: a crash between two writes would leave a balance unmarked.
+    const DataStorage::Together together;
     DataStorage::SetFloat(key, currencyValue);
     OnValueChanged.Raise(*this, currencyValue);
 }

@@ -1,5 +1,8 @@
+#include "economy/DataStorage.h"
 #include "economy/Economics/CurrencyManager.h"
 #include "economy/Economics/CurrencyWallet.h"
+#include "platform/services/Platform.h"
+#include "tests/support/DiskStatesStore.h"
 #include "tests/support/ProvidedPreferences.h"
 #include "tests/support/WorldFixture.h"
 
@@ -156,6 +159,23 @@ TEST_F(CurrencyTest, ABalanceAFloatCannotHoldExactlyIsRefusedWithOneLineAndNoCoi
         EXPECT_EQ(told, 0) << c.name;
         EXPECT_EQ(log.Errors().size(), 1u) << c.name;
     }
+}
+
+TEST_F(CurrencyTest, AChangeAndWhatItsHandlersKeepOfItReachTheDiskInOneWrite) {
+    Testing::DiskStatesStore disk;
+    const Services::ProvidedService<Services::PreferencesStore> provided(disk);
+    CurrencyWallet& coins = Wallet();
+    // As the account manager marks the coins the cloud has not heard of yet.
+    coins.OnValueChanged.Subscribe([](CurrencyWallet&, float balance) {
+        Game::Mechanics::DataStorage::SetInt("marked", static_cast<int>(balance));
+    });
+    disk.states.clear();
+
+    coins.AddValue(6.0f);
+
+    ASSERT_EQ(disk.states.size(), 1u) << "one write, so no crash can keep the balance without its mark";
+    EXPECT_EQ(std::get<float>(disk.states[0].at("coins")), 6.0f);
+    EXPECT_EQ(std::get<std::int32_t>(disk.states[0].at("marked")), 6);
 }
 
 TEST_F(CurrencyTest, TheRegistryAnswersWithTheFirstWalletOfACurrency) {
