@@ -95,8 +95,19 @@ void GameProcess::Signal(int signal) {
 }
 
 int GameProcess::Wait() {
+    // A game that ignores what should end it fails the test instead of
+    // hanging it until ctest's own limit: a failure, not a measure.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     int status = 0;
-    waitpid(running_, &status, 0);
+    while (waitpid(running_, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            ADD_FAILURE() << "the game never ended";
+            kill(running_, SIGKILL);
+            waitpid(running_, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     running_ = -1;
     output_ = ReadText(outputFile_);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

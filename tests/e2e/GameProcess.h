@@ -41,7 +41,8 @@ public:
     /// Sends `signal` to the running game.
     void Signal(int signal);
     /// Waits for the running game to end; its exit code, or -1 (a signal
-    /// ended it).
+    /// ended it). A game still running after two minutes fails the test and
+    /// is killed.
     int Wait();
     /// What the running game has written to its console so far.
     std::string OutputSoFar() const;
