@@ -15,6 +15,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/OwnerGate.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -31,12 +32,15 @@
 #include "ui/Menu/MenuManager.h"
 #include "ui/Menu/SignInMenu.h"
 #include "ui/Menu/SplashScreenMenu.h"
+#include "ui/NotSavingNotice.h"
 #include "ui/NumberCounter.h"
 #include "ui/PlayGuard.h"
 #include "ui/PopUps/LevelSettingsPopUp.h"
 #include "ui/PopUps/LevelSettingsSlidersValues.h"
 #include "ui/PopUps/LevelSettingsValueLabel.h"
+#include "ui/PopUps/PauseLengthSlider.h"
 #include "ui/PopUps/PausePopUp.h"
+#include "ui/PopUps/PauseTimeout.h"
 #include "ui/PopUps/QuitConfirmPopUp.h"
 #include "ui/PopUps/SettingSwitch.h"
 #include "ui/ShowOnlyTargetPlatform.h"
@@ -180,7 +184,24 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
     popUp.settingsSlidersValues = values;
     popUp.levelTitle = levelTitle;
 
+    // A row: the caption and the value above the slider.
     struct SliderRow {
+        Engine::UI::Slider& slider;
+        Engine::UI::Text& value;
+    };
+    const auto sliderRow = [&](const std::string& name, const char* captionKey, float y, float maxValue) {
+        Label(world, panel, (name + " Caption").c_str(), At({0.5f, 0.5f}, {500, 80}, {-110, y + 68}),
+              {52.0f, kInk, TextAnchor::MiddleLeft}, captionKey);
+        Engine::UI::Text& value =
+            Label(world, panel, (name + " Value").c_str(), At({0.5f, 0.5f}, {180, 80}, {270, y + 68}),
+                  {56.0f, kOrange, TextAnchor::MiddleRight}, {});
+        Engine::UI::Slider& slider =
+            MakeSlider(world, panel, (name + " Slider").c_str(), At({0.5f, 0.5f}, {680, 72}, {0, y - 20}), true);
+        slider.maxValue = maxValue;
+        slider.wholeNumbers = true;
+        return SliderRow{slider, value};
+    };
+    struct LevelRow {
         const char* name;
         const char* captionKey;
         float y;
@@ -189,28 +210,18 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
         float startValue;
         LevelSettingsValueLabel::Shows shows;
     };
-    const SliderRow rows[] = {
-        {"Targets", "settings_targets", 366, 1, 10, 3, LevelSettingsValueLabel::Shows::TargetCount},
-        {"Speed", "settings_speed", 186, 0, lastStep(values.speedValues), 2, LevelSettingsValueLabel::Shows::Speed},
-        {"Duration", "settings_duration", 6, 0, lastStep(values.durationValues), 1,
+    const LevelRow rows[] = {
+        {"Targets", "settings_targets", 372, 1, 10, 3, LevelSettingsValueLabel::Shows::TargetCount},
+        {"Speed", "settings_speed", 210, 0, lastStep(values.speedValues), 2, LevelSettingsValueLabel::Shows::Speed},
+        {"Duration", "settings_duration", 48, 0, lastStep(values.durationValues), 1,
          LevelSettingsValueLabel::Shows::Duration},
     };
     Engine::UI::Slider* sliders[3] = {};
     for (int i = 0; i < 3; ++i) {
-        const SliderRow& row = rows[i];
-        const std::string name = row.name;
-        Label(world, panel, (name + " Caption").c_str(), At({0.5f, 0.5f}, {500, 90}, {-110, row.y + 70}),
-              {52.0f, kInk, TextAnchor::MiddleLeft}, row.captionKey);
-        Engine::UI::Text& value =
-            Label(world, panel, (name + " Value").c_str(), At({0.5f, 0.5f}, {180, 90}, {270, row.y + 70}),
-                  {56.0f, kOrange, TextAnchor::MiddleRight}, {});
-        Engine::UI::Slider& slider =
-            MakeSlider(world, panel, (name + " Slider").c_str(), At({0.5f, 0.5f}, {680, 72}, {0, row.y - 20}), true);
+        const LevelRow& row = rows[i];
+        const auto [slider, value] = sliderRow(row.name, row.captionKey, row.y, row.maxValue);
         slider.minValue = row.minValue;
-        slider.maxValue = row.maxValue;
-        slider.wholeNumbers = true;
         slider.SetValueWithoutNotify(row.startValue);
-
         auto& shown = value.GetGameObject().AddComponent<LevelSettingsValueLabel>();
         shown.shows = row.shows;
         shown.slider = slider;
@@ -221,7 +232,16 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
     popUp.amountOfCatchablesSlider = *sliders[0];
     popUp.speedSlider = *sliders[1];
     popUp.playDurationSider = *sliders[2];
-    // The owner's switches, in a row under the sliders.
+
+    // The owner's own settings under them: how long a pause under the cat
+    // lock lasts, then a row of switches.
+    const std::vector<int> pauseLengths = {5, 10, 15, 30, 60};
+    const auto [pauseSlider, pauseValue] =
+        sliderRow("Pause Length", "settings_pause_ends", -114, static_cast<float>(pauseLengths.size() - 1));
+    auto& pauseLength = pauseValue.GetGameObject().AddComponent<PauseLengthSlider>();
+    pauseLength.slider = pauseSlider;
+    pauseLength.label = pauseValue;
+    pauseLength.seconds = pauseLengths;
     struct SwitchColumn {
         const char* name;
         const char* captionKey;
@@ -238,10 +258,10 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
         const SwitchColumn& column = switches[i];
         const std::string name = column.name;
         const float x = firstSwitchX + kSwitchWidth * static_cast<float>(i);
-        Label(world, panel, (name + " Caption").c_str(), At({0.5f, 0.5f}, {kSwitchWidth - 10, 70}, {x, -180}),
+        Label(world, panel, (name + " Caption").c_str(), At({0.5f, 0.5f}, {kSwitchWidth - 10, 70}, {x, -215}),
               {44.0f, kInk}, column.captionKey);
         Engine::UI::Toggle& toggle =
-            MakeSwitch(world, panel, (name + " Switch").c_str(), At({0.5f, 0.5f}, {180, 100}, {x, -270}));
+            MakeSwitch(world, panel, (name + " Switch").c_str(), At({0.5f, 0.5f}, {180, 100}, {x, -300}));
         auto& stored = toggle.GetGameObject().AddComponent<SettingSwitch>();
         stored.setting = column.setting;
         stored.toggle = toggle;
@@ -276,6 +296,13 @@ void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts
     menu.bannersParent = tiles;
     menu.bannerTemplate = TileTemplate(fonts, sounds.button);
 
+    // Between the tiles and the buttons, only while this copy saves nothing.
+    auto& notSaving = screen.AddComponent<UI::NotSavingNotice>();
+    notSaving.line = Label(world, screen, "Not Saving Notice", At({0.5f, 0.0f}, {1040, 64}, {0, 292}), {34.0f, kCream},
+                           "not_saving_notice")
+                         .GetGameObject();
+    notSaving.line->SetActive(false);
+
     menu.shareButton = IconButton(world, screen, "Share Button", At({0.5f, 0.0f}, {420, 150}, {-230, 180}),
                                   "ui/button_share.svg", "share_button", Caption::Right, kCaptionOnNight);
     menu.signInButton = IconButton(world, screen, "Sign In Button", At({0.5f, 0.0f}, {420, 150}, {230, 180}),
@@ -309,60 +336,113 @@ struct Choice {
     const char* icon;
     const char* captionKey;
     const char* holdHintKey;
+    /// A way out of the play: the hold asks the owner gate too.
+    bool gated;
 };
 
 /// The two buttons of a pop-up of the play, left and right at `y` on its
-/// panel; each takes a hold under the cat lock, its hint below it.
+/// panel; each takes a hold under the cat lock, its hint below it, within
+/// its own half of the panel so that the two hints never cover each other.
 std::pair<Engine::UI::Button*, Engine::UI::Button*> TwoChoices(World& world, GameObject& panel, float y,
-                                                               const Choice& left, const Choice& right) {
-    const Place under = At({0.5f, 0.0f}, {600, 80}, {0, -24}, {0.5f, 1.0f});
+                                                               const Choice& left, const Choice& right,
+                                                               Engine::UI::OwnerGate& gate) {
+    const Place under = At({0.5f, 0.0f}, {360, 100}, {0, -12}, {0.5f, 1.0f});
     Engine::UI::Button* buttons[2] = {};
     for (int side = 0; side < 2; ++side) {
         const Choice& choice = side == 0 ? left : right;
         Engine::UI::Button& button =
             IconButton(world, panel, choice.name, At({0.5f, 0.5f}, {300, 260}, {side == 0 ? -190.0f : 190.0f, y}),
                        choice.icon, choice.captionKey, Caption::Below, kCaptionOnPanel);
-        AddHold(world, button, choice.holdHintKey, under);
+        AddHold(world, button, choice.holdHintKey, under, choice.gated ? &gate : nullptr);
         buttons[side] = &button;
     }
     return {buttons[0], buttons[1]};
 }
 
-PausePopUp& AuthorPause(World& world, GameObject& screen) {
+/// The countdown of a pop-up that stops the play: under the cat lock it
+/// gives way by itself when no owner answers.
+PauseTimeout& AddPauseTimeout(World& world, GameObject& popUp, GameObject& panel, float fromTop,
+                              Engine::UI::OwnerGate& gate) {
+    Engine::UI::Text& label = Label(world, panel, "Countdown", At({0.5f, 1.0f}, {820, 60}, {0, -fromTop}, {0.5f, 1.0f}),
+                                    {40.0f, kBrown}, "pause_resumes_in");
+    auto& timeout = popUp.AddComponent<PauseTimeout>();
+    timeout.countdown = *label.GetGameObject().GetComponent<UI::LocalizedLabel>();
+    timeout.gate = gate;
+    label.GetGameObject().SetActive(false);
+    return timeout;
+}
+
+PausePopUp& AuthorPause(World& world, GameObject& screen, Engine::UI::OwnerGate& gate) {
     GameObject& popUpObject = UiObject(world, screen, "Pause Pop-Up", Fill());
-    GameObject& panel = PopUpPanel(world, popUpObject, {900, 576}, true);
+    GameObject& panel = PopUpPanel(world, popUpObject, {900, 700}, true);
     Label(world, panel, "Title", At({0.5f, 1.0f}, {820, 110}, {0, -40}, {0.5f, 1.0f}), kPanelTitle, "pause_title");
     auto& popUp = popUpObject.AddComponent<PausePopUp>();
     const auto [resume, quit] = TwoChoices(
-        world, panel, -60, {"Resume Button", "ui/button_resume.svg", "pause_resume_button", "hold_hint_resume"},
-        {"Quit Button", "ui/button_home.svg", "pause_quit_button", "hold_hint_quit"});
+        world, panel, -30, {"Resume Button", "ui/button_resume.svg", "pause_resume_button", "hold_hint_resume", false},
+        {"Quit Button", "ui/button_home.svg", "pause_quit_button", "hold_hint_quit", true}, gate);
     popUp.unpauseButton = *resume;
     popUp.quitButton = *quit;
+    popUp.timeout = AddPauseTimeout(world, popUpObject, panel, 150, gate);
     popUpObject.SetActive(false);
     return popUp;
 }
 
 /// Asked when the window is closed during a play with the cat lock on.
-QuitConfirmPopUp& AuthorQuitConfirm(World& world, GameObject& screen) {
+QuitConfirmPopUp& AuthorQuitConfirm(World& world, GameObject& screen, Engine::UI::OwnerGate& gate) {
     GameObject& popUpObject = UiObject(world, screen, "Quit Confirm Pop-Up", Fill());
-    GameObject& panel = PopUpPanel(world, popUpObject, {900, 700}, true);
+    GameObject& panel = PopUpPanel(world, popUpObject, {900, 800}, true);
     Label(world, panel, "Title", At({0.5f, 1.0f}, {820, 110}, {0, -40}, {0.5f, 1.0f}), kPanelTitle,
           "quit_confirm_title");
     Label(world, panel, "Message", At({0.5f, 1.0f}, {780, 120}, {0, -150}, {0.5f, 1.0f}), {44.0f, kInk},
           "quit_confirm_message");
     auto& popUp = popUpObject.AddComponent<QuitConfirmPopUp>();
     const auto [keepPlaying, quit] = TwoChoices(
-        world, panel, -120,
-        {"Keep Playing Button", "ui/button_resume.svg", "quit_confirm_keep_playing", "hold_hint_keep_playing"},
-        {"Quit Game Button", "ui/button_home.svg", "quit_confirm_quit", "hold_hint_quit_game"});
+        world, panel, -80,
+        {"Keep Playing Button", "ui/button_resume.svg", "quit_confirm_keep_playing", "hold_hint_keep_playing", false},
+        {"Quit Game Button", "ui/button_home.svg", "quit_confirm_quit", "hold_hint_quit_game", true}, gate);
     popUp.keepPlayingButton = *keepPlaying;
     popUp.quitButton = *quit;
+    popUp.timeout = AddPauseTimeout(world, popUpObject, panel, 275, gate);
     popUpObject.SetActive(false);
     return popUp;
 }
 
+/// Over every screen, hidden until a held way out of a play asks for its
+/// owner: three numbered dots at random places, to be tapped in turn, and
+/// the time left to do it. The shade lets the play show through and keeps
+/// paws off the buttons beneath while it asks.
+Engine::UI::OwnerGate& AuthorOwnerGate(World& world, GameObject& root, const UiFonts& fonts) {
+    GameObject& object = Child(world, root, "Owner Gate");
+    object.AddComponent<Engine::UI::Canvas>().sortOrder = 30;
+    AddImage(object, {0.0f, 0.0f, 0.0f, 0.25f});
+    GameObject& strip =
+        UiObject(world, object, "Instruction", {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, 220}, {}});
+    AddImage(strip, {0.0f, 0.0f, 0.0f, 0.7f}, {}, false);
+    Label(world, strip, "Label", At({0.5f, 1.0f}, {980, 130}, {0, -20}, {0.5f, 1.0f}), {56.0f, kCream},
+          "owner_gate_instruction");
+    GameObject& bar = UiObject(world, strip, "Time Left", At({0.5f, 0.0f}, {600, 32}, {0, 30}, {0.5f, 0.0f}));
+    Engine::UI::Image& timeLeft = AddImage(bar, kWhite, "ui/slider_fill.svg", false);
+    timeLeft.type = Engine::UI::Image::Type::Filled;
+
+    auto& gate = object.AddComponent<Engine::UI::OwnerGate>();
+    GameObject& field = UiObject(world, object, "Dot Field", Inset(40, 40, 260, 40));
+    for (int number = 1; number <= 3; ++number) {
+        const std::string name = "Gate Dot " + std::to_string(number);
+        GameObject& dot = UiObject(world, field, name.c_str(), At({0.5f, 0.5f}, {180, 180}));
+        AddImage(dot, kWhite, "ui/gate_dot.svg").roundHitArea = true;
+        Label(world, dot, "Number", Inset(30, 30, 30, 30), {96.0f, kInk}, {}, std::to_string(number)).raycastTarget =
+            false;
+        gate.dots.emplace_back(dot);
+    }
+    gate.field = *field.GetComponent<Engine::UI::RectTransform>();
+    gate.timeLeft = timeLeft;
+    AddFontSetter(object, fonts);
+    object.SetActive(false);
+    return gate;
+}
+
 void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts& fonts, GameplayMenu& menu,
-                    UI::PlayGuard& guard) {
+                    UI::PlayGuard& guard, Engine::UI::OwnerGate& gate) {
     GameObject& screen = menu.GetGameObject();
     // Across the whole width, 200 high, along the top edge.
     GameObject& bar = UiObject(world, screen, "Top Bar", {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, 200}, {}});
@@ -371,7 +451,7 @@ void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts
     menu.pauseButton = IconButton(world, bar, "Pause Button", At({0.0f, 0.5f}, {150, 150}, {30, 0}, {0.0f, 0.5f}),
                                   "ui/button_pause.svg", {}, Caption::None);
     // Under the bar, from the button's left edge.
-    AddHold(world, *menu.pauseButton, "hold_hint_pause", At({0.0f, 0.0f}, {560, 80}, {0, -46}, {0.0f, 1.0f}));
+    AddHold(world, *menu.pauseButton, "hold_hint_pause", At({0.0f, 0.0f}, {560, 80}, {0, -46}, {0.0f, 1.0f}), &gate);
     Engine::UI::Slider& timer =
         MakeSlider(world, bar, "Time Bar", {{0.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {-540, 56}, {-60, 0}}, false);
     timer.interactable = false; // a paw on the bar changes nothing
@@ -382,15 +462,17 @@ void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts
                               {64.0f, kWhite}, {}, "0");
     menu.pointsText = Label(world, bar, "Points Text", At({1.0f, 0.5f}, {150, 130}, {-20, 0}, {1.0f, 0.5f}),
                             {84.0f, kOrange}, {}, "0");
-    menu.pausePopUp = AuthorPause(world, screen);
+    menu.pausePopUp = AuthorPause(world, screen, gate);
     menu.levelManager = gameplay.levelManager;
     guard.levelManager = gameplay.levelManager;
-    guard.confirmation = AuthorQuitConfirm(world, screen);
+    guard.gameplay = menu;
+    guard.confirmation = AuthorQuitConfirm(world, screen, gate);
     screen.AddComponent<UI::CatLockedControls>();
     AddFontSetter(screen, fonts);
 }
 
-void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& sounds, FinishedMenu& menu) {
+void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& sounds, FinishedMenu& menu,
+                  Engine::UI::OwnerGate& gate) {
     GameObject& screen = menu.GetGameObject();
     AddImage(UiObject(world, screen, "Background", Fill()), kNight);
     GameObject& panel = UiObject(world, screen, "Panel", At({0.5f, 0.5f}, {800, 900}, {0, 140}));
@@ -410,7 +492,7 @@ void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& soun
     GameObject& balanceCoin = AuthorBalance(world, screen, At({1.0f, 1.0f}, {340, 110}, {-30, -40}, {1.0f, 1.0f}));
 
     // The offer: the pulsing x2 button (the reward-ad button) and the decline.
-    Engine::UI::Button& x2 = IconButton(world, screen, "X2 Button", At({0.5f, 0.0f}, {520, 300}, {0, 330}),
+    Engine::UI::Button& x2 = IconButton(world, screen, "X2 Button", At({0.5f, 0.0f}, {520, 300}, {0, 390}),
                                         "ui/button_x2.svg", "finish_x2_button", Caption::Below, kCaptionOnNight);
     GameObject& unavailable = UiObject(world, x2.GetGameObject(), "Unavailable", Fill());
     Engine::UI::Image& darkBg = AddImage(unavailable, kShade, {}, false);
@@ -422,7 +504,7 @@ void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& soun
     watchReward.isDoubledReward = false; // the screen credits the second half itself
     menu.x2button = x2;
     menu.watchReward = watchReward;
-    menu.noThanksButton = TextButton(world, screen, "No Thanks Button", At({0.5f, 0.0f}, {600, 100}, {0, 110}),
+    menu.noThanksButton = TextButton(world, screen, "No Thanks Button", At({0.5f, 0.0f}, {600, 100}, {0, 150}),
                                      "finish_no_thanks_button", {48.0f, kCream});
 
     // The ways out.
@@ -430,11 +512,15 @@ void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& soun
                                  "ui/button_replay.svg", "finish_play_again_button", Caption::Below, kCaptionOnNight);
     menu.toMainButton = IconButton(world, screen, "Home Button", At({0.5f, 0.0f}, {320, 280}, {200, 300}),
                                    "ui/button_home.svg", "finish_home_button", Caption::Below, kCaptionOnNight);
-    const Place above = At({0.5f, 1.0f}, {640, 80}, {0, 16}, {0.5f, 0.0f});
-    AddHold(world, x2, "hold_hint_x2", above);
-    AddHold(world, *menu.noThanksButton, "hold_hint_no_thanks", above);
-    AddHold(world, *menu.playButton, "hold_hint_play_again", above);
-    AddHold(world, *menu.toMainButton, "hold_hint_home", above);
+    // Each hint clear of the other buttons' captions and hints: the offer's
+    // above the x2 button and below "No thanks", the ways out's each above
+    // its own button, within its half.
+    AddHold(world, x2, "hold_hint_x2", At({0.5f, 1.0f}, {640, 80}, {0, 16}, {0.5f, 0.0f}), &gate);
+    AddHold(world, *menu.noThanksButton, "hold_hint_no_thanks", At({0.5f, 0.0f}, {640, 80}, {0, -8}, {0.5f, 1.0f}),
+            &gate);
+    const Place aboveItsHalf = At({0.5f, 1.0f}, {360, 100}, {0, 12}, {0.5f, 0.0f});
+    AddHold(world, *menu.playButton, "hold_hint_play_again", aboveItsHalf, &gate);
+    AddHold(world, *menu.toMainButton, "hold_hint_home", aboveItsHalf, &gate);
     screen.AddComponent<UI::CatLockedControls>();
     for (const Engine::UI::Button* button :
          {&x2, menu.noThanksButton.Get(), menu.playButton.Get(), menu.toMainButton.Get()}) {
@@ -464,24 +550,34 @@ Engine::SpriteAsset SpriteOf(const char* path) {
     return sprite;
 }
 
-/// The chart of the history screen: one slot per play kept, each with its
-/// bar standing on the slot's bottom and the best play's star on top of it.
+/// The chart of the history screen: a slot for each play kept (the screen
+/// spreads those in use over the chart), each with its bar standing on a
+/// stub on the slot's bottom, its catches above it and, on the best play's,
+/// the star above those.
 void AuthorHistoryChart(World& world, GameObject& screen, HistoryMenu& menu, std::size_t plays) {
-    GameObject& chart = UiObject(world, screen, "Chart", Inset(60, 60, 230, 1920 - 230 - 380));
+    // As wide as the list below: thirty plays' catches side by side.
+    GameObject& chart = UiObject(world, screen, "Chart", Inset(40, 40, 230, 1920 - 230 - 380));
     AddImage(chart, kBarShade, {}, false);
     Label(world, screen, "Chart Caption", At({0.5f, 1.0f}, {960, 56}, {0, -614}, {0.5f, 1.0f}), {36.0f, kCream},
           "history_chart_caption");
-    const float slot = 1.0f / static_cast<float>(plays);
+    constexpr float kStub = 8;
+    constexpr float kCatchesHeight = 40;
     for (std::size_t i = 0; i < plays; ++i) {
-        const float left = slot * static_cast<float>(i);
+        // Room above the tallest bar for its catches and the star.
         GameObject& column =
-            UiObject(world, chart, "Chart Slot", {{left, 0.0f}, {left + slot, 0.84f}, {0.5f, 0.5f}, {0, 0}, {0, 12}});
-        GameObject& bar = UiObject(world, column, "Bar", {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.0f}, {-12, 0}, {}});
+            UiObject(world, chart, "Chart Slot", {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.0f}, {0, -112}, {0, 12}});
+        GameObject& bar = UiObject(world, column, "Bar", {{0.4f, 0.0f}, {0.6f, 0.0f}, {0.5f, 0.0f}, {0, kStub}, {}});
         Engine::UI::Image& picture = AddImage(bar, kWhite, "ui/chart_bar.svg", false);
-        GameObject& star = UiObject(world, column, "Best Star", At({0.5f, 1.0f}, {52, 52}, {0, 4}, {0.5f, 0.0f}));
+        Engine::UI::Text& catches =
+            Label(world, column, "Catches", {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0, kCatchesHeight}, {0, kStub}},
+                  {28.0f, kCream}, {}, "0");
+        catches.wrap = false;
+        GameObject& star =
+            UiObject(world, column, "Best Star", At({0.5f, 0.0f}, {52, 52}, {0, kStub + kCatchesHeight}, {0.5f, 0.0f}));
         AddImage(star, kWhite, "ui/best_star.svg", false);
         star.SetActive(false);
-        menu.bars.push_back({column, *bar.GetComponent<Engine::UI::RectTransform>(), picture,
+        menu.bars.push_back({*column.GetComponent<Engine::UI::RectTransform>(),
+                             *bar.GetComponent<Engine::UI::RectTransform>(), picture, catches,
                              *star.GetComponent<Engine::UI::RectTransform>()});
     }
     menu.barSprite = SpriteOf("ui/chart_bar.svg");
@@ -679,15 +775,16 @@ MenuManager& AuthorScreens(World& world, const GameplayObjects& gameplay, const 
     auto& manager = root.AddComponent<MenuManager>();
     root.AddComponent<Mechanics::Sound::SoundSwitch>();
     auto& guard = root.AddComponent<UI::PlayGuard>();
+    Engine::UI::OwnerGate& gate = AuthorOwnerGate(world, root, fonts);
 
     auto& splash = ScreenObject<SplashScreenMenu>(world, root, "Splash Screen", 0);
     AuthorSplash(world, fonts, splash);
     auto& levelChoice = ScreenObject<LevelChoose::LevelChooseMenu>(world, root, "Level Choice Screen", 0);
     AuthorLevelChoice(world, settings, fonts, sounds, consentManager, levelChoice);
     auto& gameplayScreen = ScreenObject<GameplayMenu>(world, root, "Gameplay Screen", 0);
-    AuthorGameplay(world, gameplay, fonts, gameplayScreen, guard);
+    AuthorGameplay(world, gameplay, fonts, gameplayScreen, guard, gate);
     auto& finish = ScreenObject<FinishedMenu>(world, root, "Finish Screen", 0);
-    AuthorFinish(world, fonts, sounds, finish);
+    AuthorFinish(world, fonts, sounds, finish, gate);
     guard.finish = finish;
     // Above the others: it opens over the level-choice screen.
     auto& signIn = ScreenObject<SignInMenu>(world, root, "Sign In Screen", 10);

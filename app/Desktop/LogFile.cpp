@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -68,9 +69,15 @@ bool LogFile::OpenIn(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / kName;
     if (std::filesystem::exists(file, error)) {
         std::filesystem::rename(file, folder / kPreviousName, error);
+        // An older version's log took the umask's mode.
+        ::chmod((folder / kPreviousName).c_str(), 0600);
     }
-    const int opened = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // The user's alone, whatever the umask: a log names the player's folders and what they did.
+    const int opened = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     const int reason = errno;
+    if (opened >= 0) {
+        ::fchmod(opened, 0600); // one left in place by a rename that failed keeps its mode
+    }
     {
         // Lines may come from other threads meanwhile.
         const std::lock_guard lock(mutex_);

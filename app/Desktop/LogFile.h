@@ -13,13 +13,13 @@
 namespace Game {
 
 /// The whole log of a run, every line the game writes, in `pounce.log` in
-/// the run's data folder (readable by its owner only); the run before's is
-/// kept beside it as `pounce.log.1`, anything older goes. Warnings and
-/// errors say so at the start of their line ("warning: ", "error: "); other
-/// lines are as logged.
+/// the run's data folder; the run before's is kept beside it as
+/// `pounce.log.1`, anything older goes. Warnings and errors say so at the
+/// start of their line ("warning: ", "error: "); other lines are as logged.
 ///
 /// Lines logged before the folder is known are kept and written first, so
-/// the file begins with the start of the run. Afterwards lines gather in a
+/// the file begins with the start of the run. Both files are the user's
+/// alone (0600). Afterwards lines gather in a
 /// buffer made once and are written together: at a warning or an error (so
 /// that what went wrong is on disk at once), when the buffer is full, every
 /// `flushEvery` on a thread of the log's own, at the end of the run, and on

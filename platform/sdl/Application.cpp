@@ -200,7 +200,6 @@ void Application::RunFrame(float realDeltaSeconds) {
         FinishStartUp();
     }
     pictures_->FinishFrame();
-    text_->FinishFrame();
     const std::size_t letGo = pictures_->BytesLetGo() + text_->CacheStatistics().bytesLetGo;
     if (letGo - returnedAt_ >= kReturnAfterBytes) {
         ReturnFreedMemory();

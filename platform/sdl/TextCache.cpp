@@ -39,7 +39,7 @@ const Picture* TextCache::Find(std::string_view text, const TextStyle& style) {
     }
     ++stats_.hits;
     order_.splice(order_.begin(), order_, found->second);
-    order_.front().lastDrawn = frame_;
+    order_.front().drawnInFrame = frame_;
     return &order_.front().picture;
 }
 
@@ -55,7 +55,9 @@ const Picture* TextCache::Insert(std::string_view text, const TextStyle& style, 
         Entry{hash, std::string(text), style, std::move(texture), Picture{raw, width, height}, bytes, frame_});
     byHash_[hash] = order_.begin();
     stats_.bytes += bytes;
-    while (order_.size() > 1 && (order_.size() > maxEntries_ || stats_.bytes > maxBytes_)) {
+    // The oldest first; once it was drawn in this frame, so was every other.
+    while (order_.size() > 1 && (order_.size() > maxEntries_ || stats_.bytes > maxBytes_) &&
+           !(frame_ > 0 && order_.back().drawnInFrame == frame_)) {
         Evict(std::prev(order_.end()));
     }
     return &order_.front().picture;
@@ -75,8 +77,8 @@ void TextCache::Clear() {
     stats_.bytes = 0;
 }
 
-void TextCache::FinishFrame() {
-    while (!order_.empty() && order_.back().lastDrawn + kUnusedFrames < frame_) {
+void TextCache::NextFrame() {
+    while (!order_.empty() && order_.back().drawnInFrame + kUnusedFrames < frame_) {
         Evict(std::prev(order_.end()));
     }
     ++frame_;

@@ -16,8 +16,13 @@ namespace Engine::Sdl {
 /// Set texts kept as textures, so a label drawn every frame is set once.
 /// Bounded by a number of entries and of pixel bytes; the least recently
 /// drawn go first. A label whose text changes every frame (a counter)
-/// leaves a trail of old entries: those not drawn for kUnusedFrames go,
-/// rather than fill the cache up to its bound.
+/// leaves a trail of old entries: once frames are counted (NextFrame),
+/// those not drawn for kUnusedFrames go, rather than fill the cache up to
+/// its bound.
+///
+/// And what the current frame drew stays whatever the bounds: a screen
+/// whose texts pass them would otherwise push its own labels out, one by
+/// the next, and set every one of them again in every frame.
 class TextCache {
 public:
     struct Stats {
@@ -39,10 +44,10 @@ public:
     /// Keeps `texture` as the picture of this text in this style.
     const Picture* Insert(std::string_view text, const TextStyle& style, TexturePtr texture, int width, int height);
     void Clear();
-    /// Between frames: lets go of the texts not drawn for kUnusedFrames,
-    /// then counts the next frame.
-    void FinishFrame();
     Stats Statistics() const;
+    /// A new frame begins: the texts not drawn for kUnusedFrames go, and
+    /// the entries the last frame drew may go again.
+    void NextFrame();
 
 private:
     struct Entry {
@@ -52,7 +57,7 @@ private:
         TexturePtr texture;
         Picture picture;
         std::size_t bytes;
-        std::uint64_t lastDrawn;
+        std::uint64_t drawnInFrame;
     };
     using Order = std::list<Entry>;
 
@@ -61,8 +66,9 @@ private:
 
     std::size_t maxEntries_;
     std::size_t maxBytes_;
-    Order order_; // most recently used first
+    /// 0 until frames are counted: then the bounds alone hold.
     std::uint64_t frame_ = 0;
+    Order order_; // most recently used first
     std::unordered_map<std::uint64_t, Order::iterator> byHash_;
     Stats stats_;
 };

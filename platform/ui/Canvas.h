@@ -34,9 +34,8 @@ public:
     int sortOrder = 0;
     /// Lays the canvas out mirrored, for a language read from the right:
     /// every element's horizontal place (anchors, pivot, position, grid
-    /// cells) and text alignment swap left and right. An element that
-    /// keeps left to right (RectTransform) still sits mirrored, but its
-    /// children do not.
+    /// cells) and text alignment swap left and right, and sliders and
+    /// filled bars run from the right.
     bool rightToLeft = false;
 
     /// Screen pixels per canvas unit on a screen of this size.

@@ -93,6 +93,9 @@ private:
         element.visibleRect = element.rect;
         if (element.image) {
             element.visibleRect.width *= element.image->VisibleFraction();
+            if (placement.mirrored) {
+                element.visibleRect.x = element.rect.XMax() - element.visibleRect.width;
+            }
         }
         element.pixelScale = std::fabs(placement.scale.y);
         element.color = graphic.color;
@@ -139,7 +142,8 @@ const Graphic* TopmostRaycastTarget(const World& world, Vector2 point) {
         }
         const Graphic* hit = nullptr;
         auto test = [&](const Graphic& graphic, const Image*, const Text*, const Placement& placement) {
-            if (graphic.raycastTarget && Contains(placement.ScreenRect(), point)) {
+            const Rect rect = placement.ScreenRect();
+            if (graphic.raycastTarget && (graphic.roundHitArea ? ContainsRound(rect, point) : Contains(rect, point))) {
                 hit = &graphic;
             }
         };

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/OwnerGate.h"
 
 #include <algorithm>
 
@@ -106,7 +107,11 @@ void HoldToActivate::FollowTheHold() {
         state_ = State::Done;
         ShowRing(false);
         if (auto* button = GetGameObject().GetComponent<Button>(); button && button->IsInteractable()) {
-            button->Click();
+            if (OwnerGate* asked = gate.Get()) {
+                asked->Ask(*button);
+            } else {
+                button->Click();
+            }
         }
     }
 }

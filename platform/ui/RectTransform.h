@@ -27,9 +27,6 @@ public:
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
     Vector2 sizeDelta{100.0f, 100.0f};
-    /// On a right-to-left canvas, the element's own content stays left to
-    /// right (a slider: its fill and handle follow its value).
-    bool keepsLeftToRight = false;
 
     Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);

@@ -25,6 +25,12 @@ using Testing::ReadText;
 // Long enough that only a warning, an error, the end or a crash writes.
 constexpr std::chrono::hours kNoTimer{24};
 
+unsigned ModeOf(const std::filesystem::path& file) {
+    struct stat status {};
+    EXPECT_EQ(::stat(file.c_str(), &status), 0) << file;
+    return status.st_mode & 0777;
+}
+
 class LogFileTest : public testing::Test {
 protected:
     LogFileTest() { Log::SetConsoleEnabled(false); }
@@ -65,6 +71,22 @@ TEST_F(LogFileTest, TheFileHoldsTheWholeRunInOrderForItsOwnerOnlyAndTheRunBefore
     }
     EXPECT_EQ(Written(), "the second run\n");
     EXPECT_EQ(ReadText(folder_ / LogFile::kPreviousName), "before the folder is known\nthe first run\n");
+}
+
+TEST_F(LogFileTest, BothLogsAreTheUsersAloneWhateverTheUmaskAndAnOlderVersionLeftThem) {
+    std::ofstream(folder_ / LogFile::kName) << "an older version's run\n";
+    ASSERT_EQ(::chmod((folder_ / LogFile::kName).c_str(), 0644), 0);
+    const mode_t umask = ::umask(022);
+    {
+        LogFile log;
+        Engine::Log::Info("a line of this run");
+        EXPECT_TRUE(log.OpenIn(folder_.Path()));
+    }
+    ::umask(umask);
+    EXPECT_EQ(ModeOf(folder_ / LogFile::kName), 0600u);
+    EXPECT_EQ(ModeOf(folder_ / LogFile::kPreviousName), 0600u);
+    EXPECT_EQ(Testing::ReadText(folder_ / LogFile::kName), "a line of this run\n");
+    EXPECT_EQ(Testing::ReadText(folder_ / LogFile::kPreviousName), "an older version's run\n");
 }
 
 TEST_F(LogFileTest, LinesInPlayAllocateNothingHoweverManyFillTheBufferAndALongerLineIsWrittenWhole) {
