@@ -17,6 +17,11 @@ public:
     // Authored.
     Engine::Ref<Engine::GameObject> line;
 
+    // Whether this copy saves is settled as the game starts (a tab that
+    // takes the storage over starts the page again), else changes in a
+    // frame that runs anyway: a still screen has nothing to look out for.
+    NotSavingNotice() { SetAnimated(false); }
+
 protected:
     void OnEnabled() override;
     void OnFrame() override;

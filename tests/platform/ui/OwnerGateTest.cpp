@@ -178,4 +178,27 @@ TEST_F(OwnerGateTest, TheDotsComeAtNewPlacesEachTimeInsideTheFieldAndApart) {
     EXPECT_GT(firsts.back().x - firsts.front().x, field.width / 2) << "spread over the field";
 }
 
+// A screen on which nothing moves runs no frame until input (World::StillFor):
+// the ring, the hint and the gate's time, which run by themselves, must keep
+// its frames coming while they last, and only then.
+TEST_F(OwnerGateTest, TheRingTheHintAndTheGatesTimeKeepTheFramesOfAStillScreenComingWhileTheyRun) {
+    EXPECT_GT(world.StillFor(), 60.0) << "nothing moves";
+    runner.Touches().Press(0, UiDriver::CenterOf(*button));
+    runner.StepSeconds(0.5, kFrame);
+    EXPECT_EQ(world.StillFor(), 0.0) << "the ring fills";
+    runner.Touches().Release(0);
+    Step();
+    ASSERT_TRUE(hold->IsShowingHint());
+    EXPECT_EQ(world.StillFor(), 0.0) << "the hint counts down";
+    runner.StepSeconds(hold->hintSeconds + 0.1, kFrame);
+    EXPECT_GT(world.StillFor(), 60.0) << "the hint has gone";
+
+    HoldTheButton();
+    ASSERT_TRUE(gate->IsAsking());
+    EXPECT_EQ(world.StillFor(), 0.0) << "the gate's time runs out";
+    runner.StepSeconds(gate->answerSeconds + 0.1, kFrame);
+    EXPECT_FALSE(gate->IsAsking());
+    EXPECT_GT(world.StillFor(), 60.0) << "the gate has gone";
+}
+
 } // namespace
