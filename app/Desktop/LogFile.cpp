@@ -168,12 +168,16 @@ void LogFile::FlushPeriodically() {
     }
 }
 
-void LogFile::WriteOutOnCrash(int signal) {
-    // The lock may be held by the thread that crashed: the lines are read
-    // without it, a last one perhaps half written.
+void LogFile::WriteOutFromASignal() {
+    // The lock may be held by the thread the signal stopped: the lines are
+    // read without it, a last one perhaps half written.
     if (const LogFile* file = crashWriter.load()) {
         file->WriteOut(file->waiting_);
     }
+}
+
+void LogFile::WriteOutOnCrash(int signal) {
+    WriteOutFromASignal();
     for (std::size_t i = 0; i < kCrashSignals.size(); ++i) {
         if (kCrashSignals[i] == signal) {
             sigaction(signal, &previousActions[i], nullptr);

@@ -45,7 +45,10 @@ public:
 
     void Write(Engine::LogLevel level, std::string_view line) override;
     /// Writes what waits now.
-    void Flush();
+    void Flush() override;
+    /// Writes what waits from a signal handler whose process is about to
+    /// end (safe there: the lock is not taken); nothing before OpenIn.
+    static void WriteOutFromASignal();
 
 private:
     void Append(Engine::LogLevel level, std::string_view line);

@@ -20,7 +20,9 @@ int OnDisplayLost(Display* display) {
     }
     Engine::Log::Error(line);
     Mechanics::DataStorage::Save();
-    return 0; // Xlib ends the process now
+    // Xlib ends the process as this returns: no destructor writes the log.
+    Engine::Log::Flush();
+    return 0;
 }
 
 } // namespace

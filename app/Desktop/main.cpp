@@ -40,8 +40,9 @@ constexpr int kKeptTopBytes = kMappedBlockBytes;
 int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
     mallopt(M_TRIM_THRESHOLD, kKeptTopBytes);
-    // Before SDL starts, which would otherwise take them as a close request.
-    Game::EndSignals::Catch();
+    // Before SDL starts, which would otherwise take them as a close request;
+    // a second signal that ends the process at once still writes the log.
+    Game::EndSignals::Catch(&Game::LogFile::WriteOutFromASignal);
     // Every line of the run, from the first; the file opens once the data folder is known.
     Game::LogFile logFile;
     std::string error;
@@ -82,6 +83,12 @@ int main(int argc, char** argv) {
         options.settings.empty() ? Game::GameSettings::Load(assets) : Game::GameSettings::LoadFile(options.settings);
     Game::GameScene scene(Game::LevelCatalogue::Load(assets), settings, Game::SoundCatalogue::Load(assets));
     Engine::World world(options.Screen());
+    // A signal is answered at once, on a still screen too: its line on the
+    // disk, and the frame loop woken to end the game.
+    const Game::EndSignals::Watch endWatch([&world] {
+        Engine::Log::Flush();
+        world.MainThread().Wake();
+    });
     const Game::StandInAdServices adServices(world, settings, services.Preferences());
     // A run kept in a folder other than the player's keeps its sign-in
     // there too, out of the desktop's secret store; a copy that plays

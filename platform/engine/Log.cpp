@@ -83,6 +83,13 @@ bool Log::IsHeard() {
     return State().heard.load(std::memory_order_relaxed);
 }
 
+void Log::Flush() {
+    std::lock_guard lock(State().mutex);
+    for (LogSink* sink : State().sinks) {
+        sink->Flush();
+    }
+}
+
 void Log::AddSink(LogSink& sink) {
     std::lock_guard lock(State().mutex);
     State().sinks.push_back(&sink);

@@ -14,6 +14,8 @@ enum class LogLevel { Info, Warning, Error };
 class LogSink {
 public:
     virtual void Write(LogLevel level, std::string_view line) = 0;
+    /// Writes out what it keeps waiting, if anything (Log::Flush).
+    virtual void Flush() {}
 
 protected:
     ~LogSink() = default;
@@ -38,6 +40,11 @@ public:
     /// Whether a line logged now would reach anyone (the console or a
     /// sink): a caller can skip composing a line that nobody reads.
     static bool IsHeard();
+
+    /// Has every sink write out what it keeps waiting: before the process
+    /// ends in a way that runs no destructor (Xlib's exit on a lost
+    /// display), or is asked to end (a signal).
+    static void Flush();
 
     static void AddSink(LogSink& sink);
     static void RemoveSink(LogSink& sink);

@@ -15,6 +15,13 @@ void MainThreadQueue::SetWakeUp(std::function<void()> wakeUp) {
     wakeUp_ = std::move(wakeUp);
 }
 
+void MainThreadQueue::Wake() {
+    std::lock_guard lock(mutex_);
+    if (wakeUp_) {
+        wakeUp_();
+    }
+}
+
 void MainThreadQueue::RunPosted() {
     std::vector<std::function<void()>> work;
     {

@@ -15,6 +15,9 @@ public:
     /// Called on the posting thread after each post, so that a frame loop
     /// waiting on a still screen wakes for the work; nothing to clear it.
     void SetWakeUp(std::function<void()> wakeUp);
+    /// Wakes the frame loop with nothing posted: something it asks about
+    /// outside the world changed (a signal asked the game to end).
+    void Wake();
     /// Runs what was posted before this call; work posted meanwhile waits
     /// for the next frame.
     void RunPosted();

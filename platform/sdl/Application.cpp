@@ -44,11 +44,11 @@ constexpr int kFirstFontSize = 32;
 constexpr std::size_t kReturnAfterBytes = 1u << 20;
 // The room at the top of the heap that a frame's temporary blocks use.
 constexpr std::size_t kKeptTopBytes = 1u << 20;
-// A still screen wakes this often at least, to see the events of a driver
-// whose wait cannot (offscreen: a signal's quit).
-constexpr double kLongestStillSleep = 0.25;
 // Stillness shorter than a millisecond is not worth a sleep.
 constexpr double kShortestStillSleep = 0.001;
+// SDL counts a wait in milliseconds of an int: a stillness longer than
+// this lasts until something wakes it.
+constexpr double kLongestTimedSleep = 1e6;
 
 void ReturnFreedMemory() {
 #if defined(__GLIBC__)
@@ -260,14 +260,20 @@ void Application::Run(double seconds) {
     nextFrame_ = start;
     lastFrame_ = start;
     redraw_ = true;
+    bool asleep = false;
     while (!QuitRequested()) {
         if (const double still = StillFor(); still > 0.0) {
             if (secondsLeft() <= 0.0) {
                 break;
             }
+            if (!asleep) {
+                asleep = true;
+                SayStill(still);
+            }
             SleepWhileStill(std::min(still, secondsLeft()));
             continue;
         }
+        asleep = false;
         RunFrame();
         if (secondsLeft() <= 0.0) {
             break;
@@ -284,17 +290,30 @@ double Application::StillFor() {
     return still < kShortestStillSleep ? 0.0 : still;
 }
 
+void Application::SayStill(double seconds) {
+    if (seconds < kLongestTimedSleep) {
+        Log::Write(LogLevel::Info, "A still screen: the game sleeps for %.2f s or until input", seconds);
+    } else {
+        Log::Info("A still screen: the game sleeps until input");
+    }
+}
+
 void Application::SleepWhileStill(double seconds) {
     const Uint64 before = SDL_GetPerformanceCounter();
-    const double sleep = std::min(seconds, kLongestStillSleep);
-    const auto milliseconds = static_cast<int>(std::ceil(sleep * 1000.0));
+    const bool timed = seconds < kLongestTimedSleep;
+    const int milliseconds = timed ? static_cast<int>(std::ceil(seconds * 1000.0)) : -1;
     if (eventsWake_) {
         SDL_WaitEventTimeout(nullptr, milliseconds); // the event stays queued for the next pump
     }
     {
         std::unique_lock lock(wakeMutex_);
         if (!eventsWake_) {
-            woken_.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return wakeUpAsked_; });
+            const auto wakeUpAsked = [this] { return wakeUpAsked_; };
+            if (timed) {
+                woken_.wait_for(lock, std::chrono::milliseconds(milliseconds), wakeUpAsked);
+            } else {
+                woken_.wait(lock, wakeUpAsked);
+            }
         }
         wakeUpAsked_ = false;
     }

@@ -71,9 +71,11 @@ struct ApplicationSettings {
 /// tenth of a second, so a stall does not make targets jump), the frame is
 /// drawn and shown, then the loop waits for the clock's target frame rate.
 /// A still screen (World::StillFor, with no input, nothing of the backend's
-/// own moving and the window needing no redraw) runs no frame at all: the
-/// loop sleeps until the next input, posted work or timed wait, and lets
-/// the world's clocks pass the time slept.
+/// own moving, the window needing no redraw and no way out asked for) runs
+/// no frame at all: the loop sleeps until the next input, posted work,
+/// wake (MainThreadQueue::Wake: a signal asking the game to end) or timed
+/// wait, and lets the world's clocks pass the time slept. It says so on the
+/// log as it falls asleep ("A still screen: ...").
 /// Escape, Ctrl+Q and the window's close button quit, as the QuitGate says.
 /// The World must outlive it; the World's screen size is the game's for
 /// the whole run.
@@ -143,8 +145,11 @@ private:
     /// Pumps the events, then: how many seconds nothing would change
     /// without input (0: a frame has work).
     double StillFor();
-    /// Sleeps up to `seconds`, or until an event or posted work comes, and
-    /// lets the world's clocks pass the time slept.
+    /// Says on the log that the frames stop, for how long at most.
+    static void SayStill(double seconds);
+    /// Sleeps up to `seconds` (infinity: until woken), or until an event,
+    /// posted work or a wake comes, and lets the world's clocks pass the
+    /// time slept.
     void SleepWhileStill(double seconds);
     /// Wakes a sleep of SleepWhileStill; from any thread.
     void WakeUp();

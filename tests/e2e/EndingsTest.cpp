@@ -113,6 +113,20 @@ TEST_P(SignalTest, DuringALockedPlayTheSignalCreditsThePlayAndEndsTheGame) {
     EXPECT_FALSE(kept.pendingCoins) << "credited, no longer under way";
 }
 
+// Nobody touches the level choice: the game sleeps until input, and the
+// signal must wake it (a game that never ends fails Wait).
+TEST_P(SignalTest, OnAStillLevelChoiceTheSignalEndsTheGameAtOnceAndItsLineIsInTheLog) {
+    std::filesystem::create_directories(game.PlayerData());
+    std::ofstream(game.PreferencesFile()) << R"({"consentChoice": "granted"})";
+    ASSERT_TRUE(game.Start({"--offscreen", "--data-dir", game.PlayerData().string()}));
+    ASSERT_TRUE(game.WaitForOutput("A still screen: the game sleeps until input")) << game.OutputSoFar();
+    game.Signal(GetParam());
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+    const std::string said = " asks the game to end: the play's points are credited";
+    EXPECT_NE(game.Output().find(said), std::string::npos) << game.Output();
+    EXPECT_NE(Testing::ReadText(game.PlayerData() / "pounce.log").find(said), std::string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Signals, SignalTest, ::testing::Values(SIGTERM, SIGINT),
                          [](const ::testing::TestParamInfo<int>& param) {
                              return param.param == SIGTERM ? "SIGTERM" : "SIGINT";
@@ -145,6 +159,11 @@ TEST_F(EndingsTest, WhenTheXServerGoesTheGameEndsAndTheNextStartCreditsThePlay) 
                                  std::to_string(points) + " points are credited at the next start"),
               std::string::npos)
         << game.Output();
+    const std::string log = Testing::ReadText(game.PlayerData() / "pounce.log");
+    EXPECT_NE(log.find("error: The display " + display.Name() + " is gone: the game ends"), std::string::npos)
+        << "the log's waiting lines were written before Xlib ended the process\n"
+        << log;
+    EXPECT_NE(log.find("CATCHABLE CAUGHT !!!!"), std::string::npos) << "and the play's before it";
     TheNextStartsCreditItOnce(points);
 }
 
