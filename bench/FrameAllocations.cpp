@@ -4,6 +4,7 @@
 #include "bench/HandWrittenPlay.h"
 #include "bench/PlayingGame.h"
 #include "platform/engine/RoutineFramePool.h"
+#include "platform/services/JsonFilePreferencesStore.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/TempFolder.h"
 
@@ -69,9 +70,11 @@ int CountFrameAllocations() {
     }
     bool within = true;
     for (const Case& scenario : kCases) {
-        PlayingGame game(scenario.catchables);
-        // The log as the desktop ships it: every line to pounce.log.
+        // The log and the preferences as the desktop keeps them: every line
+        // to pounce.log, the play under way to preferences.json at every catch.
         const Testing::TempFolder folder;
+        Services::JsonFilePreferencesStore preferences(folder / "preferences.json");
+        PlayingGame game(scenario.catchables, &preferences);
         Game::LogFile log;
         log.OpenIn(folder.Path());
         const Count counted = CountGame(game, scenario);
