@@ -42,8 +42,6 @@ constexpr int kFirstFontSize = 32;
 // texts) stay resident while the C library keeps them. After this much
 // has been let go they are handed back.
 constexpr std::size_t kReturnAfterBytes = 1u << 20;
-// The room at the top of the heap that a frame's temporary blocks use.
-constexpr std::size_t kKeptTopBytes = 1u << 20;
 // Stillness shorter than a millisecond is not worth a sleep.
 constexpr double kShortestStillSleep = 0.001;
 // SDL counts a wait in milliseconds of an int: a stillness longer than
@@ -52,6 +50,8 @@ constexpr double kLongestTimedSleep = 1e6;
 
 void ReturnFreedMemory() {
 #if defined(__GLIBC__)
+    // The room at the top of the heap that a frame's temporary blocks use stays.
+    constexpr std::size_t kKeptTopBytes = 1u << 20;
     malloc_trim(kKeptTopBytes);
 #endif
 }
