@@ -6,7 +6,7 @@
 #include "app/Authoring/AuthoringTools.h"
 #include "app/Authoring/UiAuthoringTools.h"
 #include "economy/History/PlayHistory.h"
-#include "economy/Sound/SoundSwitch.h"
+#include "economy/Sound/SoundVolume.h"
 #include "gameplay/Level/LevelManager.h"
 #include "platform/engine/Template.h"
 #include "platform/services/RuntimePlatform.h"
@@ -39,6 +39,7 @@
 #include "ui/PopUps/PausePopUp.h"
 #include "ui/PopUps/QuitConfirmPopUp.h"
 #include "ui/PopUps/SettingSwitch.h"
+#include "ui/PopUps/VolumeSlider.h"
 #include "ui/ShowOnlyTargetPlatform.h"
 #include "ui/UrlOpener.h"
 
@@ -159,7 +160,37 @@ Engine::Template<UI::Menu::LevelChoose::LevelBanner> TileTemplate(const UiFonts&
             }};
 }
 
-LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
+/// A row of the level settings pop-up: its caption and the value it stands
+/// for above the slider, `y` the row's middle on the panel.
+struct SliderRow {
+    const char* name;
+    const char* captionKey;
+    float y;
+    LevelSettingsValueLabel::Shows shows;
+};
+
+Engine::UI::Slider& AuthorSliderRow(World& world, GameObject& panel, const SliderRow& row,
+                                    LevelSettingsSlidersValues& values) {
+    const std::string name = row.name;
+    // The slider before its value label: whatever sets the slider as the
+    // pop-up opens has done so when the label first reads it.
+    Engine::UI::Slider& slider =
+        MakeSlider(world, panel, (name + " Slider").c_str(), At({0.5f, 0.5f}, {680, 72}, {0, row.y - 20}), true);
+    slider.wholeNumbers = true;
+    Label(world, panel, (name + " Caption").c_str(), At({0.5f, 0.5f}, {500, 90}, {-110, row.y + 70}),
+          {52.0f, kInk, TextAnchor::MiddleLeft}, row.captionKey);
+    Engine::UI::Text& value =
+        Label(world, panel, (name + " Value").c_str(), At({0.5f, 0.5f}, {180, 90}, {270, row.y + 70}),
+              {56.0f, kOrange, TextAnchor::MiddleRight}, {});
+    auto& shown = value.GetGameObject().AddComponent<LevelSettingsValueLabel>();
+    shown.shows = row.shows;
+    shown.slider = slider;
+    shown.label = value;
+    shown.values = values;
+    return slider;
+}
+
+LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen, const SoundCatalogue& sounds) {
     GameObject& popUpObject = UiObject(world, screen, "Level Settings Pop-Up", Fill());
     GameObject& panel = PopUpPanel(world, popUpObject, {880, 1420});
     // The panel picture's border is about 50 units wide: everything stays
@@ -180,55 +211,46 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
     popUp.settingsSlidersValues = values;
     popUp.levelTitle = levelTitle;
 
-    struct SliderRow {
-        const char* name;
-        const char* captionKey;
-        float y;
+    // The level's choices, each row with its range and first position.
+    struct ChoiceRow {
+        SliderRow row;
         float minValue;
         float maxValue;
         float startValue;
-        LevelSettingsValueLabel::Shows shows;
     };
-    const SliderRow rows[] = {
-        {"Targets", "settings_targets", 366, 1, 10, 3, LevelSettingsValueLabel::Shows::TargetCount},
-        {"Speed", "settings_speed", 186, 0, lastStep(values.speedValues), 2, LevelSettingsValueLabel::Shows::Speed},
-        {"Duration", "settings_duration", 6, 0, lastStep(values.durationValues), 1,
-         LevelSettingsValueLabel::Shows::Duration},
+    const ChoiceRow choices[] = {
+        {{"Targets", "settings_targets", 376, LevelSettingsValueLabel::Shows::TargetCount}, 1, 10, 3},
+        {{"Speed", "settings_speed", 210, LevelSettingsValueLabel::Shows::Speed}, 0, lastStep(values.speedValues), 2},
+        {{"Duration", "settings_duration", 44, LevelSettingsValueLabel::Shows::Duration},
+         0,
+         lastStep(values.durationValues),
+         1},
     };
-    Engine::UI::Slider* sliders[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        const SliderRow& row = rows[i];
-        const std::string name = row.name;
-        Label(world, panel, (name + " Caption").c_str(), At({0.5f, 0.5f}, {500, 90}, {-110, row.y + 70}),
-              {52.0f, kInk, TextAnchor::MiddleLeft}, row.captionKey);
-        Engine::UI::Text& value =
-            Label(world, panel, (name + " Value").c_str(), At({0.5f, 0.5f}, {180, 90}, {270, row.y + 70}),
-                  {56.0f, kOrange, TextAnchor::MiddleRight}, {});
-        Engine::UI::Slider& slider =
-            MakeSlider(world, panel, (name + " Slider").c_str(), At({0.5f, 0.5f}, {680, 72}, {0, row.y - 20}), true);
-        slider.minValue = row.minValue;
-        slider.maxValue = row.maxValue;
-        slider.wholeNumbers = true;
-        slider.SetValueWithoutNotify(row.startValue);
-
-        auto& shown = value.GetGameObject().AddComponent<LevelSettingsValueLabel>();
-        shown.shows = row.shows;
-        shown.slider = slider;
-        shown.label = value;
-        shown.values = values;
+    Engine::UI::Slider* sliders[std::size(choices)] = {};
+    for (std::size_t i = 0; i < std::size(choices); ++i) {
+        Engine::UI::Slider& slider = AuthorSliderRow(world, panel, choices[i].row, values);
+        slider.minValue = choices[i].minValue;
+        slider.maxValue = choices[i].maxValue;
+        slider.SetValueWithoutNotify(choices[i].startValue);
         sliders[i] = &slider;
     }
     popUp.amountOfCatchablesSlider = *sliders[0];
     popUp.speedSlider = *sliders[1];
     popUp.playDurationSider = *sliders[2];
-    // The owner's switches, in a row under the sliders.
+
+    // The owner's settings, for every level: the volume, then the switches
+    // in a row.
+    Engine::UI::Slider& volume = AuthorSliderRow(
+        world, panel, {"Sound", "settings_sound", -122, LevelSettingsValueLabel::Shows::VolumeStep}, values);
+    auto& storedVolume = volume.GetGameObject().AddComponent<VolumeSlider>();
+    storedVolume.slider = volume;
+    storedVolume.sample = sounds.button;
     struct SwitchColumn {
         const char* name;
         const char* captionKey;
         SettingSwitch::Setting setting;
     };
     const SwitchColumn switches[] = {
-        {"Sound", "settings_sound", SettingSwitch::Setting::Sound},
         {"Buzz", "settings_buzz", SettingSwitch::Setting::Buzz},
         {"Cat Lock", "settings_cat_lock", SettingSwitch::Setting::CatLock},
     };
@@ -238,18 +260,18 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
         const SwitchColumn& column = switches[i];
         const std::string name = column.name;
         const float x = firstSwitchX + kSwitchWidth * static_cast<float>(i);
-        Label(world, panel, (name + " Caption").c_str(), At({0.5f, 0.5f}, {kSwitchWidth - 10, 70}, {x, -180}),
+        Label(world, panel, (name + " Caption").c_str(), At({0.5f, 0.5f}, {kSwitchWidth - 10, 70}, {x, -240}),
               {44.0f, kInk}, column.captionKey);
         Engine::UI::Toggle& toggle =
-            MakeSwitch(world, panel, (name + " Switch").c_str(), At({0.5f, 0.5f}, {180, 100}, {x, -270}));
+            MakeSwitch(world, panel, (name + " Switch").c_str(), At({0.5f, 0.5f}, {180, 100}, {x, -330}));
         auto& stored = toggle.GetGameObject().AddComponent<SettingSwitch>();
         stored.setting = column.setting;
         stored.toggle = toggle;
     }
 
-    popUp.closeButton = IconButton(world, panel, "Close Button", At({0.5f, 0.5f}, {240, 200}, {-190, -520}),
+    popUp.closeButton = IconButton(world, panel, "Close Button", At({0.5f, 0.5f}, {240, 200}, {-190, -530}),
                                    "ui/button_close.svg", "settings_close_button", Caption::Below, kCaptionOnPanel);
-    popUp.submitButton = IconButton(world, panel, "Play Button", At({0.5f, 0.5f}, {240, 200}, {190, -520}),
+    popUp.submitButton = IconButton(world, panel, "Play Button", At({0.5f, 0.5f}, {240, 200}, {190, -530}),
                                     "ui/button_play.svg", "settings_play_button", Caption::Below, kCaptionOnPanel);
     popUpObject.SetActive(false);
     return popUp;
@@ -299,7 +321,7 @@ void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts
         menu.iosUrl = settings.storeLinks->ios;
     }
 
-    menu.levelSettingsPopUp = AuthorLevelSettings(world, screen);
+    menu.levelSettingsPopUp = AuthorLevelSettings(world, screen, sounds);
     AddFontSetter(screen, fonts);
 }
 
@@ -677,7 +699,7 @@ MenuManager& AuthorScreens(World& world, const GameplayObjects& gameplay, const 
 
     GameObject& root = world.CreateObject("Screens");
     auto& manager = root.AddComponent<MenuManager>();
-    root.AddComponent<Mechanics::Sound::SoundSwitch>();
+    root.AddComponent<Mechanics::Sound::SoundVolume>();
     auto& guard = root.AddComponent<UI::PlayGuard>();
 
     auto& splash = ScreenObject<SplashScreenMenu>(world, root, "Splash Screen", 0);

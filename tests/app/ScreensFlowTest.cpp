@@ -6,6 +6,7 @@
 #include "gameplay/Level/LevelManager.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/services/FileStringTableSource.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "tests/app/support/PawPlay.h"
 #include "tests/app/support/Splash.h"
@@ -310,30 +311,73 @@ TEST_F(ScreensFlowTest, EveryPlayGoesIntoTheHistoryThatTheLevelChoiceOpensNewest
     EXPECT_FALSE(history->bars[2].slot->ActiveSelf());
 }
 
-TEST_F(ScreensFlowTest, TheSettingsSwitchesStoreTheOwnersSettingsAndTheSoundSwitchSilencesTheGameAtOnce) {
+TEST_F(ScreensFlowTest, TheVolumeSliderAndTheBuzzSwitchStoreTheOwnersSettingsAndTheVolumeIsHeardAtOnce) {
     ToLevelChoice();
     ui.TapOn(*Tiles()[0]->bannerButton);
-    auto* sound = Testing::UiDriver::ShownToggle(world, "Sound Switch");
+    auto* volume = Testing::UiDriver::Shown<Engine::UI::Slider>(world, "Sound Slider");
     auto* buzz = Testing::UiDriver::ShownToggle(world, "Buzz Switch");
-    ASSERT_TRUE(sound && buzz);
-    EXPECT_TRUE(sound->IsOn()) << "on until the owner says otherwise";
+    ASSERT_TRUE(volume && buzz);
+    EXPECT_EQ(volume->Value(), 8.0f) << "the default volume until the owner says otherwise";
+    EXPECT_FLOAT_EQ(world.Audio().Volume(), 0.64f);
     EXPECT_TRUE(buzz->IsOn());
-    ui.TapOn(*sound);
-    EXPECT_FALSE(world.Audio().SoundOn());
-    EXPECT_EQ(preferences.store.GetString("soundState"), "false");
+    EXPECT_EQ(LabelText(*choice->levelSettingsPopUp, "Sound Value"), "8");
+
+    ui.DragAcross(*volume, 0.8f, 0.0f);
+    EXPECT_EQ(volume->Value(), 0.0f);
+    EXPECT_EQ(world.Audio().Volume(), 0.0f) << "silent at once";
+    EXPECT_EQ(preferences.store.GetFloat("soundVolume"), 0.0f);
+    EXPECT_EQ(preferences.store.GetString("soundState"), "false") << "an older build stays silent too";
     ui.TapOn(*buzz);
     EXPECT_EQ(preferences.store.GetString("vibrationState"), "false");
 
     Restart(); // Home: with the stored settings
-    EXPECT_FALSE(world.Audio().SoundOn());
+    EXPECT_EQ(world.Audio().Volume(), 0.0f);
     ToLevelChoice();
     ui.TapOn(*Tiles()[0]->bannerButton);
-    sound = Testing::UiDriver::ShownToggle(world, "Sound Switch");
-    ASSERT_NE(sound, nullptr);
-    EXPECT_FALSE(sound->IsOn());
+    volume = Testing::UiDriver::Shown<Engine::UI::Slider>(world, "Sound Slider");
+    ASSERT_NE(volume, nullptr);
+    EXPECT_EQ(volume->Value(), 0.0f);
     EXPECT_FALSE(Testing::UiDriver::ShownToggle(world, "Buzz Switch")->IsOn());
-    ui.TapOn(*sound);
-    EXPECT_TRUE(world.Audio().SoundOn());
+    ui.Tap(Testing::UiDriver::PointAcross(*volume, 0.5f));
+    EXPECT_EQ(volume->Value(), 5.0f);
+    EXPECT_FLOAT_EQ(world.Audio().Volume(), 0.25f) << "half way sounds about half as loud";
+    EXPECT_EQ(preferences.store.GetString("soundState"), "true");
+    ui.Tap(Testing::UiDriver::PointAcross(*volume, 0.99f));
+    EXPECT_EQ(world.Audio().Volume(), 1.0f) << "the loudest: the mix as authored";
+}
+
+TEST_F(ScreensFlowTest, AStoredVolumeOrTheEarlierSoundSwitchSetsTheMixerFromTheStartAndShowsOnTheSlider) {
+    const struct {
+        const char* stored;
+        float step;
+        float gain;
+    } cases[] = {
+        {"nothing", 8, 0.64f},         {"soundState false", 0, 0.0f},
+        {"soundState true", 8, 0.64f}, {"soundState garbage", 8, 0.64f},
+        {"soundVolume 0.3", 3, 0.09f}, {"soundVolume 7 (a hand-edited file)", 10, 1.0f},
+        {"soundVolume -2", 0, 0.0f},   {"soundVolume 0.5 beside soundState false", 5, 0.25f},
+    };
+    for (const auto& [stored, step, gain] : cases) {
+        SCOPED_TRACE(stored);
+        preferences.store.DeleteAll();
+        preferences.store.SetString(UI::CatLock::CAT_LOCK_STATE_KEY, "false");
+        const std::string what = stored;
+        if (what.starts_with("soundState ")) {
+            preferences.store.SetString("soundState", what.substr(std::string("soundState ").size()));
+        } else if (what.starts_with("soundVolume ")) {
+            preferences.store.SetFloat("soundVolume", std::stof(what.substr(std::string("soundVolume ").size())));
+            if (what.ends_with("soundState false")) {
+                preferences.store.SetString("soundState", "false");
+            }
+        }
+        Restart();
+        EXPECT_FLOAT_EQ(world.Audio().Volume(), gain);
+        ToLevelChoice();
+        ui.TapOn(*Tiles()[0]->bannerButton);
+        const auto* volume = Testing::UiDriver::Shown<Engine::UI::Slider>(world, "Sound Slider");
+        ASSERT_NE(volume, nullptr);
+        EXPECT_EQ(volume->Value(), step);
+    }
 }
 
 TEST_F(ScreensFlowTest, EveryTextKeyOfTheScreensIsInTheEnglishTableAndEveryLabelHasAFontSetter) {

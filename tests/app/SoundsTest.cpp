@@ -77,7 +77,8 @@ TEST_F(SoundsTest, AButtonClicksACatchSoundsItsKindsOwnSoundAndTheFinishJinglesA
     ASSERT_NE(tile, nullptr);
     ui.TapOn(*tile);
     EXPECT_EQ(Played(sounds.button->path), 1) << "the tile's click";
-    EXPECT_EQ(device.played.back().volume, sounds.mix.at("button").volume);
+    EXPECT_FLOAT_EQ(device.played.back().volume, sounds.mix.at("button").volume * world.Audio().Volume())
+        << "at the owner's volume";
 
     loader->LoadLevel(loader->GameLevelDatas().front(), {4, 1.0f, 5.0f});
     const std::string catchSound = catalogue.catchables.kinds.front().catchSound->path;

@@ -173,7 +173,7 @@ TEST_P(TextInEveryLanguageTest, EveryStringOfItsTableAndEveryNumberTheGameWrites
     }
     std::vector<UI::PopUps::LevelSettingsValueLabel*> values;
     world.FindComponents(values);
-    ASSERT_EQ(values.size(), 3u);
+    ASSERT_EQ(values.size(), 4u); // the three choices and the volume
     for (const auto* value : values) {
         for (const std::string& step : TextsOf(*value->label)) {
             texts.emplace_back("a settings value", step); // "×1.5", "1:00", "∞"
