@@ -5,6 +5,7 @@
 #include "app/Authoring/CatchableTemplate.h"
 #include "gameplay/CatchablesPopulationManager.h"
 #include "gameplay/GamePlaceManager.h"
+#include "gameplay/Level/AttentionCall.h"
 #include "gameplay/Level/GameLevelLoadManager.h"
 #include "gameplay/Level/LevelManager.h"
 #include "gameplay/Pools/Pool.h"
@@ -59,7 +60,7 @@ void Pools(World& world, const CatchableCatalogue& catchables) {
 
 } // namespace
 
-GameplayObjects AuthorGameplay(World& world, const LevelCatalogue& catalogue) {
+GameplayObjects AuthorGameplay(World& world, const LevelCatalogue& catalogue, const SoundCatalogue& sounds) {
     GameObject& cameraObject = world.CreateObject("Main Camera");
     cameraObject.GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
     cameraObject.AddComponent<Engine::Camera>().orthographicSize = kCameraSize;
@@ -81,6 +82,13 @@ GameplayObjects AuthorGameplay(World& world, const LevelCatalogue& catalogue) {
     auto& loader = levelObject.AddComponent<Level::GameLevelLoadManager>();
     loader.gameLevelDatas = catalogue.levels;
     loader.levelManager = levelManager;
+    auto& attention = levelObject.AddComponent<Level::AttentionCall>();
+    attention.levelLoader = loader;
+    for (const auto& [kind, identity] : catalogue.catchableKinds) {
+        if (const auto call = sounds.calls.find(kind); call != sounds.calls.end()) {
+            attention.calls.push_back({identity, call->second});
+        }
+    }
 
     return {playField, levelManager, loader};
 }

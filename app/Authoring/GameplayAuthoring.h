@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Content/LevelCatalogue.h"
+#include "app/Content/SoundCatalogue.h"
 
 namespace Engine {
 class World;
@@ -23,7 +24,7 @@ struct GameplayObjects {
 };
 
 /// The camera, background, play field, catchable pools and level play of
-/// the game scene.
-GameplayObjects AuthorGameplay(Engine::World& world, const LevelCatalogue& catalogue);
+/// the game scene, with the catchables' calls from `sounds`.
+GameplayObjects AuthorGameplay(Engine::World& world, const LevelCatalogue& catalogue, const SoundCatalogue& sounds);
 
 } // namespace Game::Authoring
