@@ -13,8 +13,9 @@ void LocalizedLabel::OnEnabled() {
     }
 }
 
-void LocalizedLabel::SetKey(std::string newKey) {
+void LocalizedLabel::SetKey(std::string newKey, std::string newArgument) {
     key = std::move(newKey);
+    argument = std::move(newArgument);
     if (IsEnabled()) {
         OnEnabled();
     }
@@ -24,7 +25,11 @@ Engine::Routine LocalizedLabel::ShowText() {
     const Engine::Future<Services::StringTableRef> loaded = table.GetTable(*this);
     co_await loaded;
     if (loaded.IsSucceeded() && label) {
-        label->text = loaded.Value()->GetLocalizedString(key);
+        std::string text = loaded.Value()->GetLocalizedString(key);
+        if (const std::size_t at = text.find("{0}"); at != std::string::npos) {
+            text.replace(at, 3, argument);
+        }
+        label->text = std::move(text);
     }
 }
 

@@ -20,9 +20,12 @@ public:
     /// Unset: the label on this component's own object.
     Engine::Ref<Engine::UI::Text> label;
     Services::LocalizedStringTable table;
+    /// Put in place of "{0}" in the text (a file's name, say).
+    std::string argument;
 
-    /// Shows the text of another key from now on (at once when enabled).
-    void SetKey(std::string newKey);
+    /// Shows the text of another key from now on (at once when enabled),
+    /// with `newArgument` in place of its "{0}".
+    void SetKey(std::string newKey, std::string newArgument = {});
 
 protected:
     void OnEnabled() override;

@@ -8,6 +8,7 @@
 #include "gameplay/Level/AttentionCall.h"
 #include "gameplay/Level/GameLevelLoadManager.h"
 #include "gameplay/Level/LevelManager.h"
+#include "gameplay/Level/PawPrintRecorder.h"
 #include "gameplay/Pools/Pool.h"
 #include "gameplay/Pools/PoolManager.h"
 #include "gameplay/RectGamePlace.h"
@@ -90,7 +91,11 @@ GameplayObjects AuthorGameplay(World& world, const LevelCatalogue& catalogue, co
         }
     }
 
-    return {playField, levelManager, loader};
+    auto& pawPrints = levelObject.AddComponent<Level::PawPrintRecorder>();
+    pawPrints.levelManager = levelManager;
+    pawPrints.background = background;
+
+    return {playField, levelManager, loader, pawPrints};
 }
 
 } // namespace Game::Authoring

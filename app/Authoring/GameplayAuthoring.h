@@ -11,6 +11,7 @@ class GamePlaceManager;
 namespace Level {
 class GameLevelLoadManager;
 class LevelManager;
+class PawPrintRecorder;
 } // namespace Level
 } // namespace Game::Mechanics::GamePlay
 
@@ -21,6 +22,7 @@ struct GameplayObjects {
     Mechanics::GamePlay::GamePlaceManager& playField;
     Mechanics::GamePlay::Level::LevelManager& levelManager;
     Mechanics::GamePlay::Level::GameLevelLoadManager& levelLoader;
+    Mechanics::GamePlay::Level::PawPrintRecorder& pawPrints;
 };
 
 /// The camera, background, play field, catchable pools and level play of

@@ -33,10 +33,12 @@
 #include "ui/Menu/SplashScreenMenu.h"
 #include "ui/NumberCounter.h"
 #include "ui/PlayGuard.h"
+#include "ui/PlayPicture.h"
 #include "ui/PopUps/LevelSettingsPopUp.h"
 #include "ui/PopUps/LevelSettingsSlidersValues.h"
 #include "ui/PopUps/LevelSettingsValueLabel.h"
 #include "ui/PopUps/PausePopUp.h"
+#include "ui/PopUps/PlayPicturePopUp.h"
 #include "ui/PopUps/QuitConfirmPopUp.h"
 #include "ui/PopUps/SettingSwitch.h"
 #include "ui/PopUps/VolumeSlider.h"
@@ -412,21 +414,45 @@ void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts
     AddFontSetter(screen, fonts);
 }
 
-void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& sounds, FinishedMenu& menu) {
+/// The picture of a play at `place` (the shape of the levels' portrait
+/// backgrounds), in a pale frame: the background, the paw prints over it.
+UI::PlayPicture& AuthorPlayPicture(World& world, GameObject& parent, const Place& place,
+                                   Mechanics::GamePlay::Level::GameLevelLoadManager& levels) {
+    GameObject& frame = UiObject(world, parent, "Play Picture", place);
+    AddImage(frame, kCream, {}, false);
+    GameObject& ground = UiObject(world, frame, "Background", Inset(8, 8, 8, 8));
+    auto& picture = frame.AddComponent<UI::PlayPicture>();
+    picture.background = AddImage(ground, kWhite, {}, false);
+    GameObject& printsObject = UiObject(world, ground, "Paw Prints", Fill());
+    Engine::UI::Image& prints = AddImage(printsObject, kWhite, "ui/paw_print.svg", false);
+    prints.type = Engine::UI::Image::Type::Stamped;
+    prints.stampSize = 0.08f;
+    picture.prints = prints;
+    picture.levels = levels;
+    return picture;
+}
+
+void AuthorFinish(World& world, const GameplayObjects& gameplay, const UiFonts& fonts, const SoundCatalogue& sounds,
+                  FinishedMenu& menu) {
     GameObject& screen = menu.GetGameObject();
     AddImage(UiObject(world, screen, "Background", Fill()), kNight);
-    GameObject& panel = UiObject(world, screen, "Panel", At({0.5f, 0.5f}, {800, 900}, {0, 140}));
+    // Side by side under the balance: the picture of the play (where the
+    // cat hunted) and the panel with the coins it earned.
+    menu.playPicture = AuthorPlayPicture(world, screen, At({0.5f, 1.0f}, {480, 841}, {-260, -180}, {0.5f, 1.0f}),
+                                         gameplay.levelLoader);
+    menu.pawPrints = gameplay.pawPrints;
+    GameObject& panel = UiObject(world, screen, "Panel", At({0.5f, 1.0f}, {490, 841}, {255, -180}, {0.5f, 1.0f}));
     AddImage(panel, kWhite, "ui/panel.svg");
-    Label(world, panel, "Title", At({0.5f, 1.0f}, {720, 140}, {0, -70}, {0.5f, 1.0f}), kPanelTitle, "finish_title");
-    Label(world, panel, "Coins Caption", At({0.5f, 0.5f}, {720, 90}, {0, 90}), kBody, "finish_coins_earned");
-    GameObject& coin = UiObject(world, panel, "Coin", At({0.5f, 0.5f}, {150, 150}, {-170, -110}));
+    Label(world, panel, "Title", At({0.5f, 1.0f}, {400, 200}, {0, -70}, {0.5f, 1.0f}), kPanelTitle, "finish_title");
+    Label(world, panel, "Coins Caption", At({0.5f, 0.5f}, {400, 120}, {0, 20}), kBody, "finish_coins_earned");
+    GameObject& coin = UiObject(world, panel, "Coin", At({0.5f, 0.5f}, {110, 110}, {-135, -190}));
     AddImage(coin, kWhite, "ui/coin.svg", false);
-    menu.earnedCoinsText = Label(world, panel, "Earned Coins Text", At({0.5f, 0.5f}, {340, 180}, {90, -110}),
-                                 {150.0f, kOrange, TextAnchor::MiddleLeft}, {}, "0");
+    menu.earnedCoinsText = Label(world, panel, "Earned Coins Text", At({0.5f, 0.5f}, {270, 180}, {65, -190}),
+                                 {140.0f, kOrange, TextAnchor::MiddleLeft}, {}, "0");
     // Shown by the reward-ad button when an ad was closed before its reward.
     // Two lines at most in every language (Arabic's are the tallest).
-    GameObject& notWatched = Label(world, panel, "Not Watched Hint", At({0.5f, 0.5f}, {660, 180}, {0, -315}),
-                                   {38.0f, kInk}, "finish_not_watched_hint")
+    GameObject& notWatched = Label(world, screen, "Not Watched Hint", At({0.5f, 0.0f}, {960, 180}, {0, 660}),
+                                   {38.0f, kCream}, "finish_not_watched_hint")
                                  .GetGameObject();
     notWatched.SetActive(false);
     GameObject& balanceCoin = AuthorBalance(world, screen, At({1.0f, 1.0f}, {340, 110}, {-30, -40}, {1.0f, 1.0f}));
@@ -560,7 +586,44 @@ void AuthorHistoryList(World& world, GameObject& screen, HistoryMenu& menu, std:
     }
 }
 
-void AuthorHistory(World& world, const UiFonts& fonts, HistoryMenu& menu) {
+/// The pictures of the plays, over the history screen: the picture, when
+/// and where, older and newer, and the owner's save and share.
+PlayPicturePopUp& AuthorPlayPictures(World& world, GameObject& screen,
+                                     Mechanics::GamePlay::Level::GameLevelLoadManager& levels) {
+    GameObject& popUpObject = UiObject(world, screen, "Play Picture Pop-Up", Fill());
+    GameObject& panel = PopUpPanel(world, popUpObject, {960, 1760});
+    const auto fromTop = [](Engine::Vector2 size, float x, float top) {
+        return At({0.5f, 1.0f}, size, {x, -top}, {0.5f, 1.0f});
+    };
+    auto& popUp = popUpObject.AddComponent<PlayPicturePopUp>();
+    Label(world, panel, "Title", fromTop({860, 110}, 0, 60), kPanelTitle, "picture_title");
+    popUp.date = Label(world, panel, "Date", fromTop({400, 70}, -210, 176), {44.0f, kInk, TextAnchor::MiddleRight}, {});
+    Engine::UI::Text& level =
+        Label(world, panel, "Level", fromTop({400, 70}, 210, 176), {44.0f, kInk, TextAnchor::MiddleLeft}, {});
+    auto& levelName = level.GetGameObject().AddComponent<UI::LocalizedLabel>();
+    levelName.label = level;
+    popUp.level = levelName;
+    popUp.picture = AuthorPlayPicture(world, panel, fromTop({540, 948}, 0, 256), levels);
+    Engine::UI::Text& line = Label(world, panel, "Outcome", fromTop({860, 90}, 0, 1210), {34.0f, kBrown}, {});
+    auto& outcome = line.GetGameObject().AddComponent<UI::LocalizedLabel>();
+    outcome.label = line;
+    popUp.outcome = outcome;
+    line.GetGameObject().SetActive(false);
+    popUp.olderButton =
+        TextButton(world, panel, "Older Button", fromTop({300, 100}, -280, 1300), "picture_older", {48.0f, kOrange});
+    popUp.newerButton =
+        TextButton(world, panel, "Newer Button", fromTop({300, 100}, 280, 1300), "picture_newer", {48.0f, kOrange});
+    popUp.saveButton = IconButton(world, panel, "Save Button", fromTop({240, 200}, -270, 1420), "ui/button_save.svg",
+                                  "picture_save", Caption::Below, kCaptionOnPanel);
+    popUp.shareButton = IconButton(world, panel, "Share Button", fromTop({240, 200}, 0, 1420), "ui/button_share.svg",
+                                   "share_button", Caption::Below, kCaptionOnPanel);
+    popUp.closeButton = IconButton(world, panel, "Close Button", fromTop({240, 200}, 270, 1420), "ui/button_close.svg",
+                                   "history_back_button", Caption::Below, kCaptionOnPanel);
+    popUpObject.SetActive(false);
+    return popUp;
+}
+
+void AuthorHistory(World& world, const GameplayObjects& gameplay, const UiFonts& fonts, HistoryMenu& menu) {
     GameObject& screen = menu.GetGameObject();
     AddImage(UiObject(world, screen, "Background", Fill()), kNight);
     Label(world, screen, "Title", At({0.5f, 1.0f}, {1000, 130}, {0, -80}, {0.5f, 1.0f}), kTitle, "history_title");
@@ -570,8 +633,12 @@ void AuthorHistory(World& world, const UiFonts& fonts, HistoryMenu& menu) {
     menu.emptyNote =
         Label(world, screen, "Empty Note", At({0.5f, 0.5f}, {900, 300}, {0, -200}), {48.0f, kCream}, "history_empty")
             .GetGameObject();
-    menu.backButton = IconButton(world, screen, "Back Button", At({0.5f, 0.0f}, {420, 130}, {0, 90}),
+    menu.backButton = IconButton(world, screen, "Back Button", At({0.5f, 0.0f}, {420, 130}, {-240, 90}),
                                  "ui/button_back.svg", "history_back_button", Caption::Right, kCaptionOnNight);
+    menu.picturesButton =
+        IconButton(world, screen, "Pictures Button", At({0.5f, 0.0f}, {420, 130}, {240, 90}), "ui/button_pictures.svg",
+                   "history_pictures_button", Caption::Right, kCaptionOnNight);
+    menu.picturePopUp = AuthorPlayPictures(world, screen, gameplay.levelLoader);
     AddFontSetter(screen, fonts);
 }
 
@@ -709,13 +776,13 @@ MenuManager& AuthorScreens(World& world, const GameplayObjects& gameplay, const 
     auto& gameplayScreen = ScreenObject<GameplayMenu>(world, root, "Gameplay Screen", 0);
     AuthorGameplay(world, gameplay, fonts, gameplayScreen, guard);
     auto& finish = ScreenObject<FinishedMenu>(world, root, "Finish Screen", 0);
-    AuthorFinish(world, fonts, sounds, finish);
+    AuthorFinish(world, gameplay, fonts, sounds, finish);
     guard.finish = finish;
     // Above the others: it opens over the level-choice screen.
     auto& signIn = ScreenObject<SignInMenu>(world, root, "Sign In Screen", 10);
     AuthorSignIn(world, fonts, signIn);
     auto& history = ScreenObject<HistoryMenu>(world, root, "History Screen", 0);
-    AuthorHistory(world, fonts, history);
+    AuthorHistory(world, gameplay, fonts, history);
 
     manager.menus = {splash, levelChoice, gameplayScreen, finish, signIn, history};
     AddClickSounds(root, sounds.button);

@@ -148,7 +148,7 @@ DesktopOptions ForThisMachine(DesktopOptions options) {
 int RunDesktop(Engine::World& world, const DesktopOptions& options, const std::filesystem::path& assetsFolder,
                const std::filesystem::path& picturesFolder) {
     if (options.headless) {
-        const DesktopScreenServices screens(world, assetsFolder, ChosenLanguages(options));
+        const DesktopScreenServices screens(world, assetsFolder, picturesFolder, ChosenLanguages(options));
         Engine::Log::Info("Asked for no window: running a short scripted start-up without a window.");
         world.LoadScene(0);
         return RunHeadlessStartup(world);
@@ -183,7 +183,7 @@ int RunDesktop(Engine::World& world, const DesktopOptions& options, const std::f
         Engine::Log::Error("No window could open: scripts/play.sh --demo plays the game offscreen instead.");
         return 1;
     }
-    DesktopScreenServices screens(world, assetsFolder, ChosenLanguages(options));
+    DesktopScreenServices screens(world, assetsFolder, picturesFolder, ChosenLanguages(options));
     screens.ShowOn(app.get());
     DesktopQuitGate gate(world);
     app->SetQuitGate(&gate);

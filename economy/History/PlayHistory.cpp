@@ -1,6 +1,8 @@
 #include "economy/History/PlayHistory.h"
 
 #include "economy/DataStorage.h"
+#include "economy/History/PawPrintCode.h"
+#include "economy/History/PawPrintTrail.h"
 #include "platform/engine/Log.h"
 
 #include <cstdint>
@@ -49,7 +51,8 @@ Json ToJson(const PlayRecord& play) {
             {"level", play.level},
             {"seconds", play.secondsPlayed},
             {"catches", play.catches},
-            {"coins", play.coins}};
+            {"coins", play.coins},
+            {"prints", PawPrintCode::Encode(play.prints, play.secondsPlayed)}};
 }
 
 // A play wrote its counts as whole numbers from 0 up; anything else (a
@@ -63,7 +66,22 @@ int CountAt(const Json& entry, const char* field) {
     return static_cast<int>(count.get<std::uint64_t>());
 }
 
-PlayRecord FromJson(const Json& entry) {
+/// The play's prints; false when they are there but cannot be read.
+bool ReadPrints(const Json& entry, PlayRecord& play) {
+    const auto stored = entry.find("prints");
+    if (stored == entry.end()) {
+        return true; // kept before there were pictures
+    }
+    const auto prints = stored->is_string() ? PawPrintCode::Decode(stored->get_ref<const std::string&>(),
+                                                                   play.secondsPlayed, PawPrintTrail::kMostPrints)
+                                            : std::nullopt;
+    if (prints) {
+        play.prints = *prints;
+    }
+    return prints.has_value();
+}
+
+PlayRecord FromJson(const Json& entry, int& picturesLeftOut) {
     PlayRecord play;
     play.endedAt = FromUtcText(entry.at("ended").get<std::string>());
     play.level = entry.at("level").get<std::string>();
@@ -75,6 +93,9 @@ PlayRecord FromJson(const Json& entry) {
     play.secondsPlayed = static_cast<float>(seconds);
     play.catches = CountAt(entry, "catches");
     play.coins = CountAt(entry, "coins");
+    if (!ReadPrints(entry, play)) {
+        ++picturesLeftOut;
+    }
     return play;
 }
 
@@ -99,15 +120,20 @@ std::vector<PlayRecord> PlayHistory::Load() {
         return plays;
     }
     int leftOut = 0;
+    int picturesLeftOut = 0;
     for (const Json& entry : list) {
         try {
-            plays.push_back(FromJson(entry));
+            plays.push_back(FromJson(entry, picturesLeftOut));
         } catch (const std::exception&) {
             ++leftOut;
         }
     }
     if (leftOut > 0) {
         Engine::Log::Error("The play history: " + std::to_string(leftOut) + " entries that are no play left out");
+    }
+    if (picturesLeftOut > 0) {
+        Engine::Log::Error("The play history: the paw prints of " + std::to_string(picturesLeftOut) +
+                           " plays cannot be read; those plays are kept without their pictures");
     }
     if (plays.size() > kMostPlays) {
         plays.erase(plays.begin(), plays.end() - static_cast<std::ptrdiff_t>(kMostPlays));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "economy/History/PawPrint.h"
+
 #include <chrono>
 #include <cstddef>
 #include <string>
@@ -16,17 +18,23 @@ struct PlayRecord {
     float secondsPlayed = 0.0f;
     int catches = 0;
     int coins = 0;
+    /// Where the cat's paws came down, for the picture of the play.
+    std::vector<PawPrint> prints = {};
 
     bool operator==(const PlayRecord&) const = default;
 };
 
 /// The last plays, kept in the preferences under PLAY_HISTORY_KEY as one
 /// JSON list of {"ended" (UTC, "2026-12-24T10:15:00Z"), "level", "seconds",
-/// "catches", "coins"}, oldest first, at most kMostPlays of them.
+/// "catches", "coins", "prints"}, oldest first, at most kMostPlays of them:
+/// a play's picture goes with it. "prints" is the play's paw prints in
+/// PawPrintCode, at most PawPrintTrail::kMostPrints of them; a play kept
+/// before there were pictures has none.
 ///
 /// A value that cannot be read is no reason to stop: a list that is no
-/// list reads as no plays, an entry that is no play is left out, each with
-/// one error line, and the next play is kept as usual.
+/// list reads as no plays, an entry that is no play is left out, and a play
+/// whose prints cannot be read is kept without them, each with one error
+/// line, and the next play is kept as usual.
 class PlayHistory {
 public:
     PlayHistory() = delete;

@@ -34,8 +34,14 @@ bool Inside(Rect rect, Vector2 point) {
 void ShareSheetOverlay::Show(std::string message, std::string link) {
     message_ = std::move(message);
     link_ = std::move(link);
+    file_.clear();
     open_ = true;
     pressed_.clear();
+}
+
+void ShareSheetOverlay::ShowFile(std::string message, const std::filesystem::path& file) {
+    Show(std::move(message), file.string());
+    file_ = file;
 }
 
 void ShareSheetOverlay::Close() {
@@ -77,6 +83,7 @@ ShareSheetOverlay::Part ShareSheetOverlay::PartAt(Vector2 position) const {
 
 void ShareSheetOverlay::Act(Part part) {
     const std::string link = link_;
+    const std::filesystem::path file = file_;
     switch (part) {
     case Part::Copy:
         Close();
@@ -84,7 +91,11 @@ void ShareSheetOverlay::Act(Part part) {
         break;
     case Part::Open:
         Close();
-        links_.OpenUrl(link);
+        if (file.empty()) {
+            links_.OpenUrl(link);
+        } else {
+            links_.OpenFile(file);
+        }
         break;
     case Part::Outside:
         Close();

@@ -5,6 +5,7 @@
 #include "platform/sdl/Overlay.h"
 #include "platform/sdl/TextStyle.h"
 
+#include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -31,6 +32,9 @@ public:
     ShareSheetOverlay(ScreenSize screen, LinkActions& links) : screen_(screen), links_(links) {}
 
     void Show(std::string message, std::string link);
+    /// Offers a file the game wrote (a saved picture): "Copy link" copies
+    /// its place, "Open" opens it.
+    void ShowFile(std::string message, const std::filesystem::path& file);
     void Close();
     void SetLabels(ShareSheetLabels labels) { labels_ = std::move(labels); }
 
@@ -64,6 +68,7 @@ private:
     ShareSheetLabels labels_;
     std::string message_;
     std::string link_;
+    std::filesystem::path file_; // empty: a link
     bool open_ = false;
     std::unordered_map<int, Part> pressed_; // by finger, from its first touch while open
 };

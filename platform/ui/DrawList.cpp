@@ -104,7 +104,26 @@ private:
         }
         element.sortOrder = sortOrder_;
         element.mirrored = placement.mirrored;
+        if (image && image->type == Image::Type::Stamped) {
+            AddStamps(*image, element);
+            return;
+        }
         into_.push_back(element);
+    }
+
+    /// The image's picture at each of its stamps, in its own places however
+    /// the canvas is laid out.
+    void AddStamps(const Image& image, UiElement element) {
+        const Rect whole = element.rect;
+        const float side = whole.width * image.stampSize;
+        const float alpha = element.color.a;
+        for (const Image::Stamp& stamp : image.stamps) {
+            element.rect = {whole.x + whole.width * stamp.at.x - side * 0.5f,
+                            whole.y + whole.height * stamp.at.y - side * 0.5f, side, side};
+            element.visibleRect = element.rect;
+            element.color.a = alpha * std::clamp(stamp.opacity, 0.0f, 1.0f);
+            into_.push_back(element);
+        }
     }
 
     std::vector<UiElement>& into_;

@@ -16,7 +16,8 @@ class Graphic;
 class Image;
 class Text;
 
-/// One visible picture or label, as the backend draws it.
+/// One visible picture or label, as the backend draws it (a Stamped image
+/// is one element per stamp, each over its stamp's own rectangle).
 struct UiElement {
     const Graphic* graphic = nullptr;
     /// Exactly one of these two is set.

@@ -56,6 +56,7 @@ class NoLinks final : public Engine::Sdl::LinkActions {
 public:
     void CopyToClipboard(const std::string&) override {}
     void OpenUrl(const std::string&) override {}
+    void OpenFile(const std::filesystem::path&) override {}
 };
 
 std::string PathOf(const Engine::GameObject& object) {

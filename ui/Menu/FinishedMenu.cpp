@@ -42,9 +42,16 @@ void FinishedMenu::RecordPlay() const {
         return; // no play ended here
     }
     const auto& level = *levelLoadManager->levelManager;
-    Mechanics::History::PlayHistory::Add({Services::CurrentWallClock().Now(),
-                                          levelLoadManager->LastLevelData()->LevelName(), level.PlayedSeconds(),
-                                          level.Catches(), coinsEarned});
+    Mechanics::History::PlayRecord play{Services::CurrentWallClock().Now(),
+                                        levelLoadManager->LastLevelData()->LevelName(), level.PlayedSeconds(),
+                                        level.Catches(), coinsEarned};
+    if (pawPrints) {
+        play.prints = pawPrints->Trail().Prints();
+    }
+    Mechanics::History::PlayHistory::Add(play);
+    if (playPicture) {
+        playPicture->Show(play);
+    }
 }
 
 void FinishedMenu::CheckReadyX2Reward() {

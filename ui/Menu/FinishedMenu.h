@@ -2,6 +2,7 @@
 
 #include "ads/UI/WatchRewardAdButton.h"
 #include "gameplay/Level/GameLevelLoadManager.h"
+#include "gameplay/Level/PawPrintRecorder.h"
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "ui/CoinsFlyUIAnimation.h"
 #include "ui/Menu/Menu.h"
+#include "ui/PlayPicture.h"
 
 namespace Game::UI::Menu {
 
@@ -47,6 +49,9 @@ public:
     float delayShowX2Reward = 120.0f;
     /// Heard as the screen opens after a play; none: quiet.
     Engine::AudioClipAsset finishJingle;
+    /// Where the play's paws came down, and the picture that shows them.
+    Engine::Ref<Mechanics::GamePlay::Level::PawPrintRecorder> pawPrints;
+    Engine::Ref<PlayPicture> playPicture;
 
     void Open() override;
     /// Hides the ways out and drops the handlers that a finish attached.
@@ -73,7 +78,8 @@ protected:
     void OnDestroyed() override;
 
 private:
-    /// The play that just ended goes into the owner's history.
+    /// The play that just ended goes into the owner's history, its picture
+    /// onto the screen.
     void RecordPlay() const;
     void CheckReadyX2Reward();
     void X2ButtonAnimation();

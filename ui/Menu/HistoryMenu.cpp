@@ -46,6 +46,9 @@ void HistoryMenu::Open() {
     if (backButton) {
         backButton->onClick.AttachOnce<&HistoryMenu::BackClicked>(this);
     }
+    if (picturesButton) {
+        picturesButton->onClick.AttachOnce<&HistoryMenu::PicturesClicked>(this);
+    }
     Show(Mechanics::History::PlayHistory::Load());
 }
 
@@ -54,11 +57,20 @@ void HistoryMenu::Close() {
     if (backButton) {
         backButton->onClick.Detach<&HistoryMenu::BackClicked>(this);
     }
+    if (picturesButton) {
+        picturesButton->onClick.Detach<&HistoryMenu::PicturesClicked>(this);
+    }
+    if (picturePopUp) {
+        picturePopUp->Close();
+    }
 }
 
 void HistoryMenu::Show(const std::vector<PlayRecord>& plays) {
     const std::size_t best = BestOf(plays);
     Engine::SetActiveUnlessDestroying(emptyNote, plays.empty());
+    if (picturesButton) {
+        picturesButton->interactable = !plays.empty();
+    }
 
     // The list: newest first.
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -98,6 +110,12 @@ void HistoryMenu::Show(const std::vector<PlayRecord>& plays) {
             bar.bestMark->anchorMin.y = bar.bestMark->anchorMax.y = height;
             bar.bestMark->GetGameObject().SetActive(i == best);
         }
+    }
+}
+
+void HistoryMenu::PicturesClicked() {
+    if (picturePopUp) {
+        picturePopUp->Open(Mechanics::History::PlayHistory::Load());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "ui/LocalizedLabel.h"
 #include "ui/Menu/Menu.h"
+#include "ui/PopUps/PlayPicturePopUp.h"
 
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@ namespace Game::UI::Menu {
 /// time played, the catches and the coins; above them a bar chart of the
 /// catches of every play, oldest on the left, the best play (the most
 /// catches, the earliest of equals) marked on its bar and its row. Built
-/// afresh from the preferences on every opening.
+/// afresh from the preferences on every opening. Its pictures button shows
+/// the plays' pictures (PlayPicturePopUp), for the owner to keep or share.
 class HistoryMenu : public Menu {
 public:
     /// One line of the list.
@@ -56,6 +58,8 @@ public:
     /// Shown while there is no play yet.
     Engine::Ref<Engine::GameObject> emptyNote;
     Engine::Ref<Engine::UI::Button> backButton;
+    Engine::Ref<Engine::UI::Button> picturesButton;
+    Engine::Ref<PopUps::PlayPicturePopUp> picturePopUp;
 
     void Open() override;
     void Close() override;
@@ -66,6 +70,7 @@ public:
 private:
     void Show(const std::vector<Mechanics::History::PlayRecord>& plays);
     void BackClicked();
+    void PicturesClicked();
 };
 
 } // namespace Game::UI::Menu

@@ -1,0 +1,204 @@
+#include "app/Authoring/GameScene.h"
+#include "app/Content/GameSettings.h"
+#include "app/Content/LevelCatalogue.h"
+#include "economy/History/PlayHistory.h"
+#include "gameplay/Level/GameLevelLoadManager.h"
+#include "gameplay/Level/LevelManager.h"
+#include "platform/headless/HeadlessServices.h"
+#include "tests/app/support/Splash.h"
+#include "tests/support/ProvidedPreferences.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/UiDriver.h"
+#include "tests/support/WorldFixture.h"
+#include "ui/CatLock.h"
+#include "ui/Menu/FinishedMenu.h"
+#include "ui/Menu/HistoryMenu.h"
+#include "ui/Menu/LevelChoose/LevelChooseMenu.h"
+#include "ui/PopUps/PlayPicturePopUp.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Game;
+using Mechanics::History::PawPrint;
+using Mechanics::History::PlayHistory;
+using Mechanics::History::PlayRecord;
+
+/// The authored game with the real assets and the headless services (whose
+/// saved pictures only record what they are given), without the cat lock.
+class PlayPictureTest : public Testing::WorldFixture {
+protected:
+    PlayPictureTest() {
+        UI::Menu::FinishedMenu::ResetForTests();
+        preferences.store.SetString(UI::CatLock::CAT_LOCK_STATE_KEY, "false");
+        world.AddScene([this](Engine::World& w) { scene.Build(w); });
+        world.LoadScene(0);
+        loader = world.FindComponent<Mechanics::GamePlay::Level::GameLevelLoadManager>();
+        level = world.FindComponent<Mechanics::GamePlay::Level::LevelManager>();
+        finish = world.FindComponent<UI::Menu::FinishedMenu>();
+        Testing::StepPastTheSplash(runner);
+    }
+
+    Engine::Vector2 At(float x, float y) const {
+        return {static_cast<float>(world.Screen().width) * x, static_cast<float>(world.Screen().height) * y};
+    }
+    /// A paw down for a frame and up in the next, on a finger of its own.
+    void Paw(Engine::Vector2 at) { runner.Tap(at, kFrame, 7); }
+    const std::vector<Engine::UI::Image::Stamp>& ShownStamps() const { return finish->playPicture->prints->stamps; }
+
+    static constexpr const char* kAssets = POUNCE_SOURCE_ASSETS;
+    Testing::ProvidedPreferences preferences;
+    Engine::Headless::HeadlessServices services{std::string(kAssets) + "/strings"};
+    GameScene scene{LevelCatalogue::Load(kAssets), GameSettings::Load(kAssets)};
+    Mechanics::GamePlay::Level::GameLevelLoadManager* loader = nullptr;
+    Mechanics::GamePlay::Level::LevelManager* level = nullptr;
+    UI::Menu::FinishedMenu* finish = nullptr;
+    Testing::UiDriver ui{runner};
+};
+
+class PawsOnEveryScreenTest : public PlayPictureTest, public ::testing::WithParamInterface<Engine::ScreenSize> {};
+
+TEST_P(PawsOnEveryScreenTest, EveryPawOfThePlayLandsOnThePictureWhereItCameDownOnTheLevelsBackground) {
+    world.SetScreen(GetParam());
+    const bool landscape = GetParam().width > GetParam().height;
+    loader->LoadLevel(loader->GameLevelDatas().front(), {3, 1.0f, 0.0f});
+    Step();
+    Paw(At(0.5f, 0.5f));
+    Paw(At(0.0f, 0.5f));
+    // The top edge of the screen: the background's own in portrait; on a
+    // landscape screen the background covers the width and its top is cropped.
+    Paw(At(0.5f, 1.0f));
+    level->Pause();
+    Paw(At(0.3f, 0.3f)); // the owner, on the pause pop-up
+    level->UnPause();
+    ui.Drag(At(0.2f, 0.4f), At(0.8f, 0.4f), 60, 7);
+    level->EndLevel();
+    ASSERT_TRUE(finish->GetGameObject().ActiveInHierarchy());
+
+    const std::vector<PawPrint> prints = PlayHistory::Load().back().prints;
+    ASSERT_GE(prints.size(), 4u);
+    const float topOfTheView = landscape ? 0.5f + 0.5f * (9.0f / 16.0f) * (9.0f / 16.0f) : 1.0f;
+    const PawPrint expected[] = {{0.5f, 0.5f, 0.0f}, {0.0f, 0.5f, 0.0f}, {0.5f, topOfTheView, 0.0f}};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_NEAR(prints[i].x, expected[i].x, 0.002f) << i;
+        EXPECT_NEAR(prints[i].y, expected[i].y, 0.002f) << i;
+    }
+    // The drag, 60 % of the background's width across in steps of 1 %: a
+    // print where it came down, then one each time it has gone 4 % of the
+    // width from the last; and nothing of the paused paw.
+    const std::vector<PawPrint> drag(prints.begin() + 3, prints.end());
+    EXPECT_GE(drag.size(), 1u + 60u / 5u);
+    EXPECT_LE(drag.size(), 1u + 60u / 4u);
+    EXPECT_NEAR(drag.front().x, 0.2f, 0.002f);
+    for (std::size_t i = 1; i < drag.size(); ++i) {
+        EXPECT_GE(drag[i].x - drag[i - 1].x, 0.04f - 0.002f) << i;
+        EXPECT_LE(drag[i].x - drag[i - 1].x, 0.05f + 0.002f) << i;
+        EXPECT_NEAR(drag[i].y, 0.5f + (0.4f - 0.5f) * (landscape ? 9.0f / 16.0f * 9.0f / 16.0f : 1.0f), 0.002f);
+        EXPECT_GE(drag[i].seconds, drag[i - 1].seconds) << "in the order they came";
+    }
+    EXPECT_GT(drag.back().seconds, prints.front().seconds);
+
+    // The finish screen shows them on the level's background.
+    EXPECT_EQ(finish->playPicture->background->sprite, loader->GameLevelDatas().front()->BackgroundImage());
+    ASSERT_EQ(ShownStamps().size(), prints.size());
+    EXPECT_NEAR(ShownStamps()[1].at.x, 0.0f, 0.002f);
+    for (std::size_t i = 1; i < ShownStamps().size(); ++i) {
+        EXPECT_GE(ShownStamps()[i].opacity, ShownStamps()[i - 1].opacity) << "the later, the bolder";
+    }
+    EXPECT_GE(ShownStamps().front().opacity, UI::PlayPicture::kFaintest);
+    EXPECT_LE(ShownStamps().back().opacity, UI::PlayPicture::kBoldest);
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PawsOnEveryScreenTest,
+                         ::testing::Values(Engine::ScreenSize{1080, 1920}, Engine::ScreenSize{1920, 1080}));
+
+TEST_F(PlayPictureTest, EachPlayHasAPictureOfItsOwnAndThePlayAfterStartsAgainFromNoPrint) {
+    loader->LoadLevel(loader->GameLevelDatas().front(), {3, 1.0f, 0.0f});
+    Paw(At(0.3f, 0.3f));
+    Paw(At(0.7f, 0.7f));
+    level->EndLevel();
+    EXPECT_EQ(ShownStamps().size(), 2u);
+
+    loader->LoadLastLevel();
+    Paw(At(0.5f, 0.5f));
+    level->EndLevel();
+    ASSERT_EQ(ShownStamps().size(), 1u);
+    EXPECT_NEAR(ShownStamps().front().at.x, 0.5f, 0.002f);
+    const std::vector<PlayRecord> plays = PlayHistory::Load();
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_EQ(plays[0].prints.size(), 2u);
+    EXPECT_EQ(plays[1].prints.size(), 1u);
+}
+
+TEST_F(PlayPictureTest, TheOwnerGoesThroughThePicturesNewestFirstAndSavesOrSharesThePictureShown) {
+    // File names are in local time: here, universal time.
+    std::optional<Testing::ScopedEnvironment> zone{std::in_place, "TZ", "UTC"};
+    tzset();
+    const auto at = [](std::time_t seconds) { return std::chrono::system_clock::from_time_t(seconds); };
+    PlayHistory::Add({at(1798107300), "level_fish", 30.0f, 4, 4, {{0.1f, 0.2f, 1.0f}, {0.3f, 0.4f, 20.0f}}});
+    PlayHistory::Add({at(1798107360), "level_mouse", 60.0f, 0, 0, {}});
+    PlayHistory::Add({at(1798107420), "level_../../x y", 10.0f, 1, 1, {{0.5f, 0.5f, 5.0f}}});
+
+    auto* choice = world.FindComponent<UI::Menu::LevelChoose::LevelChooseMenu>();
+    auto* history = world.FindComponent<UI::Menu::HistoryMenu>();
+    ui.TapOn(*choice->historyButton);
+    Step();
+    ui.TapOn(*history->picturesButton);
+    UI::PopUps::PlayPicturePopUp& pictures = *history->picturePopUp;
+    ASSERT_TRUE(pictures.GetGameObject().ActiveInHierarchy());
+    const auto shownLevel = [&] {
+        Step(); // the level's name
+        return pictures.level->label->text;
+    };
+    EXPECT_EQ(pictures.date->text, "2026-12-24 10:17") << "the newest first";
+    EXPECT_EQ(pictures.picture->prints->stamps.size(), 1u);
+    EXPECT_FALSE(pictures.newerButton->interactable);
+
+    ui.TapOn(*pictures.saveButton);
+    ASSERT_EQ(services.pictures.passed.size(), 1u);
+    EXPECT_EQ(services.pictures.passed[0].name, "pounce-2026-12-24-1017-x-y") << "letters, digits and dashes only";
+    Step();
+    EXPECT_EQ(pictures.outcome->label->text, "Saved to ~/Pictures/pounce-2026-12-24-1017-x-y.png");
+
+    ui.TapOn(*pictures.olderButton);
+    EXPECT_EQ(shownLevel(), "Mouse");
+    EXPECT_FALSE(pictures.outcome->GetGameObject().ActiveSelf()) << "the line was about the other picture";
+    EXPECT_FALSE(pictures.saveButton->interactable) << "a play without prints has no picture to keep";
+    EXPECT_FALSE(pictures.shareButton->interactable);
+
+    ui.TapOn(*pictures.olderButton);
+    EXPECT_EQ(shownLevel(), "Fish");
+    EXPECT_FALSE(pictures.olderButton->interactable) << "the oldest";
+    EXPECT_EQ(pictures.picture->background->sprite, loader->GameLevelDatas()[1]->BackgroundImage());
+    ui.TapOn(*pictures.shareButton);
+    ASSERT_EQ(services.pictures.passed.size(), 2u);
+    const auto& shared = services.pictures.passed[1];
+    EXPECT_TRUE(shared.shared);
+    EXPECT_EQ(shared.name, "pounce-2026-12-24-1015-fish");
+    EXPECT_EQ(shared.picture.background, loader->GameLevelDatas()[1]->BackgroundImage()->path);
+    EXPECT_EQ(shared.picture.stamp, "ui/paw_print.svg");
+    ASSERT_EQ(shared.picture.stamps.size(), 2u);
+    EXPECT_NEAR(shared.picture.stamps[1].x, 0.3f, 0.002f);
+    EXPECT_NEAR(shared.picture.stamps[1].y, 0.4f, 0.002f);
+    // From the faintest at the play's start to the boldest at its end.
+    const float span = UI::PlayPicture::kBoldest - UI::PlayPicture::kFaintest;
+    EXPECT_NEAR(shared.picture.stamps[0].opacity, UI::PlayPicture::kFaintest + span * 1.0f / 30.0f, 0.002f);
+    EXPECT_NEAR(shared.picture.stamps[1].opacity, UI::PlayPicture::kFaintest + span * 20.0f / 30.0f, 0.002f);
+
+    services.pictures.failing = true;
+    ui.TapOn(*pictures.saveButton);
+    Step();
+    EXPECT_EQ(pictures.outcome->label->text, "The picture could not be saved.");
+
+    ui.TapOn(*pictures.closeButton);
+    EXPECT_FALSE(pictures.GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(history->GetGameObject().ActiveInHierarchy());
+    zone.reset();
+    tzset();
+}
+
+} // namespace

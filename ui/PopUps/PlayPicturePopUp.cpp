@@ -1,0 +1,160 @@
+#include "ui/PopUps/PlayPicturePopUp.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/services/ScreenServices.h"
+#include "ui/Menu/HistoryMenu.h"
+
+#include <cctype>
+#include <ctime>
+
+namespace Game::UI::PopUps {
+namespace {
+
+using Mechanics::History::PlayRecord;
+using Services::SavedPictures;
+using Outcome = SavedPictures::Outcome;
+
+void SetInteractable(const Engine::Ref<Engine::UI::Button>& button, bool interactable) {
+    if (button) {
+        button->interactable = interactable;
+    }
+}
+
+/// Letters and digits of `text` in lower case, anything else one dash.
+std::string FileNamePart(const std::string& text) {
+    std::string part;
+    for (const char c : text) {
+        const auto letter = static_cast<unsigned char>(c);
+        if (std::isalnum(letter) && letter < 0x80) {
+            part += static_cast<char>(std::tolower(letter));
+        } else if (!part.empty() && part.back() != '-') {
+            part += '-';
+        }
+    }
+    while (!part.empty() && part.back() == '-') {
+        part.pop_back();
+    }
+    return part;
+}
+
+} // namespace
+
+std::string PlayPicturePopUp::FileNameOf(const PlayRecord& play) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(play.endedAt);
+    std::tm local{};
+    char when[32] = {};
+    if (!::localtime_r(&seconds, &local) || std::strftime(when, sizeof when, "%Y-%m-%d-%H%M", &local) == 0) {
+        when[0] = '\0';
+    }
+    std::string name = "pounce";
+    const std::string level = FileNamePart(play.level.rfind("level_", 0) == 0 ? play.level.substr(6) : play.level);
+    for (const std::string& part : {std::string(when), level}) {
+        if (!part.empty()) {
+            name += "-" + part;
+        }
+    }
+    return name;
+}
+
+void PlayPicturePopUp::Open(std::vector<PlayRecord> plays) {
+    plays_ = std::move(plays);
+    GetGameObject().SetActive(true);
+    olderButton->onClick.AttachOnce<&PlayPicturePopUp::OlderClicked>(this);
+    newerButton->onClick.AttachOnce<&PlayPicturePopUp::NewerClicked>(this);
+    saveButton->onClick.AttachOnce<&PlayPicturePopUp::SaveClicked>(this);
+    shareButton->onClick.AttachOnce<&PlayPicturePopUp::ShareClicked>(this);
+    closeButton->onClick.AttachOnce<&PlayPicturePopUp::Close>(this);
+    Show(plays_.empty() ? 0 : plays_.size() - 1);
+}
+
+void PlayPicturePopUp::Close() {
+    if (!GetGameObject().IsDestroying()) {
+        GetGameObject().SetActive(false);
+    }
+    for (const auto* button : {&olderButton, &newerButton, &saveButton, &shareButton, &closeButton}) {
+        if (*button) {
+            (*button)->onClick.Clear();
+        }
+    }
+}
+
+void PlayPicturePopUp::Show(std::size_t index) {
+    shown_ = index;
+    if (outcome) {
+        outcome->GetGameObject().SetActive(false);
+    }
+    const bool any = index < plays_.size();
+    SetInteractable(olderButton, any && index > 0);
+    SetInteractable(newerButton, any && index + 1 < plays_.size());
+    SetInteractable(saveButton, any && !plays_[index].prints.empty());
+    SetInteractable(shareButton, any && !plays_[index].prints.empty());
+    if (!any) {
+        return;
+    }
+    const PlayRecord& play = plays_[index];
+    if (picture) {
+        picture->Show(play);
+    }
+    if (date) {
+        date->text = Menu::HistoryMenu::DateText(play);
+    }
+    if (level) {
+        level->SetKey(play.level);
+    }
+}
+
+void PlayPicturePopUp::OlderClicked() {
+    if (shown_ > 0 && shown_ < plays_.size()) {
+        Show(shown_ - 1);
+    }
+}
+
+void PlayPicturePopUp::NewerClicked() {
+    if (shown_ + 1 < plays_.size()) {
+        Show(shown_ + 1);
+    }
+}
+
+void PlayPicturePopUp::SaveClicked() {
+    PassOn(&SavedPictures::Save);
+}
+
+void PlayPicturePopUp::ShareClicked() {
+    PassOn(&SavedPictures::Share);
+}
+
+void PlayPicturePopUp::PassOn(Outcome (SavedPictures::*how)(const Services::StampedPicture&, const std::string&)) {
+    const Engine::Ref<SavedPictures> pictures = Services::ScreenService<SavedPictures>(*this);
+    if (!pictures || !picture || shown_ >= plays_.size()) {
+        Engine::Log::Error("The picture of the play cannot be passed on: this device keeps no pictures");
+        return;
+    }
+    Tell(((*pictures).*how)(picture->Shown(), FileNameOf(plays_[shown_])));
+}
+
+void PlayPicturePopUp::Tell(const Outcome& told) {
+    const char* key = nullptr;
+    switch (told.kind) {
+    case Outcome::Kind::Saved:
+        key = "picture_saved";
+        break;
+    case Outcome::Kind::Downloaded:
+        key = "picture_downloaded";
+        break;
+    case Outcome::Kind::Shared:
+        break; // the share sheet is on the screen
+    case Outcome::Kind::Failed:
+        key = "picture_not_saved";
+        break;
+    }
+    if (!outcome) {
+        return;
+    }
+    outcome->GetGameObject().SetActive(key != nullptr);
+    if (key) {
+        outcome->SetKey(key, told.place);
+    }
+}
+
+} // namespace Game::UI::PopUps
