@@ -13,7 +13,6 @@ namespace {
 
 // A name already taken gets a number: a few tries, then it is an error.
 constexpr int kMostTries = 100;
-constexpr std::size_t kLongestName = 100;
 
 /// Writes all of `bytes` to a new file `file`; false with errno set when
 /// it is taken or cannot be written (a half-written file is removed).
@@ -49,21 +48,8 @@ bool WriteNewFile(const std::filesystem::path& file, const std::vector<std::uint
 FolderSavedPictures::FolderSavedPictures(PictureFiles files, Offer offer, std::function<std::filesystem::path()> folder)
     : files_(std::move(files)), offer_(std::move(offer)), folder_(std::move(folder)) {}
 
-bool FolderSavedPictures::IsFileName(const std::string& name) {
-    if (name.empty() || name.size() > kLongestName || name.front() == '-') {
-        return false;
-    }
-    for (const char c : name) {
-        const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-        if (!letterOrDigit && c != '-' && c != '_') {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::filesystem::path FolderSavedPictures::Write(const Services::StampedPicture& picture, const std::string& name) {
-    if (!IsFileName(name)) {
+    if (!Services::IsPictureFileName(name)) {
         Log::Error("A picture is not saved under the name \"" + name + "\": only letters, digits and dashes");
         return {};
     }

@@ -12,8 +12,10 @@ namespace Engine::Sdl {
 /// The desktop's saved pictures: PNG files in the user's pictures folder
 /// (PicturesFolder, made when missing), each written whole under a name of
 /// its own, never over a file already there ("pounce-….png", then
-/// "pounce-…-2.png", ...). Shared pictures are saved the same way, then
-/// the file is offered (the window's share sheet: copy its place, open it).
+/// "pounce-…-2.png", ...), under a plain name only
+/// (Services::IsPictureFileName). Shared pictures are saved the same way,
+/// then the file is offered (the window's share sheet: copy its place, open
+/// it).
 class FolderSavedPictures final : public Services::SavedPictures {
 public:
     /// What is done with a shared picture's file once it is saved.
@@ -23,11 +25,6 @@ public:
 
     Outcome Save(const Services::StampedPicture& picture, const std::string& name) override;
     Outcome Share(const Services::StampedPicture& picture, const std::string& name) override;
-
-    /// A name the files may take: letters, digits, dashes and underscores,
-    /// at most 100 of them, not starting with a dash. Nothing else reaches
-    /// the file system: no folder, no dot.
-    static bool IsFileName(const std::string& name);
 
 private:
     /// The file written, or empty (logged).

@@ -50,4 +50,9 @@ public:
     virtual Outcome Share(const StampedPicture& picture, const std::string& name) = 0;
 };
 
+/// A name a picture's file may take: letters, digits, dashes and
+/// underscores, at most 100 of them, not starting with a dash. Nothing else
+/// reaches a file system or a download: no folder, no dot, no option.
+bool IsPictureFileName(const std::string& name);
+
 } // namespace Services

@@ -21,6 +21,10 @@ int pounce_google_take_redirect(char* into, int capacity);
 // js/share.js
 void pounce_share_or_copy(const char* link, const char* note);
 
+// js/picture.js
+void pounce_download_file(const unsigned char* bytes, unsigned long length, const char* name, const char* type);
+int pounce_share_file(const unsigned char* bytes, unsigned long length, const char* name, const char* type);
+
 // js/wakelock.js
 void pounce_want_wake_lock(int wanted);
 
