@@ -9,7 +9,7 @@
 namespace Game {
 namespace {
 
-constexpr const char* kDemo = R"(# The demo: every screen, one play of 30 seconds, and its coins doubled by a test ad.
+constexpr const char* kDemo = R"(# The demo: every screen, one play of 30 seconds, its coins doubled by a test ad, and its picture.
 # The cat lock is on, as it comes: the buttons of the play and its finish take a hold.
 0.3  screenshot 1-consent.png
 0.4  tap "Accept Button"
@@ -35,6 +35,8 @@ constexpr const char* kDemo = R"(# The demo: every screen, one play of 30 second
 49.7 hold "Home Button" 2.2
 54.5 tap "History Button"
 55.0 screenshot 11-history.png
+55.1 tap "Pictures Button"
+55.4 screenshot 12-paw-prints.png
 )";
 
 /// The words of a line; a word in double quotes may hold spaces.

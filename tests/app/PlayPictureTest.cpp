@@ -156,7 +156,8 @@ TEST_F(PlayPictureTest, TheOwnerGoesThroughThePicturesNewestFirstAndSavesOrShare
     };
     EXPECT_EQ(pictures.date->text, "2026-12-24 10:17") << "the newest first";
     EXPECT_EQ(pictures.picture->prints->stamps.size(), 1u);
-    EXPECT_FALSE(pictures.newerButton->interactable);
+    EXPECT_FALSE(pictures.newerButton->GetGameObject().ActiveSelf()) << "nothing newer";
+    EXPECT_TRUE(pictures.olderButton->GetGameObject().ActiveSelf());
 
     ui.TapOn(*pictures.saveButton);
     ASSERT_EQ(services.pictures.passed.size(), 1u);
@@ -172,7 +173,8 @@ TEST_F(PlayPictureTest, TheOwnerGoesThroughThePicturesNewestFirstAndSavesOrShare
 
     ui.TapOn(*pictures.olderButton);
     EXPECT_EQ(shownLevel(), "Fish");
-    EXPECT_FALSE(pictures.olderButton->interactable) << "the oldest";
+    EXPECT_FALSE(pictures.olderButton->GetGameObject().ActiveSelf()) << "the oldest";
+    EXPECT_TRUE(pictures.newerButton->GetGameObject().ActiveSelf());
     EXPECT_EQ(pictures.picture->background->sprite, loader->GameLevelDatas()[1]->BackgroundImage());
     ui.TapOn(*pictures.shareButton);
     ASSERT_EQ(services.pictures.passed.size(), 2u);

@@ -81,12 +81,11 @@ void PlayPicturePopUp::Close() {
 
 void PlayPicturePopUp::Show(std::size_t index) {
     shown_ = index;
-    if (outcome) {
-        outcome->GetGameObject().SetActive(false);
-    }
+    Engine::SetActiveUnlessDestroying(outcome, false);
     const bool any = index < plays_.size();
-    SetInteractable(olderButton, any && index > 0);
-    SetInteractable(newerButton, any && index + 1 < plays_.size());
+    // Shown only where there is an older or a newer play to go to.
+    Engine::SetActiveUnlessDestroying(olderButton, any && index > 0);
+    Engine::SetActiveUnlessDestroying(newerButton, any && index + 1 < plays_.size());
     SetInteractable(saveButton, any && !plays_[index].prints.empty());
     SetInteractable(shareButton, any && !plays_[index].prints.empty());
     if (!any) {
