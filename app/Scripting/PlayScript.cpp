@@ -9,7 +9,7 @@
 namespace Game {
 namespace {
 
-constexpr const char* kDemo = R"(# The demo: every screen, one play of 30 seconds, its coins doubled by a test ad, and its picture.
+constexpr const char* kDemo = R"(# The demo: every screen, a play of 30 s, its coins doubled by a test ad, its picture.
 # The cat lock is on, as it comes: the buttons of the play and its finish take a hold.
 0.3  screenshot 1-consent.png
 0.4  tap "Accept Button"
