@@ -10,12 +10,18 @@ constexpr const char* kType = "image/png";
 
 } // namespace
 
-WebSavedPictures::Outcome WebSavedPictures::Save(const Services::StampedPicture& picture, const std::string& name) {
+std::optional<std::vector<std::uint8_t>> WebSavedPictures::Encoded(const Services::StampedPicture& picture,
+                                                                   const std::string& name) const {
     if (!Services::IsPictureFileName(name)) {
-        Engine::Log::Error("A picture is not saved under the name \"" + name + "\": only letters, digits and dashes");
-        return {};
+        Engine::Log::Error("A picture is not passed on under the name \"" + name +
+                           "\": only letters, digits and dashes");
+        return std::nullopt;
     }
-    const auto png = Engine::Sdl::EncodeStampedPicture(picture, files_);
+    return Engine::Sdl::EncodeStampedPicture(picture, files_);
+}
+
+WebSavedPictures::Outcome WebSavedPictures::Save(const Services::StampedPicture& picture, const std::string& name) {
+    const auto png = Encoded(picture, name);
     if (!png) {
         return {};
     }
@@ -25,11 +31,7 @@ WebSavedPictures::Outcome WebSavedPictures::Save(const Services::StampedPicture&
 }
 
 WebSavedPictures::Outcome WebSavedPictures::Share(const Services::StampedPicture& picture, const std::string& name) {
-    if (!Services::IsPictureFileName(name)) {
-        Engine::Log::Error("A picture is not shared under the name \"" + name + "\": only letters, digits and dashes");
-        return {};
-    }
-    const auto png = Engine::Sdl::EncodeStampedPicture(picture, files_);
+    const auto png = Encoded(picture, name);
     if (!png) {
         return {};
     }

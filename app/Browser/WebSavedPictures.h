@@ -17,6 +17,10 @@ public:
     Outcome Share(const Services::StampedPicture& picture, const std::string& name) override;
 
 private:
+    /// The PNG's bytes, or nothing (logged) for a name that is no plain name.
+    std::optional<std::vector<std::uint8_t>> Encoded(const Services::StampedPicture& picture,
+                                                     const std::string& name) const;
+
     Engine::Sdl::PictureFiles files_;
 };
 

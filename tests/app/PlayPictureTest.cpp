@@ -161,9 +161,9 @@ TEST_F(PlayPictureTest, TheOwnerGoesThroughThePicturesNewestFirstAndSavesOrShare
 
     ui.TapOn(*pictures.saveButton);
     ASSERT_EQ(services.pictures.passed.size(), 1u);
-    EXPECT_EQ(services.pictures.passed[0].name, "pounce-2026-12-24-1017-x-y") << "letters, digits and dashes only";
+    EXPECT_EQ(services.pictures.passed[0].name, "pounce-2026-12-24-10-17-x-y") << "letters, digits and dashes only";
     Step();
-    EXPECT_EQ(pictures.outcome->label->text, "Saved to ~/Pictures/pounce-2026-12-24-1017-x-y.png");
+    EXPECT_EQ(pictures.outcome->label->text, "Saved to ~/Pictures/pounce-2026-12-24-10-17-x-y.png");
 
     ui.TapOn(*pictures.olderButton);
     EXPECT_EQ(shownLevel(), "Mouse");
@@ -180,7 +180,7 @@ TEST_F(PlayPictureTest, TheOwnerGoesThroughThePicturesNewestFirstAndSavesOrShare
     ASSERT_EQ(services.pictures.passed.size(), 2u);
     const auto& shared = services.pictures.passed[1];
     EXPECT_TRUE(shared.shared);
-    EXPECT_EQ(shared.name, "pounce-2026-12-24-1015-fish");
+    EXPECT_EQ(shared.name, "pounce-2026-12-24-10-15-fish");
     EXPECT_EQ(shared.picture.background, loader->GameLevelDatas()[1]->BackgroundImage()->path);
     EXPECT_EQ(shared.picture.stamp, "ui/paw_print.svg");
     ASSERT_EQ(shared.picture.stamps.size(), 2u);

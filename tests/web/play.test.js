@@ -145,7 +145,7 @@ describe("the game in Chromium, played by touch", () => {
       const downloading = game.page.waitForEvent("download");
       await game.tap(button);
       const download = await downloading;
-      assert.match(download.suggestedFilename(), /^pounce-\d{4}-\d\d-\d\d-\d{4}-mouse\.png$/);
+      assert.match(download.suggestedFilename(), /^pounce-\d{4}-\d\d-\d\d-\d\d-\d\d-mouse\.png$/);
       const picture = decodePng(require("fs").readFileSync(await download.path()));
       assert.equal(picture.width, 1080, "the level's background at its own size");
       assert.equal(picture.height, 1920);

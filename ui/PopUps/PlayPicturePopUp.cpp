@@ -6,7 +6,6 @@
 #include "ui/Menu/HistoryMenu.h"
 
 #include <cctype>
-#include <ctime>
 
 namespace Game::UI::PopUps {
 namespace {
@@ -41,15 +40,9 @@ std::string FileNamePart(const std::string& text) {
 } // namespace
 
 std::string PlayPicturePopUp::FileNameOf(const PlayRecord& play) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(play.endedAt);
-    std::tm local{};
-    char when[32] = {};
-    if (!::localtime_r(&seconds, &local) || std::strftime(when, sizeof when, "%Y-%m-%d-%H%M", &local) == 0) {
-        when[0] = '\0';
-    }
     std::string name = "pounce";
-    const std::string level = FileNamePart(play.level.rfind("level_", 0) == 0 ? play.level.substr(6) : play.level);
-    for (const std::string& part : {std::string(when), level}) {
+    const std::string level = play.level.rfind("level_", 0) == 0 ? play.level.substr(6) : play.level;
+    for (const std::string& part : {FileNamePart(Menu::HistoryMenu::DateText(play)), FileNamePart(level)}) {
         if (!part.empty()) {
             name += "-" + part;
         }

@@ -41,7 +41,7 @@ public:
 
     /// The file name a play's picture is saved under: the game's name, the
     /// local time the play ended and its level, in letters, digits and
-    /// dashes only ("pounce-2026-12-24-1015-mouse").
+    /// dashes only ("pounce-2026-12-24-10-15-mouse").
     static std::string FileNameOf(const Mechanics::History::PlayRecord& play);
 
 private:
