@@ -15,7 +15,10 @@ void AttentionCall::OnFrame() {
     Engine::AudioMixer& mixer = GetWorld().Audio();
     if (Input().TouchCount() > 0) {
         quiet_ = 0.0f;
-        mixer.Stop(calling_);
+        if (calling_ != 0) {
+            mixer.Stop(calling_);
+            calling_ = 0;
+        }
         return;
     }
     quiet_ += Time().DeltaTime();

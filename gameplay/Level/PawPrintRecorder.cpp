@@ -46,6 +46,9 @@ void PawPrintRecorder::OnFrame() {
     const float height = static_cast<float>(sprite->pixelHeight) / sprite->pixelsPerUnit * std::fabs(scale.y);
     const Engine::Camera::View view = camera->CurrentView();
     for (const Engine::Touch& touch : Input().Touches()) {
+        if (touch.phase == Engine::TouchPhase::Stationary) {
+            continue; // a paw held still leaves its one print
+        }
         if (touch.phase == Engine::TouchPhase::Ended) {
             if (Finger* finger = FingerOf(touch.fingerId)) {
                 finger->down = false;
