@@ -141,7 +141,8 @@ TEST_F(PlayPictureTest, TheOwnerGoesThroughThePicturesNewestFirstAndSavesOrShare
     const auto at = [](std::time_t seconds) { return std::chrono::system_clock::from_time_t(seconds); };
     PlayHistory::Add({at(1798107300), "level_fish", 30.0f, 4, 4, {{0.1f, 0.2f, 1.0f}, {0.3f, 0.4f, 20.0f}}});
     PlayHistory::Add({at(1798107360), "level_mouse", 60.0f, 0, 0, {}});
-    PlayHistory::Add({at(1798107420), "level_../../x y", 10.0f, 1, 1, {{0.5f, 0.5f, 5.0f}}});
+    PlayHistory::Add({at(1798107390), "level_gone", 10.0f, 1, 1, {{0.5f, 0.5f, 5.0f}}});
+    PlayHistory::Add({at(1798107420), "level_lizard", 10.0f, 1, 1, {{0.5f, 0.5f, 5.0f}}});
 
     auto* choice = world.FindComponent<UI::Menu::LevelChoose::LevelChooseMenu>();
     auto* history = world.FindComponent<UI::Menu::HistoryMenu>();
@@ -161,10 +162,12 @@ TEST_F(PlayPictureTest, TheOwnerGoesThroughThePicturesNewestFirstAndSavesOrShare
 
     ui.TapOn(*pictures.saveButton);
     ASSERT_EQ(services.pictures.passed.size(), 1u);
-    EXPECT_EQ(services.pictures.passed[0].name, "pounce-2026-12-24-10-17-x-y") << "letters, digits and dashes only";
+    EXPECT_EQ(services.pictures.passed[0].name, "pounce-2026-12-24-10-17-lizard");
     Step();
-    EXPECT_EQ(pictures.outcome->label->text, "Saved to ~/Pictures/pounce-2026-12-24-10-17-x-y.png");
+    EXPECT_EQ(pictures.outcome->label->text, "Saved to ~/Pictures/pounce-2026-12-24-10-17-lizard.png");
 
+    ui.TapOn(*pictures.olderButton);
+    EXPECT_FALSE(pictures.saveButton->interactable) << "a level the game no longer has: no background to keep";
     ui.TapOn(*pictures.olderButton);
     EXPECT_EQ(shownLevel(), "Mouse");
     EXPECT_FALSE(pictures.outcome->GetGameObject().ActiveSelf()) << "the line was about the other picture";
@@ -199,6 +202,14 @@ TEST_F(PlayPictureTest, TheOwnerGoesThroughThePicturesNewestFirstAndSavesOrShare
     ui.TapOn(*pictures.closeButton);
     EXPECT_FALSE(pictures.GetGameObject().ActiveInHierarchy());
     EXPECT_TRUE(history->GetGameObject().ActiveInHierarchy());
+
+    // A hand-edited history may name anything: the file's name keeps to
+    // letters, digits and dashes, and to a length a file may have.
+    using UI::PopUps::PlayPicturePopUp;
+    EXPECT_EQ(PlayPicturePopUp::FileNameOf({at(1798107300), "level_mouse/../../x y", 1.0f, 0, 0}),
+              "pounce-2026-12-24-10-15-mouse-x-y");
+    const std::string named = PlayPicturePopUp::FileNameOf({at(1798107300), std::string(500, 'a'), 1.0f, 0, 0});
+    EXPECT_TRUE(Services::IsPictureFileName(named)) << named;
     zone.reset();
     tzset();
 }

@@ -40,8 +40,11 @@ std::string FileNamePart(const std::string& text) {
 } // namespace
 
 std::string PlayPicturePopUp::FileNameOf(const PlayRecord& play) {
+    // A level key is short; a hand-edited history could hold any length.
+    constexpr std::size_t kLongestLevel = 40;
     std::string name = "pounce";
-    const std::string level = play.level.rfind("level_", 0) == 0 ? play.level.substr(6) : play.level;
+    const std::string level =
+        (play.level.rfind("level_", 0) == 0 ? play.level.substr(6) : play.level).substr(0, kLongestLevel);
     for (const std::string& part : {FileNamePart(Menu::HistoryMenu::DateText(play)), FileNamePart(level)}) {
         if (!part.empty()) {
             name += "-" + part;
@@ -79,21 +82,24 @@ void PlayPicturePopUp::Show(std::size_t index) {
     // Shown only where there is an older or a newer play to go to.
     Engine::SetActiveUnlessDestroying(olderButton, any && index > 0);
     Engine::SetActiveUnlessDestroying(newerButton, any && index + 1 < plays_.size());
-    SetInteractable(saveButton, any && !plays_[index].prints.empty());
-    SetInteractable(shareButton, any && !plays_[index].prints.empty());
-    if (!any) {
-        return;
+    bool picturable = false;
+    if (any) {
+        const PlayRecord& play = plays_[index];
+        if (picture) {
+            picture->Show(play);
+            // A play without prints, or of a level the game no longer has,
+            // has no picture to keep.
+            picturable = !play.prints.empty() && !picture->Shown().background.empty();
+        }
+        if (date) {
+            date->text = Menu::HistoryMenu::DateText(play);
+        }
+        if (level) {
+            level->SetKey(play.level);
+        }
     }
-    const PlayRecord& play = plays_[index];
-    if (picture) {
-        picture->Show(play);
-    }
-    if (date) {
-        date->text = Menu::HistoryMenu::DateText(play);
-    }
-    if (level) {
-        level->SetKey(play.level);
-    }
+    SetInteractable(saveButton, picturable);
+    SetInteractable(shareButton, picturable);
 }
 
 void PlayPicturePopUp::OlderClicked() {
