@@ -123,7 +123,7 @@ std::vector<UiElement> CollectDrawList(const World& world) {
     std::vector<UiElement> elements;
     for (const Canvas* canvas : canvases) {
         DrawListBuilder builder(elements, canvas->sortOrder);
-        builder.Walk(canvas->GetGameObject(), CanvasPlacement(*canvas, world.Screen()));
+        builder.Walk(canvas->GetGameObject(), CanvasPlacement(*canvas));
     }
     return elements;
 }
@@ -143,7 +143,7 @@ const Graphic* TopmostRaycastTarget(const World& world, Vector2 point) {
                 hit = &graphic;
             }
         };
-        VisitElements(canvas.GetGameObject(), CanvasPlacement(canvas, world.Screen()), test);
+        VisitElements(canvas.GetGameObject(), CanvasPlacement(canvas), test);
         if (hit) {
             topmost = hit;
             topmostOrder = canvas.sortOrder;
