@@ -87,6 +87,8 @@ Application::Application(World& world, std::unique_ptr<SdlContext> context, std:
       buzz_(std::make_unique<BuzzShakeLayer>()), drawer_(std::make_unique<SceneDrawer>(*window_, *painter_)),
       input_(std::make_unique<InputTranslator>(touches_)), assets_(settings.assetsFolder), icon_(settings.icon),
       sound_(settings.sound) {
+    world_.SetScreen(window_->Game());
+    shareSheet_->SetScreen(window_->Game());
     drawer_->AddLayer(*sprites_);
     drawer_->AddLayer(*ui_);
     drawer_->AddLayer(*shareSheet_);
@@ -118,12 +120,19 @@ void Application::AddLayer(DrawLayer& layer) {
     drawer_->InsertLayer(layer, *shareSheet_);
 }
 
+void Application::FollowTheWindow() {
+    if (window_->Refresh()) {
+        world_.SetScreen(window_->Game());
+        shareSheet_->SetScreen(window_->Game());
+    }
+}
+
 void Application::PumpEvents() {
-    window_->Refresh();
+    FollowTheWindow();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            window_->Refresh();
+            FollowTheWindow();
         }
         input_->Handle(event, *window_);
     }
