@@ -43,6 +43,8 @@
 #include "ui/UrlOpener.h"
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace Game::Authoring {
@@ -74,22 +76,42 @@ constexpr LabelStyle kCaptionOnNight{52.0f, kWhite};
 constexpr LabelStyle kSignInMessage{46.0f, kInk};
 constexpr LabelStyle kNotice{40.0f, kBrown};
 constexpr LabelStyle kAccountCaption{44.0f, kInk};
-constexpr Engine::Vector2 kAccountRow{640, 110};
+constexpr Engine::Vector2 kAccountRow{640, kLeastTouch};
 
 /// A screen: a full-screen canvas object carrying the screen's component.
+/// Its reference layout turns with the screen: a landscape screen lays the
+/// screen out on 1920 x 1080 units, at the scale of the upright one.
 template <class Screen>
 Screen& ScreenObject(World& world, GameObject& root, const char* name, int sortOrder) {
     GameObject& object = Child(world, root, name);
-    object.AddComponent<Engine::UI::Canvas>().sortOrder = sortOrder;
+    auto& canvas = object.AddComponent<Engine::UI::Canvas>();
+    canvas.sortOrder = sortOrder;
+    canvas.turnsWithScreen = true;
     return object.AddComponent<Screen>();
 }
 
-/// A pop-up over its screen: a shade that blocks the taps beneath and a
-/// panel picture in the middle (`wide`: the landscape one).
-GameObject& PopUpPanel(World& world, GameObject& popUp, Engine::Vector2 size, bool wide = false) {
+constexpr const char* kPanelPicture = "ui/panel.svg";
+constexpr const char* kWidePanelPicture = "ui/panel_wide.svg";
+
+/// A pop-up over its screen: a shade over the whole screen that blocks the
+/// taps beneath and a panel picture in the middle of the safe area
+/// (`wide`: the landscape one), `landscapeSize` big on a landscape screen
+/// when that differs (then in the wide picture there).
+GameObject& PopUpPanel(World& world, GameObject& popUp, Engine::Vector2 size, bool wide = false,
+                       std::optional<Engine::Vector2> landscapeSize = {}) {
     AddImage(popUp, kShade);
-    GameObject& panel = UiObject(world, popUp, "Panel", At({0.5f, 0.5f}, size));
-    AddImage(panel, kWhite, wide ? "ui/panel_wide.svg" : "ui/panel.svg");
+    Place place = At({0.5f, 0.5f}, size);
+    if (landscapeSize) {
+        place = Turning(place, At({0.5f, 0.5f}, *landscapeSize));
+    }
+    GameObject& panel = UiObject(world, popUp, "Panel", InSafeArea(place));
+    Engine::UI::Image& picture = AddImage(panel, kWhite, wide ? kWidePanelPicture : kPanelPicture);
+    if (landscapeSize && !wide) {
+        auto sprite = std::make_shared<Engine::Sprite>();
+        sprite->name = "Panel";
+        sprite->path = kWidePanelPicture;
+        picture.landscapeSprite = std::move(sprite);
+    }
     return panel;
 }
 
@@ -125,10 +147,16 @@ void AuthorSplash(World& world, const UiFonts& fonts, SplashScreenMenu& splash) 
     GameObject& panel = UiObject(world, splash.GetGameObject(), "Splash Panel", Fill());
     AddImage(panel, kSplashGround);
     // At its own shape in the middle: on a taller or wider screen the ground
-    // colour goes on around it.
-    AddImage(UiObject(world, panel, "Picture", At({0.5f, 0.5f}, {1080, 1920})), kWhite, kSplashPicture, false);
-    Label(world, panel, "Title", At({0.5f, 0.0f}, {1000, 180}, {0, 300}), {150.0f, kBrown}, "splash_title", "Pounce");
-    Label(world, panel, "Subtitle", At({0.5f, 0.0f}, {1000, 90}, {0, 190}), {60.0f, kBrown}, "splash_subtitle");
+    // colour goes on around it. On a landscape screen the picture is as high
+    // as the screen, left of the middle, and the lettering right of it.
+    const Place picture = Turning(At({0.5f, 0.5f}, {1080, 1920}), At({0.5f, 0.5f}, {607.5f, 1080}, {-420, 0}));
+    AddImage(UiObject(world, panel, "Picture", picture), kWhite, kSplashPicture, false);
+    Label(world, panel, "Title",
+          InSafeArea(Turning(At({0.5f, 0.0f}, {1000, 180}, {0, 300}), At({0.5f, 0.5f}, {900, 180}, {450, 60}))),
+          {150.0f, kBrown}, "splash_title", "Pounce");
+    Label(world, panel, "Subtitle",
+          InSafeArea(Turning(At({0.5f, 0.0f}, {1000, 90}, {0, 190}), At({0.5f, 0.5f}, {900, 90}, {450, -70}))),
+          {60.0f, kBrown}, "splash_subtitle");
     splash.menuPanel = panel;
     AddFontSetter(splash.GetGameObject(), fonts);
 }
@@ -143,11 +171,14 @@ Engine::Template<UI::Menu::LevelChoose::LevelBanner> TileTemplate(const UiFonts&
                 auto& button = tile.AddComponent<Engine::UI::Button>();
                 button.clickSound = clickSound;
 
-                // The banner, with the frame drawn over it, above the name.
-                const Place top{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, 360}, {}};
+                // The banner, with the frame drawn over it, above the name:
+                // shares of the cell, which is smaller on a landscape screen.
+                constexpr float kNameShare = 76.0f / 436.0f;
+                const Place top{{0.0f, kNameShare}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, 0}, {}};
+                const Place bottom{{0.0f, 0.0f}, {1.0f, kNameShare}, {0.5f, 0.0f}, {0, 0}, {}};
                 Engine::UI::Image& image = AddImage(UiObject(world, tile, "Picture", top), kWhite, {}, false);
                 AddImage(UiObject(world, tile, "Frame", top), kWhite, "ui/tile_frame.svg", false);
-                Engine::UI::Text& name = Label(world, tile, "Name", Row(0, 76), {52.0f, kWhite}, {}, "\u2026");
+                Engine::UI::Text& name = Label(world, tile, "Name", bottom, {52.0f, kWhite}, {}, "\u2026");
                 button.targetGraphic = image;
 
                 auto& banner = tile.AddComponent<UI::Menu::LevelChoose::LevelBanner>();
@@ -161,7 +192,9 @@ Engine::Template<UI::Menu::LevelChoose::LevelBanner> TileTemplate(const UiFonts&
 
 LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
     GameObject& popUpObject = UiObject(world, screen, "Level Settings Pop-Up", Fill());
-    GameObject& panel = PopUpPanel(world, popUpObject, {880, 1420});
+    // Upright, one column; on a landscape screen the sliders on the left, the
+    // switches and the buttons on the right.
+    GameObject& panel = PopUpPanel(world, popUpObject, {880, 1420}, false, Engine::Vector2{1640, 900});
     // The panel picture's border is about 50 units wide: everything stays
     // inside it. The level's name is the title, under "Before you play".
     Label(world, panel, "Title", At({0.5f, 1.0f}, {720, 64}, {0, -62}, {0.5f, 1.0f}), {44.0f, kInk}, "settings_title");
@@ -184,28 +217,36 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
         const char* name;
         const char* captionKey;
         float y;
+        float landscapeY;
         float minValue;
         float maxValue;
         float startValue;
         LevelSettingsValueLabel::Shows shows;
     };
     const SliderRow rows[] = {
-        {"Targets", "settings_targets", 366, 1, 10, 3, LevelSettingsValueLabel::Shows::TargetCount},
-        {"Speed", "settings_speed", 186, 0, lastStep(values.speedValues), 2, LevelSettingsValueLabel::Shows::Speed},
-        {"Duration", "settings_duration", 6, 0, lastStep(values.durationValues), 1,
+        {"Targets", "settings_targets", 366, 110, 1, 10, 3, LevelSettingsValueLabel::Shows::TargetCount},
+        {"Speed", "settings_speed", 186, -80, 0, lastStep(values.speedValues), 2,
+         LevelSettingsValueLabel::Shows::Speed},
+        {"Duration", "settings_duration", 6, -270, 0, lastStep(values.durationValues), 1,
          LevelSettingsValueLabel::Shows::Duration},
+    };
+    // A row's caption, value and slider, about the middle of the column.
+    const auto inRow = [](Engine::Vector2 size, Engine::Vector2 fromMiddle, float y, float landscapeY) {
+        constexpr float kLandscapeColumn = -380;
+        return Turning(At({0.5f, 0.5f}, size, {fromMiddle.x, y + fromMiddle.y}),
+                       At({0.5f, 0.5f}, size, {kLandscapeColumn + fromMiddle.x, landscapeY + fromMiddle.y}));
     };
     Engine::UI::Slider* sliders[3] = {};
     for (int i = 0; i < 3; ++i) {
         const SliderRow& row = rows[i];
         const std::string name = row.name;
-        Label(world, panel, (name + " Caption").c_str(), At({0.5f, 0.5f}, {500, 90}, {-110, row.y + 70}),
+        Label(world, panel, (name + " Caption").c_str(), inRow({500, 90}, {-110, 70}, row.y, row.landscapeY),
               {52.0f, kInk, TextAnchor::MiddleLeft}, row.captionKey);
         Engine::UI::Text& value =
-            Label(world, panel, (name + " Value").c_str(), At({0.5f, 0.5f}, {180, 90}, {270, row.y + 70}),
+            Label(world, panel, (name + " Value").c_str(), inRow({180, 90}, {270, 70}, row.y, row.landscapeY),
                   {56.0f, kOrange, TextAnchor::MiddleRight}, {});
-        Engine::UI::Slider& slider =
-            MakeSlider(world, panel, (name + " Slider").c_str(), At({0.5f, 0.5f}, {680, 72}, {0, row.y - 20}), true);
+        Engine::UI::Slider& slider = MakeSlider(world, panel, (name + " Slider").c_str(),
+                                                inRow({680, 72}, {0, -20}, row.y, row.landscapeY), true);
         slider.minValue = row.minValue;
         slider.maxValue = row.maxValue;
         slider.wholeNumbers = true;
@@ -233,24 +274,33 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
         {"Cat Lock", "settings_cat_lock", SettingSwitch::Setting::CatLock},
     };
     constexpr float kSwitchWidth = 250;
+    constexpr float kLandscapeColumn = 420; // the right one
     const float firstSwitchX = -kSwitchWidth * static_cast<float>(std::size(switches) - 1) * 0.5f;
     for (std::size_t i = 0; i < std::size(switches); ++i) {
         const SwitchColumn& column = switches[i];
         const std::string name = column.name;
         const float x = firstSwitchX + kSwitchWidth * static_cast<float>(i);
-        Label(world, panel, (name + " Caption").c_str(), At({0.5f, 0.5f}, {kSwitchWidth - 10, 70}, {x, -180}),
+        const Engine::Vector2 captionSize{kSwitchWidth - 10, 70};
+        Label(world, panel, (name + " Caption").c_str(),
+              Turning(At({0.5f, 0.5f}, captionSize, {x, -180}),
+                      At({0.5f, 0.5f}, captionSize, {kLandscapeColumn + x, 150})),
               {44.0f, kInk}, column.captionKey);
-        Engine::UI::Toggle& toggle =
-            MakeSwitch(world, panel, (name + " Switch").c_str(), At({0.5f, 0.5f}, {180, 100}, {x, -270}));
+        Engine::UI::Toggle& toggle = MakeSwitch(
+            world, panel, (name + " Switch").c_str(),
+            Turning(At({0.5f, 0.5f}, {180, 100}, {x, -270}), At({0.5f, 0.5f}, {180, 100}, {kLandscapeColumn + x, 60})));
         auto& stored = toggle.GetGameObject().AddComponent<SettingSwitch>();
         stored.setting = column.setting;
         stored.toggle = toggle;
     }
 
-    popUp.closeButton = IconButton(world, panel, "Close Button", At({0.5f, 0.5f}, {240, 200}, {-190, -520}),
-                                   "ui/button_close.svg", "settings_close_button", Caption::Below, kCaptionOnPanel);
-    popUp.submitButton = IconButton(world, panel, "Play Button", At({0.5f, 0.5f}, {240, 200}, {190, -520}),
-                                    "ui/button_play.svg", "settings_play_button", Caption::Below, kCaptionOnPanel);
+    const auto button = [](float x) {
+        return Turning(At({0.5f, 0.5f}, {240, 200}, {x, -520}),
+                       At({0.5f, 0.5f}, {240, 200}, {kLandscapeColumn + x, -230}));
+    };
+    popUp.closeButton = IconButton(world, panel, "Close Button", button(-190), "ui/button_close.svg",
+                                   "settings_close_button", Caption::Below, kCaptionOnPanel);
+    popUp.submitButton = IconButton(world, panel, "Play Button", button(190), "ui/button_play.svg",
+                                    "settings_play_button", Caption::Below, kCaptionOnPanel);
     popUpObject.SetActive(false);
     return popUp;
 }
@@ -260,30 +310,50 @@ void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts
     GameObject& screen = menu.GetGameObject();
     AddImage(UiObject(world, screen, "Background", Fill()), kNight);
     // A little lower than the top edge, so that the balance fits above its right end.
-    Label(world, screen, "Title", At({0.5f, 1.0f}, {1000, 130}, {0, -96}, {0.5f, 1.0f}), kTitle, "level_choice_title");
-    AuthorBalance(world, screen, At({1.0f, 1.0f}, {220, 76}, {-24, -16}, {1.0f, 1.0f}));
-    // The owner's history, opposite the balance.
-    menu.historyButton =
-        IconButton(world, screen, "History Button", At({0.0f, 1.0f}, {340, 76}, {24, -16}, {0.0f, 1.0f}),
-                   "ui/button_history.svg", "history_button", Caption::Right, {40.0f, kCream});
+    Label(world, screen, "Title", InSafeArea(At({0.5f, 1.0f}, {1000, 130}, {0, -96}, {0.5f, 1.0f})), kTitle,
+          "level_choice_title");
+    AuthorBalance(world, screen, InSafeArea(At({1.0f, 1.0f}, {220, 76}, {-24, -16}, {1.0f, 1.0f})));
+    // The owner's history, opposite the balance; a finger may take it a
+    // little below its picture, beside the title.
+    const Place history = InSafeArea(At({0.0f, 1.0f}, {340, 76}, {24, -16}, {0.0f, 1.0f}));
+    menu.historyButton = IconButton(world, screen, "History Button", history, "ui/button_history.svg", "history_button",
+                                    Caption::Right, {40.0f, kCream});
+    AddImage(UiObject(world, menu.historyButton->GetGameObject(), "Touch Area",
+                      At({0.5f, 1.0f}, {history.size.x, kLeastTouch}, {}, {0.5f, 1.0f})),
+             {1.0f, 1.0f, 1.0f, 0.0f});
 
-    GameObject& tiles = UiObject(world, screen, "Level Tiles", Inset(40, 40, 220, 290));
+    // Upright two tiles to a row; on a landscape screen three, smaller.
+    GameObject& tiles =
+        UiObject(world, screen, "Level Tiles", InSafeArea(Turning(Inset(40, 40, 220, 360), Inset(40, 40, 240, 190))));
     auto& grid = tiles.AddComponent<Engine::UI::GridLayoutGroup>();
-    grid.cellSize = {480, 436};
-    grid.spacing = {40, 30};
+    grid.cellSize = {470, 427};
+    grid.spacing = {40, 20};
     grid.constraintCount = 2;
+    grid.landscape = Engine::UI::GridLayoutGroup::Cells{{347, 315}, {30, 20}, 3};
+    grid.shrinksToFit = true;
     grid.childAlignment = TextAnchor::UpperCenter;
     menu.bannersParent = tiles;
     menu.bannerTemplate = TileTemplate(fonts, sounds.button);
 
-    menu.shareButton = IconButton(world, screen, "Share Button", At({0.5f, 0.0f}, {420, 150}, {-230, 180}),
-                                  "ui/button_share.svg", "share_button", Caption::Right, kCaptionOnNight);
-    menu.signInButton = IconButton(world, screen, "Sign In Button", At({0.5f, 0.0f}, {420, 150}, {230, 180}),
-                                   "ui/button_signin.svg", "sign_in_button", Caption::Right, kCaptionOnNight);
-    Engine::UI::Button& privacy = TextButton(world, screen, "Privacy Policy", At({0.5f, 0.0f}, {480, 80}, {-250, 50}),
+    // Upright two rows under the tiles, clear of the bottom corners (where
+    // the page's full-screen button may be); on a landscape screen one row.
+    const auto bottom = [](Engine::Vector2 size, Engine::Vector2 at, Engine::Vector2 landscapeSize,
+                           Engine::Vector2 landscapeAt) {
+        return InSafeArea(Turning(At({0.5f, 0.0f}, size, at), At({0.5f, 0.0f}, landscapeSize, landscapeAt)));
+    };
+    static_assert(540 - 180 - 340 / 2 >= kPageButtonCorner, "the links keep clear of the corners");
+    menu.shareButton =
+        IconButton(world, screen, "Share Button", bottom({420, 150}, {-230, 270}, {400, 150}, {-550, 95}),
+                   "ui/button_share.svg", "share_button", Caption::Right, kCaptionOnNight);
+    menu.signInButton =
+        IconButton(world, screen, "Sign In Button", bottom({420, 150}, {230, 270}, {400, 150}, {-130, 95}),
+                   "ui/button_signin.svg", "sign_in_button", Caption::Right, kCaptionOnNight);
+    Engine::UI::Button& privacy = TextButton(world, screen, "Privacy Policy",
+                                             bottom({340, kLeastTouch}, {-180, 82}, {320, kLeastTouch}, {250, 95}),
                                              "privacy_policy_link", {40.0f, kCream});
     // Reopens the consent form, so that the answer can be changed at any time.
-    Engine::UI::Button& choices = TextButton(world, screen, "Privacy Choices", At({0.5f, 0.0f}, {480, 80}, {250, 50}),
+    Engine::UI::Button& choices = TextButton(world, screen, "Privacy Choices",
+                                             bottom({340, kLeastTouch}, {180, 82}, {320, kLeastTouch}, {590, 95}),
                                              "privacy_choices_link", {40.0f, kCream});
     auto& privacyChoices = choices.GetGameObject().AddComponent<Ads::UI::PrivacyChoicesButton>();
     privacyChoices.button = choices;
@@ -364,9 +434,13 @@ QuitConfirmPopUp& AuthorQuitConfirm(World& world, GameObject& screen) {
 void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts& fonts, GameplayMenu& menu,
                     UI::PlayGuard& guard) {
     GameObject& screen = menu.GetGameObject();
-    // Across the whole width, 200 high, along the top edge.
-    GameObject& bar = UiObject(world, screen, "Top Bar", {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, 200}, {}});
-    AddImage(bar, kBarShade, {}, false);
+    // Across the whole width, 200 high, along the top edge of the safe area;
+    // its shade reaches on over a notch to the screen's edges.
+    GameObject& bar =
+        UiObject(world, screen, "Top Bar", InSafeArea({{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, 200}, {}}));
+    constexpr float kBeyondANotch = 300;
+    AddImage(UiObject(world, bar, "Shade", Inset(-kBeyondANotch, -kBeyondANotch, -kBeyondANotch, 0)), kBarShade, {},
+             false);
 
     menu.pauseButton = IconButton(world, bar, "Pause Button", At({0.0f, 0.5f}, {150, 150}, {30, 0}, {0.0f, 0.5f}),
                                   "ui/button_pause.svg", {}, Caption::None);
@@ -374,7 +448,8 @@ void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts
     AddHold(world, *menu.pauseButton, "hold_hint_pause", At({0.0f, 0.0f}, {560, 80}, {0, -46}, {0.0f, 1.0f}));
     Engine::UI::Slider& timer =
         MakeSlider(world, bar, "Time Bar", {{0.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {-540, 56}, {-60, 0}}, false);
-    timer.interactable = false; // a paw on the bar changes nothing
+    timer.interactable = false; // a paw on the bar changes nothing, and it takes no taps
+    timer.GetGameObject().GetComponent<Engine::UI::Image>()->raycastTarget = false;
     timer.colors.disabledColor = kWhite;
     timer.SetValueWithoutNotify(1.0f);
     menu.timerSlider = timer;
@@ -393,8 +468,15 @@ void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts
 void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& sounds, FinishedMenu& menu) {
     GameObject& screen = menu.GetGameObject();
     AddImage(UiObject(world, screen, "Background", Fill()), kNight);
-    GameObject& panel = UiObject(world, screen, "Panel", At({0.5f, 0.5f}, {800, 900}, {0, 140}));
-    AddImage(panel, kWhite, "ui/panel.svg");
+    // Upright the panel above the buttons; on a landscape screen the panel
+    // on the left and the buttons on the right.
+    const auto onTheRight = [](Engine::Vector2 size, Engine::Vector2 upright, Engine::Vector2 landscape) {
+        return InSafeArea(Turning(At({0.5f, 0.0f}, size, upright), At({0.5f, 0.5f}, size, landscape)));
+    };
+    GameObject& panel =
+        UiObject(world, screen, "Panel",
+                 InSafeArea(Turning(At({0.5f, 0.5f}, {800, 900}, {0, 140}), At({0.5f, 0.5f}, {800, 900}, {-420, 0}))));
+    AddImage(panel, kWhite, kPanelPicture);
     Label(world, panel, "Title", At({0.5f, 1.0f}, {720, 140}, {0, -70}, {0.5f, 1.0f}), kPanelTitle, "finish_title");
     Label(world, panel, "Coins Caption", At({0.5f, 0.5f}, {720, 90}, {0, 90}), kBody, "finish_coins_earned");
     GameObject& coin = UiObject(world, panel, "Coin", At({0.5f, 0.5f}, {150, 150}, {-170, -110}));
@@ -407,10 +489,11 @@ void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& soun
                                    {38.0f, kInk}, "finish_not_watched_hint")
                                  .GetGameObject();
     notWatched.SetActive(false);
-    GameObject& balanceCoin = AuthorBalance(world, screen, At({1.0f, 1.0f}, {340, 110}, {-30, -40}, {1.0f, 1.0f}));
+    GameObject& balanceCoin =
+        AuthorBalance(world, screen, InSafeArea(At({1.0f, 1.0f}, {340, 110}, {-30, -40}, {1.0f, 1.0f})));
 
     // The offer: the pulsing x2 button (the reward-ad button) and the decline.
-    Engine::UI::Button& x2 = IconButton(world, screen, "X2 Button", At({0.5f, 0.0f}, {520, 300}, {0, 330}),
+    Engine::UI::Button& x2 = IconButton(world, screen, "X2 Button", onTheRight({520, 300}, {0, 330}, {480, 90}),
                                         "ui/button_x2.svg", "finish_x2_button", Caption::Below, kCaptionOnNight);
     GameObject& unavailable = UiObject(world, x2.GetGameObject(), "Unavailable", Fill());
     Engine::UI::Image& darkBg = AddImage(unavailable, kShade, {}, false);
@@ -422,13 +505,14 @@ void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& soun
     watchReward.isDoubledReward = false; // the screen credits the second half itself
     menu.x2button = x2;
     menu.watchReward = watchReward;
-    menu.noThanksButton = TextButton(world, screen, "No Thanks Button", At({0.5f, 0.0f}, {600, 100}, {0, 110}),
-                                     "finish_no_thanks_button", {48.0f, kCream});
+    menu.noThanksButton =
+        TextButton(world, screen, "No Thanks Button", onTheRight({600, kLeastTouch}, {0, 110}, {480, -180}),
+                   "finish_no_thanks_button", {48.0f, kCream});
 
-    // The ways out.
-    menu.playButton = IconButton(world, screen, "Play Again Button", At({0.5f, 0.0f}, {320, 280}, {-200, 300}),
+    // The ways out, clear of the bottom corners.
+    menu.playButton = IconButton(world, screen, "Play Again Button", onTheRight({320, 280}, {-190, 300}, {290, 40}),
                                  "ui/button_replay.svg", "finish_play_again_button", Caption::Below, kCaptionOnNight);
-    menu.toMainButton = IconButton(world, screen, "Home Button", At({0.5f, 0.0f}, {320, 280}, {200, 300}),
+    menu.toMainButton = IconButton(world, screen, "Home Button", onTheRight({320, 280}, {190, 300}, {670, 40}),
                                    "ui/button_home.svg", "finish_home_button", Caption::Below, kCaptionOnNight);
     const Place above = At({0.5f, 1.0f}, {640, 80}, {0, 16}, {0.5f, 0.0f});
     AddHold(world, x2, "hold_hint_x2", above);
@@ -541,15 +625,17 @@ void AuthorHistoryList(World& world, GameObject& screen, HistoryMenu& menu, std:
 void AuthorHistory(World& world, const UiFonts& fonts, HistoryMenu& menu) {
     GameObject& screen = menu.GetGameObject();
     AddImage(UiObject(world, screen, "Background", Fill()), kNight);
-    Label(world, screen, "Title", At({0.5f, 1.0f}, {1000, 130}, {0, -80}, {0.5f, 1.0f}), kTitle, "history_title");
+    Label(world, screen, "Title", InSafeArea(At({0.5f, 1.0f}, {1000, 130}, {0, -80}, {0.5f, 1.0f})), kTitle,
+          "history_title");
     constexpr std::size_t kPlays = Mechanics::History::PlayHistory::kMostPlays;
     AuthorHistoryChart(world, screen, menu, kPlays);
     AuthorHistoryList(world, screen, menu, kPlays);
     menu.emptyNote =
         Label(world, screen, "Empty Note", At({0.5f, 0.5f}, {900, 300}, {0, -200}), {48.0f, kCream}, "history_empty")
             .GetGameObject();
-    menu.backButton = IconButton(world, screen, "Back Button", At({0.5f, 0.0f}, {420, 130}, {0, 90}),
-                                 "ui/button_back.svg", "history_back_button", Caption::Right, kCaptionOnNight);
+    menu.backButton =
+        IconButton(world, screen, "Back Button", InSafeArea(At({0.5f, 0.0f}, {420, kLeastTouch}, {0, 90})),
+                   "ui/button_back.svg", "history_back_button", Caption::Right, kCaptionOnNight);
     AddFontSetter(screen, fonts);
 }
 
@@ -594,10 +680,15 @@ void CallAccountManager() {
 
 void AuthorSignIn(World& world, const UiFonts& fonts, SignInMenu& menu) {
     GameObject& screen = menu.GetGameObject();
-    GameObject& panel = PopUpPanel(world, screen, {860, 1300});
+    // Upright one column; on a landscape screen the words on the left and
+    // the buttons on the right.
+    GameObject& panel = PopUpPanel(world, screen, {860, 1300}, false, Engine::Vector2{1640, 900});
+    const auto place = [](Engine::Vector2 size, Engine::Vector2 upright, Engine::Vector2 landscape) {
+        return Turning(At({0.5f, 0.5f}, size, upright), At({0.5f, 0.5f}, size, landscape));
+    };
     Label(world, panel, "Title", At({0.5f, 1.0f}, {760, 120}, {0, -50}, {0.5f, 1.0f}), kPanelTitle, "sign_in_title");
-    Label(world, panel, "Message", At({0.5f, 0.5f}, {740, 220}, {0, 360}), kSignInMessage, "sign_in_message");
-    const Place noticePlace = At({0.5f, 0.5f}, {740, 190}, {0, 160});
+    Label(world, panel, "Message", place({740, 220}, {0, 360}, {-380, 100}), kSignInMessage, "sign_in_message");
+    const Place noticePlace = place({740, 190}, {0, 160}, {-380, -160});
     Engine::UI::Text& notSetUp = Label(world, panel, "Not Set Up Notice", noticePlace, kNotice, "sign_in_not_set_up");
     Engine::UI::Text& notOnDevice =
         Label(world, panel, "Not On This Device Notice", noticePlace, kNotice, "sign_in_not_on_device");
@@ -605,10 +696,10 @@ void AuthorSignIn(World& world, const UiFonts& fonts, SignInMenu& menu) {
     menu.notOnThisDeviceNotice = notOnDevice.GetGameObject();
 
     // One column of the buttons shown now, in the middle of their room.
-    GameObject& rows = UiObject(world, panel, "Account Buttons", At({0.5f, 0.5f}, {700, 482}, {0, -160}));
+    GameObject& rows = UiObject(world, panel, "Account Buttons", place({700, 482}, {0, -160}, {400, 40}));
     auto& grid = rows.AddComponent<Engine::UI::GridLayoutGroup>();
     grid.cellSize = kAccountRow;
-    grid.spacing = {0, 14};
+    grid.spacing = {0, 10};
     grid.constraintCount = 1;
     grid.childAlignment = TextAnchor::MiddleCenter;
     menu.googleSignIn =
@@ -634,8 +725,10 @@ void AuthorSignIn(World& world, const UiFonts& fonts, SignInMenu& menu) {
         (*apple)->GetGameObject().AddComponent<ShowOnlyTargetPlatform>().targetPlatforms = {
             Services::RuntimePlatform::IPhonePlayer};
     }
-    menu.closeButton = IconButton(world, panel, "Close Button", At({0.5f, 0.0f}, {260, 200}, {0, 150}),
-                                  "ui/button_close.svg", "sign_in_close_button", Caption::Below, kCaptionOnPanel);
+    menu.closeButton =
+        IconButton(world, panel, "Close Button",
+                   Turning(At({0.5f, 0.0f}, {260, 200}, {0, 150}), At({0.5f, 0.0f}, {260, 200}, {400, 150})),
+                   "ui/button_close.svg", "sign_in_close_button", Caption::Below, kCaptionOnPanel);
 
     // Removing the account: a question first, then the message once asked.
     const SignInNotice confirm = AuthorSignInNotice(world, screen, "Confirm Removal", "sign_in_remove_confirm");

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <future>
+#include <type_traits>
 
 namespace Engine::Sdl {
 namespace {
@@ -32,14 +33,20 @@ namespace {
 constexpr int kFirstFontSize = 32;
 
 /// The pictures the world's components of type Drawn (images, sprite
-/// renderers) name, active or not.
+/// renderers) name, active or not, for either shape of the screen.
 template <class Drawn>
 void AddPicturesOf(const World& world, std::vector<std::string>& pictures) {
+    const auto add = [&pictures](const SpriteAsset& sprite) {
+        if (sprite && !sprite->path.empty()) {
+            pictures.push_back(sprite->path);
+        }
+    };
     std::vector<Drawn*> found;
     world.FindComponents(found);
     for (const Drawn* drawn : found) {
-        if (drawn->sprite && !drawn->sprite->path.empty()) {
-            pictures.push_back(drawn->sprite->path);
+        add(drawn->sprite);
+        if constexpr (std::is_same_v<Drawn, UI::Image>) {
+            add(drawn->landscapeSprite);
         }
     }
 }

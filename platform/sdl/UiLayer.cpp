@@ -61,7 +61,8 @@ void UiLayer::DrawImage(Painter& painter, const UI::UiElement& element) {
         return; // an invisible hit area, or a bar at zero
     }
     const UI::Image& image = *element.image;
-    const Picture* picture = image.sprite && !image.sprite->path.empty() ? pictures_.Get(image.sprite->path) : nullptr;
+    const SpriteAsset& sprite = image.SpriteFor(element.landscape);
+    const Picture* picture = sprite && !sprite->path.empty() ? pictures_.Get(sprite->path) : nullptr;
     if (image.type == UI::Image::Type::Radial) {
         if (picture) {
             painter.DrawPictureSwept(*picture, element.rect, image.fillAmount, colour);

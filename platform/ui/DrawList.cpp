@@ -104,6 +104,7 @@ private:
         }
         element.sortOrder = sortOrder_;
         element.mirrored = placement.mirrored;
+        element.landscape = placement.landscape;
         into_.push_back(element);
     }
 

@@ -38,6 +38,8 @@ struct UiElement {
     int sortOrder = 0;
     /// Laid out right to left: a label's left and right alignment swap.
     bool mirrored = false;
+    /// On a landscape screen: an image shows its landscape picture.
+    bool landscape = false;
 };
 
 /// Every visible UI element in drawing order, back to front: canvases by

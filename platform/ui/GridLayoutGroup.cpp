@@ -28,18 +28,26 @@ std::optional<Rect> GridLayoutGroup::CellOf(const GameObject& child, Rect parent
         return std::nullopt;
     }
     const Cells cells = onLandscape && landscape ? *landscape : Cells{cellSize, spacing, constraintCount};
-    const Vector2 cell = cells.cellSize;
-    const Vector2 gap = cells.spacing;
+    Vector2 cell = cells.cellSize;
+    Vector2 gap = cells.spacing;
     const int perRow = std::max(1, cells.constraintCount);
     const int columns = std::min(perRow, count);
     const int rows = (count + perRow - 1) / perRow;
-    const float blockWidth = static_cast<float>(columns) * cell.x + static_cast<float>(columns - 1) * gap.x;
-    const float blockHeight = static_cast<float>(rows) * cell.y + static_cast<float>(rows - 1) * gap.y;
+    float blockWidth = static_cast<float>(columns) * cell.x + static_cast<float>(columns - 1) * gap.x;
+    float blockHeight = static_cast<float>(rows) * cell.y + static_cast<float>(rows - 1) * gap.y;
 
     const float innerLeft = parentRect.x + padding.left;
     const float innerTop = parentRect.YMax() - padding.top;
     const float innerWidth = parentRect.width - padding.left - padding.right;
     const float innerHeight = parentRect.height - padding.top - padding.bottom;
+    if (shrinksToFit && blockWidth > 0.0f && blockHeight > 0.0f &&
+        (blockWidth > innerWidth || blockHeight > innerHeight)) {
+        const float fit = std::max(0.0f, std::min(innerWidth / blockWidth, innerHeight / blockHeight));
+        cell = {cell.x * fit, cell.y * fit};
+        gap = {gap.x * fit, gap.y * fit};
+        blockWidth *= fit;
+        blockHeight *= fit;
+    }
     const Vector2 align = AnchorFractions(childAlignment);
     const float blockLeft = innerLeft + (innerWidth - blockWidth) * align.x;
     const float blockTop = innerTop - (innerHeight - blockHeight) * (1.0f - align.y);

@@ -28,7 +28,9 @@ struct RectOffset {
 /// and its own local position and scale still move it (a shaking tile
 /// shakes in its cell). The block of cells sits in the padded rectangle as
 /// `childAlignment` says. On a landscape screen, `landscape` cells (when
-/// set) take the place of the portrait ones.
+/// set) take the place of the portrait ones. A grid that `shrinksToFit`
+/// scales its cells and the room between them down, evenly, when the
+/// block would not fit its padded rectangle (a short screen, a notch).
 class GridLayoutGroup final : public Component {
 public:
     /// The cells' size, the room between them and how many make a row.
@@ -47,6 +49,7 @@ public:
     int constraintCount = 2;
     TextAnchor childAlignment = TextAnchor::UpperCenter;
     std::optional<Cells> landscape;
+    bool shrinksToFit = false;
 
     /// The cell of `child` in a parent rectangle `parentRect` (canvas units,
     /// in this object's own space) on a landscape screen or not, or nothing

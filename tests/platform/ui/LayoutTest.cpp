@@ -167,6 +167,13 @@ TEST_F(LayoutTest, AGridTakesItsLandscapeCellsOnALandscapeScreen) {
     world.SetScreen({1920, 1080});
     ExpectRect(*tiles[2], {800, 1080 - 345, 380, 345}); // three to a row
     ExpectRect(*tiles[3], {0, 1080 - 700, 380, 345});
+
+    // In an area too short for two rows the cells shrink, keeping their shape.
+    grid.shrinksToFit = true;
+    grid.padding.top = 500; // 580 units left, and the rows need 700
+    const float fit = 580.0f / 700.0f;
+    ExpectRect(*tiles[3], {0, 0, 380 * fit, 345 * fit});
+    ExpectRect(*tiles[2], {2 * 400 * fit, 580 - 345 * fit, 380 * fit, 345 * fit});
 }
 
 TEST_F(LayoutTest, WhatKeepsToTheSafeAreaStaysClearOfTheNotchWhileTheBackgroundCoversTheScreen) {

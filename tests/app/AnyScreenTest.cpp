@@ -1,0 +1,260 @@
+#include "app/Authoring/GameScene.h"
+#include "app/Content/GameSettings.h"
+#include "app/Content/LevelCatalogue.h"
+#include "app/Scripting/OnScreen.h"
+#include "app/StandIns/StandInAdServices.h"
+#include "economy/History/PlayHistory.h"
+#include "gameplay/Level/GameLevelLoadManager.h"
+#include "gameplay/Level/LevelManager.h"
+#include "platform/desktopads/DesktopConsentClient.h"
+#include "platform/desktopads/TestAdOverlay.h"
+#include "platform/headless/HeadlessServices.h"
+#include "platform/ui/DrawList.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "tests/app/support/PawPlay.h"
+#include "tests/app/support/Splash.h"
+#include "tests/support/ProvidedPreferences.h"
+#include "tests/support/UiDriver.h"
+#include "tests/support/WorldFixture.h"
+#include "ui/CatLock.h"
+#include "ui/Menu/FinishedMenu.h"
+#include "ui/Menu/GameplayMenu.h"
+#include "ui/Menu/HistoryMenu.h"
+#include "ui/Menu/LevelChoose/LevelChooseMenu.h"
+#include "ui/Menu/MenuManager.h"
+#include "ui/Menu/SignInMenu.h"
+#include "ui/PlayGuard.h"
+#include "ui/PopUps/LevelSettingsPopUp.h"
+#include "ui/PopUps/PausePopUp.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Game;
+using Engine::Rect;
+
+/// A screen the game may find itself on, in the units the browser gives
+/// (CSS pixels, a phone's or a tablet's points; a desktop window's points).
+struct Shape {
+    const char* name;
+    Engine::ScreenSize screen;
+    Engine::ScreenInsets safe{};
+    /// A phone or a tablet: a finger's sizes hold.
+    bool handheld = true;
+};
+
+// A fingertip's least target and the least size of text read at arm's length.
+constexpr float kLeastControl = 44.0f;
+// Where the page keeps its full-screen button, outside a play: a square this
+// big in the bottom right corner of the safe area.
+constexpr float kPageButtonCorner = 60.0f;
+
+std::string PathOf(const Engine::GameObject& object) {
+    const Engine::Transform* parent = object.GetTransform().Parent();
+    return (parent ? PathOf(parent->GetGameObject()) + "/" : "") + object.Name();
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    constexpr float kTouching = 0.5f; // rounding: edges that meet do not overlap
+    return a.x + kTouching < b.XMax() && b.x + kTouching < a.XMax() && a.y + kTouching < b.YMax() &&
+           b.y + kTouching < a.YMax();
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    constexpr float kRounding = 0.5f;
+    return inner.x >= outer.x - kRounding && inner.y >= outer.y - kRounding &&
+           inner.XMax() <= outer.XMax() + kRounding && inner.YMax() <= outer.YMax() + kRounding;
+}
+
+/// The authored game on a screen of one shape, walked through every screen,
+/// pop-up and overlay a player meets; at each, what a finger can use and
+/// what an eye reads is checked against the screen.
+class AnyScreenTest : public Testing::WorldFixture, public ::testing::WithParamInterface<Shape> {
+protected:
+    static constexpr const char* kAssets = POUNCE_SOURCE_ASSETS;
+
+    AnyScreenTest() {
+        UI::Menu::FinishedMenu::ResetForTests();
+        // The owner's screens as they come without the cat lock: the holds
+        // change no place (CatLockTest has them).
+        preferences.store.SetString(UI::CatLock::CAT_LOCK_STATE_KEY, "false");
+        world.SetScreen(GetParam().screen);
+        world.SetSafeInsets(GetParam().safe);
+        world.AddScene([this](Engine::World& w) { scene.Build(w); });
+        world.LoadScene(0);
+    }
+
+    Rect Screen() const {
+        return {0.0f, 0.0f, static_cast<float>(world.Screen().width), static_cast<float>(world.Screen().height)};
+    }
+    Rect SafeArea() const {
+        const Engine::ScreenInsets in = world.SafeInsets();
+        const Rect screen = Screen();
+        return {in.left, in.bottom, screen.width - in.left - in.right, screen.height - in.top - in.bottom};
+    }
+
+    /// Checks the screen as it stands: every control a finger can use is
+    /// in the safe area, big enough, reached by a tap on its middle and
+    /// overlaps no other; every label is on the screen. `usable` names the
+    /// controls the state is for (the others wait under a pop-up).
+    void Check(const std::string& state, const std::set<std::string>& usable, bool pageButtonShown = true) {
+        SCOPED_TRACE(state);
+        std::vector<OnScreenControl> controls;
+        ControlsOnScreen(world, controls);
+        std::set<std::string> found;
+        std::vector<const OnScreenControl*> inUse;
+        for (const OnScreenControl& shown : controls) {
+            const std::string name = shown.control->GetGameObject().Name();
+            const Rect& area = shown.hitArea;
+            if (!usable.contains(name)) {
+                continue;
+            }
+            found.insert(name);
+            inUse.push_back(&shown);
+            EXPECT_EQ(shown.reach, OnScreenControl::Reach::Itself) << name << " is covered";
+            EXPECT_TRUE(Inside(area, SafeArea())) << name << " at " << area.x << ", " << area.y << " (" << area.width
+                                                  << " x " << area.height << ") leaves the safe area";
+            if (GetParam().handheld) {
+                EXPECT_GE(area.width, kLeastControl - 0.5f) << name << " is too narrow for a finger";
+                EXPECT_GE(area.height, kLeastControl - 0.5f) << name << " is too low for a finger";
+            }
+            if (pageButtonShown) {
+                const Rect safe = SafeArea();
+                const Rect corner{safe.XMax() - kPageButtonCorner, safe.y, kPageButtonCorner, kPageButtonCorner};
+                EXPECT_FALSE(Overlap(area, corner)) << name << " lies under the page's full-screen button";
+            }
+        }
+        for (const std::string& name : usable) {
+            EXPECT_TRUE(found.contains(name)) << name << " is not on the screen to use";
+        }
+        for (std::size_t i = 0; i < inUse.size(); ++i) {
+            for (std::size_t j = i + 1; j < inUse.size(); ++j) {
+                EXPECT_FALSE(Overlap(inUse[i]->hitArea, inUse[j]->hitArea))
+                    << inUse[i]->control->GetGameObject().Name() << " and " << inUse[j]->control->GetGameObject().Name()
+                    << " overlap";
+            }
+        }
+        for (const Engine::UI::UiElement& element : Engine::UI::CollectDrawList(world)) {
+            if (element.text && !element.text->text.empty()) {
+                EXPECT_TRUE(Inside(element.rect, Screen()))
+                    << PathOf(element.text->GetGameObject()) << " leaves the screen";
+            }
+        }
+    }
+
+    void Tap(const std::string& name) {
+        Engine::UI::Button* button = Testing::UiDriver::ShownButton(world, name);
+        ASSERT_NE(button, nullptr) << name;
+        ui.TapOn(*button);
+    }
+
+    Testing::ProvidedPreferences preferences;
+    Engine::Headless::HeadlessServices services{std::string(kAssets) + "/strings"};
+    GameScene scene{LevelCatalogue::Load(kAssets), GameSettings::Load(kAssets)};
+    Testing::UiDriver ui{runner};
+};
+
+TEST_P(AnyScreenTest, EveryScreenPopUpAndOverlayFitsWithItsControlsBigEnoughAndUncovered) {
+    Services::DesktopAds::DesktopConsentClient consent(world, preferences.store, StandInAdServices::DressOverlay);
+    consent.ShowPrivacyOptionsForm([](const std::optional<std::string>&) {});
+    Step();
+    Check("the consent form over the splash", {"Accept Button", "Decline Button"});
+    Tap("Accept Button");
+    Check("the splash", {});
+
+    Testing::StepPastTheSplash(runner);
+    Step(); // the tiles' names
+    Check("the level choice",
+          {"History Button", "Level Tile", "Share Button", "Sign In Button", "Privacy Policy", "Privacy Choices"});
+    auto* choice = world.FindComponent<UI::Menu::LevelChoose::LevelChooseMenu>();
+    ASSERT_NE(choice, nullptr);
+    for (const auto& tile : choice->SpawnedLevelBanners()) {
+        const Rect area = Testing::UiDriver::RectOf(tile->GetGameObject());
+        EXPECT_TRUE(Inside(area, SafeArea())) << "a tile leaves the safe area";
+        EXPECT_EQ(Engine::UI::EventSystem::ControlAt(world, Engine::UI::Center(area)), tile->bannerButton.Get());
+    }
+
+    ui.TapOn(*choice->SpawnedLevelBanners().front()->bannerButton);
+    Check("the settings pop-up", {"Targets Slider", "Speed Slider", "Duration Slider", "Sound Switch", "Buzz Switch",
+                                  "Cat Lock Switch", "Close Button", "Play Button"});
+    Tap("Close Button");
+
+    world.FindComponent<UI::Menu::MenuManager>()->OpenSignInMenu();
+    auto* signIn = world.FindComponent<UI::Menu::SignInMenu>();
+    ASSERT_NE(signIn, nullptr);
+    Step();
+    Check("the sign-in screen", {"Close Button"});
+    signIn->confirmUserRemoving->SetActive(true);
+    Check("the question before a removal", {"Remove Button", "Keep Button"});
+    signIn->confirmUserRemoving->SetActive(false);
+    signIn->removeUserPopUp->SetActive(true);
+    Check("the message after a removal", {"OK Button"});
+    signIn->removeUserPopUp->SetActive(false);
+    Tap("Close Button");
+
+    for (const auto& level : LevelCatalogue::Load(kAssets).levels) {
+        Mechanics::History::PlayHistory::Add(
+            {std::chrono::system_clock::from_time_t(1798107300), level->LevelName(), 899.0f, 8888, 88888});
+    }
+    Tap("History Button");
+    Step();
+    Check("the history", {"Back Button"});
+    Tap("Back Button");
+    Step();
+
+    auto* loader = world.FindComponent<Mechanics::GamePlay::Level::GameLevelLoadManager>();
+    loader->LoadLevel(loader->GameLevelDatas().front(), {3, 1.0f, 30.0f});
+    Step();
+    Check("the play", {"Pause Button"}, false);
+    Tap("Pause Button");
+    Check("the pause pop-up", {"Resume Button", "Quit Button"}, false);
+    Tap("Resume Button");
+    world.FindComponent<UI::PlayGuard>()->AskToQuit();
+    Step();
+    Check("the question before quitting", {"Keep Playing Button", "Quit Game Button"}, false);
+    Tap("Keep Playing Button");
+
+    Testing::PlayWithAPaw(runner, [](int frame) { return frame < 240; });
+    runner.StepSeconds(30.0, 1.0f / 30.0f); // time up
+    Step();
+    Check("the finish screen's offer", {"X2 Button", "No Thanks Button"});
+    Tap("No Thanks Button");
+    Step();
+    Check("the finish screen's ways on", {"Play Again Button", "Home Button"});
+
+    for (const bool skippable : {false, true}) {
+        Services::DesktopAds::TestAdLook look;
+        look.networkName = skippable ? "Orbit" : "AdMob";
+        look.skippable = skippable;
+        look.earlyExitSeconds = 0.0f;
+        auto& ad = Services::DesktopAds::TestAdOverlay::Show(world, look, StandInAdServices::DressOverlay, {});
+        Step();
+        Check(std::string("the test ad of ") + look.networkName, {skippable ? "Skip Button" : "Close Button"});
+        world.Destroy(ad.GetGameObject());
+        Step();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, AnyScreenTest,
+    ::testing::Values(Shape{"Phone20by9", {360, 800}}, Shape{"Phone20by9OnItsSide", {800, 360}},
+                      Shape{"Phone19by9", {390, 844}}, Shape{"Phone19by9OnItsSide", {844, 390}},
+                      // A notch and a home bar: upright above and below, on its side left, right and below.
+                      Shape{"PhoneWithANotch", {390, 844}, {0, 0, 47, 34}},
+                      Shape{"PhoneWithANotchOnItsSide", {844, 390}, {47, 47, 0, 21}}, Shape{"Tablet", {820, 1180}},
+                      Shape{"TabletOnItsSide", {1180, 820}}, Shape{"Tablet4by3", {768, 1024}},
+                      Shape{"Tablet4by3OnItsSide", {1024, 768}}, Shape{"DesktopWindow", {540, 960}, {}, false},
+                      Shape{"DesktopLandscapeWindow", {960, 540}, {}, false},
+                      Shape{"DesktopSquareWindow", {700, 700}, {}, false},
+                      Shape{"DesktopStripOfAWindow", {1600, 480}, {}, false},
+                      Shape{"DesktopFullScreen", {2560, 1440}, {}, false}),
+    [](const ::testing::TestParamInfo<Shape>& param) { return std::string(param.param.name); });
+
+} // namespace
