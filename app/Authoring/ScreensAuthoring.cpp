@@ -16,6 +16,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -280,10 +281,10 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
         const SwitchColumn& column = switches[i];
         const std::string name = column.name;
         const float x = firstSwitchX + kSwitchWidth * static_cast<float>(i);
-        const Engine::Vector2 captionSize{kSwitchWidth - 10, 70};
+        const Engine::Vector2 captionSize{kSwitchWidth - 10, 100}; // two lines where one is too long
         Label(world, panel, (name + " Caption").c_str(),
-              Turning(At({0.5f, 0.5f}, captionSize, {x, -180}),
-                      At({0.5f, 0.5f}, captionSize, {kLandscapeColumn + x, 150})),
+              Turning(At({0.5f, 0.5f}, captionSize, {x, -165}),
+                      At({0.5f, 0.5f}, captionSize, {kLandscapeColumn + x, 165})),
               {44.0f, kInk}, column.captionKey);
         Engine::UI::Toggle& toggle = MakeSwitch(
             world, panel, (name + " Switch").c_str(),
@@ -312,7 +313,7 @@ void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts
     // A little lower than the top edge, so that the balance fits above its right end.
     Label(world, screen, "Title", InSafeArea(At({0.5f, 1.0f}, {1000, 130}, {0, -96}, {0.5f, 1.0f})), kTitle,
           "level_choice_title");
-    AuthorBalance(world, screen, InSafeArea(At({1.0f, 1.0f}, {220, 76}, {-24, -16}, {1.0f, 1.0f})));
+    AuthorBalance(world, screen, InSafeArea(At({1.0f, 1.0f}, {280, 76}, {-24, -16}, {1.0f, 1.0f})));
     // The owner's history, opposite the balance; a finger may take it a
     // little below its picture, beside the title.
     const Place history = InSafeArea(At({0.0f, 1.0f}, {340, 76}, {24, -16}, {0.0f, 1.0f}));
@@ -322,9 +323,10 @@ void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts
                       At({0.5f, 1.0f}, {history.size.x, kLeastTouch}, {}, {0.5f, 1.0f})),
              {1.0f, 1.0f, 1.0f, 0.0f});
 
-    // Upright two tiles to a row; on a landscape screen three, smaller.
+    // Upright two tiles to a row; on a landscape screen three, smaller, left
+    // of a column of the other buttons.
     GameObject& tiles =
-        UiObject(world, screen, "Level Tiles", InSafeArea(Turning(Inset(40, 40, 220, 360), Inset(40, 40, 240, 190))));
+        UiObject(world, screen, "Level Tiles", InSafeArea(Turning(Inset(40, 40, 220, 515), Inset(40, 480, 240, 40))));
     auto& grid = tiles.AddComponent<Engine::UI::GridLayoutGroup>();
     grid.cellSize = {470, 427};
     grid.spacing = {40, 20};
@@ -335,26 +337,27 @@ void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts
     menu.bannersParent = tiles;
     menu.bannerTemplate = TileTemplate(fonts, sounds.button);
 
-    // Upright two rows under the tiles, clear of the bottom corners (where
-    // the page's full-screen button may be); on a landscape screen one row.
-    const auto bottom = [](Engine::Vector2 size, Engine::Vector2 at, Engine::Vector2 landscapeSize,
-                           Engine::Vector2 landscapeAt) {
-        return InSafeArea(Turning(At({0.5f, 0.0f}, size, at), At({0.5f, 0.0f}, landscapeSize, landscapeAt)));
+    // Upright two rows under the tiles, above the bottom corners (where the
+    // page's full-screen button may be); on a landscape screen a column on
+    // the right, up from above the corner.
+    const auto bottom = [](Engine::Vector2 size, Engine::Vector2 at, float landscapeBottom) {
+        return InSafeArea(
+            Turning(At({0.5f, 0.0f}, size, at),
+                    At({1.0f, 0.0f}, {420, size.y}, {-40, landscapeBottom + size.y * 0.5f}, {1.0f, 0.5f})));
     };
-    static_assert(540 - 180 - 340 / 2 >= kPageButtonCorner, "the links keep clear of the corners");
-    menu.shareButton =
-        IconButton(world, screen, "Share Button", bottom({420, 150}, {-230, 270}, {400, 150}, {-550, 95}),
-                   "ui/button_share.svg", "share_button", Caption::Right, kCaptionOnNight);
+    constexpr float kAboveTheCorner = kPageButtonCorner + 10;
+    menu.shareButton = IconButton(world, screen, "Share Button", bottom({420, 150}, {-230, 425}, kAboveTheCorner + 459),
+                                  "ui/button_share.svg", "share_button", Caption::Right, kCaptionOnNight);
     menu.signInButton =
-        IconButton(world, screen, "Sign In Button", bottom({420, 150}, {230, 270}, {400, 150}, {-130, 95}),
+        IconButton(world, screen, "Sign In Button", bottom({420, 150}, {230, 425}, kAboveTheCorner + 294),
                    "ui/button_signin.svg", "sign_in_button", Caption::Right, kCaptionOnNight);
-    Engine::UI::Button& privacy = TextButton(world, screen, "Privacy Policy",
-                                             bottom({340, kLeastTouch}, {-180, 82}, {320, kLeastTouch}, {250, 95}),
-                                             "privacy_policy_link", {40.0f, kCream});
+    Engine::UI::Button& privacy =
+        TextButton(world, screen, "Privacy Policy", bottom({480, kLeastTouch}, {-250, 262}, kAboveTheCorner + 147),
+                   "privacy_policy_link", {40.0f, kCream});
     // Reopens the consent form, so that the answer can be changed at any time.
-    Engine::UI::Button& choices = TextButton(world, screen, "Privacy Choices",
-                                             bottom({340, kLeastTouch}, {180, 82}, {320, kLeastTouch}, {590, 95}),
-                                             "privacy_choices_link", {40.0f, kCream});
+    Engine::UI::Button& choices =
+        TextButton(world, screen, "Privacy Choices", bottom({480, kLeastTouch}, {250, 262}, kAboveTheCorner),
+                   "privacy_choices_link", {40.0f, kCream});
     auto& privacyChoices = choices.GetGameObject().AddComponent<Ads::UI::PrivacyChoicesButton>();
     privacyChoices.button = choices;
     privacyChoices.consentManager = consentManager;
@@ -385,12 +388,12 @@ struct Choice {
 /// panel; each takes a hold under the cat lock, its hint below it.
 std::pair<Engine::UI::Button*, Engine::UI::Button*> TwoChoices(World& world, GameObject& panel, float y,
                                                                const Choice& left, const Choice& right) {
-    const Place under = At({0.5f, 0.0f}, {600, 80}, {0, -24}, {0.5f, 1.0f});
+    const Place under = At({0.5f, 0.0f}, {600, 112}, {0, -24}, {0.5f, 1.0f});
     Engine::UI::Button* buttons[2] = {};
     for (int side = 0; side < 2; ++side) {
         const Choice& choice = side == 0 ? left : right;
         Engine::UI::Button& button =
-            IconButton(world, panel, choice.name, At({0.5f, 0.5f}, {300, 260}, {side == 0 ? -190.0f : 190.0f, y}),
+            IconButton(world, panel, choice.name, At({0.5f, 0.5f}, {340, 260}, {side == 0 ? -190.0f : 190.0f, y}),
                        choice.icon, choice.captionKey, Caption::Below, kCaptionOnPanel);
         AddHold(world, button, choice.holdHintKey, under);
         buttons[side] = &button;
@@ -445,7 +448,7 @@ void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts
     menu.pauseButton = IconButton(world, bar, "Pause Button", At({0.0f, 0.5f}, {150, 150}, {30, 0}, {0.0f, 0.5f}),
                                   "ui/button_pause.svg", {}, Caption::None);
     // Under the bar, from the button's left edge.
-    AddHold(world, *menu.pauseButton, "hold_hint_pause", At({0.0f, 0.0f}, {560, 80}, {0, -46}, {0.0f, 1.0f}));
+    AddHold(world, *menu.pauseButton, "hold_hint_pause", At({0.0f, 0.0f}, {560, 112}, {0, -46}, {0.0f, 1.0f}));
     Engine::UI::Slider& timer =
         MakeSlider(world, bar, "Time Bar", {{0.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {-540, 56}, {-60, 0}}, false);
     timer.interactable = false; // a paw on the bar changes nothing, and it takes no taps
@@ -514,7 +517,7 @@ void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& soun
                                  "ui/button_replay.svg", "finish_play_again_button", Caption::Below, kCaptionOnNight);
     menu.toMainButton = IconButton(world, screen, "Home Button", onTheRight({320, 280}, {190, 300}, {670, 40}),
                                    "ui/button_home.svg", "finish_home_button", Caption::Below, kCaptionOnNight);
-    const Place above = At({0.5f, 1.0f}, {640, 80}, {0, 16}, {0.5f, 0.0f});
+    const Place above = At({0.5f, 1.0f}, {640, 112}, {0, 16}, {0.5f, 0.0f});
     AddHold(world, x2, "hold_hint_x2", above);
     AddHold(world, *menu.noThanksButton, "hold_hint_no_thanks", above);
     AddHold(world, *menu.playButton, "hold_hint_play_again", above);
@@ -551,10 +554,16 @@ Engine::SpriteAsset SpriteOf(const char* path) {
 /// The chart of the history screen: one slot per play kept, each with its
 /// bar standing on the slot's bottom and the best play's star on top of it.
 void AuthorHistoryChart(World& world, GameObject& screen, HistoryMenu& menu, std::size_t plays) {
-    GameObject& chart = UiObject(world, screen, "Chart", Inset(60, 60, 230, 1920 - 230 - 380));
+    // Upright 380 high under the title; on a landscape screen 200 high, so
+    // that the list under it shows a few rows.
+    GameObject& chart =
+        UiObject(world, screen, "Chart",
+                 InSafeArea(Turning(Inset(60, 60, 230, 1920 - 230 - 380), Inset(60, 60, 230, 1080 - 230 - 200))));
     AddImage(chart, kBarShade, {}, false);
-    Label(world, screen, "Chart Caption", At({0.5f, 1.0f}, {960, 56}, {0, -614}, {0.5f, 1.0f}), {36.0f, kCream},
-          "history_chart_caption");
+    Label(world, screen, "Chart Caption",
+          InSafeArea(Turning(At({0.5f, 1.0f}, {960, 56}, {0, -614}, {0.5f, 1.0f}),
+                             At({0.5f, 1.0f}, {960, 56}, {0, -434}, {0.5f, 1.0f}))),
+          {kLeastText, kCream}, "history_chart_caption");
     const float slot = 1.0f / static_cast<float>(plays);
     for (std::size_t i = 0; i < plays; ++i) {
         const float left = slot * static_cast<float>(i);
@@ -572,48 +581,68 @@ void AuthorHistoryChart(World& world, GameObject& screen, HistoryMenu& menu, std
     menu.bestBarSprite = SpriteOf("ui/chart_bar_best.svg");
 }
 
-/// The list of the history screen: a header and one row per play kept.
+/// The list of the history screen: a header and one row per play kept, the
+/// rows in a view that scrolls under a finger. Upright a row takes two
+/// lines (the date and the level above the time, the catches and the
+/// coins), on a landscape screen one.
 void AuthorHistoryList(World& world, GameObject& screen, HistoryMenu& menu, std::size_t plays) {
     struct Column {
         const char* name;
         const char* headerKey;
-        float left;
-        float width;
+        Engine::Vector2 from; // of the row, upright
+        Engine::Vector2 to;
+        float left; // of the row, on a landscape screen
+        float right;
     };
-    // Across 1000 units: date, level, time played, catches, coins.
-    const Column columns[] = {{"Date", "history_date", 0, 290},
-                              {"Level", "history_level", 290, 270},
-                              {"Time", "history_time", 560, 130},
-                              {"Catches", "history_catches", 690, 160},
-                              {"Coins", "history_coins", 850, 150}};
-    constexpr float kTop = 680;
-    constexpr float kRowHeight = 33;
-    const float rows = kRowHeight * static_cast<float>(plays);
-    GameObject& list = UiObject(world, screen, "List", Inset(40, 40, kTop, 1920 - kTop - 56 - rows));
-    GameObject& header = UiObject(world, list, "Header", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 56}, {}});
-    const auto cell = [](const Column& column, float height) {
-        return Place{{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {column.width - 8, height}, {column.left + 4, 0}};
+    const Column columns[] = {{"Date", "history_date", {0.0f, 0.5f}, {0.55f, 1.0f}, 0.0f, 0.3f},
+                              {"Level", "history_level", {0.55f, 0.5f}, {1.0f, 1.0f}, 0.3f, 0.6f},
+                              {"Time", "history_time", {0.0f, 0.0f}, {0.33f, 0.5f}, 0.6f, 0.73f},
+                              {"Catches", "history_catches", {0.33f, 0.0f}, {0.66f, 0.5f}, 0.73f, 0.86f},
+                              {"Coins", "history_coins", {0.66f, 0.0f}, {1.0f, 0.5f}, 0.86f, 1.0f}};
+    constexpr float kLine = 48; // a line of text at kLeastText
+    constexpr float kUprightRow = 2 * kLine;
+    constexpr float kLandscapeRow = kLine + 4;
+    const auto cell = [](const Column& column) {
+        const Engine::Vector2 margin{-8, 0};
+        return Turning(Place{column.from, column.to, {0.5f, 0.5f}, margin, {}},
+                       Place{{column.left, 0.0f}, {column.right, 1.0f}, {0.5f, 0.5f}, margin, {}});
     };
+    // A stretch across the top of its parent, `upright` or `landscape` high, `down` rows below its top.
+    const auto band = [](float upright, float landscape, float down) {
+        return Turning(Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, upright}, {0, -down * upright}},
+                       Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, landscape}, {0, -down * landscape}});
+    };
+    GameObject& list =
+        UiObject(world, screen, "List", InSafeArea(Turning(Inset(40, 40, 680, 180), Inset(40, 40, 500, 180))));
+    GameObject& header = UiObject(world, list, "Header", band(kUprightRow, kLandscapeRow, 0));
     for (const Column& column : columns) {
-        Label(world, header, column.name, cell(column, 56), {30.0f, kCream, TextAnchor::MiddleLeft}, column.headerKey);
+        Label(world, header, column.name, cell(column), {kLeastText, kCream, TextAnchor::MiddleLeft}, column.headerKey);
     }
-    const LabelStyle rowStyle{28.0f, kWhite, TextAnchor::MiddleLeft};
+    GameObject& viewObject =
+        UiObject(world, list, "Rows", Turning(Inset(0, 0, kUprightRow, 0), Inset(0, 0, kLandscapeRow, 0)));
+    AddImage(viewObject, {1.0f, 1.0f, 1.0f, 0.0f}); // takes the finger that scrolls it
+    auto& view = viewObject.AddComponent<Engine::UI::ScrollRect>();
+    const auto rowsOf = static_cast<float>(plays);
+    GameObject& column = UiObject(world, viewObject, "Column",
+                                  Turning(Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, kUprightRow * rowsOf}, {}},
+                                          Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, kLandscapeRow * rowsOf}, {}}));
+    view.content = *column.GetComponent<Engine::UI::RectTransform>();
+    const LabelStyle rowStyle{kLeastText, kWhite, TextAnchor::MiddleLeft};
     for (std::size_t i = 0; i < plays; ++i) {
-        const float top = 56 + kRowHeight * static_cast<float>(i);
-        GameObject& row = UiObject(world, list, "Row", {{0, 1}, {1, 1}, {0.5f, 1}, {0, kRowHeight}, {0, -top}});
+        GameObject& row = UiObject(world, column, "Row", band(kUprightRow, kLandscapeRow, static_cast<float>(i)));
         GameObject& best = UiObject(world, row, "Best", Fill());
         AddImage(best, {0.95f, 0.55f, 0.16f, 0.35f}, {}, false);
         HistoryMenu::Row shown;
         shown.row = row;
         shown.best = best;
-        shown.date = Label(world, row, "Date", cell(columns[0], kRowHeight), rowStyle, {});
-        Engine::UI::Text& level = Label(world, row, "Level", cell(columns[1], kRowHeight), rowStyle, {});
+        shown.date = Label(world, row, "Date", cell(columns[0]), rowStyle, {});
+        Engine::UI::Text& level = Label(world, row, "Level", cell(columns[1]), rowStyle, {});
         auto& levelName = level.GetGameObject().AddComponent<UI::LocalizedLabel>();
         levelName.label = level;
         shown.level = levelName;
-        shown.timePlayed = Label(world, row, "Time", cell(columns[2], kRowHeight), rowStyle, {});
-        shown.catches = Label(world, row, "Catches", cell(columns[3], kRowHeight), rowStyle, {});
-        shown.coins = Label(world, row, "Coins", cell(columns[4], kRowHeight), rowStyle, {});
+        shown.timePlayed = Label(world, row, "Time", cell(columns[2]), rowStyle, {});
+        shown.catches = Label(world, row, "Catches", cell(columns[3]), rowStyle, {});
+        shown.coins = Label(world, row, "Coins", cell(columns[4]), rowStyle, {});
         for (const Engine::Ref<Engine::UI::Text>& text : {shown.date, shown.timePlayed, shown.catches, shown.coins}) {
             text->wrap = false;
         }

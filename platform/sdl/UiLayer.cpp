@@ -46,12 +46,20 @@ FontChoice UiLayer::ToFontChoice(const UI::FontAsset* font) {
 }
 
 void UiLayer::Draw(Painter& painter, World& world) {
+    bool clipped = false;
     for (const UI::UiElement& element : UI::CollectDrawList(world)) {
+        if (element.clip || clipped) {
+            painter.ClipTo(element.clip);
+            clipped = element.clip.has_value();
+        }
         if (element.image) {
             DrawImage(painter, element);
         } else if (element.text) {
             DrawLabel(painter, element);
         }
+    }
+    if (clipped) {
+        painter.ClipTo(std::nullopt);
     }
 }
 

@@ -130,8 +130,19 @@ void Window::BeginFrame() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    ClipTo(std::nullopt);
+}
+
+void Window::ClipTo(const std::optional<Rect>& area) const {
     const SDL_Rect picture = Rounded(box_.Viewport());
-    SDL_RenderSetClipRect(renderer_, &picture);
+    SDL_Rect clip = picture;
+    if (area) {
+        const SDL_Rect asked = Rounded(*area);
+        if (!SDL_IntersectRect(&picture, &asked, &clip)) {
+            clip = {picture.x, picture.y, 0, 0};
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 void Window::Present() {

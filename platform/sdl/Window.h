@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Engine::Sdl {
@@ -61,6 +62,9 @@ public:
 
     /// Clears the window and confines drawing to the game's picture.
     void BeginFrame();
+    /// Confines drawing to `area` (window pixels) of the game's picture;
+    /// nothing: to the whole picture.
+    void ClipTo(const std::optional<Rect>& area) const;
     void Present();
     /// The game's picture as last drawn (before Present), without the bars.
     SurfacePtr ReadPixels() const;

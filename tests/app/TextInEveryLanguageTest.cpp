@@ -1,4 +1,5 @@
 #include "app/Authoring/GameScene.h"
+#include "app/Authoring/UiAuthoringTools.h"
 #include "app/Content/GameSettings.h"
 #include "app/Content/LevelCatalogue.h"
 #include "app/Desktop/DesktopShareSheet.h"
@@ -190,7 +191,7 @@ TEST_P(TextInEveryLanguageTest, EveryStringOfItsTableAndEveryNumberTheGameWrites
     }
 }
 
-TEST_P(TextInEveryLanguageTest, EveryLabelOfEveryScreenPopUpAndOverlayFitsItsRectangle) {
+TEST_P(TextInEveryLanguageTest, EveryLabelOfEveryScreenPopUpAndOverlayFitsItsRectangleUprightAndOnItsSide) {
     Services::DesktopAds::DesktopConsentClient consent(world, preferences.store, StandInAdServices::DressOverlay);
     consent.ShowPrivacyOptionsForm([](const std::optional<std::string>&) {});
     for (const bool skippable : {false, true}) {
@@ -205,33 +206,44 @@ TEST_P(TextInEveryLanguageTest, EveryLabelOfEveryScreenPopUpAndOverlayFitsItsRec
     OpenAFullHistory();
     SetFonts();
 
-    int labels = 0;
-    for (const Engine::GameObject* root : world.RootObjects()) {
-        for (const Text* label : root->GetComponentsInChildren<Text>(true)) {
-            const auto placement = Engine::UI::PlacementOf(label->GetGameObject());
-            if (!placement) {
-                continue;
-            }
-            Engine::UI::UiElement element;
-            element.graphic = label;
-            element.text = label;
-            element.rect = placement->ScreenRect();
-            element.pixelScale = std::fabs(placement->scale.y);
-            element.color = label->color;
-            const TextStyle style = Engine::Sdl::UiLayer::LabelStyle(element, GetParam());
-            for (const std::string& shown : TextsOf(*label)) {
-                if (shown.empty()) {
+    // The reference screens, one canvas unit a pixel: the fitted sizes are
+    // canvas units, which a third of a CSS pixel each on the narrowest phone.
+    for (const Engine::ScreenSize screen : {Engine::ScreenSize{1080, 1920}, Engine::ScreenSize{1920, 1080}}) {
+        world.SetScreen(screen);
+        const std::string shape = screen.width > screen.height ? "on its side" : "upright";
+        int labels = 0;
+        for (const Engine::GameObject* root : world.RootObjects()) {
+            for (const Text* label : root->GetComponentsInChildren<Text>(true)) {
+                const auto placement = Engine::UI::PlacementOf(label->GetGameObject());
+                if (!placement) {
                     continue;
                 }
-                ++labels;
-                const TextRenderer::Fitting fitted = text.Fit(shown, style);
-                EXPECT_TRUE(fitted.fits) << GetParam() << ": \"" << shown << "\" of " << PathOf(label->GetGameObject())
-                                         << " is " << fitted.size.width << " x " << fitted.size.height << " at size "
-                                         << fitted.fontSize << " in " << style.boxWidth << " x " << style.boxHeight;
+                Engine::UI::UiElement element;
+                element.graphic = label;
+                element.text = label;
+                element.rect = placement->ScreenRect();
+                element.pixelScale = std::fabs(placement->scale.y);
+                element.color = label->color;
+                const TextStyle style = Engine::Sdl::UiLayer::LabelStyle(element, GetParam());
+                for (const std::string& shown : TextsOf(*label)) {
+                    if (shown.empty()) {
+                        continue;
+                    }
+                    ++labels;
+                    const TextRenderer::Fitting fitted = text.Fit(shown, style);
+                    EXPECT_TRUE(fitted.fits)
+                        << GetParam() << " " << shape << ": \"" << shown << "\" of " << PathOf(label->GetGameObject())
+                        << " is " << fitted.size.width << " x " << fitted.size.height << " at size " << fitted.fontSize
+                        << " in " << style.boxWidth << " x " << style.boxHeight;
+                    EXPECT_GE(static_cast<float>(fitted.fontSize), Authoring::kLeastText * element.pixelScale - 0.5f)
+                        << GetParam() << " " << shape << ": \"" << shown << "\" of " << PathOf(label->GetGameObject())
+                        << " shrinks to " << fitted.fontSize << " to fit " << style.boxWidth << " x "
+                        << style.boxHeight;
+                }
             }
         }
+        EXPECT_GT(labels, 40) << "the walk reached the screens " << shape;
     }
-    EXPECT_GT(labels, 40) << "the walk reached the screens";
 
     NoLinks links;
     Engine::Sdl::ShareSheetOverlay sheet(world.Screen(), links);
