@@ -90,6 +90,7 @@ BrowserGame::BrowserGame(bool ownsStorage, GameSettings settings)
 BrowserGame::~BrowserGame() = default;
 
 void BrowserGame::Frame() {
+    world_.SetSafeInsets(Engine::Web::SafeInsets());
     app_->RunFrame();
     if (!level_) {
         level_ = world_.FindComponent<Mechanics::GamePlay::Level::LevelManager>();

@@ -67,7 +67,7 @@ describe("the page as a web app", () => {
     }
   });
 
-  it("offers itself for installing: a manifest with the game's icons, full screen, upright", async () => {
+  it("offers itself for installing: a manifest with the game's icons, full screen, either way up", async () => {
     const site = await serve(SITE);
     try {
       const {context, page} = await openPage(browser, site.url);
@@ -76,7 +76,7 @@ describe("the page as a web app", () => {
         return (await fetch(link.href)).json();
       });
       assert.equal(manifest.display, "fullscreen");
-      assert.equal(manifest.orientation, "portrait");
+      assert.equal(manifest.orientation, "any", "the game follows the device as it turns");
       for (const icon of manifest.icons) {
         const png = decodePng(fs.readFileSync(path.join(SITE, icon.src)));
         assert.equal(`${png.width}x${png.height}`, icon.sizes);
