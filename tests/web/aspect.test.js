@@ -27,6 +27,7 @@ describe("the game on phones and tablets, upright and on their side, turned as i
   let site;
   let browser;
   let game;
+  let leastCover = 1;
 
   before(async () => {
     site = await serve(TEST_SITE);
@@ -35,6 +36,7 @@ describe("the game on phones and tablets, upright and on their side, turned as i
   });
 
   after(async () => {
+    console.log(`any screen: the game covered at least ${(100 * leastCover).toFixed(2)} % of every screen`);
     if (process.exitCode && game) {
       console.log(game.log.join("\n"));
     }
@@ -53,8 +55,9 @@ describe("the game on phones and tablets, upright and on their side, turned as i
 
   // The share of the screen the game draws on (the rest would be bars).
   async function cover(shot) {
-    const image = await game.screenshot(shot);
-    return gameShare(image);
+    const share = gameShare(await game.screenshot(shot));
+    leastCover = Math.min(leastCover, share);
+    return share;
   }
 
   // The controls called `names` at every size: at least one of each, each
