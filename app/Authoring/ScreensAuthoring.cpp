@@ -319,9 +319,8 @@ void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts
     const Place history = InSafeArea(At({0.0f, 1.0f}, {340, 76}, {24, -16}, {0.0f, 1.0f}));
     menu.historyButton = IconButton(world, screen, "History Button", history, "ui/button_history.svg", "history_button",
                                     Caption::Right, {40.0f, kCream});
-    AddImage(UiObject(world, menu.historyButton->GetGameObject(), "Touch Area",
-                      At({0.5f, 1.0f}, {history.size.x, kLeastTouch}, {}, {0.5f, 1.0f})),
-             {1.0f, 1.0f, 1.0f, 0.0f});
+    AddTouchArea(world, menu.historyButton->GetGameObject(),
+                 At({0.5f, 1.0f}, {history.size.x, kLeastTouch}, {}, {0.5f, 1.0f}));
 
     // Upright two tiles to a row; on a landscape screen three, smaller, left
     // of a column of the other buttons.

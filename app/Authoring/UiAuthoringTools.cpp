@@ -106,11 +106,15 @@ GameObject& UiObject(World& world, GameObject& parent, const char* name, const P
     return object;
 }
 
+void AddTouchArea(World& world, GameObject& control, const Place& place) {
+    AddImage(UiObject(world, control, "Touch Area", place), kClear);
+}
+
 void WidenForAFinger(World& world, GameObject& control, Vector2 size) {
     const float across = std::max(0.0f, kLeastTouch - size.x) * 0.5f;
     const float up = std::max(0.0f, kLeastTouch - size.y) * 0.5f;
     if (across > 0.0f || up > 0.0f) {
-        AddImage(UiObject(world, control, "Touch Area", Inset(-across, -across, -up, -up)), kClear);
+        AddTouchArea(world, control, Inset(-across, -across, -up, -up));
     }
 }
 

@@ -137,9 +137,11 @@ Engine::UI::Slider& MakeSlider(Engine::World& world, Engine::GameObject& parent,
 Engine::UI::HoldToActivate& AddHold(Engine::World& world, Engine::UI::Button& button, const std::string& hintKey,
                                     const Place& hintPlace);
 
+/// A clear picture at `place` under `control` that takes taps for it: what
+/// a finger can hit of it reaches beyond its look.
+void AddTouchArea(Engine::World& world, Engine::GameObject& control, const Place& place);
 /// Widens what a finger can hit of `control` (whose own rectangle is
-/// `size`) to at least kLeastTouch each way, about its middle, with a clear
-/// picture that takes taps for it; its look stays as it is.
+/// `size`) to at least kLeastTouch each way, about its middle.
 void WidenForAFinger(Engine::World& world, Engine::GameObject& control, Engine::Vector2 size);
 
 /// An on/off switch of the switch pictures (the "on" one drawn over the

@@ -43,12 +43,6 @@ void VisitCanvases(const World& world, Visit&& visit) {
     });
 }
 
-Rect Intersection(const Rect& a, const Rect& b) {
-    const float x = std::max(a.x, b.x);
-    const float y = std::max(a.y, b.y);
-    return {x, y, std::max(0.0f, std::min(a.XMax(), b.XMax()) - x), std::max(0.0f, std::min(a.YMax(), b.YMax()) - y)};
-}
-
 /// Calls visit(graphic, image, text, placement, clip) for every picture and
 /// label a canvas draws, in drawing order: depth-first, a parent before its
 /// children; exactly one of image and text is set. Below a scroll view,

@@ -31,12 +31,6 @@ Rect Placement::FromScreen(Rect screen) const {
 
 namespace {
 
-Rect Intersection(const Rect& a, const Rect& b) {
-    const float x = std::max(a.x, b.x);
-    const float y = std::max(a.y, b.y);
-    return {x, y, std::max(0.0f, std::min(a.XMax(), b.XMax()) - x), std::max(0.0f, std::min(a.YMax(), b.YMax()) - y)};
-}
-
 /// A RectTransform's place on a screen of this shape.
 LandscapeRect ShapeOf(const RectTransform& rect, bool landscape) {
     if (landscape && rect.landscape) {
@@ -165,6 +159,12 @@ bool Contains(const Rect& rect, Vector2 point) {
 
 Vector2 Center(const Rect& rect) {
     return {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const float x = std::max(a.x, b.x);
+    const float y = std::max(a.y, b.y);
+    return {x, y, std::max(0.0f, std::min(a.XMax(), b.XMax()) - x), std::max(0.0f, std::min(a.YMax(), b.YMax()) - y)};
 }
 
 } // namespace Engine::UI

@@ -64,5 +64,7 @@ void SetParentKeepingScreenPlace(GameObject& object, GameObject& parent);
 
 bool Contains(const Rect& rect, Vector2 point);
 Vector2 Center(const Rect& rect);
+/// The part two rectangles share (empty, of no size, when none).
+Rect Intersection(const Rect& a, const Rect& b);
 
 } // namespace Engine::UI
