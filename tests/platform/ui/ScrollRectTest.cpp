@@ -76,7 +76,8 @@ TEST_F(ScrollRectTest, AFingerDraggedUpScrollsTheRowsUpWithinTheColumnsReach) {
     ui.Drag({500, 1050}, {500, 1300}); // up 250
     EXPECT_FLOAT_EQ(view->Scrolled(), 250.0f);
     EXPECT_EQ(Testing::UiDriver::RectOf(*rows[3]), (Rect{100, 1250, 800, 100}));
-    const auto labels = ListedLabels(CollectDrawList(world));
+    const std::vector<UiElement> list = CollectDrawList(world);
+    const auto labels = ListedLabels(list);
     ASSERT_EQ(labels.size(), 5u) << "row 2 to row 6, the first and the last cut";
     EXPECT_EQ(labels.front()->text->text, "row 2");
 
