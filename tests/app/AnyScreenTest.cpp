@@ -48,6 +48,8 @@ struct Shape {
     Engine::ScreenInsets safe{};
     /// A phone or a tablet: a finger's sizes hold.
     bool handheld = true;
+    /// The interface language (Arabic lays every screen out mirrored).
+    const char* locale = "en";
 };
 
 // A fingertip's least target and the least size of text read at arm's length.
@@ -156,7 +158,7 @@ protected:
     }
 
     Testing::ProvidedPreferences preferences;
-    Engine::Headless::HeadlessServices services{std::string(kAssets) + "/strings"};
+    Engine::Headless::HeadlessServices services{std::string(kAssets) + "/strings", {GetParam().locale}};
     GameScene scene{LevelCatalogue::Load(kAssets), GameSettings::Load(kAssets)};
     Testing::UiDriver ui{runner};
 };
@@ -175,6 +177,9 @@ TEST_P(AnyScreenTest, EveryScreenPopUpAndOverlayFitsWithItsControlsBigEnoughAndU
           {"History Button", "Level Tile", "Share Button", "Sign In Button", "Privacy Policy", "Privacy Choices"});
     auto* choice = world.FindComponent<UI::Menu::LevelChoose::LevelChooseMenu>();
     ASSERT_NE(choice, nullptr);
+    const Rect history = Testing::UiDriver::RectOf(choice->historyButton->GetGameObject());
+    EXPECT_EQ(Engine::UI::Center(history).x > Screen().width * 0.5f, std::string(GetParam().locale) == "ar")
+        << "the history button starts the top row where the language is read from";
     for (const auto& tile : choice->SpawnedLevelBanners()) {
         const Rect area = Testing::UiDriver::RectOf(tile->GetGameObject());
         EXPECT_TRUE(Inside(area, SafeArea())) << "a tile leaves the safe area";
@@ -254,7 +259,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Shape{"DesktopLandscapeWindow", {960, 540}, {}, false},
                       Shape{"DesktopSquareWindow", {700, 700}, {}, false},
                       Shape{"DesktopStripOfAWindow", {1600, 480}, {}, false},
-                      Shape{"DesktopFullScreen", {2560, 1440}, {}, false}),
+                      Shape{"DesktopFullScreen", {2560, 1440}, {}, false},
+                      Shape{"PhoneInArabic", {390, 844}, {0, 0, 47, 34}, true, "ar"},
+                      // The notch on the left only: mirrored, nothing may slide into it.
+                      Shape{"PhoneOnItsSideInArabic", {844, 390}, {47, 0, 0, 21}, true, "ar"}),
     [](const ::testing::TestParamInfo<Shape>& param) { return std::string(param.param.name); });
 
 } // namespace
