@@ -243,17 +243,17 @@ TEST_P(TextInEveryLanguageTest, EveryLabelOfEveryScreenPopUpAndOverlayFitsItsRec
             }
         }
         EXPECT_GT(labels, 40) << "the walk reached the screens " << shape;
-    }
 
-    NoLinks links;
-    Engine::Sdl::ShareSheetOverlay sheet(world.Screen(), links);
-    DesktopShareSheet share(services.Localization());
-    share.ShowOn(&sheet);
-    share.ShareLink(settings.storeLinks ? settings.storeLinks->android : "https://example.com/pounce");
-    for (const auto& placed : sheet.Texts()) {
-        const TextRenderer::Fitting fitted = text.Fit(placed.text, placed.style);
-        EXPECT_TRUE(fitted.fits) << GetParam() << ": the share sheet's \"" << placed.text << "\" is "
-                                 << fitted.size.width << " x " << fitted.size.height;
+        NoLinks links;
+        Engine::Sdl::ShareSheetOverlay sheet(world.Screen(), links);
+        DesktopShareSheet share(services.Localization());
+        share.ShowOn(&sheet);
+        share.ShareLink(settings.storeLinks ? settings.storeLinks->android : "https://example.com/pounce");
+        for (const auto& placed : sheet.Texts()) {
+            const TextRenderer::Fitting fitted = text.Fit(placed.text, placed.style);
+            EXPECT_TRUE(fitted.fits) << GetParam() << " " << shape << ": the share sheet's \"" << placed.text
+                                     << "\" is " << fitted.size.width << " x " << fitted.size.height;
+        }
     }
 }
 
