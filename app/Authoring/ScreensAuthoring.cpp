@@ -15,6 +15,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/OwnerGate.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
@@ -32,12 +33,15 @@
 #include "ui/Menu/MenuManager.h"
 #include "ui/Menu/SignInMenu.h"
 #include "ui/Menu/SplashScreenMenu.h"
+#include "ui/NotSavingNotice.h"
 #include "ui/NumberCounter.h"
 #include "ui/PlayGuard.h"
 #include "ui/PopUps/LevelSettingsPopUp.h"
 #include "ui/PopUps/LevelSettingsSlidersValues.h"
 #include "ui/PopUps/LevelSettingsValueLabel.h"
+#include "ui/PopUps/PauseLengthSlider.h"
 #include "ui/PopUps/PausePopUp.h"
+#include "ui/PopUps/PauseTimeout.h"
 #include "ui/PopUps/QuitConfirmPopUp.h"
 #include "ui/PopUps/SettingSwitch.h"
 #include "ui/ShowOnlyTargetPlatform.h"
@@ -78,6 +82,9 @@ constexpr LabelStyle kSignInMessage{46.0f, kInk};
 constexpr LabelStyle kNotice{40.0f, kBrown};
 constexpr LabelStyle kAccountCaption{44.0f, kInk};
 constexpr Engine::Vector2 kAccountRow{640, kLeastTouch};
+/// How far a bar's shade along an edge of the safe area reaches on over a
+/// notch to the screen's edges.
+constexpr float kBeyondANotch = 300;
 
 /// A screen: a full-screen canvas object carrying the screen's component.
 /// Its reference layout turns with the screen: a landscape screen lays the
@@ -197,10 +204,16 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
     // switches and the buttons on the right.
     GameObject& panel = PopUpPanel(world, popUpObject, {880, 1420}, false, Engine::Vector2{1640, 900});
     // The panel picture's border is about 50 units wide: everything stays
-    // inside it. The level's name is the title, under "Before you play".
-    Label(world, panel, "Title", At({0.5f, 1.0f}, {720, 64}, {0, -62}, {0.5f, 1.0f}), {44.0f, kInk}, "settings_title");
-    Engine::UI::Text& levelName =
-        Label(world, panel, "Level Name", At({0.5f, 1.0f}, {720, 100}, {0, -118}, {0.5f, 1.0f}), kPanelTitle, {});
+    // inside it. The level's name is the title, under "Before you play";
+    // on a landscape screen both head the right column.
+    constexpr float kLeftColumn = -380;
+    constexpr float kRightColumn = 420;
+    const auto heading = [](Engine::Vector2 size, float fromTop) {
+        return Turning(At({0.5f, 1.0f}, size, {0, fromTop}, {0.5f, 1.0f}),
+                       At({0.5f, 1.0f}, {680, size.y}, {kRightColumn, fromTop}, {0.5f, 1.0f}));
+    };
+    Label(world, panel, "Title", heading({720, 64}, -62), {44.0f, kInk}, "settings_title");
+    Engine::UI::Text& levelName = Label(world, panel, "Level Name", heading({720, 100}, -118), kPanelTitle, {});
     auto& levelTitle = levelName.GetGameObject().AddComponent<UI::LocalizedLabel>();
     levelTitle.label = levelName;
 
@@ -214,7 +227,29 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
     popUp.settingsSlidersValues = values;
     popUp.levelTitle = levelTitle;
 
+    // A row: the caption and the value above the slider, `y` from the
+    // panel's middle upright and `landscapeY` in the left column.
     struct SliderRow {
+        Engine::UI::Slider& slider;
+        Engine::UI::Text& value;
+    };
+    const auto sliderRow = [&](const std::string& name, const char* captionKey, float y, float landscapeY,
+                               float maxValue) {
+        const auto inRow = [y, landscapeY](Engine::Vector2 size, Engine::Vector2 fromMiddle) {
+            return Turning(At({0.5f, 0.5f}, size, {fromMiddle.x, y + fromMiddle.y}),
+                           At({0.5f, 0.5f}, size, {kLeftColumn + fromMiddle.x, landscapeY + fromMiddle.y}));
+        };
+        Label(world, panel, (name + " Caption").c_str(), inRow({500, 80}, {-110, 68}),
+              {52.0f, kInk, TextAnchor::MiddleLeft}, captionKey);
+        Engine::UI::Text& value = Label(world, panel, (name + " Value").c_str(), inRow({180, 80}, {270, 68}),
+                                        {56.0f, kOrange, TextAnchor::MiddleRight}, {});
+        Engine::UI::Slider& slider =
+            MakeSlider(world, panel, (name + " Slider").c_str(), inRow({680, 72}, {0, -20}), true);
+        slider.maxValue = maxValue;
+        slider.wholeNumbers = true;
+        return SliderRow{slider, value};
+    };
+    struct LevelRow {
         const char* name;
         const char* captionKey;
         float y;
@@ -224,35 +259,19 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
         float startValue;
         LevelSettingsValueLabel::Shows shows;
     };
-    const SliderRow rows[] = {
-        {"Targets", "settings_targets", 366, 110, 1, 10, 3, LevelSettingsValueLabel::Shows::TargetCount},
-        {"Speed", "settings_speed", 186, -80, 0, lastStep(values.speedValues), 2,
+    const LevelRow rows[] = {
+        {"Targets", "settings_targets", 372, 290, 1, 10, 3, LevelSettingsValueLabel::Shows::TargetCount},
+        {"Speed", "settings_speed", 210, 110, 0, lastStep(values.speedValues), 2,
          LevelSettingsValueLabel::Shows::Speed},
-        {"Duration", "settings_duration", 6, -270, 0, lastStep(values.durationValues), 1,
+        {"Duration", "settings_duration", 48, -70, 0, lastStep(values.durationValues), 1,
          LevelSettingsValueLabel::Shows::Duration},
-    };
-    // A row's caption, value and slider, about the middle of the column.
-    const auto inRow = [](Engine::Vector2 size, Engine::Vector2 fromMiddle, float y, float landscapeY) {
-        constexpr float kLandscapeColumn = -380;
-        return Turning(At({0.5f, 0.5f}, size, {fromMiddle.x, y + fromMiddle.y}),
-                       At({0.5f, 0.5f}, size, {kLandscapeColumn + fromMiddle.x, landscapeY + fromMiddle.y}));
     };
     Engine::UI::Slider* sliders[3] = {};
     for (int i = 0; i < 3; ++i) {
-        const SliderRow& row = rows[i];
-        const std::string name = row.name;
-        Label(world, panel, (name + " Caption").c_str(), inRow({500, 90}, {-110, 70}, row.y, row.landscapeY),
-              {52.0f, kInk, TextAnchor::MiddleLeft}, row.captionKey);
-        Engine::UI::Text& value =
-            Label(world, panel, (name + " Value").c_str(), inRow({180, 90}, {270, 70}, row.y, row.landscapeY),
-                  {56.0f, kOrange, TextAnchor::MiddleRight}, {});
-        Engine::UI::Slider& slider = MakeSlider(world, panel, (name + " Slider").c_str(),
-                                                inRow({680, 72}, {0, -20}, row.y, row.landscapeY), true);
+        const LevelRow& row = rows[i];
+        const auto [slider, value] = sliderRow(row.name, row.captionKey, row.y, row.landscapeY, row.maxValue);
         slider.minValue = row.minValue;
-        slider.maxValue = row.maxValue;
-        slider.wholeNumbers = true;
         slider.SetValueWithoutNotify(row.startValue);
-
         auto& shown = value.GetGameObject().AddComponent<LevelSettingsValueLabel>();
         shown.shows = row.shows;
         shown.slider = slider;
@@ -263,7 +282,17 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
     popUp.amountOfCatchablesSlider = *sliders[0];
     popUp.speedSlider = *sliders[1];
     popUp.playDurationSider = *sliders[2];
-    // The owner's switches, in a row under the sliders.
+
+    // The owner's own settings under them: how long a pause under the cat
+    // lock lasts (the left column's last row), then a row of switches (in
+    // the right column).
+    const std::vector<int> pauseLengths = {5, 10, 15, 30, 60};
+    const auto [pauseSlider, pauseValue] =
+        sliderRow("Pause Length", "settings_pause_ends", -114, -250, static_cast<float>(pauseLengths.size() - 1));
+    auto& pauseLength = pauseValue.GetGameObject().AddComponent<PauseLengthSlider>();
+    pauseLength.slider = pauseSlider;
+    pauseLength.label = pauseValue;
+    pauseLength.seconds = pauseLengths;
     struct SwitchColumn {
         const char* name;
         const char* captionKey;
@@ -275,7 +304,6 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
         {"Cat Lock", "settings_cat_lock", SettingSwitch::Setting::CatLock},
     };
     constexpr float kSwitchWidth = 250;
-    constexpr float kLandscapeColumn = 420; // the right one
     const float firstSwitchX = -kSwitchWidth * static_cast<float>(std::size(switches) - 1) * 0.5f;
     for (std::size_t i = 0; i < std::size(switches); ++i) {
         const SwitchColumn& column = switches[i];
@@ -283,20 +311,18 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
         const float x = firstSwitchX + kSwitchWidth * static_cast<float>(i);
         const Engine::Vector2 captionSize{kSwitchWidth - 10, 100}; // two lines where one is too long
         Label(world, panel, (name + " Caption").c_str(),
-              Turning(At({0.5f, 0.5f}, captionSize, {x, -165}),
-                      At({0.5f, 0.5f}, captionSize, {kLandscapeColumn + x, 165})),
+              Turning(At({0.5f, 0.5f}, captionSize, {x, -205}), At({0.5f, 0.5f}, captionSize, {kRightColumn + x, 160})),
               {44.0f, kInk}, column.captionKey);
         Engine::UI::Toggle& toggle = MakeSwitch(
             world, panel, (name + " Switch").c_str(),
-            Turning(At({0.5f, 0.5f}, {180, 100}, {x, -270}), At({0.5f, 0.5f}, {180, 100}, {kLandscapeColumn + x, 60})));
+            Turning(At({0.5f, 0.5f}, {180, 100}, {x, -310}), At({0.5f, 0.5f}, {180, 100}, {kRightColumn + x, 40})));
         auto& stored = toggle.GetGameObject().AddComponent<SettingSwitch>();
         stored.setting = column.setting;
         stored.toggle = toggle;
     }
 
     const auto button = [](float x) {
-        return Turning(At({0.5f, 0.5f}, {240, 200}, {x, -520}),
-                       At({0.5f, 0.5f}, {240, 200}, {kLandscapeColumn + x, -230}));
+        return Turning(At({0.5f, 0.5f}, {240, 200}, {x, -520}), At({0.5f, 0.5f}, {240, 200}, {kRightColumn + x, -250}));
     };
     popUp.closeButton = IconButton(world, panel, "Close Button", button(-190), "ui/button_close.svg",
                                    "settings_close_button", Caption::Below, kCaptionOnPanel);
@@ -325,7 +351,7 @@ void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts
     // Upright two tiles to a row; on a landscape screen three, smaller, left
     // of a column of the other buttons.
     GameObject& tiles =
-        UiObject(world, screen, "Level Tiles", InSafeArea(Turning(Inset(40, 40, 220, 515), Inset(40, 480, 240, 40))));
+        UiObject(world, screen, "Level Tiles", InSafeArea(Turning(Inset(40, 40, 220, 515), Inset(40, 480, 240, 140))));
     auto& grid = tiles.AddComponent<Engine::UI::GridLayoutGroup>();
     grid.cellSize = {470, 427};
     grid.spacing = {40, 20};
@@ -345,6 +371,16 @@ void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts
                     At({1.0f, 0.0f}, {420, size.y}, {-40, landscapeBottom + size.y * 0.5f}, {1.0f, 0.5f})));
     };
     constexpr float kAboveTheCorner = kPageButtonCorner + 10;
+    // Only while this copy saves nothing: upright between the bottom
+    // corners, under the buttons; on its side under the tiles.
+    auto& notSaving = screen.AddComponent<UI::NotSavingNotice>();
+    notSaving.line = Label(world, screen, "Not Saving Notice",
+                           InSafeArea(Turning(At({0.5f, 0.0f}, {680, 170}, {0, 95}),
+                                              At({0.0f, 0.0f}, {1200, 110}, {kAboveTheCorner, 20}, {0.0f, 0.0f}))),
+                           {kLeastText, kCream}, "not_saving_notice")
+                         .GetGameObject();
+    notSaving.line->SetActive(false);
+
     menu.shareButton = IconButton(world, screen, "Share Button", bottom({420, 150}, {-230, 425}, kAboveTheCorner + 459),
                                   "ui/button_share.svg", "share_button", Caption::Right, kCaptionOnNight);
     menu.signInButton =
@@ -375,79 +411,141 @@ void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts
     AddFontSetter(screen, fonts);
 }
 
+/// The width of a pop-up's panel with two choices: each hint has half of it.
+constexpr float kTwoChoicesWidth = 1000;
+
 /// One of two round buttons side by side on a pop-up's panel.
 struct Choice {
     const char* name;
     const char* icon;
     const char* captionKey;
     const char* holdHintKey;
+    /// A way out of the play: the hold asks the owner gate too.
+    bool gated;
 };
 
 /// The two buttons of a pop-up of the play, left and right at `y` on its
-/// panel; each takes a hold under the cat lock, its hint below it.
+/// panel (kTwoChoicesWidth wide); each takes a hold under the cat lock, its
+/// hint below it, within its own half of the panel so that the two hints
+/// never cover each other.
 std::pair<Engine::UI::Button*, Engine::UI::Button*> TwoChoices(World& world, GameObject& panel, float y,
-                                                               const Choice& left, const Choice& right) {
-    const Place under = At({0.5f, 0.0f}, {600, 112}, {0, -24}, {0.5f, 1.0f});
+                                                               const Choice& left, const Choice& right,
+                                                               Engine::UI::OwnerGate& gate) {
+    const Place under = At({0.5f, 0.0f}, {460, 112}, {0, -12}, {0.5f, 1.0f});
     Engine::UI::Button* buttons[2] = {};
     for (int side = 0; side < 2; ++side) {
         const Choice& choice = side == 0 ? left : right;
         Engine::UI::Button& button =
-            IconButton(world, panel, choice.name, At({0.5f, 0.5f}, {340, 260}, {side == 0 ? -190.0f : 190.0f, y}),
+            IconButton(world, panel, choice.name, At({0.5f, 0.5f}, {340, 260}, {side == 0 ? -240.0f : 240.0f, y}),
                        choice.icon, choice.captionKey, Caption::Below, kCaptionOnPanel);
-        AddHold(world, button, choice.holdHintKey, under);
+        AddHold(world, button, choice.holdHintKey, under, choice.gated ? &gate : nullptr);
         buttons[side] = &button;
     }
     return {buttons[0], buttons[1]};
 }
 
-PausePopUp& AuthorPause(World& world, GameObject& screen) {
+/// The countdown of a pop-up that stops the play: under the cat lock it
+/// gives way by itself when no owner answers.
+PauseTimeout& AddPauseTimeout(World& world, GameObject& popUp, GameObject& panel, float fromTop,
+                              Engine::UI::OwnerGate& gate) {
+    Engine::UI::Text& label = Label(world, panel, "Countdown", At({0.5f, 1.0f}, {820, 60}, {0, -fromTop}, {0.5f, 1.0f}),
+                                    {40.0f, kBrown}, "pause_resumes_in");
+    auto& timeout = popUp.AddComponent<PauseTimeout>();
+    timeout.countdown = *label.GetGameObject().GetComponent<UI::LocalizedLabel>();
+    timeout.gate = gate;
+    label.GetGameObject().SetActive(false);
+    return timeout;
+}
+
+PausePopUp& AuthorPause(World& world, GameObject& screen, Engine::UI::OwnerGate& gate) {
     GameObject& popUpObject = UiObject(world, screen, "Pause Pop-Up", Fill());
-    GameObject& panel = PopUpPanel(world, popUpObject, {900, 576}, true);
+    GameObject& panel = PopUpPanel(world, popUpObject, {kTwoChoicesWidth, 700}, true);
     Label(world, panel, "Title", At({0.5f, 1.0f}, {820, 110}, {0, -40}, {0.5f, 1.0f}), kPanelTitle, "pause_title");
     auto& popUp = popUpObject.AddComponent<PausePopUp>();
     const auto [resume, quit] = TwoChoices(
-        world, panel, -60, {"Resume Button", "ui/button_resume.svg", "pause_resume_button", "hold_hint_resume"},
-        {"Quit Button", "ui/button_home.svg", "pause_quit_button", "hold_hint_quit"});
+        world, panel, -30, {"Resume Button", "ui/button_resume.svg", "pause_resume_button", "hold_hint_resume", false},
+        {"Quit Button", "ui/button_home.svg", "pause_quit_button", "hold_hint_quit", true}, gate);
     popUp.unpauseButton = *resume;
     popUp.quitButton = *quit;
+    popUp.timeout = AddPauseTimeout(world, popUpObject, panel, 150, gate);
     popUpObject.SetActive(false);
     return popUp;
 }
 
 /// Asked when the window is closed during a play with the cat lock on.
-QuitConfirmPopUp& AuthorQuitConfirm(World& world, GameObject& screen) {
+QuitConfirmPopUp& AuthorQuitConfirm(World& world, GameObject& screen, Engine::UI::OwnerGate& gate) {
     GameObject& popUpObject = UiObject(world, screen, "Quit Confirm Pop-Up", Fill());
-    GameObject& panel = PopUpPanel(world, popUpObject, {900, 700}, true);
+    GameObject& panel = PopUpPanel(world, popUpObject, {kTwoChoicesWidth, 850}, true);
     Label(world, panel, "Title", At({0.5f, 1.0f}, {820, 110}, {0, -40}, {0.5f, 1.0f}), kPanelTitle,
           "quit_confirm_title");
-    Label(world, panel, "Message", At({0.5f, 1.0f}, {780, 120}, {0, -150}, {0.5f, 1.0f}), {44.0f, kInk},
+    Label(world, panel, "Message", At({0.5f, 1.0f}, {880, 150}, {0, -150}, {0.5f, 1.0f}), {44.0f, kInk},
           "quit_confirm_message");
     auto& popUp = popUpObject.AddComponent<QuitConfirmPopUp>();
     const auto [keepPlaying, quit] = TwoChoices(
-        world, panel, -120,
-        {"Keep Playing Button", "ui/button_resume.svg", "quit_confirm_keep_playing", "hold_hint_keep_playing"},
-        {"Quit Game Button", "ui/button_home.svg", "quit_confirm_quit", "hold_hint_quit_game"});
+        world, panel, -100,
+        {"Keep Playing Button", "ui/button_resume.svg", "quit_confirm_keep_playing", "hold_hint_keep_playing", false},
+        {"Quit Game Button", "ui/button_home.svg", "quit_confirm_quit", "hold_hint_quit_game", true}, gate);
     popUp.keepPlayingButton = *keepPlaying;
     popUp.quitButton = *quit;
+    popUp.timeout = AddPauseTimeout(world, popUpObject, panel, 305, gate);
     popUpObject.SetActive(false);
     return popUp;
 }
 
+/// Over every screen, hidden until a held way out of a play asks for its
+/// owner: three numbered dots at random places, to be tapped in turn, and
+/// the time left to do it. The shade lets the play show through and keeps
+/// paws off the buttons beneath while it asks.
+Engine::UI::OwnerGate& AuthorOwnerGate(World& world, GameObject& root, const UiFonts& fonts) {
+    GameObject& object = Child(world, root, "Owner Gate");
+    auto& canvas = object.AddComponent<Engine::UI::Canvas>();
+    canvas.sortOrder = 30;
+    canvas.turnsWithScreen = true;
+    AddImage(object, {0.0f, 0.0f, 0.0f, 0.25f});
+    // Along the top of the safe area, its shade reaching on over a notch.
+    GameObject& strip =
+        UiObject(world, object, "Instruction", InSafeArea({{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, 220}, {}}));
+    AddImage(UiObject(world, strip, "Shade", Inset(-kBeyondANotch, -kBeyondANotch, -kBeyondANotch, 0)),
+             {0.0f, 0.0f, 0.0f, 0.7f}, {}, false);
+    Label(world, strip, "Label", At({0.5f, 1.0f}, {980, 130}, {0, -20}, {0.5f, 1.0f}), {56.0f, kCream},
+          "owner_gate_instruction");
+    GameObject& bar = UiObject(world, strip, "Time Left", At({0.5f, 0.0f}, {600, 32}, {0, 30}, {0.5f, 0.0f}));
+    Engine::UI::Image& timeLeft = AddImage(bar, kWhite, "ui/slider_fill.svg", false);
+    timeLeft.type = Engine::UI::Image::Type::Filled;
+
+    auto& gate = object.AddComponent<Engine::UI::OwnerGate>();
+    // Under the instruction, in the safe area, and above the bottom corners
+    // (where the page's full-screen button may be, over the finish screen).
+    GameObject& field = UiObject(world, object, "Dot Field", InSafeArea(Inset(40, 40, 260, kPageButtonCorner + 10)));
+    for (int number = 1; number <= 3; ++number) {
+        const std::string name = "Gate Dot " + std::to_string(number);
+        GameObject& dot = UiObject(world, field, name.c_str(), At({0.5f, 0.5f}, {180, 180}));
+        AddImage(dot, kWhite, "ui/gate_dot.svg").roundHitArea = true;
+        Label(world, dot, "Number", Inset(30, 30, 30, 30), {96.0f, kInk}, {}, std::to_string(number)).raycastTarget =
+            false;
+        gate.dots.emplace_back(dot);
+    }
+    gate.field = *field.GetComponent<Engine::UI::RectTransform>();
+    gate.timeLeft = timeLeft;
+    AddFontSetter(object, fonts);
+    object.SetActive(false);
+    return gate;
+}
+
 void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts& fonts, GameplayMenu& menu,
-                    UI::PlayGuard& guard) {
+                    UI::PlayGuard& guard, Engine::UI::OwnerGate& gate) {
     GameObject& screen = menu.GetGameObject();
     // Across the whole width, 200 high, along the top edge of the safe area;
     // its shade reaches on over a notch to the screen's edges.
     GameObject& bar =
         UiObject(world, screen, "Top Bar", InSafeArea({{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, 200}, {}}));
-    constexpr float kBeyondANotch = 300;
     AddImage(UiObject(world, bar, "Shade", Inset(-kBeyondANotch, -kBeyondANotch, -kBeyondANotch, 0)), kBarShade, {},
              false);
 
     menu.pauseButton = IconButton(world, bar, "Pause Button", At({0.0f, 0.5f}, {150, 150}, {30, 0}, {0.0f, 0.5f}),
                                   "ui/button_pause.svg", {}, Caption::None);
     // Under the bar, from the button's left edge.
-    AddHold(world, *menu.pauseButton, "hold_hint_pause", At({0.0f, 0.0f}, {560, 112}, {0, -46}, {0.0f, 1.0f}));
+    AddHold(world, *menu.pauseButton, "hold_hint_pause", At({0.0f, 0.0f}, {560, 112}, {0, -46}, {0.0f, 1.0f}), &gate);
     Engine::UI::Slider& timer =
         MakeSlider(world, bar, "Time Bar", {{0.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {-540, 56}, {-60, 0}}, false);
     timer.interactable = false; // a paw on the bar changes nothing, and it takes no taps
@@ -459,15 +557,17 @@ void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts
                               {64.0f, kWhite}, {}, "0");
     menu.pointsText = Label(world, bar, "Points Text", At({1.0f, 0.5f}, {150, 130}, {-20, 0}, {1.0f, 0.5f}),
                             {84.0f, kOrange}, {}, "0");
-    menu.pausePopUp = AuthorPause(world, screen);
+    menu.pausePopUp = AuthorPause(world, screen, gate);
     menu.levelManager = gameplay.levelManager;
     guard.levelManager = gameplay.levelManager;
-    guard.confirmation = AuthorQuitConfirm(world, screen);
+    guard.gameplay = menu;
+    guard.confirmation = AuthorQuitConfirm(world, screen, gate);
     screen.AddComponent<UI::CatLockedControls>();
     AddFontSetter(screen, fonts);
 }
 
-void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& sounds, FinishedMenu& menu) {
+void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& sounds, FinishedMenu& menu,
+                  Engine::UI::OwnerGate& gate) {
     GameObject& screen = menu.GetGameObject();
     AddImage(UiObject(world, screen, "Background", Fill()), kNight);
     // Upright the panel above the buttons; on a landscape screen the panel
@@ -477,7 +577,7 @@ void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& soun
     };
     GameObject& panel =
         UiObject(world, screen, "Panel",
-                 InSafeArea(Turning(At({0.5f, 0.5f}, {800, 900}, {0, 140}), At({0.5f, 0.5f}, {800, 900}, {-420, 0}))));
+                 InSafeArea(Turning(At({0.5f, 0.5f}, {800, 900}, {0, 200}), At({0.5f, 0.5f}, {800, 900}, {-420, 0}))));
     AddImage(panel, kWhite, kPanelPicture);
     Label(world, panel, "Title", At({0.5f, 1.0f}, {720, 140}, {0, -70}, {0.5f, 1.0f}), kPanelTitle, "finish_title");
     Label(world, panel, "Coins Caption", At({0.5f, 0.5f}, {720, 90}, {0, 90}), kBody, "finish_coins_earned");
@@ -495,7 +595,7 @@ void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& soun
         AuthorBalance(world, screen, InSafeArea(At({1.0f, 1.0f}, {340, 110}, {-30, -40}, {1.0f, 1.0f})));
 
     // The offer: the pulsing x2 button (the reward-ad button) and the decline.
-    Engine::UI::Button& x2 = IconButton(world, screen, "X2 Button", onTheRight({520, 300}, {0, 330}, {480, 90}),
+    Engine::UI::Button& x2 = IconButton(world, screen, "X2 Button", onTheRight({520, 300}, {0, 432}, {480, 90}),
                                         "ui/button_x2.svg", "finish_x2_button", Caption::Below, kCaptionOnNight);
     GameObject& unavailable = UiObject(world, x2.GetGameObject(), "Unavailable", Fill());
     Engine::UI::Image& darkBg = AddImage(unavailable, kShade, {}, false);
@@ -508,19 +608,24 @@ void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& soun
     menu.x2button = x2;
     menu.watchReward = watchReward;
     menu.noThanksButton =
-        TextButton(world, screen, "No Thanks Button", onTheRight({600, kLeastTouch}, {0, 110}, {480, -180}),
+        TextButton(world, screen, "No Thanks Button", onTheRight({600, kLeastTouch}, {0, 190}, {480, -160}),
                    "finish_no_thanks_button", {48.0f, kCream});
 
     // The ways out, clear of the bottom corners.
-    menu.playButton = IconButton(world, screen, "Play Again Button", onTheRight({320, 280}, {-190, 300}, {290, 40}),
+    menu.playButton = IconButton(world, screen, "Play Again Button", onTheRight({320, 280}, {-220, 330}, {260, 40}),
                                  "ui/button_replay.svg", "finish_play_again_button", Caption::Below, kCaptionOnNight);
-    menu.toMainButton = IconButton(world, screen, "Home Button", onTheRight({320, 280}, {190, 300}, {670, 40}),
+    menu.toMainButton = IconButton(world, screen, "Home Button", onTheRight({320, 280}, {220, 330}, {700, 40}),
                                    "ui/button_home.svg", "finish_home_button", Caption::Below, kCaptionOnNight);
-    const Place above = At({0.5f, 1.0f}, {640, 112}, {0, 16}, {0.5f, 0.0f});
-    AddHold(world, x2, "hold_hint_x2", above);
-    AddHold(world, *menu.noThanksButton, "hold_hint_no_thanks", above);
-    AddHold(world, *menu.playButton, "hold_hint_play_again", above);
-    AddHold(world, *menu.toMainButton, "hold_hint_home", above);
+    // Each hint clear of the other buttons' captions and hints: the offer's
+    // above the x2 button and below "No thanks", the ways out's each above
+    // its own button, within its half.
+    constexpr float kHintHeight = 112;
+    AddHold(world, x2, "hold_hint_x2", At({0.5f, 1.0f}, {640, kHintHeight}, {0, 16}, {0.5f, 0.0f}), &gate);
+    AddHold(world, *menu.noThanksButton, "hold_hint_no_thanks",
+            At({0.5f, 0.0f}, {640, kHintHeight}, {0, -8}, {0.5f, 1.0f}), &gate);
+    const Place aboveItsHalf = At({0.5f, 1.0f}, {440, kHintHeight}, {0, 12}, {0.5f, 0.0f});
+    AddHold(world, *menu.playButton, "hold_hint_play_again", aboveItsHalf, &gate);
+    AddHold(world, *menu.toMainButton, "hold_hint_home", aboveItsHalf, &gate);
     screen.AddComponent<UI::CatLockedControls>();
     for (const Engine::UI::Button* button :
          {&x2, menu.noThanksButton.Get(), menu.playButton.Get(), menu.toMainButton.Get()}) {
@@ -550,32 +655,43 @@ Engine::SpriteAsset SpriteOf(const char* path) {
     return sprite;
 }
 
-/// The chart of the history screen: one slot per play kept, each with its
-/// bar standing on the slot's bottom and the best play's star on top of it.
+/// The chart of the history screen: a slot for each play kept (the screen
+/// spreads those in use over the chart), each with its bar standing on a
+/// stub on the slot's bottom, its catches above it and, on the best play's,
+/// the star above those.
 void AuthorHistoryChart(World& world, GameObject& screen, HistoryMenu& menu, std::size_t plays) {
-    // Upright 380 high under the title; on a landscape screen 200 high, so
-    // that the list under it shows a few rows.
+    // As wide as the list below; upright 380 high under the title, on a
+    // landscape screen 260 high, so that the list under it shows a few rows.
     GameObject& chart =
         UiObject(world, screen, "Chart",
-                 InSafeArea(Turning(Inset(60, 60, 230, 1920 - 230 - 380), Inset(60, 60, 230, 1080 - 230 - 200))));
+                 InSafeArea(Turning(Inset(40, 40, 230, 1920 - 230 - 380), Inset(40, 40, 230, 1080 - 230 - 260))));
     AddImage(chart, kBarShade, {}, false);
     Label(world, screen, "Chart Caption",
           InSafeArea(Turning(At({0.5f, 1.0f}, {960, 56}, {0, -614}, {0.5f, 1.0f}),
-                             At({0.5f, 1.0f}, {960, 56}, {0, -434}, {0.5f, 1.0f}))),
+                             At({0.5f, 1.0f}, {960, 56}, {0, -494}, {0.5f, 1.0f}))),
           {kLeastText, kCream}, "history_chart_caption");
-    const float slot = 1.0f / static_cast<float>(plays);
+    constexpr float kStub = 8;
+    constexpr float kCatchesHeight = 48;
     for (std::size_t i = 0; i < plays; ++i) {
-        const float left = slot * static_cast<float>(i);
+        // Room above the tallest bar for its catches and the star.
         GameObject& column =
-            UiObject(world, chart, "Chart Slot", {{left, 0.0f}, {left + slot, 0.84f}, {0.5f, 0.5f}, {0, 0}, {0, 12}});
-        GameObject& bar = UiObject(world, column, "Bar", {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.0f}, {-12, 0}, {}});
+            UiObject(world, chart, "Chart Slot", {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.0f}, {0, -112}, {0, 12}});
+        GameObject& bar = UiObject(world, column, "Bar", {{0.4f, 0.0f}, {0.6f, 0.0f}, {0.5f, 0.0f}, {0, kStub}, {}});
         Engine::UI::Image& picture = AddImage(bar, kWhite, "ui/chart_bar.svg", false);
-        GameObject& star = UiObject(world, column, "Best Star", At({0.5f, 1.0f}, {52, 52}, {0, 4}, {0.5f, 0.0f}));
+        Engine::UI::Text& catches =
+            Label(world, column, "Catches", {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0, kCatchesHeight}, {0, kStub}},
+                  {kLeastText, kCream}, {}, "0");
+        catches.wrap = false;
+        GameObject& star =
+            UiObject(world, column, "Best Star", At({0.5f, 0.0f}, {52, 52}, {0, kStub + kCatchesHeight}, {0.5f, 0.0f}));
         AddImage(star, kWhite, "ui/best_star.svg", false);
         star.SetActive(false);
-        menu.bars.push_back({column, *bar.GetComponent<Engine::UI::RectTransform>(), picture,
+        menu.bars.push_back({*column.GetComponent<Engine::UI::RectTransform>(),
+                             *bar.GetComponent<Engine::UI::RectTransform>(), picture, catches,
                              *star.GetComponent<Engine::UI::RectTransform>()});
     }
+    // "8888" at the least text size over a tenth of the upright chart.
+    menu.mostLabels = 10;
     menu.barSprite = SpriteOf("ui/chart_bar.svg");
     menu.bestBarSprite = SpriteOf("ui/chart_bar_best.svg");
 }
@@ -612,7 +728,7 @@ void AuthorHistoryList(World& world, GameObject& screen, HistoryMenu& menu, std:
                        Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, landscape}, {0, -down * landscape}});
     };
     GameObject& list =
-        UiObject(world, screen, "List", InSafeArea(Turning(Inset(40, 40, 680, 180), Inset(40, 40, 500, 180))));
+        UiObject(world, screen, "List", InSafeArea(Turning(Inset(40, 40, 680, 180), Inset(40, 40, 560, 180))));
     GameObject& header = UiObject(world, list, "Header", band(kUprightRow, kLandscapeRow, 0));
     for (const Column& column : columns) {
         Label(world, header, column.name, cell(column), {kLeastText, kCream, TextAnchor::MiddleLeft}, column.headerKey);
@@ -800,15 +916,16 @@ MenuManager& AuthorScreens(World& world, const GameplayObjects& gameplay, const 
     auto& manager = root.AddComponent<MenuManager>();
     root.AddComponent<Mechanics::Sound::SoundSwitch>();
     auto& guard = root.AddComponent<UI::PlayGuard>();
+    Engine::UI::OwnerGate& gate = AuthorOwnerGate(world, root, fonts);
 
     auto& splash = ScreenObject<SplashScreenMenu>(world, root, "Splash Screen", 0);
     AuthorSplash(world, fonts, splash);
     auto& levelChoice = ScreenObject<LevelChoose::LevelChooseMenu>(world, root, "Level Choice Screen", 0);
     AuthorLevelChoice(world, settings, fonts, sounds, consentManager, levelChoice);
     auto& gameplayScreen = ScreenObject<GameplayMenu>(world, root, "Gameplay Screen", 0);
-    AuthorGameplay(world, gameplay, fonts, gameplayScreen, guard);
+    AuthorGameplay(world, gameplay, fonts, gameplayScreen, guard, gate);
     auto& finish = ScreenObject<FinishedMenu>(world, root, "Finish Screen", 0);
-    AuthorFinish(world, fonts, sounds, finish);
+    AuthorFinish(world, fonts, sounds, finish, gate);
     guard.finish = finish;
     // Above the others: it opens over the level-choice screen.
     auto& signIn = ScreenObject<SignInMenu>(world, root, "Sign In Screen", 10);

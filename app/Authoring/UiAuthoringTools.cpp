@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HoldToActivate.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/OwnerGate.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -195,7 +196,6 @@ Button& TextButton(World& world, GameObject& parent, const char* name, const Pla
 Slider& MakeSlider(World& world, GameObject& parent, const char* name, const Place& place, bool withHandle) {
     GameObject& object = UiObject(world, parent, name, place);
     AddImage(object, Color::White(), "ui/slider_track.svg");
-    object.GetComponent<RectTransform>()->keepsLeftToRight = true; // the fill and the handle follow the value
     auto& slider = object.AddComponent<Slider>();
     slider.fillImage = AddImage(UiObject(world, object, "Fill", Fill()), Color::White(), "ui/slider_fill.svg", false);
     if (withHandle) {
@@ -208,7 +208,8 @@ Slider& MakeSlider(World& world, GameObject& parent, const char* name, const Pla
     return slider;
 }
 
-HoldToActivate& AddHold(World& world, Button& button, const std::string& hintKey, const Place& hintPlace) {
+HoldToActivate& AddHold(World& world, Button& button, const std::string& hintKey, const Place& hintPlace,
+                        OwnerGate* gate) {
     GameObject& object = button.GetGameObject();
     Graphic* icon = button.targetGraphic.Get();
     const bool hasIcon = icon && &icon->GetGameObject() != &object;
@@ -226,18 +227,32 @@ HoldToActivate& AddHold(World& world, Button& button, const std::string& hintKey
     Label(world, hint, "Label", Inset(12, 12, 4, 4), {40.0f, Color::FromRgb(0xFFF6E5)}, hintKey);
     hint.SetActive(false);
 
+    // The hint and the caption take no finger either.
+    for (Graphic* graphic : object.GetComponentsInChildren<Graphic>(true)) {
+        graphic->raycastTarget = graphic == icon;
+    }
+    if (icon) {
+        icon->roundHitArea = true;
+    }
+
     auto& hold = object.AddComponent<HoldToActivate>();
     hold.ring = ring;
     hold.hint = hint;
+    if (gate) {
+        hold.gate = *gate;
+    }
     return hold;
 }
 
 Toggle& MakeSwitch(World& world, GameObject& parent, const char* name, const Place& place) {
     GameObject& object = UiObject(world, parent, name, place);
     auto& toggle = object.AddComponent<Toggle>();
-    toggle.targetGraphic = AddImage(object, Color::White(), "ui/switch_off.svg");
+    Image& off = AddImage(object, Color::White(), "ui/switch_off.svg");
+    toggle.targetGraphic = off;
     GameObject& on = UiObject(world, object, "On", Fill());
-    AddImage(on, Color::White(), "ui/switch_on.svg", false);
+    Image& onPicture = AddImage(on, Color::White(), "ui/switch_on.svg", false);
+    // Read from the right, on is the knob at the left.
+    off.mirrorsInRightToLeft = onPicture.mirrorsInRightToLeft = true;
     toggle.graphic = on;
     WidenForAFinger(world, object, place.size);
     return toggle;

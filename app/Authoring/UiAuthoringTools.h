@@ -19,6 +19,7 @@ namespace Engine::UI {
 class Button;
 class HoldToActivate;
 class Image;
+class OwnerGate;
 class Slider;
 class Text;
 class Toggle;
@@ -133,9 +134,11 @@ Engine::UI::Slider& MakeSlider(Engine::World& world, Engine::GameObject& parent,
 /// Lets `button` take a hold (while it is required): a ring that fills
 /// around its icon (or, for a text button, around the whole button), and
 /// `hintKey`'s text at `hintPlace` (relative to the button) for a moment
-/// after a tap.
+/// after a tap; with a `gate`, the full ring asks it for an owner's answer.
+/// Only the round icon (or the text button's pill) takes the finger then,
+/// not its square or its caption: a paw resting beside it holds nothing.
 Engine::UI::HoldToActivate& AddHold(Engine::World& world, Engine::UI::Button& button, const std::string& hintKey,
-                                    const Place& hintPlace);
+                                    const Place& hintPlace, Engine::UI::OwnerGate* gate = nullptr);
 
 /// A clear picture at `place` under `control` that takes taps for it: what
 /// a finger can hit of it reaches beyond its look.

@@ -28,6 +28,10 @@ public:
     /// The selected locale's code ("en" when none).
     std::string Language() const;
 
+    /// Gives the page the selected language: its lang and dir, and the
+    /// page's own texts from the string table.
+    void ShowLanguageOnPage();
+
 private:
     std::string Localized(const std::string& key);
 

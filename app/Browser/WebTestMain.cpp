@@ -98,11 +98,14 @@ int main() {
     if (!settings.empty()) {
         given = [settings] { return Game::GameSettings::Parse(settings, "the test's settings"); };
     }
+    // The tests read the whole log, as the desktop's run with --verbose; the
+    // browser benchmark measures the console as shipped.
+    const bool shippedConsole = emscripten_run_script_int("window.pounceTestShippedConsole ? 1 : 0") != 0;
     Game::BrowserGame::Start(
         [](Engine::World& world, Engine::Sdl::Application& app) {
             // The game lives as long as the page, and so does this.
             pounce_test_attach(new Tested{&world, &app});
         },
-        given);
+        given, shippedConsole ? std::nullopt : std::optional(Engine::LogLevel::Info));
     return 0;
 }

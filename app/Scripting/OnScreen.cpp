@@ -69,6 +69,23 @@ void CatchablesInReach(const Engine::World& world, std::vector<Engine::Vector2>&
                   [&world](Engine::Vector2 at) { return Engine::UI::EventSystem::ControlAt(world, at) != nullptr; });
 }
 
+void ControlsInView(const Engine::World& world, std::vector<Engine::Rect>& controls) {
+    controls.clear();
+    std::vector<Engine::UI::Selectable*> found;
+    world.FindComponents(found);
+    for (const Engine::UI::Selectable* control : found) {
+        const Engine::GameObject& object = control->GetGameObject();
+        if (!control->IsEnabled() || object.IsDestroying()) {
+            continue;
+        }
+        const std::optional<Engine::Rect> rect = Engine::UI::ScreenRectOf(object);
+        if (rect && rect->width > 0.0f && rect->height > 0.0f &&
+            Engine::UI::EventSystem::ControlAt(world, Engine::UI::Center(*rect)) == control) {
+            controls.push_back(*rect);
+        }
+    }
+}
+
 void ControlsOnScreen(const Engine::World& world, std::vector<OnScreenControl>& controls) {
     controls.clear();
     for (const Engine::UI::UiElement& element : Engine::UI::CollectDrawList(world)) {

@@ -39,6 +39,11 @@ void CatchablesInView(const Engine::World& world, std::vector<Engine::Vector2>& 
 /// pause button) covers. Fills `reach` as CatchablesInView does.
 void CatchablesInReach(const Engine::World& world, std::vector<Engine::Vector2>& reach);
 
+/// The rectangles of the controls a finger reaches now (buttons, sliders,
+/// switches: shown, and not under a pop-up's shade), in the order they
+/// were made. Fills `controls` (cleared first).
+void ControlsInView(const Engine::World& world, std::vector<Engine::Rect>& controls);
+
 /// A control on the screen that a finger could use now (shown and
 /// interactable), as a check of the layout sees it.
 struct OnScreenControl {

@@ -1,28 +1,15 @@
 #pragma once
 
-#include <chrono>
+#include "economy/History/PlayRecord.h"
+
 #include <cstddef>
-#include <string>
 #include <vector>
 
 namespace Game::Mechanics::History {
 
-/// One play as the owner's history shows it.
-struct PlayRecord {
-    /// When it ended, by the wall clock.
-    std::chrono::system_clock::time_point endedAt;
-    /// The level's name key.
-    std::string level;
-    float secondsPlayed = 0.0f;
-    int catches = 0;
-    int coins = 0;
-
-    bool operator==(const PlayRecord&) const = default;
-};
-
 /// The last plays, kept in the preferences under PLAY_HISTORY_KEY as one
-/// JSON list of {"ended" (UTC, "2026-12-24T10:15:00Z"), "level", "seconds",
-/// "catches", "coins"}, oldest first, at most kMostPlays of them.
+/// JSON list of plays (PlayRecordToJson), oldest first, at most kMostPlays
+/// of them.
 ///
 /// A value that cannot be read is no reason to stop: a list that is no
 /// list reads as no plays, an entry that is no play is left out, each with

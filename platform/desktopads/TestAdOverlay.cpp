@@ -40,7 +40,7 @@ TestAdOverlay& TestAdOverlay::Show(Engine::World& world, const TestAdLook& look,
         OverlayLabel(world, root, "Network", {0.5f, 0.5f}, {1000, 160}, {0, 220}, 96.0f, kText, {}, look.networkName);
     name.wrap = false;
     OverlayLabel(world, root, "Note", {0.5f, 0.5f}, {900, 200}, {0, 40}, 44.0f, kMuted, "test_ad_note",
-                 "This is a test ad: no real ad is shown on this computer.");
+                 "This is a test ad: no real ad is shown on this device.");
     OverlayLabel(world, root, "Personalisation", {0.5f, 0.5f}, {900, 80}, {0, -100}, 40.0f, kMuted,
                  look.personalised ? "test_ad_personalised" : "test_ad_not_personalised",
                  look.personalised ? "Personalised ads allowed" : "Non-personalised ads only");

@@ -51,7 +51,7 @@ void Painter::DrawPicture(const Picture& picture, Vector2 centre, Vector2 size, 
                       static_cast<SDL_RendererFlip>(flip));
 }
 
-void Painter::DrawPicturePart(const Picture& picture, Rect part, Rect area, Colour tint) {
+void Painter::DrawPicturePart(const Picture& picture, Rect part, Rect area, Colour tint, bool mirrored) {
     const auto width = static_cast<float>(picture.width);
     const auto height = static_cast<float>(picture.height);
     const int left = static_cast<int>(std::lround(part.x * width));
@@ -63,7 +63,8 @@ void Painter::DrawPicturePart(const Picture& picture, Rect part, Rect area, Colo
     }
     const SDL_FRect output = ToSdl(Box().GameToOutput(area));
     Tint(picture, tint);
-    SDL_RenderCopyF(Renderer(), picture.texture, &source, &output);
+    SDL_RenderCopyExF(Renderer(), picture.texture, &source, &output, 0.0, nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void Painter::DrawPictureSwept(const Picture& picture, Rect area, float fraction, Colour tint) {

@@ -33,8 +33,10 @@ public:
     void DrawPicture(const Picture& picture, Vector2 centre, Vector2 size, float degrees,
                      Colour tint = Colour::White());
     /// The `part` of a picture (fractions of it, (0, 0, 1, 1) is all of it,
-    /// y up as in the game) stretched over `area`: filled bars, sliders.
-    void DrawPicturePart(const Picture& picture, Rect part, Rect area, Colour tint = Colour::White());
+    /// y up as in the game) stretched over `area`: filled bars, sliders;
+    /// `mirrored`, turned left to right in it.
+    void DrawPicturePart(const Picture& picture, Rect part, Rect area, Colour tint = Colour::White(),
+                         bool mirrored = false);
     /// The part of a picture stretched over `area` that a hand sweeps from
     /// twelve o'clock clockwise through `fraction` (0..1) of a turn.
     void DrawPictureSwept(const Picture& picture, Rect area, float fraction, Colour tint = Colour::White());

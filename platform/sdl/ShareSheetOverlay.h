@@ -19,6 +19,9 @@ struct ShareSheetLabels {
     std::string copyLink = "Copy link";
     std::string open = "Open";
     std::string language = "en";
+    /// The language is read from the right: "Copy link" (the first choice)
+    /// sits on the right, where that reader starts.
+    bool rightToLeft = false;
 };
 
 /// The desktop's stand-in for a phone's share sheet: a panel at the bottom
@@ -60,6 +63,8 @@ private:
     enum class Part { Outside, Panel, Copy, Open };
     Part PartAt(Vector2 position) const;
     float Unit() const; // game pixels per pixel of the reference screen
+    /// The left (0) or right (1) place of a button.
+    Rect ButtonPlace(int side) const;
     void Act(Part part);
 
     ScreenSize screen_;

@@ -82,9 +82,14 @@ void UiLayer::DrawImage(Painter& painter, const UI::UiElement& element) {
         return;
     }
     // A filled image shows the left part of its picture over the left part
-    // of its rectangle: a bar that empties is cropped, not squashed.
+    // of its rectangle: a bar that empties is cropped, not squashed. Read
+    // from the right it fills from the right: the picture's right part, or,
+    // drawn as its mirror image, its left part turned round.
     const float shown = IsEmpty(element.rect) ? 1.0f : element.visibleRect.width / element.rect.width;
-    painter.DrawPicturePart(*picture, {0.0f, 0.0f, shown, 1.0f}, element.visibleRect, colour);
+    const bool turned = element.mirrored && image.mirrorsInRightToLeft;
+    const bool fromTheRight = element.mirrored && !turned;
+    painter.DrawPicturePart(*picture, {fromTheRight ? 1.0f - shown : 0.0f, 0.0f, shown, 1.0f}, element.visibleRect,
+                            colour, turned);
 }
 
 TextStyle UiLayer::LabelStyle(const UI::UiElement& element, const std::string& language) {

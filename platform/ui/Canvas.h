@@ -40,9 +40,8 @@ public:
     bool turnsWithScreen = false;
     /// Lays the canvas out mirrored, for a language read from the right:
     /// every element's horizontal place (anchors, pivot, position, grid
-    /// cells) and text alignment swap left and right. An element that
-    /// keeps left to right (RectTransform) still sits mirrored, but its
-    /// children do not.
+    /// cells) and text alignment swap left and right, and sliders and
+    /// filled bars run from the right.
     bool rightToLeft = false;
 
     /// The reference resolution as this screen takes it (turned or not).

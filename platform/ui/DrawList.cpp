@@ -108,6 +108,9 @@ private:
         element.visibleRect = element.rect;
         if (element.image) {
             element.visibleRect.width *= element.image->VisibleFraction();
+            if (placement.mirrored) {
+                element.visibleRect.x = element.rect.XMax() - element.visibleRect.width;
+            }
         }
         element.pixelScale = std::fabs(placement.scale.y);
         element.color = graphic.color;
@@ -156,7 +159,9 @@ const Graphic* TopmostRaycastTarget(const World& world, Vector2 point) {
         const Graphic* hit = nullptr;
         auto test = [&](const Graphic& graphic, const Image*, const Text*, const Placement& placement,
                         const std::optional<Rect>& clip) {
-            if (graphic.raycastTarget && Contains(placement.ScreenRect(), point) && (!clip || Contains(*clip, point))) {
+            const Rect rect = placement.ScreenRect();
+            const bool inside = graphic.roundHitArea ? ContainsRound(rect, point) : Contains(rect, point);
+            if (graphic.raycastTarget && inside && (!clip || Contains(*clip, point))) {
                 hit = &graphic;
             }
         };

@@ -25,8 +25,8 @@ struct UiElement {
     const Text* text = nullptr;
     /// The element's rectangle in screen pixels (origin bottom-left, y up).
     Rect rect;
-    /// For a Filled image, the part of `rect` it covers (from the left);
-    /// `rect` itself otherwise.
+    /// For a Filled image, the part of `rect` it covers (from the left, or
+    /// from the right when mirrored); `rect` itself otherwise.
     Rect visibleRect;
     /// Screen pixels per canvas unit here (canvas scale times the local
     /// scales on the way): a label's font size in pixels is
@@ -37,7 +37,8 @@ struct UiElement {
     Color color;
     /// Of the element's canvas.
     int sortOrder = 0;
-    /// Laid out right to left: a label's left and right alignment swap.
+    /// Laid out right to left: a label's left and right alignment swap, a
+    /// filled image fills from the right.
     bool mirrored = false;
     /// On a landscape screen: an image shows its landscape picture.
     bool landscape = false;

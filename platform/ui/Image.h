@@ -10,8 +10,10 @@ namespace Engine::UI {
 /// rectangle of its colour (a radial one is then not drawn at all).
 class Image final : public Graphic {
 public:
-    /// Filled: the left part of the picture; Radial: the part swept
-    /// clockwise from twelve o'clock around its middle (a ring that fills).
+    /// Filled: the left part of the picture (the right part on a
+    /// right-to-left canvas, where a bar fills from the right); Radial: the
+    /// part swept clockwise from twelve o'clock around its middle (a ring
+    /// that fills).
     enum class Type { Simple, Filled, Radial };
 
     // Authored.
@@ -22,6 +24,10 @@ public:
     Type type = Type::Simple;
     /// For a Filled or Radial image: the part shown, 0..1.
     float fillAmount = 1.0f;
+    /// Drawn as its mirror image on a right-to-left canvas: a picture that
+    /// shows a way round (a switch, whose knob stands at the reader's far
+    /// end when on). Others keep their pictures as drawn.
+    bool mirrorsInRightToLeft = false;
 
     /// The part of `rect` a Filled image covers (all of it for Simple).
     float VisibleFraction() const;

@@ -103,7 +103,7 @@ Placement PlaceChild(const GameObject& child, const Placement& parent) {
     placed.local = {left, -size.y * shape.pivot.y, size.x, size.y};
     placed.offset = parent.ToScreen(pivotInParent);
     placed.scale = {parent.scale.x * localScale.x, parent.scale.y * localScale.y};
-    placed.mirrored = parent.mirrored && !rect->keepsLeftToRight;
+    placed.mirrored = parent.mirrored;
     placed.landscape = parent.landscape;
     placed.safeArea = parent.safeArea;
     return placed;
@@ -155,6 +155,20 @@ void SetParentKeepingScreenPlace(GameObject& object, GameObject& parent) {
 
 bool Contains(const Rect& rect, Vector2 point) {
     return point.x >= rect.x && point.x < rect.XMax() && point.y >= rect.y && point.y < rect.YMax();
+}
+
+bool ContainsRound(const Rect& rect, Vector2 point) {
+    const float radius = std::min(rect.width, rect.height) * 0.5f;
+    if (radius <= 0.0f) {
+        return false;
+    }
+    // The nearest point of the pill's spine, the segment its ends turn about.
+    const Vector2 middle = Center(rect);
+    const float reachX = rect.width * 0.5f - radius;
+    const float reachY = rect.height * 0.5f - radius;
+    const float dx = point.x - std::clamp(point.x, middle.x - reachX, middle.x + reachX);
+    const float dy = point.y - std::clamp(point.y, middle.y - reachY, middle.y + reachY);
+    return dx * dx + dy * dy <= radius * radius;
 }
 
 Vector2 Center(const Rect& rect) {

@@ -63,6 +63,9 @@ std::optional<Rect> ScreenRectOf(const GameObject& object);
 void SetParentKeepingScreenPlace(GameObject& object, GameObject& parent);
 
 bool Contains(const Rect& rect, Vector2 point);
+/// Inside the round shape that fills `rect`: its circle when it is square,
+/// its pill (a bar with round ends) when it is longer one way.
+bool ContainsRound(const Rect& rect, Vector2 point);
 Vector2 Center(const Rect& rect);
 /// The part two rectangles share (empty, of no size, when none).
 Rect Intersection(const Rect& a, const Rect& b);

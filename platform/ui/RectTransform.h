@@ -47,9 +47,6 @@ public:
     Vector2 sizeDelta{100.0f, 100.0f};
     std::optional<LandscapeRect> landscape;
     bool insideSafeArea = false;
-    /// On a right-to-left canvas, the element's own content stays left to
-    /// right (a slider: its fill and handle follow its value).
-    bool keepsLeftToRight = false;
 
     Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);

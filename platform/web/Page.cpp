@@ -17,4 +17,12 @@ void MarkPlaying(bool playing) {
     pounce_mark_playing(playing ? 1 : 0);
 }
 
+bool PageAsksVerbose() {
+    return pounce_page_asks_verbose() != 0;
+}
+
+void ShowLanguage(const std::string& code, bool rightToLeft, const PageTexts& texts) {
+    pounce_show_language(code.c_str(), rightToLeft ? 1 : 0, texts.fullScreenLabel.c_str(), texts.description.c_str());
+}
+
 } // namespace Engine::Web

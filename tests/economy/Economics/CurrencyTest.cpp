@@ -129,6 +129,35 @@ TEST_F(CurrencyTest, AChangeToAnImpossibleBalanceIsRefusedWithOneLine) {
     EXPECT_EQ(log.Errors().size(), 3u);
 }
 
+TEST_F(CurrencyTest, ABalanceAFloatCannotHoldExactlyIsRefusedWithOneLineAndNoCoinIsRoundedAway) {
+    struct Case {
+        const char* name;
+        float start;
+        void (*change)(CurrencyWallet&);
+    };
+    const Case cases[] = {
+        {"a whole coin past the top, which a float rounds back", 16777215.0f,
+         [](CurrencyWallet& w) { w.AddValue(2.0f); }},
+        {"half a coin at the top", 16777215.0f, [](CurrencyWallet& w) { w.AddValue(0.5f); }},
+        {"a coin below the bottom", -16777216.0f, [](CurrencyWallet& w) { w.SubstractValue(1.0f); }},
+        {"a billion, which a float holds but not the coin after it", 10.0f,
+         [](CurrencyWallet& w) { w.InitValue(1e9f); }},
+        {"a speck on a large balance", 1000.0f, [](CurrencyWallet& w) { w.AddValue(1e-30f); }},
+    };
+    for (const Case& c : cases) {
+        preferences.store.SetFloat("coins", c.start);
+        CurrencyWallet& wallet = Wallet();
+        int told = 0;
+        wallet.OnValueChanged.Subscribe([&](CurrencyWallet&, float) { ++told; });
+        log.Clear();
+        c.change(wallet);
+        EXPECT_EQ(wallet.CurrencyValue(), c.start) << c.name;
+        EXPECT_EQ(preferences.store.GetFloat("coins"), c.start) << c.name;
+        EXPECT_EQ(told, 0) << c.name;
+        EXPECT_EQ(log.Errors().size(), 1u) << c.name;
+    }
+}
+
 TEST_F(CurrencyTest, TheRegistryAnswersWithTheFirstWalletOfACurrency) {
     CurrencyManager& manager = MakeManager(world);
     ASSERT_EQ(CurrencyManager::Instance(), &manager);

@@ -115,6 +115,27 @@ TEST_F(UiLayerTest, APictureStretchesOverItsRectAndAFilledOneIsCroppedNotSquashe
     EXPECT_EQ(PixelAt(*frame, 140, Row(120)), kBlue);
 }
 
+TEST_F(UiLayerTest, ReadFromTheRightABarFillsFromTheRightAndATurnedPictureIsItsMirrorImage) {
+    Engine::GameObject& canvas = Canvas();
+    canvas.GetComponent<Engine::UI::Canvas>()->rightToLeft = true;
+    // Placed at the left, each is drawn at the right: the layout is mirrored.
+    Picture(canvas, {0, 300, 100, 50}, "halves.png");
+    Picture(canvas, {0, 200, 100, 50}, "halves.png").mirrorsInRightToLeft = true;
+    auto& bar = Picture(canvas, {0, 100, 100, 50}, "halves.png");
+    bar.type = Engine::UI::Image::Type::Filled;
+    bar.fillAmount = 0.4f;
+    const auto frame = DrawFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(PixelAt(*frame, 110, Row(320)), kRed) << "a picture keeps its own way round";
+    EXPECT_EQ(PixelAt(*frame, 190, Row(320)), kBlue);
+    EXPECT_EQ(PixelAt(*frame, 110, Row(220)), kBlue) << "unless it is turned with the layout";
+    EXPECT_EQ(PixelAt(*frame, 190, Row(220)), kRed);
+    // 40 of the 100 pixels at the right, from the picture's blue right half.
+    EXPECT_EQ(PixelAt(*frame, 195, Row(120)), kBlue);
+    EXPECT_EQ(PixelAt(*frame, 165, Row(120)), kBlue);
+    EXPECT_EQ(PixelAt(*frame, 155, Row(120)), kBlack);
+}
+
 TEST_F(UiLayerTest, ARadialImageShowsThePartOfItsPictureSweptClockwiseFromTwelve) {
     Testing::WritePng(assets.Path() / "white.png", 40, 40, [](int, int) { return Colour::White(); });
     Engine::GameObject& canvas = Canvas();

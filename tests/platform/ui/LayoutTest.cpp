@@ -203,7 +203,7 @@ TEST_F(LayoutTest, WhatKeepsToTheSafeAreaStaysClearOfTheNotchWhileTheBackgroundC
     ExpectRect(background, {0, 0, 2532, 1170});
 }
 
-TEST_F(LayoutTest, ARightToLeftCanvasMirrorsRowsAndPairsButAnElementThatKeepsLeftToRightKeepsItsInside) {
+TEST_F(LayoutTest, ARightToLeftCanvasMirrorsRowsPairsAndWhatIsInsideThem) {
     canvas->rightToLeft = true;
     // A row of label and value, a pair of buttons, and a slider with its handle.
     auto& row = Element("row", *canvasObject, {0, 1}, {1, 1}, {-100, 100}, {0, -50}, {0.5f, 1});
@@ -212,7 +212,6 @@ TEST_F(LayoutTest, ARightToLeftCanvasMirrorsRowsAndPairsButAnElementThatKeepsLef
     auto& back = Element("back", *canvasObject, {0.5f, 0}, {0.5f, 0}, {240, 200}, {-190, 300});
     auto& play = Element("play", *canvasObject, {0.5f, 0}, {0.5f, 0}, {240, 200}, {190, 300});
     auto& slider = Element("slider", *canvasObject, {0, 0.5f}, {0, 0.5f}, {600, 60}, {100, 0}, {0, 0.5f});
-    slider.GetComponent<RectTransform>()->keepsLeftToRight = true;
     auto& handle = Element("handle", slider, {0.25f, 0.5f}, {0.25f, 0.5f}, {60, 60});
 
     ExpectRect(caption, {50 + 980 - 420, 1770, 400, 100});
@@ -220,7 +219,7 @@ TEST_F(LayoutTest, ARightToLeftCanvasMirrorsRowsAndPairsButAnElementThatKeepsLef
     ExpectRect(back, {540 + 190 - 120, 200, 240, 200});
     ExpectRect(play, {540 - 190 - 120, 200, 240, 200});
     ExpectRect(slider, {1080 - 100 - 600, 930, 600, 60});
-    ExpectRect(handle, {380 + 150 - 30, 930, 60, 60}); // a quarter along from its left, as before
+    ExpectRect(handle, {380 + 450 - 30, 930, 60, 60}); // a quarter along from its right: it runs from the right
 
     canvas->rightToLeft = false;
     ExpectRect(caption, {70, 1770, 400, 100});
