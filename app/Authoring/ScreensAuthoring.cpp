@@ -595,7 +595,7 @@ void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& soun
         AuthorBalance(world, screen, InSafeArea(At({1.0f, 1.0f}, {340, 110}, {-30, -40}, {1.0f, 1.0f})));
 
     // The offer: the pulsing x2 button (the reward-ad button) and the decline.
-    Engine::UI::Button& x2 = IconButton(world, screen, "X2 Button", onTheRight({520, 300}, {0, 432}, {480, 90}),
+    Engine::UI::Button& x2 = IconButton(world, screen, "X2 Button", onTheRight({520, 300}, {0, 432}, {440, 60}),
                                         "ui/button_x2.svg", "finish_x2_button", Caption::Below, kCaptionOnNight);
     GameObject& unavailable = UiObject(world, x2.GetGameObject(), "Unavailable", Fill());
     Engine::UI::Image& darkBg = AddImage(unavailable, kShade, {}, false);
@@ -608,7 +608,7 @@ void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& soun
     menu.x2button = x2;
     menu.watchReward = watchReward;
     menu.noThanksButton =
-        TextButton(world, screen, "No Thanks Button", onTheRight({600, kLeastTouch}, {0, 190}, {480, -160}),
+        TextButton(world, screen, "No Thanks Button", onTheRight({600, kLeastTouch}, {0, 190}, {440, -180}),
                    "finish_no_thanks_button", {48.0f, kCream});
 
     // The ways out, clear of the bottom corners.

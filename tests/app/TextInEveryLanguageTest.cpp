@@ -278,8 +278,9 @@ TEST_P(TextInEveryLanguageTest, EveryLabelOfEveryScreenPopUpAndOverlayFitsItsRec
 }
 
 // A cat taps every button of a screen at once: every "Hold to ..." hint
-// there shows, and none may cover another, or any other text shown.
-TEST_P(TextInEveryLanguageTest, TheHoldHintsOfEveryScreenTheCatSeesCoverNoOtherHintOrText) {
+// there shows, on the screen, upright and on its side, and none may cover
+// another, or any other text shown.
+TEST_P(TextInEveryLanguageTest, TheHoldHintsOfEveryScreenTheCatSeesStayOnItAndCoverNoOtherHintOrText) {
     SetFonts();
     auto* loader = world.FindComponent<Mechanics::GamePlay::Level::GameLevelLoadManager>();
     auto* gameplay = world.FindComponent<UI::Menu::GameplayMenu>();
@@ -287,7 +288,7 @@ TEST_P(TextInEveryLanguageTest, TheHoldHintsOfEveryScreenTheCatSeesCoverNoOtherH
     auto* finish = world.FindComponent<UI::Menu::FinishedMenu>();
     ASSERT_TRUE(loader && gameplay && guard && finish);
     UI::Menu::FinishedMenu::ResetForTests();
-    const auto checkWhatShows = [&](const char* where) {
+    const auto checkWhatShows = [&](const std::string& where) {
         SCOPED_TRACE(where);
         std::vector<const Engine::GameObject*> hints;
         for (const Engine::GameObject* root : world.RootObjects()) {
@@ -307,6 +308,10 @@ TEST_P(TextInEveryLanguageTest, TheHoldHintsOfEveryScreenTheCatSeesCoverNoOtherH
         for (const Engine::GameObject* hint : hints) {
             ASSERT_TRUE(hint->ActiveInHierarchy()) << PathOf(*hint) << ": a tap shows it";
             const Engine::Rect place = *Engine::UI::ScreenRectOf(*hint);
+            const auto screen = world.Screen();
+            EXPECT_TRUE(place.x >= 0.0f && place.y >= 0.0f && place.XMax() <= static_cast<float>(screen.width) &&
+                        place.YMax() <= static_cast<float>(screen.height))
+                << GetParam() << ": " << PathOf(*hint) << " runs off the screen";
             const auto covers = [&place](const Engine::Rect& other) {
                 return std::min(place.XMax(), other.XMax()) > std::max(place.x, other.x) &&
                        std::min(place.YMax(), other.YMax()) > std::max(place.y, other.y);
@@ -327,25 +332,32 @@ TEST_P(TextInEveryLanguageTest, TheHoldHintsOfEveryScreenTheCatSeesCoverNoOtherH
         }
         runner.StepSeconds(2.0, kFrame); // the hints go
     };
+    const auto checkBothShapes = [&](const char* where) {
+        for (const Engine::ScreenSize screen : {Engine::ScreenSize{1920, 1080}, Engine::ScreenSize{1080, 1920}}) {
+            world.SetScreen(screen);
+            Step();
+            checkWhatShows(std::string(where) + (screen.width > screen.height ? ", on its side" : ", upright"));
+        }
+    };
 
     loader->LoadLevel(loader->GameLevelDatas().front(), {3, 1.0f, 60.0f});
     Step();
-    checkWhatShows("the play");
+    checkBothShapes("the play");
     gameplay->pausePopUp->Init();
     Step();
-    checkWhatShows("its pause");
+    checkBothShapes("its pause");
     gameplay->pausePopUp->Close();
     guard->AskToQuit();
     Step();
-    checkWhatShows("the close confirmation");
+    checkBothShapes("the close confirmation");
     guard->confirmation->Close();
     world.FindComponent<UI::Menu::MenuManager>()->OpenFinishScreen(7);
     Step();
     ASSERT_TRUE(finish->IsOfferOpen());
-    checkWhatShows("the finish, with the offer");
+    checkBothShapes("the finish, with the offer");
     finish->DeclineOffer();
     Step();
-    checkWhatShows("the finish, done");
+    checkBothShapes("the finish, done");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextInEveryLanguageTest, ::testing::ValuesIn(Languages()),
