@@ -11,7 +11,10 @@
 #include "platform/headless/HeadlessServices.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/HoldToActivate.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/OwnerGate.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "tests/app/support/PawPlay.h"
@@ -26,9 +29,12 @@
 #include "ui/Menu/LevelChoose/LevelChooseMenu.h"
 #include "ui/Menu/MenuManager.h"
 #include "ui/Menu/SignInMenu.h"
+#include "ui/NotSavingNotice.h"
 #include "ui/PlayGuard.h"
 #include "ui/PopUps/LevelSettingsPopUp.h"
 #include "ui/PopUps/PausePopUp.h"
+#include "ui/PopUps/PauseTimeout.h"
+#include "ui/PopUps/QuitConfirmPopUp.h"
 
 #include <algorithm>
 #include <set>
@@ -102,11 +108,23 @@ protected:
         return {in.left, in.bottom, screen.width - in.left - in.right, screen.height - in.top - in.bottom};
     }
 
+    /// The bottom corners of the safe area the page's full-screen button may
+    /// take (its side follows the reading direction).
+    std::vector<Rect> PageButtonCorners() const {
+        const Rect safe = SafeArea();
+        return {{safe.x, safe.y, kPageButtonCorner, kPageButtonCorner},
+                {safe.XMax() - kPageButtonCorner, safe.y, kPageButtonCorner, kPageButtonCorner}};
+    }
+
     /// Checks the screen as it stands: every control a finger can use is
     /// in the safe area, big enough, reached by a tap on its middle and
     /// overlaps no other; every label is on the screen. `usable` names the
-    /// controls the state is for (the others wait under a pop-up).
-    void Check(const std::string& state, const std::set<std::string>& usable, bool pageButtonShown = true) {
+    /// controls the state is for (the others wait under a pop-up); `words`
+    /// are shown lines (a hint, a countdown, a notice) that must be read
+    /// whole: in the safe area, over no control in use, and not where the
+    /// page's button may lie over them.
+    void Check(const std::string& state, const std::set<std::string>& usable, bool pageButtonShown = true,
+               const std::vector<const Engine::GameObject*>& words = {}) {
         SCOPED_TRACE(state);
         std::vector<OnScreenControl> controls;
         ControlsOnScreen(world, controls);
@@ -149,6 +167,84 @@ protected:
                     << PathOf(element.text->GetGameObject()) << " leaves the screen";
             }
         }
+        for (const Engine::GameObject* shown : words) {
+            ASSERT_TRUE(shown->ActiveInHierarchy()) << PathOf(*shown) << " is not shown";
+            const Rect place = Testing::UiDriver::RectOf(*shown);
+            EXPECT_TRUE(Inside(place, SafeArea())) << PathOf(*shown) << " leaves the safe area";
+            for (const OnScreenControl* control : inUse) {
+                EXPECT_FALSE(Overlap(place, control->hitArea))
+                    << PathOf(*shown) << " lies over " << control->control->GetGameObject().Name();
+            }
+            for (const Rect& corner : pageButtonShown ? PageButtonCorners() : std::vector<Rect>{}) {
+                EXPECT_FALSE(Overlap(place, corner)) << PathOf(*shown) << " lies under the page's full-screen button";
+            }
+        }
+    }
+
+    /// Asks the owner gate for `button` again and again (its dots go to new
+    /// places each time): the dots are a finger's size, in the safe area,
+    /// apart, clear of the instruction and of the page's button, and a tap
+    /// on each reaches no control beneath. Leaves it dismissed.
+    void CheckGate(const std::string& state, Engine::UI::Button& button, bool pageButtonShown) {
+        SCOPED_TRACE(state + ", its owner gate asking");
+        auto* gate = world.FindComponent<Engine::UI::OwnerGate>();
+        ASSERT_NE(gate, nullptr);
+        const Engine::GameObject* instruction = nullptr;
+        for (const Engine::Transform* child : gate->GetGameObject().GetTransform().Children()) {
+            instruction = child->GetGameObject().Name() == "Instruction" ? &child->GetGameObject() : instruction;
+        }
+        ASSERT_NE(instruction, nullptr);
+        constexpr int kAsks = 24;
+        for (int ask = 0; ask < kAsks; ++ask) {
+            gate->Ask(button);
+            const Rect strip = Testing::UiDriver::RectOf(*instruction);
+            for (const Engine::UI::Text* label : instruction->GetComponentsInChildren<Engine::UI::Text>()) {
+                EXPECT_TRUE(Inside(Testing::UiDriver::RectOf(label->GetGameObject()), SafeArea()))
+                    << "the instruction leaves the safe area";
+            }
+            std::vector<Rect> dots;
+            for (const Engine::Ref<Engine::GameObject>& dot : gate->dots) {
+                const Rect place = Testing::UiDriver::RectOf(*dot);
+                const std::string name = dot->Name();
+                EXPECT_TRUE(Inside(place, SafeArea())) << name << " leaves the safe area";
+                EXPECT_FALSE(Overlap(place, strip)) << name << " lies over the instruction";
+                if (GetParam().handheld) {
+                    EXPECT_GE(std::min(place.width, place.height), kLeastControl - 0.5f) << name << " is too small";
+                }
+                for (const Rect& other : dots) {
+                    EXPECT_FALSE(Overlap(place, other)) << name << " lies over another dot";
+                }
+                for (const Rect& corner : pageButtonShown ? PageButtonCorners() : std::vector<Rect>{}) {
+                    EXPECT_FALSE(Overlap(place, corner)) << name << " lies under the page's full-screen button";
+                }
+                EXPECT_EQ(Engine::UI::EventSystem::ControlAt(world, Engine::UI::Center(place)), nullptr)
+                    << name << ": a tap on it reaches a control";
+                dots.push_back(place);
+            }
+        }
+        gate->Dismiss();
+    }
+
+    /// Taps every held button of the screen (each shows its hint), checks
+    /// the screen with the hints and `words` shown, then the owner gate of
+    /// each button that asks for it.
+    void CheckLocked(const std::string& state, const std::vector<Engine::UI::Button*>& buttons, bool pageButtonShown,
+                     std::vector<const Engine::GameObject*> words = {}) {
+        std::set<std::string> usable;
+        for (Engine::UI::Button* button : buttons) {
+            ASSERT_NE(button, nullptr) << state;
+            usable.insert(button->GetGameObject().Name());
+            ui.TapOn(*button);
+            runner.StepSeconds(0.15, 1.0f / 30.0f); // a tap apart from the one before
+            words.push_back(button->GetGameObject().GetComponent<Engine::UI::HoldToActivate>()->hint.Get());
+        }
+        Check(state + ", its hints shown", usable, pageButtonShown, words);
+        runner.StepSeconds(2.0, 1.0f / 30.0f); // the hints go
+        for (Engine::UI::Button* button : buttons) {
+            if (button->GetGameObject().GetComponent<Engine::UI::HoldToActivate>()->gate) {
+                CheckGate(state + ", " + button->GetGameObject().Name(), *button, pageButtonShown);
+            }
+        }
     }
 
     void Tap(const std::string& name) {
@@ -186,9 +282,17 @@ TEST_P(AnyScreenTest, EveryScreenPopUpAndOverlayFitsWithItsControlsBigEnoughAndU
         EXPECT_EQ(Engine::UI::EventSystem::ControlAt(world, Engine::UI::Center(area)), tile->bannerButton.Get());
     }
 
+    // A copy that saves nothing says so, where the line is read whole.
+    Engine::GameObject& notSaving = *choice->GetGameObject().GetComponent<UI::NotSavingNotice>()->line;
+    notSaving.SetActive(true);
+    Check("the level choice of a copy that saves nothing",
+          {"History Button", "Level Tile", "Share Button", "Sign In Button", "Privacy Policy", "Privacy Choices"}, true,
+          {&notSaving});
+    notSaving.SetActive(false);
+
     ui.TapOn(*choice->SpawnedLevelBanners().front()->bannerButton);
-    Check("the settings pop-up", {"Targets Slider", "Speed Slider", "Duration Slider", "Sound Switch", "Buzz Switch",
-                                  "Cat Lock Switch", "Close Button", "Play Button"});
+    Check("the settings pop-up", {"Targets Slider", "Speed Slider", "Duration Slider", "Pause Length Slider",
+                                  "Sound Switch", "Buzz Switch", "Cat Lock Switch", "Close Button", "Play Button"});
     Tap("Close Button");
 
     world.FindComponent<UI::Menu::MenuManager>()->OpenSignInMenu();
@@ -245,6 +349,40 @@ TEST_P(AnyScreenTest, EveryScreenPopUpAndOverlayFitsWithItsControlsBigEnoughAndU
         world.Destroy(ad.GetGameObject());
         Step();
     }
+}
+
+TEST_P(AnyScreenTest, UnderTheCatLockItsHintsCountdownsAndOwnerGateKeepToTheSafeAreaClearOfTheControls) {
+    UI::CatLock::Save(true);
+    Testing::StepPastTheSplash(runner);
+    auto* loader = world.FindComponent<Mechanics::GamePlay::Level::GameLevelLoadManager>();
+    auto* gameplay = world.FindComponent<UI::Menu::GameplayMenu>();
+    auto* guard = world.FindComponent<UI::PlayGuard>();
+    auto* finish = world.FindComponent<UI::Menu::FinishedMenu>();
+    ASSERT_TRUE(loader && gameplay && guard && finish);
+    loader->LoadLevel(loader->GameLevelDatas().front(), {3, 1.0f, 30.0f});
+    Step();
+    CheckLocked("the play", {gameplay->pauseButton.Get()}, false);
+
+    UI::PopUps::PausePopUp& pause = *gameplay->pausePopUp;
+    pause.Init();
+    Step();
+    CheckLocked("its pause", {pause.unpauseButton.Get(), pause.quitButton.Get()}, false,
+                {&pause.timeout->countdown->GetGameObject()});
+    pause.Close();
+    guard->AskToQuit();
+    Step();
+    UI::PopUps::QuitConfirmPopUp& confirmation = *guard->confirmation;
+    CheckLocked("the close confirmation", {confirmation.keepPlayingButton.Get(), confirmation.quitButton.Get()}, false,
+                {&confirmation.timeout->countdown->GetGameObject()});
+    confirmation.Close();
+
+    world.FindComponent<UI::Menu::MenuManager>()->OpenFinishScreen(7);
+    Step();
+    ASSERT_TRUE(finish->IsOfferOpen());
+    CheckLocked("the finish's offer", {finish->x2button.Get(), finish->noThanksButton.Get()}, true);
+    finish->DeclineOffer();
+    Step();
+    CheckLocked("the finish's ways on", {finish->playButton.Get(), finish->toMainButton.Get()}, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(

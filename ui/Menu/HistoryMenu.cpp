@@ -107,12 +107,14 @@ void HistoryMenu::Show(const std::vector<PlayRecord>& plays) {
             bar.picture->sprite = shown == best ? bestBarSprite : barSprite;
         }
         if (bar.catches) {
-            const bool labelled = i % labelEvery == 0;
+            // The bars go in groups of labelEvery from the newest, each
+            // labelled at its middle bar across the whole group; a group
+            // cut short at the oldest end has no room for its label.
+            const std::size_t inGroup = i % labelEvery;
+            const bool labelled = inGroup == labelEvery / 2 && i - inGroup + labelEvery <= plays.size();
             bar.catches->text = labelled ? std::to_string(play.catches) : std::string();
             if (auto* place = bar.catches->GetGameObject().GetComponent<Engine::UI::RectTransform>()) {
-                // About its bar, over the slots it stands for, inside the chart.
-                const auto slot = static_cast<float>(i);
-                const float from = std::clamp(0.5f - labelSlots * 0.5f, -slot, count - slot - labelSlots);
+                const float from = -static_cast<float>(inGroup); // of its slot: its group's first
                 place->anchorMin = {from, height};
                 place->anchorMax = {from + labelSlots, height};
             }

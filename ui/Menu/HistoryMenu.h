@@ -64,10 +64,10 @@ public:
     /// the plays are.
     float widestBar = 0.11f;
     /// The most catches labels the chart holds side by side at its
-    /// narrowest, each readable: with more plays than that, every few bars
-    /// (the newest first) is labelled, its label as wide as the bars it
-    /// stands for, so that none shrinks or covers another (the list below
-    /// has every play's catches).
+    /// narrowest, each readable: with more plays than that, one bar of
+    /// every few is labelled, its label as wide as the bars it stands for,
+    /// so that none shrinks or covers another (the list below has every
+    /// play's catches).
     std::size_t mostLabels = 30;
     /// Shown while there is no play yet.
     Engine::Ref<Engine::GameObject> emptyNote;
