@@ -202,12 +202,12 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
     GameObject& popUpObject = UiObject(world, screen, "Level Settings Pop-Up", Fill());
     // Upright, one column; on a landscape screen the sliders on the left, the
     // switches and the buttons on the right.
-    GameObject& panel = PopUpPanel(world, popUpObject, {880, 1420}, false, Engine::Vector2{1640, 900});
+    GameObject& panel = PopUpPanel(world, popUpObject, {880, 1420}, false, Engine::Vector2{1720, 960});
     // The panel picture's border is about 50 units wide: everything stays
     // inside it. The level's name is the title, under "Before you play";
     // on a landscape screen both head the right column.
-    constexpr float kLeftColumn = -380;
-    constexpr float kRightColumn = 420;
+    constexpr float kLeftColumn = -420;
+    constexpr float kRightColumn = 440;
     const auto heading = [](Engine::Vector2 size, float fromTop) {
         return Turning(At({0.5f, 1.0f}, size, {0, fromTop}, {0.5f, 1.0f}),
                        At({0.5f, 1.0f}, {680, size.y}, {kRightColumn, fromTop}, {0.5f, 1.0f}));
@@ -260,10 +260,9 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
         LevelSettingsValueLabel::Shows shows;
     };
     const LevelRow rows[] = {
-        {"Targets", "settings_targets", 372, 290, 1, 10, 3, LevelSettingsValueLabel::Shows::TargetCount},
-        {"Speed", "settings_speed", 210, 110, 0, lastStep(values.speedValues), 2,
-         LevelSettingsValueLabel::Shows::Speed},
-        {"Duration", "settings_duration", 48, -70, 0, lastStep(values.durationValues), 1,
+        {"Targets", "settings_targets", 372, 244, 1, 10, 3, LevelSettingsValueLabel::Shows::TargetCount},
+        {"Speed", "settings_speed", 210, 64, 0, lastStep(values.speedValues), 2, LevelSettingsValueLabel::Shows::Speed},
+        {"Duration", "settings_duration", 48, -116, 0, lastStep(values.durationValues), 1,
          LevelSettingsValueLabel::Shows::Duration},
     };
     Engine::UI::Slider* sliders[3] = {};
@@ -288,7 +287,7 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
     // the right column).
     const std::vector<int> pauseLengths = {5, 10, 15, 30, 60};
     const auto [pauseSlider, pauseValue] =
-        sliderRow("Pause Length", "settings_pause_ends", -114, -250, static_cast<float>(pauseLengths.size() - 1));
+        sliderRow("Pause Length", "settings_pause_ends", -114, -296, static_cast<float>(pauseLengths.size() - 1));
     auto& pauseLength = pauseValue.GetGameObject().AddComponent<PauseLengthSlider>();
     pauseLength.slider = pauseSlider;
     pauseLength.label = pauseValue;
@@ -311,18 +310,18 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
         const float x = firstSwitchX + kSwitchWidth * static_cast<float>(i);
         const Engine::Vector2 captionSize{kSwitchWidth - 10, 100}; // two lines where one is too long
         Label(world, panel, (name + " Caption").c_str(),
-              Turning(At({0.5f, 0.5f}, captionSize, {x, -205}), At({0.5f, 0.5f}, captionSize, {kRightColumn + x, 160})),
+              Turning(At({0.5f, 0.5f}, captionSize, {x, -205}), At({0.5f, 0.5f}, captionSize, {kRightColumn + x, 150})),
               {44.0f, kInk}, column.captionKey);
         Engine::UI::Toggle& toggle = MakeSwitch(
             world, panel, (name + " Switch").c_str(),
-            Turning(At({0.5f, 0.5f}, {180, 100}, {x, -310}), At({0.5f, 0.5f}, {180, 100}, {kRightColumn + x, 40})));
+            Turning(At({0.5f, 0.5f}, {180, 100}, {x, -310}), At({0.5f, 0.5f}, {180, 100}, {kRightColumn + x, 30})));
         auto& stored = toggle.GetGameObject().AddComponent<SettingSwitch>();
         stored.setting = column.setting;
         stored.toggle = toggle;
     }
 
     const auto button = [](float x) {
-        return Turning(At({0.5f, 0.5f}, {240, 200}, {x, -520}), At({0.5f, 0.5f}, {240, 200}, {kRightColumn + x, -250}));
+        return Turning(At({0.5f, 0.5f}, {240, 200}, {x, -520}), At({0.5f, 0.5f}, {240, 200}, {kRightColumn + x, -280}));
     };
     popUp.closeButton = IconButton(world, panel, "Close Button", button(-190), "ui/button_close.svg",
                                    "settings_close_button", Caption::Below, kCaptionOnPanel);
