@@ -44,8 +44,9 @@ void ShareSheetOverlay::Close() {
 }
 
 float ShareSheetOverlay::Unit() const {
-    return std::min(static_cast<float>(screen_.width) / kReference.width,
-                    static_cast<float>(screen_.height) / kReference.height);
+    const bool landscape = screen_.width > screen_.height;
+    return std::min(static_cast<float>(screen_.width) / (landscape ? kReference.height : kReference.width),
+                    static_cast<float>(screen_.height) / (landscape ? kReference.width : kReference.height));
 }
 
 Rect ShareSheetOverlay::Panel() const {

@@ -26,7 +26,8 @@ struct ShareSheetLabels {
 
 /// The desktop's stand-in for a phone's share sheet: a panel at the bottom
 /// of the game's screen with the message, the link, "Copy link" and
-/// "Open". A button acts when a touch that began on it ends on it, then the
+/// "Open", sized as the screens are (a portrait reference, turned with the
+/// screen). A button acts when a touch that began on it ends on it, then the
 /// sheet closes; a tap outside the panel closes it without acting. The
 /// game's share service reaches it through Show.
 class ShareSheetOverlay final : public Overlay {
@@ -36,6 +37,8 @@ public:
     void Show(std::string message, std::string link);
     void Close();
     void SetLabels(ShareSheetLabels labels) { labels_ = std::move(labels); }
+    /// The game's screen changed size.
+    void SetScreen(ScreenSize screen) { screen_ = screen; }
 
     bool IsOpen() const override { return open_; }
     void TakeTouches(const std::vector<Touch>& touches) override;

@@ -46,12 +46,20 @@ FontChoice UiLayer::ToFontChoice(const UI::FontAsset* font) {
 }
 
 void UiLayer::Draw(Painter& painter, World& world) {
+    bool clipped = false;
     for (const UI::UiElement& element : UI::CollectDrawList(world)) {
+        if (element.clip || clipped) {
+            painter.ClipTo(element.clip);
+            clipped = element.clip.has_value();
+        }
         if (element.image) {
             DrawImage(painter, element);
         } else if (element.text) {
             DrawLabel(painter, element);
         }
+    }
+    if (clipped) {
+        painter.ClipTo(std::nullopt);
     }
 }
 
@@ -61,7 +69,8 @@ void UiLayer::DrawImage(Painter& painter, const UI::UiElement& element) {
         return; // an invisible hit area, or a bar at zero
     }
     const UI::Image& image = *element.image;
-    const Picture* picture = image.sprite && !image.sprite->path.empty() ? pictures_.Get(image.sprite->path) : nullptr;
+    const SpriteAsset& sprite = image.SpriteFor(element.landscape);
+    const Picture* picture = sprite && !sprite->path.empty() ? pictures_.Get(sprite->path) : nullptr;
     if (image.type == UI::Image::Type::Radial) {
         if (picture) {
             painter.DrawPictureSwept(*picture, element.rect, image.fillAmount, colour);

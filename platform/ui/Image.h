@@ -18,6 +18,9 @@ public:
 
     // Authored.
     SpriteAsset sprite;
+    /// Drawn instead on a landscape screen, when set (a wide panel's own
+    /// picture, so that its rounded corners keep their shape).
+    SpriteAsset landscapeSprite;
     Type type = Type::Simple;
     /// For a Filled or Radial image: the part shown, 0..1.
     float fillAmount = 1.0f;
@@ -28,6 +31,10 @@ public:
 
     /// The part of `rect` a Filled image covers (all of it for Simple).
     float VisibleFraction() const;
+    /// The picture drawn on a screen of that shape.
+    const SpriteAsset& SpriteFor(bool landscape) const {
+        return landscape && landscapeSprite ? landscapeSprite : sprite;
+    }
 };
 
 } // namespace Engine::UI

@@ -28,6 +28,7 @@ void pounce_want_wake_lock(int wanted);
 // js/page.js
 int pounce_viewport_width();
 int pounce_viewport_height();
+double pounce_safe_area_inset(int side); // 0 left, 1 right, 2 top, 3 bottom; CSS pixels
 void pounce_mark_playing(int playing);
 int pounce_browser_is_online();
 void pounce_mark_first_frame();

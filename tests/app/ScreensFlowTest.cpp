@@ -8,6 +8,7 @@
 #include "platform/services/FileStringTableSource.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "tests/app/support/PawPlay.h"
@@ -327,6 +328,42 @@ TEST_F(ScreensFlowTest, EveryPlayGoesIntoTheHistoryWhoseListAndChartShowItNewest
     EXPECT_FALSE(history->bars[3].slot->GetGameObject().ActiveSelf());
 }
 
+TEST_F(ScreensFlowTest, AFullHistorysChartLabelsEveryFewBarsWithTheirCatchesSideBySideNoneOverAnother) {
+    const auto levels = LevelCatalogue::Load(kAssets).levels;
+    for (int play = 0; play < static_cast<int>(Mechanics::History::PlayHistory::kMostPlays); ++play) {
+        Mechanics::History::PlayHistory::Add({std::chrono::system_clock::from_time_t(1798107300 + play * 60),
+                                              levels.front()->LevelName(), 60.0f, 1000 + play, 1000 + play});
+    }
+    ToLevelChoice();
+    ui.TapOn(*choice->historyButton);
+    auto* history = world.FindComponent<UI::Menu::HistoryMenu>();
+    ASSERT_TRUE(history && IsOpen(*history));
+    for (const Engine::ScreenSize screen : {Engine::ScreenSize{1080, 1920}, Engine::ScreenSize{1920, 1080}}) {
+        world.SetScreen(screen);
+        const Engine::Rect chart =
+            Testing::UiDriver::RectOf(history->bars[0].slot->GetGameObject().GetTransform().Parent()->GetGameObject());
+        std::vector<Engine::Rect> labels;
+        for (std::size_t i = 0; i < history->bars.size(); ++i) {
+            const Engine::UI::Text& catches = *history->bars[i].catches;
+            if (catches.text.empty()) {
+                continue;
+            }
+            SCOPED_TRACE(i);
+            EXPECT_EQ(catches.text, history->rows[i].catches->text) << "labelled as its row";
+            const Engine::Rect place = Testing::UiDriver::RectOf(catches.GetGameObject());
+            EXPECT_TRUE(place.x >= chart.x - 0.5f && place.XMax() <= chart.XMax() + 0.5f) << "inside the chart";
+            const Engine::Rect bar = Testing::UiDriver::RectOf(history->bars[i].slot->GetGameObject());
+            EXPECT_NEAR(Engine::UI::Center(place).x, Engine::UI::Center(bar).x, bar.width * 0.5f) << "over its bar";
+            for (const Engine::Rect& other : labels) {
+                EXPECT_FALSE(place.x + 0.5f < other.XMax() && other.x + 0.5f < place.XMax()) << "over another";
+            }
+            labels.push_back(place);
+        }
+        EXPECT_GE(labels.size(), 5u) << "a label every few bars";
+        EXPECT_LT(labels.size(), history->bars.size()) << "thirty labels are too narrow to read";
+    }
+}
+
 TEST_F(ScreensFlowTest, TheSettingsSwitchesStoreTheOwnersSettingsAndTheSoundSwitchSilencesTheGameAtOnce) {
     ToLevelChoice();
     ui.TapOn(*Tiles()[0]->bannerButton);
@@ -415,7 +452,8 @@ TEST_F(ScreensFlowTest, InArabicTheSettingsPopUpReadsFromTheRightItsSlidersSwitc
     for (const Engine::UI::UiElement& element : Engine::UI::CollectDrawList(world)) {
         const Engine::Transform* parent = element.graphic->GetGameObject().GetTransform().Parent();
         const std::string& name = element.graphic->GetGameObject().Name();
-        if (element.image && (name == "Sound Switch" || (parent && parent->GetGameObject().Name() == "Sound Switch"))) {
+        const bool drawn = element.image && element.image->sprite; // not the clear area a finger may hit
+        if (drawn && (name == "Sound Switch" || (parent && parent->GetGameObject().Name() == "Sound Switch"))) {
             ++switchPictures;
             EXPECT_TRUE(element.mirrored && element.image->mirrorsInRightToLeft)
                 << name << ": drawn turned, its knob at the left when on";

@@ -85,6 +85,9 @@ void HistoryMenu::Show(const std::vector<PlayRecord>& plays) {
     const int most = best < plays.size() ? plays[best].catches : 0;
     const auto count = static_cast<float>(plays.size());
     const float across = std::min(0.8f, widestBar * count); // of its slot
+    const std::size_t labels = std::max<std::size_t>(mostLabels, 1);
+    const std::size_t labelEvery = std::max<std::size_t>((plays.size() + labels - 1) / labels, 1);
+    const auto labelSlots = static_cast<float>(labelEvery);
     for (std::size_t i = 0; i < bars.size(); ++i) {
         const Bar& bar = bars[i];
         const bool used = i < plays.size();
@@ -104,9 +107,16 @@ void HistoryMenu::Show(const std::vector<PlayRecord>& plays) {
             bar.picture->sprite = shown == best ? bestBarSprite : barSprite;
         }
         if (bar.catches) {
-            bar.catches->text = std::to_string(play.catches);
+            // The bars go in groups of labelEvery from the newest, each
+            // labelled at its middle bar across the whole group; a group
+            // cut short at the oldest end has no room for its label.
+            const std::size_t inGroup = i % labelEvery;
+            const bool labelled = inGroup == labelEvery / 2 && i - inGroup + labelEvery <= plays.size();
+            bar.catches->text = labelled ? std::to_string(play.catches) : std::string();
             if (auto* place = bar.catches->GetGameObject().GetComponent<Engine::UI::RectTransform>()) {
-                place->anchorMin.y = place->anchorMax.y = height;
+                const float from = -static_cast<float>(inGroup); // of its slot: its group's first
+                place->anchorMin = {from, height};
+                place->anchorMax = {from + labelSlots, height};
             }
         }
         if (bar.bestMark) {
