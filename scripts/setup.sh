@@ -27,6 +27,7 @@ libbenchmark-dev     # micro-benchmarks (bench/)
 nlohmann-json3-dev   # JSON reading and writing
 libtweeny-dev        # tweening (animations)
 libsdl2-dev          # window, input and rendering (platform/sdl)
+libx11-dev           # Xlib: the game's answer to a lost X display (app/Desktop/LostDisplay)
 libsdl2-image-dev    # loading PNG/JPEG pictures (platform/sdl)
 libsdl2-ttf-dev      # text rendering (platform/sdl)
 libsdl2-mixer-dev    # sound playback (platform/sdl)

@@ -13,24 +13,39 @@ void LocalizedLabel::OnEnabled() {
     }
 }
 
-void LocalizedLabel::SetKey(std::string newKey, std::string newArgument) {
+void LocalizedLabel::SetKey(std::string newKey) {
     key = std::move(newKey);
-    argument = std::move(newArgument);
+    text_.reset();
     if (IsEnabled()) {
         OnEnabled();
+    }
+}
+
+void LocalizedLabel::SetArgument(std::string value) {
+    if (value != argument_) {
+        argument_ = std::move(value);
+        Show();
     }
 }
 
 Engine::Routine LocalizedLabel::ShowText() {
     const Engine::Future<Services::StringTableRef> loaded = table.GetTable(*this);
     co_await loaded;
-    if (loaded.IsSucceeded() && label) {
-        std::string text = loaded.Value()->GetLocalizedString(key);
-        if (const std::size_t at = text.find("{0}"); at != std::string::npos) {
-            text.replace(at, 3, argument);
-        }
-        label->text = std::move(text);
+    if (loaded.IsSucceeded()) {
+        text_ = loaded.Value()->GetLocalizedString(key);
+        Show();
     }
+}
+
+void LocalizedLabel::Show() {
+    if (!label || !text_) {
+        return;
+    }
+    std::string shown = *text_;
+    if (const std::size_t at = shown.find("{0}"); at != std::string::npos) {
+        shown.replace(at, 3, argument_);
+    }
+    label->text = std::move(shown);
 }
 
 } // namespace Game::UI

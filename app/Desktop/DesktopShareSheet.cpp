@@ -27,6 +27,7 @@ Engine::Sdl::ShareSheetOverlay& DesktopShareSheet::Labelled() {
     Engine::Sdl::ShareSheetLabels labels;
     if (const Services::Locale* locale = localization_.SelectedLocale()) {
         labels.language = locale->code;
+        labels.rightToLeft = locale->direction == Services::TextDirection::RightToLeft;
     }
     // The screens have asked for the table long before anyone can tap share;
     // should it still be on its way, the sheet speaks English this once.

@@ -5,6 +5,7 @@
 #include "app/Desktop/DesktopQuitGate.h"
 #include "app/Desktop/DesktopScreenServices.h"
 #include "app/Desktop/HeadlessStartup.h"
+#include "app/Desktop/LostDisplay.h"
 #include "app/Scripting/PlayScript.h"
 #include "app/Scripting/ScriptPlayer.h"
 #include "economy/Economics/CurrencyManager.h"
@@ -183,6 +184,7 @@ int RunDesktop(Engine::World& world, const DesktopOptions& options, const std::f
         Engine::Log::Error("No window could open: scripts/play.sh --demo plays the game offscreen instead.");
         return 1;
     }
+    WatchForALostDisplay();
     DesktopScreenServices screens(world, assetsFolder, picturesFolder, ChosenLanguages(options));
     screens.ShowOn(app.get());
     DesktopQuitGate gate(world);

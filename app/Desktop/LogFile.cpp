@@ -2,7 +2,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace Game {
 
@@ -40,9 +43,19 @@ bool LogFile::OpenIn(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / kName;
     if (std::filesystem::exists(file, error)) {
         std::filesystem::rename(file, folder / kPreviousName, error);
+        // An older version's log took the umask's mode.
+        ::chmod((folder / kPreviousName).c_str(), 0600);
     }
-    std::FILE* opened = std::fopen(file.c_str(), "w");
+    // The user's alone, whatever the umask: a log names the player's folders and what they did.
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (descriptor >= 0) {
+        ::fchmod(descriptor, 0600); // one left in place by a rename that failed keeps its mode
+    }
+    std::FILE* opened = descriptor >= 0 ? ::fdopen(descriptor, "w") : nullptr;
     const int reason = errno;
+    if (descriptor >= 0 && !opened) {
+        ::close(descriptor);
+    }
     {
         // Lines may come from other threads meanwhile.
         const std::lock_guard lock(mutex_);

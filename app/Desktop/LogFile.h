@@ -16,7 +16,8 @@ namespace Game {
 /// start of their line ("warning: ", "error: "); other lines are as logged.
 ///
 /// Lines logged before the folder is known are kept and written first, so
-/// the file begins with the start of the run. Written through at every
+/// the file begins with the start of the run. Both files are the user's
+/// alone (0600). Written through at every
 /// line: a crash loses nothing that was logged.
 class LogFile final : public Engine::LogSink {
 public:

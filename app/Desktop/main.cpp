@@ -1,3 +1,4 @@
+#include "accounts/AuthManager.h"
 #include "app/Authoring/GameScene.h"
 #include "app/Content/AssetsFolder.h"
 #include "app/Content/GameSettings.h"
@@ -7,6 +8,7 @@
 #include "app/Desktop/DesktopOptions.h"
 #include "app/Desktop/DesktopServices.h"
 #include "app/Desktop/DesktopStartup.h"
+#include "app/Desktop/EndSignals.h"
 #include "app/Desktop/LogFile.h"
 #include "app/Desktop/ScratchFolder.h"
 #include "app/StandIns/StandInAdServices.h"
@@ -31,6 +33,8 @@ constexpr int kMappedBlockBytes = 1 << 20;
 
 int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+    // Before SDL starts, which would otherwise take them as a close request.
+    Game::EndSignals::Catch();
     // Every line of the run, from the first; the file opens once the data folder is known.
     Game::LogFile logFile;
     std::string error;
@@ -84,6 +88,10 @@ int main(int argc, char** argv) {
     world.SetSceneBindings(Services::BindScreenServices);
     world.AddScene([&scene](Engine::World& w) { scene.Build(w); });
     const int exitCode = Game::RunDesktop(world, options, assets, Game::FindBakedPictures(argv[0]));
+    // Coins credited in the last seconds still wait out their upload delay: they go now.
+    if (AuthManager* accounts = AuthManager::Instance()) {
+        accounts->UploadUnsentCoins();
+    }
     accountServices.FinishRequests(std::chrono::seconds(5));
     // The scene's components hold the services: they go first.
     world.DestroyEverything();

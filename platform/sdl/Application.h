@@ -69,8 +69,9 @@ struct ApplicationSettings {
 /// tenth of a second, so a stall does not make targets jump), the frame is
 /// drawn and shown, then the loop waits for the clock's target frame rate.
 /// Escape, Ctrl+Q and the window's close button quit, as the QuitGate says.
-/// The World must outlive it; the World's screen size is the game's for
-/// the whole run.
+/// The World must outlive it. The World's screen is the window's: it is
+/// set when the window opens and whenever the window changes size (a
+/// resize, a turned device, full screen), before the frame that sees it.
 ///
 /// Start-up is cut to what the first frame shows: the fonts are found and
 /// the first pictures decoded on other threads while the window opens; the
@@ -133,6 +134,8 @@ private:
                 std::unique_ptr<TextureCache> pictures, const ApplicationSettings& settings);
 
     void PumpEvents();
+    /// Measures the window and hands a new size of it to the World.
+    void FollowTheWindow();
     /// Lets the gate drop the frame's keys and answer the ways out they and
     /// the window ask for.
     void AnswerTheWaysOut(FrameInput& input);

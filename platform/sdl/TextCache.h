@@ -17,6 +17,11 @@ namespace Engine::Sdl {
 /// Bounded by a number of entries and of pixel bytes; the least recently
 /// drawn go first. A label whose text changes every frame (a counter)
 /// leaves a trail of old entries that fall off the end.
+///
+/// Once frames are counted (NextFrame), what the current frame drew stays
+/// whatever the bounds: a screen whose texts pass them would otherwise push
+/// its own labels out, one by the next, and set every one of them again in
+/// every frame.
 class TextCache {
 public:
     struct Stats {
@@ -34,6 +39,8 @@ public:
     const Picture* Insert(std::string_view text, const TextStyle& style, TexturePtr texture, int width, int height);
     void Clear();
     Stats Statistics() const;
+    /// A new frame begins: the entries the last one drew may go again.
+    void NextFrame() { ++frame_; }
 
 private:
     struct Entry {
@@ -43,6 +50,7 @@ private:
         TexturePtr texture;
         Picture picture;
         std::size_t bytes;
+        std::uint64_t drawnInFrame;
     };
     using Order = std::list<Entry>;
 
@@ -51,6 +59,8 @@ private:
 
     std::size_t maxEntries_;
     std::size_t maxBytes_;
+    /// 0 until frames are counted: then the bounds alone hold.
+    std::uint64_t frame_ = 0;
     Order order_; // most recently used first
     std::unordered_map<std::uint64_t, Order::iterator> byHash_;
     Stats stats_;

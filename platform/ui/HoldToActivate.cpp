@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/OwnerGate.h"
 
 #include <algorithm>
 
@@ -100,7 +101,11 @@ void HoldToActivate::OnFrame() {
         state_ = State::Done;
         ShowRing(false);
         if (auto* button = GetGameObject().GetComponent<Button>(); button && button->IsInteractable()) {
-            button->Click();
+            if (OwnerGate* asked = gate.Get()) {
+                asked->Ask(*button);
+            } else {
+                button->Click();
+            }
         }
     }
 }

@@ -5,8 +5,9 @@
 extern "C" {
 
 // js/storage.js
-void pounce_mount_persistent_folder(const char* path, void* ready);
+void pounce_mount_persistent_folder(const char* path, void* ready, void* freed);
 void pounce_flush_persistent_folder();
+void pounce_start_again_as_owner();
 
 // js/fetch.js
 void pounce_fetch(void* owner, unsigned id, const char* request, const char* body, unsigned long bodyLength,
@@ -31,6 +32,7 @@ void pounce_want_wake_lock(int wanted);
 // js/page.js
 int pounce_viewport_width();
 int pounce_viewport_height();
+double pounce_safe_area_inset(int side); // 0 left, 1 right, 2 top, 3 bottom; CSS pixels
 void pounce_mark_playing(int playing);
 int pounce_browser_is_online();
 void pounce_mark_first_frame();

@@ -54,7 +54,7 @@ describe("the page as a web app", () => {
     }
   });
 
-  it("offers itself for installing: a manifest with the game's icons (one maskable), screenshots, full screen, upright", async () => {
+  it("offers itself for installing: a manifest with the game's icons (one maskable), screenshots, full screen, either way up", async () => {
     const site = await serve(SITE);
     try {
       const {context, page} = await openPage(browser, site.url);
@@ -63,7 +63,7 @@ describe("the page as a web app", () => {
         return (await fetch(link.href)).json();
       });
       assert.equal(manifest.display, "fullscreen");
-      assert.equal(manifest.orientation, "portrait");
+      assert.equal(manifest.orientation, "any", "the game follows the device as it turns");
       assert.equal(manifest.id, "pounce");
       assert.ok(manifest.description);
       assert.ok(manifest.icons.some((icon) => icon.purpose === "maskable"), "a maskable icon");

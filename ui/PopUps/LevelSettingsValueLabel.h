@@ -11,8 +11,10 @@
 namespace Game::UI::PopUps {
 
 /// Shows beside a settings slider what it stands for: the number of
-/// targets ("3"), the speed of its step ("×1.5"), the play time of its
-/// step ("1:00", "∞" for endless) or the volume's step ("0" is silent). Written so that no language needs words.
+/// targets ("3"), the speed of its step ("×1.5", drawn "1.5×" where the
+/// screen is read from the right, so that the sign still comes first), the
+/// play time of its step ("1:00", "∞" for endless) or the volume's step
+/// ("0" is silent). Written so that no language needs words.
 /// Refreshed every frame while shown.
 class LevelSettingsValueLabel final : public Engine::Component {
 public:

@@ -151,7 +151,8 @@ void PlayPicturePopUp::Tell(const Outcome& told) {
     }
     outcome->GetGameObject().SetActive(key != nullptr);
     if (key) {
-        outcome->SetKey(key, told.place);
+        outcome->SetArgument(told.place);
+        outcome->SetKey(key);
     }
 }
 

@@ -82,6 +82,24 @@ TEST_F(ShareSheetOverlayTest, AButtonActsOnlyWhenTheTouchBeganAndEndedOnIt) {
     EXPECT_TRUE(sheet.IsOpen());
 }
 
+TEST_F(ShareSheetOverlayTest, ReadFromTheRightCopyLinkSitsOnTheRightAndOpenOnTheLeft) {
+    const Engine::Rect left = sheet.CopyButton();
+    const Engine::Rect right = sheet.OpenButton();
+    Engine::Sdl::ShareSheetLabels arabic;
+    arabic.language = "ar";
+    arabic.rightToLeft = true;
+    sheet.SetLabels(arabic);
+    EXPECT_EQ(sheet.CopyButton().x, right.x);
+    EXPECT_EQ(sheet.OpenButton().x, left.x);
+    Tap(Centre(right));
+    EXPECT_EQ(links.copied.size(), 1u) << "the right one copies";
+    EXPECT_TRUE(links.opened.empty());
+    const std::vector<ShareSheetOverlay::PlacedText> texts = sheet.Texts();
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[2].text, arabic.copyLink);
+    EXPECT_EQ(texts[2].area.x, right.x) << "its words go with it";
+}
+
 /// The sheet drawn over a window: it shades the game and shows its buttons.
 class ShareSheetDrawingTest : public Testing::WindowFixture {};
 

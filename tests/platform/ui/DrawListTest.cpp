@@ -150,4 +150,28 @@ TEST_F(DrawListTest, ATapReachesTheLastRaycastTargetDrawnUnderIt) {
     EXPECT_EQ(TopmostRaycastTarget(world, {50, 50})->GetGameObject().Name(), "background");
 }
 
+TEST_F(DrawListTest, ARoundPictureTakesTapsOnlyInsideTheShapeItDraws) {
+    Engine::GameObject& screen = Canvased("screen", 0);
+    Engine::GameObject& ground = Picture("ground", screen, {0, 0, 1080, 1920});
+    Picture("icon", ground, {100, 100, 200, 200}).GetComponent<Image>()->roundHitArea = true;
+    Picture("pill", ground, {100, 1000, 600, 100}).GetComponent<Image>()->roundHitArea = true;
+    struct Case {
+        const char* where;
+        Engine::Vector2 at;
+        const char* reached;
+    };
+    const Case cases[] = {
+        {"the icon's middle", {200, 200}, "icon"},
+        {"just inside its rim", {200 + 97, 200}, "icon"},
+        {"the corner of its square", {110, 110}, "ground"},
+        {"off its rim on the diagonal", {200 + 75, 200 + 75}, "ground"},
+        {"the pill's long middle", {400, 1090}, "pill"},
+        {"inside its round end", {110, 1050}, "pill"},
+        {"the corner beside that end", {104, 1096}, "ground"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TopmostRaycastTarget(world, c.at)->GetGameObject().Name(), c.reached) << c.where;
+    }
+}
+
 } // namespace
