@@ -5,6 +5,8 @@
 #include "gameplay/Level/GameLevelLoadManager.h"
 #include "gameplay/Level/LevelManager.h"
 #include "platform/headless/HeadlessServices.h"
+#include "platform/ui/DrawList.h"
+#include "platform/ui/Layout.h"
 #include "tests/app/support/Splash.h"
 #include "tests/support/ProvidedPreferences.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -115,6 +117,82 @@ TEST_P(PawsOnEveryScreenTest, EveryPawOfThePlayLandsOnThePictureWhereItCameDownO
 
 INSTANTIATE_TEST_SUITE_P(Screens, PawsOnEveryScreenTest,
                          ::testing::Values(Engine::ScreenSize{1080, 1920}, Engine::ScreenSize{1920, 1080}));
+
+// The background covers the screen's view whichever way it is turned, and
+// a paw in the very frame of a turn lands where the background lies then.
+TEST_F(PlayPictureTest, APawRightAfterATurnMidPlayLandsWhereItCameDownOnTheBackground) {
+    loader->LoadLevel(loader->GameLevelDatas().front(), {3, 1.0f, 0.0f});
+    Step();
+    const float landscapeTop = 0.5f + 0.5f * (9.0f / 16.0f) * (9.0f / 16.0f);
+    const struct {
+        Engine::ScreenSize screen;
+        float x;
+        float y;
+        PawPrint expected;
+    } paws[] = {
+        {{1080, 1920}, 0.5f, 1.0f, {0.5f, 1.0f, 0.0f}},
+        {{1920, 1080}, 0.5f, 1.0f, {0.5f, landscapeTop, 0.0f}},
+        {{1920, 1080}, 0.25f, 0.0f, {0.25f, 1.0f - landscapeTop, 0.0f}},
+        {{1080, 1920}, 0.25f, 0.0f, {0.25f, 0.0f, 0.0f}},
+    };
+    for (const auto& paw : paws) {
+        world.SetScreen(paw.screen);
+        Paw(At(paw.x, paw.y));
+    }
+    level->EndLevel();
+
+    const std::vector<PawPrint> prints = PlayHistory::Load().back().prints;
+    ASSERT_EQ(prints.size(), std::size(paws));
+    for (std::size_t i = 0; i < prints.size(); ++i) {
+        EXPECT_NEAR(prints[i].x, paws[i].expected.x, 0.002f) << i;
+        EXPECT_NEAR(prints[i].y, paws[i].expected.y, 0.002f) << i;
+    }
+}
+
+// Turned while the picture shows, on the finish screen or the history's pop-up,
+// the picture keeps the background's shape and every print its place on it.
+TEST_F(PlayPictureTest, ThePictureKeepsTheBackgroundsShapeAndThePrintsTheirPlacesWhicheverWayTheScreenTurns) {
+    loader->LoadLevel(loader->GameLevelDatas().front(), {3, 1.0f, 0.0f});
+    Paw(At(0.25f, 0.25f));
+    Paw(At(0.75f, 0.75f));
+    level->EndLevel();
+    const Engine::Sprite& background = *loader->GameLevelDatas().front()->BackgroundImage();
+    const float shape = static_cast<float>(background.pixelWidth) / static_cast<float>(background.pixelHeight);
+
+    const auto checkTurns = [&](const UI::PlayPicture& picture) {
+        for (const Engine::ScreenSize screen :
+             {Engine::ScreenSize{1920, 1080}, Engine::ScreenSize{844, 390}, Engine::ScreenSize{1080, 1920}}) {
+            SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height));
+            world.SetScreen(screen);
+            Step();
+            const Engine::Rect ground = Testing::UiDriver::RectOf(picture.background->GetGameObject());
+            EXPECT_NEAR(ground.width / ground.height, shape, 0.01f);
+            std::vector<Engine::Vector2> drawn;
+            for (const Engine::UI::UiElement& element : Engine::UI::CollectDrawList(world)) {
+                if (element.image == picture.prints.Get()) {
+                    drawn.push_back(Engine::UI::Center(element.rect));
+                }
+            }
+            ASSERT_EQ(drawn.size(), picture.prints->stamps.size());
+            for (std::size_t i = 0; i < drawn.size(); ++i) {
+                const Engine::Vector2 at = picture.prints->stamps[i].at;
+                EXPECT_NEAR(drawn[i].x, ground.x + ground.width * at.x, 0.5f) << i;
+                EXPECT_NEAR(drawn[i].y, ground.y + ground.height * at.y, 0.5f) << i;
+            }
+        }
+    };
+    ASSERT_EQ(finish->playPicture->prints->stamps.size(), 2u);
+    checkTurns(*finish->playPicture);
+
+    ui.TapOn(*finish->toMainButton);
+    Testing::StepPastTheSplash(runner);
+    auto* history = world.FindComponent<UI::Menu::HistoryMenu>();
+    ui.TapOn(*world.FindComponent<UI::Menu::LevelChoose::LevelChooseMenu>()->historyButton);
+    Step();
+    ui.TapOn(*history->picturesButton);
+    ASSERT_EQ(history->picturePopUp->picture->prints->stamps.size(), 2u);
+    checkTurns(*history->picturePopUp->picture);
+}
 
 TEST_F(PlayPictureTest, EachPlayHasAPictureOfItsOwnAndThePlayAfterStartsAgainFromNoPrint) {
     loader->LoadLevel(loader->GameLevelDatas().front(), {3, 1.0f, 0.0f});
