@@ -300,8 +300,10 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen, const 
     pauseLength.slider = pause.slider;
     pauseLength.label = pause.value;
     pauseLength.seconds = pauseLengths;
+    // On its side the volume's row mirrors the left column's, inside the
+    // panel's border.
     const SliderRow volume =
-        sliderRow("Sound", "settings_sound", -206, {kRightColumn, -80}, static_cast<float>(VolumeSlider::kSteps));
+        sliderRow("Sound", "settings_sound", -206, {-kLeftColumn, -80}, static_cast<float>(VolumeSlider::kSteps));
     showValue(volume, LevelSettingsValueLabel::Shows::VolumeStep);
     auto& storedVolume = volume.slider.GetGameObject().AddComponent<VolumeSlider>();
     storedVolume.slider = volume.slider;
@@ -832,7 +834,7 @@ PlayPicturePopUp& AuthorPlayPictures(World& world, GameObject& screen,
     popUp.level = levelName;
     popUp.picture = AuthorPlayPicture(
         world, panel,
-        Turning(At({0.5f, 1.0f}, {540, 948}, {0, -256}, {0.5f, 1.0f}), At({0.5f, 0.5f}, {480, 840}, {-470, 0})),
+        Turning(At({0.5f, 1.0f}, {540, 948}, {0, -256}, {0.5f, 1.0f}), At({0.5f, 0.5f}, {420, 735}, {-430, 0})),
         levels);
     Engine::UI::Text& line =
         Label(world, panel, "Outcome", fromTop({860, 90}, {0, 1205}, {kColumn, 515}), {34.0f, kBrown}, {});
