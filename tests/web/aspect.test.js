@@ -109,8 +109,8 @@ describe("the game on phones and tablets, upright and on their side, turned as i
     await game.tap("Level Tile");
     await game.waitFor("Play Button");
     await checkEverySize("the settings pop-up",
-                         ["Targets Slider", "Speed Slider", "Duration Slider", "Sound Switch", "Buzz Switch",
-                          "Cat Lock Switch", "Close Button", "Play Button"]);
+                         ["Targets Slider", "Speed Slider", "Duration Slider", "Pause Length Slider", "Sound Slider",
+                          "Buzz Switch", "Cat Lock Switch", "Close Button", "Play Button"]);
     await game.tap("Cat Lock Switch"); // the owner's taps from here on, no holds
   });
 
@@ -159,10 +159,15 @@ describe("the game on phones and tablets, upright and on their side, turned as i
     await game.waitFor("Level Tile");
   });
 
-  it("lays out the history and the sign-in screen for every size", async () => {
+  it("lays out the history, its paw prints and the sign-in screen for every size", async () => {
     await game.tap("History Button");
     await game.waitFor("Row");
-    await checkEverySize("the history", ["Back Button"]);
+    await checkEverySize("the history", ["Back Button", "Pictures Button"]);
+    await game.tap("Pictures Button");
+    await game.waitFor("Save Button");
+    await checkEverySize("the paw prints", ["Save Button", "Share Button", "Close Button"]);
+    await game.tap("Close Button");
+    await game.waitGone("Save Button");
     await game.tap("Back Button");
     await game.tap("Sign In Button");
     await game.waitFor("Google Sign In Button");
