@@ -13,6 +13,9 @@ void CatchablesPopulationManager::Init(const Guid::GuidAssetRef& poolToSpawn, in
     _catchableMovementSettings = movementSettings;
     _catchableSettings = settings;
     _poolGuid = poolToSpawn;
+    if (placeManager) {
+        placeManager->OnViewChanged.SubscribeOnce<&CatchablesPopulationManager::PlaceManager_OnViewChanged>(this);
+    }
     for (int i = 0; i < countToSpawn; ++i) {
         Spawn(_poolGuid);
     }
@@ -74,6 +77,15 @@ void CatchablesPopulationManager::SpawnedCatchable_OnCatched(CatchableObject&, C
     e.OnCatched.Unsubscribe<&CatchablesPopulationManager::SpawnedCatchable_OnCatched>(this);
     spawnedList.Remove(e);
     Spawn(_poolGuid);
+}
+
+void CatchablesPopulationManager::PlaceManager_OnViewChanged(GamePlaceManager&, const Engine::Rect& before,
+                                                             const Engine::Rect& after) {
+    for (const auto& catchable : spawnedList) {
+        if (MovementSystem* movement = catchable->movement.Get()) {
+            movement->FollowView(before, after);
+        }
+    }
 }
 
 } // namespace Game::Mechanics::GamePlay

@@ -36,6 +36,23 @@ void MovementSystem::Init(const Data::MovementSettings& settings) {
     _autoTargetUpdateRoutine = StartRoutine(AutoChangeTarget());
 }
 
+void MovementSystem::FollowView(const Engine::Rect& before, const Engine::Rect& after) {
+    if (!(before.width > 0.0f) || !(before.height > 0.0f)) {
+        return;
+    }
+    const float across = after.width / before.width;
+    const float up = after.height / before.height;
+    const auto carried = [&](Engine::Vector2 point) {
+        return Engine::Vector2{after.x + (point.x - before.x) * across, after.y + (point.y - before.y) * up};
+    };
+    Engine::Transform& transform = GetTransform();
+    const Engine::Vector3 position = transform.Position();
+    const Engine::Vector2 moved = carried(position.XY());
+    transform.SetPosition({moved.x, moved.y, position.z});
+    _currentTarget = carried(_currentTarget);
+    _currentDir = {_currentDir.x * across, _currentDir.y * up, _currentDir.z};
+}
+
 Engine::Rect MovementSystem::MoveZone() const {
     return placeManager ? placeManager->MoveZone() : Engine::Rect{};
 }

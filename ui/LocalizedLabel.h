@@ -14,7 +14,7 @@ namespace Game::UI {
 /// Shows the text of `key` from the localized string table in `label`,
 /// each time it is enabled (as soon as the table is there); until then the
 /// label keeps its authored text. A text with a place for a value ("{0}",
-/// a countdown's seconds) shows the argument there.
+/// a countdown's seconds, a saved file's place) shows the argument there.
 class LocalizedLabel final : public Engine::Component {
 public:
     // Authored.

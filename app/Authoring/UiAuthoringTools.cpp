@@ -27,6 +27,10 @@ using Engine::Vector2;
 using Engine::World;
 using namespace Engine::UI;
 
+namespace {
+constexpr Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
+} // namespace
+
 Place At(Vector2 anchor, Vector2 size, Vector2 position, Vector2 pivot) {
     return {anchor, anchor, pivot, size, position};
 }
@@ -41,6 +45,21 @@ Place Inset(float left, float right, float top, float bottom) {
 
 Place Row(float fromBottom, float height, float left, float right) {
     return {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {-(left + right), height}, {(left - right) * 0.5f, fromBottom}};
+}
+
+Place Turning(Place portrait, const Place& landscape) {
+    portrait.landscape =
+        LandscapeRect{landscape.anchorMin,
+                      landscape.anchorMax,
+                      landscape.pivot,
+                      landscape.size,
+                      {landscape.position.x - portrait.position.x, landscape.position.y - portrait.position.y}};
+    return portrait;
+}
+
+Place InSafeArea(Place place) {
+    place.insideSafeArea = true;
+    return place;
 }
 
 UiFonts UiFonts::Of(const std::vector<Services::Locale>& locales) {
@@ -82,8 +101,22 @@ GameObject& UiObject(World& world, GameObject& parent, const char* name, const P
     rect.anchorMax = place.anchorMax;
     rect.pivot = place.pivot;
     rect.sizeDelta = place.size;
+    rect.landscape = place.landscape;
+    rect.insideSafeArea = place.insideSafeArea;
     rect.SetAnchoredPosition(place.position);
     return object;
+}
+
+void AddTouchArea(World& world, GameObject& control, const Place& place) {
+    AddImage(UiObject(world, control, "Touch Area", place), kClear);
+}
+
+void WidenForAFinger(World& world, GameObject& control, Vector2 size) {
+    const float across = std::max(0.0f, kLeastTouch - size.x) * 0.5f;
+    const float up = std::max(0.0f, kLeastTouch - size.y) * 0.5f;
+    if (across > 0.0f || up > 0.0f) {
+        AddTouchArea(world, control, Inset(-across, -across, -up, -up));
+    }
 }
 
 Image& AddImage(GameObject& object, Color color, const std::string& spritePath, bool raycastTarget) {
@@ -116,7 +149,6 @@ Text& Label(World& world, GameObject& parent, const char* name, const Place& pla
 }
 
 namespace {
-constexpr Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
 constexpr float kCaptionHeight = 64.0f;
 } // namespace
 
@@ -171,6 +203,7 @@ Slider& MakeSlider(World& world, GameObject& parent, const char* name, const Pla
         GameObject& handle = UiObject(world, object, "Handle", At({0.0f, 0.5f}, {side, side}));
         slider.targetGraphic = AddImage(handle, Color::White(), "ui/slider_handle.svg");
         slider.handleRect = *handle.GetComponent<RectTransform>();
+        WidenForAFinger(world, object, place.size);
     }
     return slider;
 }
@@ -221,6 +254,7 @@ Toggle& MakeSwitch(World& world, GameObject& parent, const char* name, const Pla
     // Read from the right, on is the knob at the left.
     off.mirrorsInRightToLeft = onPicture.mirrorsInRightToLeft = true;
     toggle.graphic = on;
+    WidenForAFinger(world, object, place.size);
     return toggle;
 }
 

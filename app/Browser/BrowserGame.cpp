@@ -22,12 +22,10 @@ namespace {
 const std::filesystem::path kAssets = "/assets";
 const std::string kStorage = "/pounce";
 
-// The screen is the desktop's portrait one, or its landscape one on a page
-// wider than tall; the canvas takes the page's size and the picture keeps
-// its shape in it, between bars, whatever the page does later.
+// The screen is the page's viewport, in CSS pixels: the canvas fills the
+// page and the game's screen follows it through every resize and turn.
 Engine::ScreenSize GameScreen() {
-    const Engine::ScreenSize page = Engine::Web::ViewportSize();
-    return page.width > page.height ? Engine::ScreenSize{1920, 1080} : Engine::ScreenSize{1080, 1920};
+    return Engine::Web::ViewportSize();
 }
 
 // The settings, with the test ads loading only while the browser has a
@@ -114,6 +112,7 @@ bool BrowserGame::KeysReachTheGame() {
 }
 
 void BrowserGame::Frame() {
+    world_.SetSafeInsets(Engine::Web::SafeInsets());
     app_->RunFrame();
     if (!level_) {
         level_ = world_.FindComponent<Mechanics::GamePlay::Level::LevelManager>();

@@ -5,7 +5,7 @@
 namespace Game {
 
 WebScreenServices::WebScreenServices(const std::filesystem::path& assetsFolder)
-    : strings_(assetsFolder / "strings"), localization_(languages_, strings_) {}
+    : strings_(assetsFolder / "strings"), localization_(languages_, strings_), pictures_({assetsFolder, {}}) {}
 
 std::string WebScreenServices::Language() const {
     const Services::Locale* locale = localization_.SelectedLocale();

@@ -149,7 +149,7 @@ DesktopOptions ForThisMachine(DesktopOptions options) {
 int RunDesktop(Engine::World& world, const DesktopOptions& options, const std::filesystem::path& assetsFolder,
                const std::filesystem::path& picturesFolder) {
     if (options.headless) {
-        const DesktopScreenServices screens(world, assetsFolder, ChosenLanguages(options));
+        const DesktopScreenServices screens(world, assetsFolder, picturesFolder, ChosenLanguages(options));
         Engine::Log::Info("Asked for no window: running a short scripted start-up without a window.");
         world.LoadScene(0);
         return RunHeadlessStartup(world);
@@ -187,7 +187,7 @@ int RunDesktop(Engine::World& world, const DesktopOptions& options, const std::f
         return 1;
     }
     WatchForALostDisplay();
-    DesktopScreenServices screens(world, assetsFolder, ChosenLanguages(options));
+    DesktopScreenServices screens(world, assetsFolder, picturesFolder, ChosenLanguages(options));
     screens.ShowOn(app.get());
     DesktopQuitGate gate(world);
     app->SetQuitGate(&gate);

@@ -9,7 +9,7 @@
 namespace Game {
 namespace {
 
-constexpr const char* kDemo = R"(# The demo: every screen, one play of 30 seconds, and its coins doubled by a test ad.
+constexpr const char* kDemo = R"(# The demo: every screen, a play of 30 s, its coins doubled by a test ad, its picture.
 # The cat lock is on, as it comes: a way out of the play and its finish takes a hold,
 # then the owner gate's dots tapped in turn (the paw keeps off them meanwhile).
 0.3  screenshot 1-consent.png
@@ -48,6 +48,8 @@ constexpr const char* kDemo = R"(# The demo: every screen, one play of 30 second
 53.5 tap "Gate Dot 3"
 56.5 tap "History Button"
 57.0 screenshot 12-history.png
+57.1 tap "Pictures Button"
+57.4 screenshot 13-paw-prints.png
 )";
 
 /// The words of a line; a word in double quotes may hold spaces.

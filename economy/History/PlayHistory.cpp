@@ -1,6 +1,8 @@
 #include "economy/History/PlayHistory.h"
 
 #include "economy/DataStorage.h"
+#include "economy/History/PawPrintCode.h"
+#include "economy/History/PawPrintTrail.h"
 #include "platform/engine/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -10,10 +12,39 @@ namespace {
 
 using Json = nlohmann::json;
 
+Json ToJson(const PlayRecord& play) {
+    Json entry = PlayRecordToJson(play);
+    entry["prints"] = PawPrintCode::Encode(play.prints, play.secondsPlayed);
+    return entry;
+}
+
+/// The play's prints; false when they are there but cannot be read.
+bool ReadPrints(const Json& entry, PlayRecord& play) {
+    const auto stored = entry.find("prints");
+    if (stored == entry.end()) {
+        return true; // kept before there were pictures
+    }
+    const auto prints = stored->is_string() ? PawPrintCode::Decode(stored->get_ref<const std::string&>(),
+                                                                   play.secondsPlayed, PawPrintTrail::kMostPrints)
+                                            : std::nullopt;
+    if (prints) {
+        play.prints = *prints;
+    }
+    return prints.has_value();
+}
+
+PlayRecord FromJson(const Json& entry, int& picturesLeftOut) {
+    PlayRecord play = PlayRecordFromJson(entry);
+    if (!ReadPrints(entry, play)) {
+        ++picturesLeftOut;
+    }
+    return play;
+}
+
 void Store(const std::vector<PlayRecord>& plays) {
     Json list = Json::array();
     for (const PlayRecord& play : plays) {
-        list.push_back(PlayRecordToJson(play));
+        list.push_back(ToJson(play));
     }
     DataStorage::SetString(PlayHistory::PLAY_HISTORY_KEY, list.dump());
 }
@@ -31,15 +62,20 @@ std::vector<PlayRecord> PlayHistory::Load() {
         return plays;
     }
     int leftOut = 0;
+    int picturesLeftOut = 0;
     for (const Json& entry : list) {
         try {
-            plays.push_back(PlayRecordFromJson(entry));
+            plays.push_back(FromJson(entry, picturesLeftOut));
         } catch (const std::exception&) {
             ++leftOut;
         }
     }
     if (leftOut > 0) {
         Engine::Log::Error("The play history: " + std::to_string(leftOut) + " entries that are no play left out");
+    }
+    if (picturesLeftOut > 0) {
+        Engine::Log::Error("The play history: the paw prints of " + std::to_string(picturesLeftOut) +
+                           " plays cannot be read; those plays are kept without their pictures");
     }
     if (plays.size() > kMostPlays) {
         plays.erase(plays.begin(), plays.end() - static_cast<std::ptrdiff_t>(kMostPlays));

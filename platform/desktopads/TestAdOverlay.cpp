@@ -50,14 +50,15 @@ TestAdOverlay& TestAdOverlay::Show(Engine::World& world, const TestAdLook& look,
 
     const Engine::Ref<TestAdOverlay> self(overlay);
     Engine::UI::Button& close = OverlayButton(
-        world, root, "Close Button", {1.0f, 1.0f}, {260, 110}, {-170, -90}, kButton, "test_ad_close", "Close", [self] {
+        world, root, "Close Button", {1.0f, 1.0f}, {260, 140}, {-170, -100}, kButton, "test_ad_close", "Close", [self] {
             if (self) {
                 self->Finish(self->secondsLeft_ <= 0.0f ? TestAdOutcome::Watched : TestAdOutcome::ClosedEarly);
             }
         });
     overlay.close_ = close;
     if (look.skippable) {
-        Engine::UI::Button& skip = OverlayButton(world, root, "Skip Button", {1.0f, 0.0f}, {300, 120}, {-190, 160},
+        // Where the close button comes once the reward is earned, as on real ads.
+        Engine::UI::Button& skip = OverlayButton(world, root, "Skip Button", {1.0f, 1.0f}, {300, 140}, {-190, -100},
                                                  kButton, "test_ad_skip", "Skip", [self] {
                                                      if (self) {
                                                          self->Finish(TestAdOutcome::Skipped);

@@ -5,6 +5,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/ScreenInsets.h"
 #include "platform/engine/ScreenSize.h"
 #include "platform/engine/StepList.h"
 #include "platform/engine/Template.h"
@@ -161,8 +162,14 @@ public:
     Clock& Time() { return clock_; }
     const Clock& Time() const { return clock_; }
     InputState& Input() { return input_; }
+    /// The screen in pixels, as the backend measured it before this frame:
+    /// it may change between any two frames (a turned phone, a resized
+    /// window), and whatever lays itself out by it reads it afresh.
     ScreenSize Screen() const { return screen_; }
     void SetScreen(ScreenSize screen) { screen_ = screen; }
+    /// The part of the screen clear of notches and the system's bars.
+    ScreenInsets SafeInsets() const { return safeInsets_; }
+    void SetSafeInsets(ScreenInsets insets) { safeInsets_ = insets; }
     Camera* MainCamera() const;
     RoutineScheduler& Routines() { return routines_; }
     TweenRunner& Tweens() { return tweens_; }
@@ -214,6 +221,7 @@ private:
     void PerformSceneLoad(int index);
 
     ScreenSize screen_;
+    ScreenInsets safeInsets_;
     Clock clock_;
     InputState input_;
     RoutineScheduler routines_;

@@ -27,6 +27,7 @@
 #include <cmath>
 #include <future>
 #include <limits>
+#include <type_traits>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -57,14 +58,20 @@ void ReturnFreedMemory() {
 }
 
 /// The pictures the world's components of type Drawn (images, sprite
-/// renderers) name, active or not.
+/// renderers) name, active or not, for either shape of the screen.
 template <class Drawn>
 void AddPicturesOf(const World& world, std::vector<std::string>& pictures) {
+    const auto add = [&pictures](const SpriteAsset& sprite) {
+        if (sprite && !sprite->path.empty()) {
+            pictures.push_back(sprite->path);
+        }
+    };
     std::vector<Drawn*> found;
     world.FindComponents(found);
     for (const Drawn* drawn : found) {
-        if (drawn->sprite && !drawn->sprite->path.empty()) {
-            pictures.push_back(drawn->sprite->path);
+        add(drawn->sprite);
+        if constexpr (std::is_same_v<Drawn, UI::Image>) {
+            add(drawn->landscapeSprite);
         }
     }
 }
@@ -112,6 +119,8 @@ Application::Application(World& world, std::unique_ptr<SdlContext> context, std:
       buzz_(std::make_unique<BuzzShakeLayer>()), drawer_(std::make_unique<SceneDrawer>(*window_, *painter_)),
       input_(std::make_unique<InputTranslator>(touches_)), assets_(settings.assetsFolder), icon_(settings.icon),
       sound_(settings.sound) {
+    world_.SetScreen(window_->Game());
+    shareSheet_->SetScreen(window_->Game());
     drawer_->AddLayer(*sprites_);
     drawer_->AddLayer(*ui_);
     drawer_->AddLayer(*shareSheet_);
@@ -148,14 +157,22 @@ void Application::AddLayer(DrawLayer& layer) {
     drawer_->InsertLayer(layer, *shareSheet_);
 }
 
+void Application::FollowTheWindow() {
+    if (window_->Refresh()) {
+        world_.SetScreen(window_->Game());
+        shareSheet_->SetScreen(window_->Game());
+        redraw_ = true; // a still screen too is laid out anew
+    }
+}
+
 void Application::PumpEvents() {
-    window_->Refresh();
+    FollowTheWindow();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_WINDOWEVENT) {
             switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
-                window_->Refresh();
+                FollowTheWindow();
                 redraw_ = true;
                 break;
             case SDL_WINDOWEVENT_SHOWN:

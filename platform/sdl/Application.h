@@ -77,8 +77,9 @@ struct ApplicationSettings {
 /// wait, and lets the world's clocks pass the time slept. It says so on the
 /// log as it falls asleep ("A still screen: ...").
 /// Escape, Ctrl+Q and the window's close button quit, as the QuitGate says.
-/// The World must outlive it; the World's screen size is the game's for
-/// the whole run.
+/// The World must outlive it. The World's screen is the window's: it is
+/// set when the window opens and whenever the window changes size (a
+/// resize, a turned device, full screen), before the frame that sees it.
 ///
 /// Start-up is cut to what the first frame shows: the fonts are found and
 /// the first pictures decoded on other threads while the window opens; the
@@ -142,6 +143,8 @@ private:
                 std::unique_ptr<TextureCache> pictures, const ApplicationSettings& settings);
 
     void PumpEvents();
+    /// Measures the window and hands a new size of it to the World.
+    void FollowTheWindow();
     /// Pumps the events, then: how many seconds nothing would change
     /// without input (0: a frame has work).
     double StillFor();

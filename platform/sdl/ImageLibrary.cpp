@@ -1,6 +1,6 @@
 // SDL_image, opened when the game first loads or saves a PNG (the window's
-// icon, once the first frame is shown; screenshots) instead of when the
-// process starts: with the pictures baked and decoded by the game's own
+// icon, once the first frame is shown; screenshots; the pictures of plays)
+// instead of when the process starts: with the pictures baked and decoded by the game's own
 // QOI decoder, nothing before the first frame needs it, and Debian's build
 // brings nine more libraries (TIFF, WebP, JPEG and theirs), about 4 ms of
 // every start before main() ran. Without the library the forwarders fail
@@ -37,6 +37,17 @@ SDL_Surface* SDLCALL IMG_LoadQOI_RW(SDL_RWops* src) {
 int SDLCALL IMG_SavePNG(SDL_Surface* surface, const char* file) {
     static const auto function = Image().Find<decltype(IMG_SavePNG)>("IMG_SavePNG");
     return function ? function(surface, file) : Engine::Sdl::MissingFrom(Image(), -1);
+}
+
+int SDLCALL IMG_SavePNG_RW(SDL_Surface* surface, SDL_RWops* dst, int freedst) {
+    static const auto function = Image().Find<decltype(IMG_SavePNG_RW)>("IMG_SavePNG_RW");
+    if (!function) {
+        if (freedst && dst) {
+            SDL_RWclose(dst);
+        }
+        return Engine::Sdl::MissingFrom(Image(), -1);
+    }
+    return function(surface, dst, freedst);
 }
 
 } // extern "C"

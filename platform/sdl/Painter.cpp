@@ -102,6 +102,10 @@ void Painter::DrawPictureSwept(const Picture& picture, Rect area, float fraction
     SDL_RenderGeometry(Renderer(), picture.texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
+void Painter::ClipTo(const std::optional<Rect>& area) {
+    window_.ClipTo(area ? std::optional<Rect>(Box().GameToOutput(*area)) : std::nullopt);
+}
+
 void Painter::DrawText(std::string_view text, const TextStyle& style, Rect area, VerticalAlignment vertical) {
     const float scale = Box().Scale();
     if (scale <= 0.0f) {

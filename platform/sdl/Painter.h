@@ -7,6 +7,7 @@
 #include "platform/sdl/TextStyle.h"
 
 #include <SDL.h>
+#include <optional>
 #include <string_view>
 
 namespace Engine::Sdl {
@@ -44,6 +45,9 @@ public:
     /// at the window's own scale so it stays sharp.
     void DrawText(std::string_view text, const TextStyle& style, Rect area,
                   VerticalAlignment vertical = VerticalAlignment::Middle);
+    /// What is drawn from now on shows only inside `area` (game pixels) of
+    /// the game's picture; nothing: the whole picture again.
+    void ClipTo(const std::optional<Rect>& area);
 
 private:
     const Window& window_;

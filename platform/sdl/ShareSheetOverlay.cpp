@@ -34,8 +34,14 @@ bool Inside(Rect rect, Vector2 point) {
 void ShareSheetOverlay::Show(std::string message, std::string link) {
     message_ = std::move(message);
     link_ = std::move(link);
+    file_.clear();
     open_ = true;
     pressed_.clear();
+}
+
+void ShareSheetOverlay::ShowFile(std::string message, const std::filesystem::path& file) {
+    Show(std::move(message), file.string());
+    file_ = file;
 }
 
 void ShareSheetOverlay::Close() {
@@ -44,8 +50,9 @@ void ShareSheetOverlay::Close() {
 }
 
 float ShareSheetOverlay::Unit() const {
-    return std::min(static_cast<float>(screen_.width) / kReference.width,
-                    static_cast<float>(screen_.height) / kReference.height);
+    const bool landscape = screen_.width > screen_.height;
+    return std::min(static_cast<float>(screen_.width) / (landscape ? kReference.height : kReference.width),
+                    static_cast<float>(screen_.height) / (landscape ? kReference.width : kReference.height));
 }
 
 Rect ShareSheetOverlay::Panel() const {
@@ -81,6 +88,7 @@ ShareSheetOverlay::Part ShareSheetOverlay::PartAt(Vector2 position) const {
 
 void ShareSheetOverlay::Act(Part part) {
     const std::string link = link_;
+    const std::filesystem::path file = file_;
     switch (part) {
     case Part::Copy:
         Close();
@@ -88,7 +96,11 @@ void ShareSheetOverlay::Act(Part part) {
         break;
     case Part::Open:
         Close();
-        links_.OpenUrl(link);
+        if (file.empty()) {
+            links_.OpenUrl(link);
+        } else {
+            links_.OpenFile(file);
+        }
         break;
     case Part::Outside:
         Close();

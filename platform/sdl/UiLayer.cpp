@@ -48,19 +48,30 @@ FontChoice UiLayer::ToFontChoice(const UI::FontAsset* font) {
 void UiLayer::Prepare(World& world) {
     elements_ = UI::CollectDrawList(world);
     for (const UI::UiElement& element : elements_) {
-        if (element.image && element.image->sprite && !element.image->sprite->path.empty()) {
-            pictures_.WillDraw(element.image->sprite->path);
+        if (!element.image) {
+            continue;
+        }
+        if (const SpriteAsset& sprite = element.image->SpriteFor(element.landscape); sprite && !sprite->path.empty()) {
+            pictures_.WillDraw(sprite->path);
         }
     }
 }
 
 void UiLayer::Draw(Painter& painter, World&) {
+    bool clipped = false;
     for (const UI::UiElement& element : elements_) {
+        if (element.clip || clipped) {
+            painter.ClipTo(element.clip);
+            clipped = element.clip.has_value();
+        }
         if (element.image) {
             DrawImage(painter, element);
         } else if (element.text) {
             DrawLabel(painter, element);
         }
+    }
+    if (clipped) {
+        painter.ClipTo(std::nullopt);
     }
 }
 
@@ -70,7 +81,8 @@ void UiLayer::DrawImage(Painter& painter, const UI::UiElement& element) {
         return; // an invisible hit area, or a bar at zero
     }
     const UI::Image& image = *element.image;
-    const Picture* picture = image.sprite && !image.sprite->path.empty() ? pictures_.Get(image.sprite->path) : nullptr;
+    const SpriteAsset& sprite = image.SpriteFor(element.landscape);
+    const Picture* picture = sprite && !sprite->path.empty() ? pictures_.Get(sprite->path) : nullptr;
     if (image.type == UI::Image::Type::Radial) {
         if (picture) {
             painter.DrawPictureSwept(*picture, element.rect, image.fillAmount, colour);

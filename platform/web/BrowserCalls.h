@@ -22,12 +22,17 @@ int pounce_google_take_redirect(char* into, int capacity);
 // js/share.js
 void pounce_share_or_copy(const char* link, const char* note);
 
+// js/picture.js
+void pounce_download_file(const unsigned char* bytes, unsigned long length, const char* name, const char* type);
+int pounce_share_file(const unsigned char* bytes, unsigned long length, const char* name, const char* type);
+
 // js/wakelock.js
 void pounce_want_wake_lock(int wanted);
 
 // js/page.js
 int pounce_viewport_width();
 int pounce_viewport_height();
+double pounce_safe_area_inset(int side); // 0 left, 1 right, 2 top, 3 bottom; CSS pixels
 void pounce_mark_playing(int playing);
 int pounce_browser_is_online();
 void pounce_mark_first_frame();

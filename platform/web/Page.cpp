@@ -8,6 +8,11 @@ ScreenSize ViewportSize() {
     return {pounce_viewport_width(), pounce_viewport_height()};
 }
 
+ScreenInsets SafeInsets() {
+    const auto inset = [](int side) { return static_cast<float>(pounce_safe_area_inset(side)); };
+    return {inset(0), inset(1), inset(2), inset(3)};
+}
+
 void MarkPlaying(bool playing) {
     pounce_mark_playing(playing ? 1 : 0);
 }

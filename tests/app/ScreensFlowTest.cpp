@@ -8,6 +8,7 @@
 #include "platform/services/FileStringTableSource.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "tests/app/support/PawPlay.h"
@@ -344,17 +345,58 @@ TEST_F(ScreensFlowTest, EveryPlayGoesIntoTheHistoryWhoseListAndChartShowItNewest
     EXPECT_FALSE(history->bars[3].slot->GetGameObject().ActiveSelf());
 }
 
-TEST_F(ScreensFlowTest, TheSettingsSwitchesStoreTheOwnersSettingsAndTheSoundSwitchSilencesTheGameAtOnce) {
+TEST_F(ScreensFlowTest, AFullHistorysChartLabelsEveryFewBarsWithTheirCatchesSideBySideNoneOverAnother) {
+    const auto levels = LevelCatalogue::Load(kAssets).levels;
+    for (int play = 0; play < static_cast<int>(Mechanics::History::PlayHistory::kMostPlays); ++play) {
+        Mechanics::History::PlayHistory::Add({std::chrono::system_clock::from_time_t(1798107300 + play * 60),
+                                              levels.front()->LevelName(), 60.0f, 1000 + play, 1000 + play});
+    }
+    ToLevelChoice();
+    ui.TapOn(*choice->historyButton);
+    auto* history = world.FindComponent<UI::Menu::HistoryMenu>();
+    ASSERT_TRUE(history && IsOpen(*history));
+    for (const Engine::ScreenSize screen : {Engine::ScreenSize{1080, 1920}, Engine::ScreenSize{1920, 1080}}) {
+        world.SetScreen(screen);
+        const Engine::Rect chart =
+            Testing::UiDriver::RectOf(history->bars[0].slot->GetGameObject().GetTransform().Parent()->GetGameObject());
+        std::vector<Engine::Rect> labels;
+        for (std::size_t i = 0; i < history->bars.size(); ++i) {
+            const Engine::UI::Text& catches = *history->bars[i].catches;
+            if (catches.text.empty()) {
+                continue;
+            }
+            SCOPED_TRACE(i);
+            EXPECT_EQ(catches.text, history->rows[i].catches->text) << "labelled as its row";
+            const Engine::Rect place = Testing::UiDriver::RectOf(catches.GetGameObject());
+            EXPECT_TRUE(place.x >= chart.x - 0.5f && place.XMax() <= chart.XMax() + 0.5f) << "inside the chart";
+            const Engine::Rect bar = Testing::UiDriver::RectOf(history->bars[i].slot->GetGameObject());
+            EXPECT_NEAR(Engine::UI::Center(place).x, Engine::UI::Center(bar).x, bar.width * 0.5f) << "over its bar";
+            for (const Engine::Rect& other : labels) {
+                EXPECT_FALSE(place.x + 0.5f < other.XMax() && other.x + 0.5f < place.XMax()) << "over another";
+            }
+            labels.push_back(place);
+        }
+        EXPECT_GE(labels.size(), 5u) << "a label every few bars";
+        EXPECT_LT(labels.size(), history->bars.size()) << "thirty labels are too narrow to read";
+    }
+}
+
+TEST_F(ScreensFlowTest, TheVolumeSliderAndTheBuzzSwitchStoreTheOwnersSettingsAndTheVolumeIsHeardAtOnce) {
     ToLevelChoice();
     ui.TapOn(*Tiles()[0]->bannerButton);
-    auto* sound = Testing::UiDriver::ShownToggle(world, "Sound Switch");
+    auto* volume = Testing::UiDriver::Shown<Engine::UI::Slider>(world, "Sound Slider");
     auto* buzz = Testing::UiDriver::ShownToggle(world, "Buzz Switch");
-    ASSERT_TRUE(sound && buzz);
-    EXPECT_TRUE(sound->IsOn()) << "on until the owner says otherwise";
+    ASSERT_TRUE(volume && buzz);
+    EXPECT_EQ(volume->Value(), 8.0f) << "the default volume until the owner says otherwise";
+    EXPECT_FLOAT_EQ(world.Audio().Volume(), 0.64f);
     EXPECT_TRUE(buzz->IsOn());
-    ui.TapOn(*sound);
-    EXPECT_FALSE(world.Audio().SoundOn());
-    EXPECT_EQ(preferences.store.GetString("soundState"), "false");
+    EXPECT_EQ(LabelText(*choice->levelSettingsPopUp, "Sound Value"), "8");
+
+    ui.DragAcross(*volume, 0.8f, 0.0f);
+    EXPECT_EQ(volume->Value(), 0.0f);
+    EXPECT_EQ(world.Audio().Volume(), 0.0f) << "silent at once";
+    EXPECT_EQ(preferences.store.GetFloat("soundVolume"), 0.0f);
+    EXPECT_EQ(preferences.store.GetString("soundState"), "false") << "an older build stays silent too";
     ui.TapOn(*buzz);
     EXPECT_EQ(preferences.store.GetString("vibrationState"), "false");
     const auto& settings = *choice->levelSettingsPopUp;
@@ -366,16 +408,54 @@ TEST_F(ScreensFlowTest, TheSettingsSwitchesStoreTheOwnersSettingsAndTheSoundSwit
     EXPECT_EQ(LabelText(settings, "Pause Length Value"), "0:05");
 
     Restart(); // Home: with the stored settings
-    EXPECT_FALSE(world.Audio().SoundOn());
+    EXPECT_EQ(world.Audio().Volume(), 0.0f);
     ToLevelChoice();
     ui.TapOn(*Tiles()[0]->bannerButton);
-    sound = Testing::UiDriver::ShownToggle(world, "Sound Switch");
-    ASSERT_NE(sound, nullptr);
-    EXPECT_FALSE(sound->IsOn());
+    volume = Testing::UiDriver::Shown<Engine::UI::Slider>(world, "Sound Slider");
+    ASSERT_NE(volume, nullptr);
+    EXPECT_EQ(volume->Value(), 0.0f);
     EXPECT_FALSE(Testing::UiDriver::ShownToggle(world, "Buzz Switch")->IsOn());
     EXPECT_EQ(LabelText(*choice->levelSettingsPopUp, "Pause Length Value"), "0:05");
-    ui.TapOn(*sound);
-    EXPECT_TRUE(world.Audio().SoundOn());
+    ui.Tap(Testing::UiDriver::PointAcross(*volume, 0.5f));
+    EXPECT_EQ(volume->Value(), 5.0f);
+    EXPECT_FLOAT_EQ(world.Audio().Volume(), 0.25f) << "half way sounds about half as loud";
+    EXPECT_EQ(preferences.store.GetString("soundState"), "true");
+    ui.Tap(Testing::UiDriver::PointAcross(*volume, 0.99f));
+    EXPECT_EQ(world.Audio().Volume(), 1.0f) << "the loudest: the mix as authored";
+}
+
+TEST_F(ScreensFlowTest, AStoredVolumeOrTheEarlierSoundSwitchSetsTheMixerFromTheStartAndShowsOnTheSlider) {
+    const struct {
+        const char* stored;
+        float step;
+        float gain;
+    } cases[] = {
+        {"nothing", 8, 0.64f},         {"soundState false", 0, 0.0f},
+        {"soundState true", 8, 0.64f}, {"soundState garbage", 8, 0.64f},
+        {"soundVolume 0.3", 3, 0.09f}, {"soundVolume 7 (a hand-edited file)", 10, 1.0f},
+        {"soundVolume -2", 0, 0.0f},   {"soundVolume 0.5 beside soundState false", 5, 0.25f},
+    };
+    for (const auto& [stored, step, gain] : cases) {
+        SCOPED_TRACE(stored);
+        preferences.store.DeleteAll();
+        preferences.store.SetString(UI::CatLock::CAT_LOCK_STATE_KEY, "false");
+        const std::string what = stored;
+        if (what.starts_with("soundState ")) {
+            preferences.store.SetString("soundState", what.substr(std::string("soundState ").size()));
+        } else if (what.starts_with("soundVolume ")) {
+            preferences.store.SetFloat("soundVolume", std::stof(what.substr(std::string("soundVolume ").size())));
+            if (what.ends_with("soundState false")) {
+                preferences.store.SetString("soundState", "false");
+            }
+        }
+        Restart();
+        EXPECT_FLOAT_EQ(world.Audio().Volume(), gain);
+        ToLevelChoice();
+        ui.TapOn(*Tiles()[0]->bannerButton);
+        const auto* volume = Testing::UiDriver::Shown<Engine::UI::Slider>(world, "Sound Slider");
+        ASSERT_NE(volume, nullptr);
+        EXPECT_EQ(volume->Value(), step);
+    }
 }
 
 TEST_F(ScreensFlowTest, EveryTextKeyOfTheScreensIsInTheEnglishTableAndEveryLabelHasAFontSetter) {
@@ -432,7 +512,8 @@ TEST_F(ScreensFlowTest, InArabicTheSettingsPopUpReadsFromTheRightItsSlidersSwitc
     for (const Engine::UI::UiElement& element : Engine::UI::CollectDrawList(world)) {
         const Engine::Transform* parent = element.graphic->GetGameObject().GetTransform().Parent();
         const std::string& name = element.graphic->GetGameObject().Name();
-        if (element.image && (name == "Sound Switch" || (parent && parent->GetGameObject().Name() == "Sound Switch"))) {
+        const bool drawn = element.image && element.image->sprite; // not the clear area a finger may hit
+        if (drawn && (name == "Buzz Switch" || (parent && parent->GetGameObject().Name() == "Buzz Switch"))) {
             ++switchPictures;
             EXPECT_TRUE(element.mirrored && element.image->mirrorsInRightToLeft)
                 << name << ": drawn turned, its knob at the left when on";

@@ -1,4 +1,5 @@
 #include "app/Authoring/GameScene.h"
+#include "app/Authoring/UiAuthoringTools.h"
 #include "app/Content/GameSettings.h"
 #include "app/Content/LevelCatalogue.h"
 #include "app/Desktop/DesktopShareSheet.h"
@@ -67,6 +68,7 @@ class NoLinks final : public Engine::Sdl::LinkActions {
 public:
     void CopyToClipboard(const std::string&) override {}
     void OpenUrl(const std::string&) override {}
+    void OpenFile(const std::filesystem::path&) override {}
 };
 
 std::string PathOf(const Engine::GameObject& object) {
@@ -193,7 +195,7 @@ TEST_P(TextInEveryLanguageTest, EveryStringOfItsTableAndEveryNumberTheGameWrites
     }
     std::vector<UI::PopUps::LevelSettingsValueLabel*> values;
     world.FindComponents(values);
-    ASSERT_EQ(values.size(), 3u);
+    ASSERT_EQ(values.size(), 4u); // the three choices and the volume
     for (const auto* value : values) {
         for (const std::string& step : TextsOf(*value->label)) {
             texts.emplace_back("a settings value", step); // "×1.5", "1:00", "∞"
@@ -210,7 +212,7 @@ TEST_P(TextInEveryLanguageTest, EveryStringOfItsTableAndEveryNumberTheGameWrites
     }
 }
 
-TEST_P(TextInEveryLanguageTest, EveryLabelOfEveryScreenPopUpAndOverlayFitsItsRectangle) {
+TEST_P(TextInEveryLanguageTest, EveryLabelOfEveryScreenPopUpAndOverlayFitsItsRectangleUprightAndOnItsSide) {
     Services::DesktopAds::DesktopConsentClient consent(world, preferences.store, StandInAdServices::DressOverlay);
     consent.ShowPrivacyOptionsForm([](const std::optional<std::string>&) {});
     for (const bool skippable : {false, true}) {
@@ -225,49 +227,61 @@ TEST_P(TextInEveryLanguageTest, EveryLabelOfEveryScreenPopUpAndOverlayFitsItsRec
     OpenAFullHistory();
     SetFonts();
 
-    int labels = 0;
-    for (const Engine::GameObject* root : world.RootObjects()) {
-        for (const Text* label : root->GetComponentsInChildren<Text>(true)) {
-            const auto placement = Engine::UI::PlacementOf(label->GetGameObject());
-            if (!placement) {
-                continue;
-            }
-            Engine::UI::UiElement element;
-            element.graphic = label;
-            element.text = label;
-            element.rect = placement->ScreenRect();
-            element.pixelScale = std::fabs(placement->scale.y);
-            element.color = label->color;
-            const TextStyle style = Engine::Sdl::UiLayer::LabelStyle(element, GetParam());
-            for (const std::string& shown : TextsOf(*label)) {
-                if (shown.empty()) {
+    // The reference screens, one canvas unit a pixel: the fitted sizes are
+    // canvas units, which a third of a CSS pixel each on the narrowest phone.
+    for (const Engine::ScreenSize screen : {Engine::ScreenSize{1080, 1920}, Engine::ScreenSize{1920, 1080}}) {
+        world.SetScreen(screen);
+        const std::string shape = screen.width > screen.height ? "on its side" : "upright";
+        int labels = 0;
+        for (const Engine::GameObject* root : world.RootObjects()) {
+            for (const Text* label : root->GetComponentsInChildren<Text>(true)) {
+                const auto placement = Engine::UI::PlacementOf(label->GetGameObject());
+                if (!placement) {
                     continue;
                 }
-                ++labels;
-                const TextRenderer::Fitting fitted = text.Fit(shown, style);
-                EXPECT_TRUE(fitted.fits) << GetParam() << ": \"" << shown << "\" of " << PathOf(label->GetGameObject())
-                                         << " is " << fitted.size.width << " x " << fitted.size.height << " at size "
-                                         << fitted.fontSize << " in " << style.boxWidth << " x " << style.boxHeight;
+                Engine::UI::UiElement element;
+                element.graphic = label;
+                element.text = label;
+                element.rect = placement->ScreenRect();
+                element.pixelScale = std::fabs(placement->scale.y);
+                element.color = label->color;
+                const TextStyle style = Engine::Sdl::UiLayer::LabelStyle(element, GetParam());
+                for (const std::string& shown : TextsOf(*label)) {
+                    if (shown.empty()) {
+                        continue;
+                    }
+                    ++labels;
+                    const TextRenderer::Fitting fitted = text.Fit(shown, style);
+                    EXPECT_TRUE(fitted.fits)
+                        << GetParam() << " " << shape << ": \"" << shown << "\" of " << PathOf(label->GetGameObject())
+                        << " is " << fitted.size.width << " x " << fitted.size.height << " at size " << fitted.fontSize
+                        << " in " << style.boxWidth << " x " << style.boxHeight;
+                    EXPECT_GE(static_cast<float>(fitted.fontSize), Authoring::kLeastText * element.pixelScale - 0.5f)
+                        << GetParam() << " " << shape << ": \"" << shown << "\" of " << PathOf(label->GetGameObject())
+                        << " shrinks to " << fitted.fontSize << " to fit " << style.boxWidth << " x "
+                        << style.boxHeight;
+                }
             }
         }
-    }
-    EXPECT_GT(labels, 40) << "the walk reached the screens";
+        EXPECT_GT(labels, 40) << "the walk reached the screens " << shape;
 
-    NoLinks links;
-    Engine::Sdl::ShareSheetOverlay sheet(world.Screen(), links);
-    DesktopShareSheet share(services.Localization());
-    share.ShowOn(&sheet);
-    share.ShareLink(settings.storeLinks ? settings.storeLinks->android : "https://example.com/pounce");
-    for (const auto& placed : sheet.Texts()) {
-        const TextRenderer::Fitting fitted = text.Fit(placed.text, placed.style);
-        EXPECT_TRUE(fitted.fits) << GetParam() << ": the share sheet's \"" << placed.text << "\" is "
-                                 << fitted.size.width << " x " << fitted.size.height;
+        NoLinks links;
+        Engine::Sdl::ShareSheetOverlay sheet(world.Screen(), links);
+        DesktopShareSheet share(services.Localization());
+        share.ShowOn(&sheet);
+        share.ShareLink(settings.storeLinks ? settings.storeLinks->android : "https://example.com/pounce");
+        for (const auto& placed : sheet.Texts()) {
+            const TextRenderer::Fitting fitted = text.Fit(placed.text, placed.style);
+            EXPECT_TRUE(fitted.fits) << GetParam() << " " << shape << ": the share sheet's \"" << placed.text
+                                     << "\" is " << fitted.size.width << " x " << fitted.size.height;
+        }
     }
 }
 
 // A cat taps every button of a screen at once: every "Hold to ..." hint
-// there shows, and none may cover another, or any other text shown.
-TEST_P(TextInEveryLanguageTest, TheHoldHintsOfEveryScreenTheCatSeesCoverNoOtherHintOrText) {
+// there shows, on the screen, upright and on its side, and none may cover
+// another, or any other text shown.
+TEST_P(TextInEveryLanguageTest, TheHoldHintsOfEveryScreenTheCatSeesStayOnItAndCoverNoOtherHintOrText) {
     SetFonts();
     auto* loader = world.FindComponent<Mechanics::GamePlay::Level::GameLevelLoadManager>();
     auto* gameplay = world.FindComponent<UI::Menu::GameplayMenu>();
@@ -275,7 +289,7 @@ TEST_P(TextInEveryLanguageTest, TheHoldHintsOfEveryScreenTheCatSeesCoverNoOtherH
     auto* finish = world.FindComponent<UI::Menu::FinishedMenu>();
     ASSERT_TRUE(loader && gameplay && guard && finish);
     UI::Menu::FinishedMenu::ResetForTests();
-    const auto checkWhatShows = [&](const char* where) {
+    const auto checkWhatShows = [&](const std::string& where) {
         SCOPED_TRACE(where);
         std::vector<const Engine::GameObject*> hints;
         for (const Engine::GameObject* root : world.RootObjects()) {
@@ -295,6 +309,10 @@ TEST_P(TextInEveryLanguageTest, TheHoldHintsOfEveryScreenTheCatSeesCoverNoOtherH
         for (const Engine::GameObject* hint : hints) {
             ASSERT_TRUE(hint->ActiveInHierarchy()) << PathOf(*hint) << ": a tap shows it";
             const Engine::Rect place = *Engine::UI::ScreenRectOf(*hint);
+            const auto screen = world.Screen();
+            EXPECT_TRUE(place.x >= 0.0f && place.y >= 0.0f && place.XMax() <= static_cast<float>(screen.width) &&
+                        place.YMax() <= static_cast<float>(screen.height))
+                << GetParam() << ": " << PathOf(*hint) << " runs off the screen";
             const auto covers = [&place](const Engine::Rect& other) {
                 return std::min(place.XMax(), other.XMax()) > std::max(place.x, other.x) &&
                        std::min(place.YMax(), other.YMax()) > std::max(place.y, other.y);
@@ -315,25 +333,32 @@ TEST_P(TextInEveryLanguageTest, TheHoldHintsOfEveryScreenTheCatSeesCoverNoOtherH
         }
         runner.StepSeconds(2.0, kFrame); // the hints go
     };
+    const auto checkBothShapes = [&](const char* where) {
+        for (const Engine::ScreenSize screen : {Engine::ScreenSize{1920, 1080}, Engine::ScreenSize{1080, 1920}}) {
+            world.SetScreen(screen);
+            Step();
+            checkWhatShows(std::string(where) + (screen.width > screen.height ? ", on its side" : ", upright"));
+        }
+    };
 
     loader->LoadLevel(loader->GameLevelDatas().front(), {3, 1.0f, 60.0f});
     Step();
-    checkWhatShows("the play");
+    checkBothShapes("the play");
     gameplay->pausePopUp->Init();
     Step();
-    checkWhatShows("its pause");
+    checkBothShapes("its pause");
     gameplay->pausePopUp->Close();
     guard->AskToQuit();
     Step();
-    checkWhatShows("the close confirmation");
+    checkBothShapes("the close confirmation");
     guard->confirmation->Close();
     world.FindComponent<UI::Menu::MenuManager>()->OpenFinishScreen(7);
     Step();
     ASSERT_TRUE(finish->IsOfferOpen());
-    checkWhatShows("the finish, with the offer");
+    checkBothShapes("the finish, with the offer");
     finish->DeclineOffer();
     Step();
-    checkWhatShows("the finish, done");
+    checkBothShapes("the finish, done");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextInEveryLanguageTest, ::testing::ValuesIn(Languages()),

@@ -140,7 +140,7 @@ TEST(RoadTest, TheRealGamePlaysFromStartUpThroughACatchAndAPauseToTheFinishAndKe
         const auto choice = LoadScreenshot(shots / "level-choice.png");
         const auto settings = LoadScreenshot(shots / "level-settings.png");
         ASSERT_TRUE(choice && settings);
-        const Colour panel = MeanColour(*settings, 700, 1006, 10); // between a caption and its value
+        const Colour panel = MeanColour(*settings, 700, 936, 10); // between a caption and its value
         EXPECT_GT(panel.r, 200);
         EXPECT_GT(panel.g, 200);
         EXPECT_GT(panel.b, 180);

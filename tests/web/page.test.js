@@ -5,12 +5,13 @@
 "use strict";
 
 const assert = require("assert/strict");
+const crypto = require("crypto");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const {after, before, describe, it} = require("node:test");
 const {serve} = require("./static-server");
-const {SITE, launchBrowser, waitUntil} = require("./game-page");
+const {REPO, SITE, launchBrowser, waitUntil} = require("./game-page");
 const {decodePng} = require("./png");
 
 async function openPage(browser, url, viewport = {width: 600, height: 960}) {
@@ -54,7 +55,7 @@ describe("the page as a web app", () => {
     }
   });
 
-  it("offers itself for installing: a manifest with the game's icons (one maskable), screenshots, full screen, upright", async () => {
+  it("offers itself for installing: a manifest with the game's icons (one maskable), screenshots, full screen, either way up", async () => {
     const site = await serve(SITE);
     try {
       const {context, page} = await openPage(browser, site.url);
@@ -63,7 +64,7 @@ describe("the page as a web app", () => {
         return (await fetch(link.href)).json();
       });
       assert.equal(manifest.display, "fullscreen");
-      assert.equal(manifest.orientation, "portrait");
+      assert.equal(manifest.orientation, "any", "the game follows the device as it turns");
       assert.equal(manifest.id, "pounce");
       assert.ok(manifest.description);
       assert.ok(manifest.icons.some((icon) => icon.purpose === "maskable"), "a maskable icon");
@@ -100,6 +101,38 @@ describe("the page as a web app", () => {
       await waitUntil("full screen", () => page.evaluate(() => !!document.fullscreenElement));
       // (The page hears of it from the browser's fullscreenchange, a frame or so later.)
       await waitUntil("no button once full screen", async () => !(await page.locator("#fullscreen").isVisible()), 5000);
+      await context.close();
+    } finally {
+      await site.close();
+    }
+  });
+
+  it("gives the game every sound byte for byte as the game has it, however they were packed for the way", async () => {
+    const site = await serve(SITE);
+    try {
+      const {context, page} = await openPage(browser, site.url);
+      const folder = path.join(REPO, "assets/sounds");
+      const names = fs.readdirSync(folder).filter((name) => name.endsWith(".wav")).sort();
+      // A share's files are written all at once, after the first frame.
+      await waitUntil("the sounds in the game's files", () => page.evaluate((count) => {
+        try {
+          return Module.FS.readdir("/assets/sounds").filter((name) => name.endsWith(".wav")).length === count;
+        } catch {
+          return false;
+        }
+      }, names.length));
+      const inPage = await page.evaluate(async (names) => {
+        const hex = (digest) => Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, "0")).join("");
+        const hashes = {};
+        for (const name of names) {
+          hashes[name] = hex(await crypto.subtle.digest("SHA-256", Module.FS.readFile("/assets/sounds/" + name)));
+        }
+        return hashes;
+      }, names);
+      for (const name of names) {
+        const file = fs.readFileSync(path.join(folder, name));
+        assert.equal(inPage[name], crypto.createHash("sha256").update(file).digest("hex"), name);
+      }
       await context.close();
     } finally {
       await site.close();

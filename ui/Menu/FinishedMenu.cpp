@@ -25,6 +25,7 @@ void FinishedMenu::Open() {
 void FinishedMenu::Init(int coinsEarnedCount) {
     coinsEarned = coinsEarnedCount;
     GetWorld().Audio().Play(finishJingle);
+    ShowPicture();
     CheckReadyX2Reward();
     if (earnedCoinsText) {
         earnedCoinsText->text = std::to_string(coinsEarned);
@@ -44,7 +45,16 @@ std::optional<Mechanics::History::PlayRecord> FinishedMenu::ThePlay() const {
     }
     Mechanics::History::PlayRecord play = levelLoadManager->levelManager->Record();
     play.coins = coinsEarned;
+    if (pawPrints) {
+        play.prints = pawPrints->Trail().Prints();
+    }
     return play;
+}
+
+void FinishedMenu::ShowPicture() const {
+    if (const auto play = ThePlay(); play && playPicture) {
+        playPicture->Show(*play);
+    }
 }
 
 void FinishedMenu::CheckReadyX2Reward() {

@@ -3,6 +3,7 @@
 #include "ads/UI/WatchRewardAdButton.h"
 #include "economy/History/PlayRecord.h"
 #include "gameplay/Level/GameLevelLoadManager.h"
+#include "gameplay/Level/PawPrintRecorder.h"
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "ui/CoinsFlyUIAnimation.h"
 #include "ui/Menu/Menu.h"
+#include "ui/PlayPicture.h"
 
 #include <optional>
 
@@ -53,6 +55,9 @@ public:
     float delayShowX2Reward = 120.0f;
     /// Heard as the screen opens after a play; none: quiet.
     Engine::AudioClipAsset finishJingle;
+    /// Where the play's paws came down, and the picture that shows them.
+    Engine::Ref<Mechanics::GamePlay::Level::PawPrintRecorder> pawPrints;
+    Engine::Ref<PlayPicture> playPicture;
 
     void Open() override;
     /// Hides the ways out and drops the handlers that a finish attached.
@@ -79,9 +84,11 @@ protected:
     void OnDestroyed() override;
 
 private:
-    /// The play that just ended, as the owner's history keeps it; none when
-    /// no level play opened this screen.
+    /// The play that just ended, as the owner's history keeps it (with its
+    /// paw prints); none when no level play opened this screen.
     std::optional<Mechanics::History::PlayRecord> ThePlay() const;
+    /// The play that just ended onto the screen as its picture.
+    void ShowPicture() const;
     void CheckReadyX2Reward();
     void X2ButtonAnimation();
     void FinishActionPressed();

@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "ui/LocalizedLabel.h"
 #include "ui/Menu/Menu.h"
+#include "ui/PopUps/PlayPicturePopUp.h"
 
 #include <string>
 #include <vector>
@@ -24,9 +25,11 @@ namespace Game::UI::Menu {
 /// time played, the catches and the coins; above them a bar chart of the
 /// catches of every play in the same order (newest where a reader starts),
 /// the bars spread over the plays there are, each labelled with its
-/// catches, a play without any a stub, the best play (the most catches,
+/// catches (or every few, where they are too many to read), a play without
+/// any a stub, the best play (the most catches,
 /// the earliest of equals) marked on its bar and its row. Built afresh from
-/// the preferences on every opening.
+/// the preferences on every opening. Its pictures button shows the plays'
+/// pictures (PlayPicturePopUp), for the owner to keep or share.
 class HistoryMenu : public Menu {
 public:
     /// One line of the list.
@@ -62,9 +65,17 @@ public:
     /// The widest a bar gets, as a share of the chart's width, however few
     /// the plays are.
     float widestBar = 0.11f;
+    /// The most catches labels the chart holds side by side at its
+    /// narrowest, each readable: with more plays than that, one bar of
+    /// every few is labelled, its label as wide as the bars it stands for,
+    /// so that none shrinks or covers another (the list below has every
+    /// play's catches).
+    std::size_t mostLabels = 30;
     /// Shown while there is no play yet.
     Engine::Ref<Engine::GameObject> emptyNote;
     Engine::Ref<Engine::UI::Button> backButton;
+    Engine::Ref<Engine::UI::Button> picturesButton;
+    Engine::Ref<PopUps::PlayPicturePopUp> picturePopUp;
 
     void Open() override;
     void Close() override;
@@ -75,6 +86,7 @@ public:
 private:
     void Show(const std::vector<Mechanics::History::PlayRecord>& plays);
     void BackClicked();
+    void PicturesClicked();
 };
 
 } // namespace Game::UI::Menu

@@ -27,6 +27,7 @@ std::string PlayTime(float seconds) {
 std::string LevelSettingsValueLabel::TextFor(float sliderValue) const {
     switch (shows) {
     case Shows::TargetCount:
+    case Shows::VolumeStep:
         return std::to_string(static_cast<int>(sliderValue));
     case Shows::Speed:
         if (const float* speed = values ? StepValue(values->speedValues, sliderValue) : nullptr) {

@@ -9,6 +9,27 @@ mergeInto(LibraryManager.library, {
     return window.innerHeight;
   },
 
+  // How far the notches and the system's bars reach in (index.html's
+  // #safe-area is padded by env(safe-area-inset-*)); read afresh after
+  // every resize or turn, kept in between.
+  pounce_safe_area_inset__deps: ["$pounceSafeArea"],
+  pounce_safe_area_inset: function (side) {
+    return pounceSafeArea()[side];
+  },
+  $pounceSafeArea: function () {
+    if (!pounceSafeArea.insets) {
+      const read = () => {
+        const probe = document.getElementById("safe-area");
+        const style = probe ? getComputedStyle(probe) : null;
+        const px = (value) => (style ? parseFloat(style[value]) || 0 : 0);
+        pounceSafeArea.insets = [px("paddingLeft"), px("paddingRight"), px("paddingTop"), px("paddingBottom")];
+      };
+      read();
+      window.addEventListener("resize", read);
+    }
+    return pounceSafeArea.insets;
+  },
+
   // The page hides what a paw could hit during a play (index.html's styles).
   pounce_mark_playing: function (playing) {
     document.body.classList.toggle("playing", playing !== 0);

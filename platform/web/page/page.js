@@ -44,15 +44,37 @@ function download(file, count) {
   });
 }
 
+// A sound's 16-bit samples back from what pack_assets.py packed in their
+// place (`samples`, changed in place): each sample's residual from the
+// prediction 2 x the last sample - the one before, low bytes first, then
+// high bytes.
+function restoreSamples(samples) {
+  const count = samples.length >> 1;
+  const planes = samples.slice(0, count * 2);
+  const out = new DataView(samples.buffer, samples.byteOffset, count * 2);
+  let last = 0;
+  let before = 0;
+  for (let i = 0; i < count; ++i) {
+    const sample = ((planes[i] | (planes[count + i] << 8)) + 2 * last - before) << 16 >> 16;
+    out.setInt16(2 * i, sample, true);
+    before = last;
+    last = sample;
+  }
+}
+
 // A share's files written where the game reads them (/assets/...), the
 // folders made first.
 function writeShare(share, body) {
   const bytes = new Uint8Array(body);
-  for (const [file, start, end] of share.files) {
+  for (const [file, start, end, samplesStart, samplesEnd] of share.files) {
+    const contents = bytes.subarray(start, end);
+    if (samplesStart !== undefined) {
+      restoreSamples(contents.subarray(samplesStart, samplesEnd));
+    }
     const path = "/assets/" + file;
     const folder = path.slice(0, path.lastIndexOf("/"));
     Module.FS.mkdirTree(folder);
-    Module.FS.writeFile(path, bytes.subarray(start, end), {canOwn: true});
+    Module.FS.writeFile(path, contents, {canOwn: true});
   }
 }
 

@@ -110,6 +110,25 @@ TEST_F(PendingPlayTest, APlayLeftUnfinishedIsCreditedAtTheNextStartOnce) {
               1);
 }
 
+// The record a catch keeps stays a line without the play's paw prints: the
+// play lands in the history with no picture, and the pictures of the plays
+// before it stay theirs.
+TEST_F(PendingPlayTest, APlayCreditedAtTheNextStartJoinsTheHistoryWithoutAPictureAndTheOthersKeepTheirs) {
+    DiskStatesStore store;
+    const Services::ProvidedService<Services::PreferencesStore> provided(store);
+    PlayRecord pictured = Play(4);
+    pictured.prints = {{0.0f, 1.0f, 0.0f}, {1.0f, 0.0f, 12.5f}}; // on the code's steps
+    PlayHistory::Add(pictured);
+    PlayRecord underWay = Play(9);
+    underWay.prints = pictured.prints;
+    std::string text;
+    PendingPlay::Keep(underWay, text);
+    Wallet(store, 40.0f);
+
+    PendingPlay::CreditLeftover();
+    EXPECT_EQ(PlayHistory::Load(), (std::vector<PlayRecord>{pictured, Play(9)}));
+}
+
 TEST_F(PendingPlayTest, ACopyThatPlaysWithoutSavingLeavesThePlayToTheCopyWhoseItIs) {
     DiskStatesStore store(Services::MemoryPreferencesStore::Lasting::ForThisRunOnly);
     const Services::ProvidedService<Services::PreferencesStore> provided(store);

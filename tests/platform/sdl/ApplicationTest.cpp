@@ -124,6 +124,20 @@ TEST_F(ApplicationTest, MouseInputReachesTheGameInGamePixels) {
     EXPECT_EQ(recorder->touches[0].position, (Engine::Vector2{50, 300}));
 }
 
+TEST_F(ApplicationTest, AResizedWindowIsTheWorldsScreenFromTheNextFrameOnAndTheShareSheetFollowsIt) {
+    ASSERT_TRUE(app);
+    EXPECT_EQ(world.Screen(), (Engine::ScreenSize{200, 400}));
+    SDL_SetWindowSize(app->GetWindow().Handle(), 500, 250); // turned on its side
+    Push(MouseButton(SDL_MOUSEBUTTONDOWN, 450, 50));
+    app->RunFrame(0.016f);
+    EXPECT_EQ(world.Screen(), (Engine::ScreenSize{500, 250}));
+    ASSERT_EQ(recorder->touches.size(), 1u);
+    EXPECT_EQ(recorder->touches[0].position, (Engine::Vector2{450, 200})) << "beyond the old screen's edge";
+    const Engine::Rect sheet = app->ShareSheet().Panel();
+    EXPECT_FLOAT_EQ(sheet.x + sheet.width * 0.5f, 250.0f) << "the share sheet in the middle of the new screen";
+    EXPECT_LE(sheet.XMax(), 500.0f);
+}
+
 TEST_F(ApplicationTest, RunRunsFramesUntilAQuitIsAsked) {
     ASSERT_TRUE(app);
     recorder->afterFrame = [this] {

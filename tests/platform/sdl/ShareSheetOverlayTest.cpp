@@ -14,8 +14,10 @@ class RecordingLinks final : public Engine::Sdl::LinkActions {
 public:
     void CopyToClipboard(const std::string& text) override { copied.push_back(text); }
     void OpenUrl(const std::string& url) override { opened.push_back(url); }
+    void OpenFile(const std::filesystem::path& file) override { openedFiles.push_back(file); }
     std::vector<std::string> copied;
     std::vector<std::string> opened;
+    std::vector<std::filesystem::path> openedFiles;
 };
 
 Vector2 Centre(Engine::Rect rect) {
@@ -45,6 +47,23 @@ TEST_F(ShareSheetOverlayTest, CopyLinkAndOpenActOnTheLinkAndClose) {
     Tap(Centre(sheet.OpenButton()));
     EXPECT_EQ(links.opened, (std::vector<std::string>{"https://example.com/other"}));
     EXPECT_FALSE(sheet.IsOpen());
+}
+
+TEST_F(ShareSheetOverlayTest, AFileIsCopiedAsItsPlaceAndOpenedAsAFileNeverAsALink) {
+    const std::filesystem::path picture = "/home/cat/Pictures/pounce-2026-12-24-1015-mouse.png";
+    sheet.ShowFile("", picture);
+    Tap(Centre(sheet.OpenButton()));
+    EXPECT_EQ(links.openedFiles, std::vector<std::filesystem::path>{picture});
+    EXPECT_TRUE(links.opened.empty());
+
+    sheet.ShowFile("", picture);
+    Tap(Centre(sheet.CopyButton()));
+    EXPECT_EQ(links.copied, std::vector<std::string>{picture.string()});
+
+    sheet.Show("", "https://example.com/pounce"); // a link again after a file
+    Tap(Centre(sheet.OpenButton()));
+    EXPECT_EQ(links.opened, std::vector<std::string>{"https://example.com/pounce"});
+    EXPECT_EQ(links.openedFiles.size(), 1u);
 }
 
 TEST_F(ShareSheetOverlayTest, ATapOutsideThePanelClosesItWithoutActing) {

@@ -1,6 +1,7 @@
 #include "platform/sdl/UiLayer.h"
 
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/ScrollRect.h"
 #include "tests/platform/sdl/WindowFixture.h"
 #include "tests/support/UiBuilder.h"
 
@@ -173,6 +174,20 @@ TEST_F(UiLayerTest, WhatIsBelowShowsThroughThePicturesTransparentPartsOnly) {
     EXPECT_EQ(PixelAt(*frame, 90, Row(25)), kBlue);
     EXPECT_EQ(PixelAt(*frame, 110, Row(25)), kBlue);
     EXPECT_EQ(PixelAt(*frame, 190, Row(25)), kRed) << "the plain rectangle beneath";
+}
+
+TEST_F(UiLayerTest, AScrollViewShowsItsContentOnlyInsideItselfAndWhatFollowsIsDrawnWhole) {
+    Engine::GameObject& canvas = Canvas();
+    Engine::GameObject& view = build.Element("View", canvas, {0, 100, 200, 100});
+    view.AddComponent<Engine::UI::ScrollRect>();
+    Plain(view, {0, -50, 200, 200}, Color(1.0f, 0.0f, 0.0f)); // from 50 to 250: half beyond the view
+    Plain(canvas, {0, 300, 200, 50}, Color(0.0f, 0.0f, 1.0f));
+    const auto frame = DrawFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(PixelAt(*frame, 100, Row(150)), kRed);
+    EXPECT_EQ(PixelAt(*frame, 100, Row(75)), kBlack) << "below the view";
+    EXPECT_EQ(PixelAt(*frame, 100, Row(225)), kBlack) << "above it";
+    EXPECT_EQ(PixelAt(*frame, 100, Row(325)), kBlue) << "the clip ends with the view";
 }
 
 TEST_F(UiLayerTest, APressedButtonShowsItsPressedTint) {
