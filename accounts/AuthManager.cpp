@@ -7,11 +7,10 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadCallback.h"
+#include "platform/engine/StringFormat.h"
 #include "platform/services/Platform.h"
 #include "platform/services/ProvidedClient.h"
 
-#include <cmath>
-#include <limits>
 #include <locale>
 #include <sstream>
 
@@ -28,8 +27,9 @@ constexpr const char* kUsers = "users";
 constexpr const char* kCurrency = "currency";
 
 /// The cloud balance as a float, as the game reads it: a number, or a text
-/// that is one; none reads 0. Anything else, and a number no float can
-/// hold, gives nothing.
+/// that is one; none reads 0. Anything else, and a number the wallet cannot
+/// hold exactly (said when it would have replaced the local balance), gives
+/// nothing.
 std::optional<float> CloudBalance(const nlohmann::json& value) {
     double number = 0.0;
     if (value.is_null()) {
@@ -46,10 +46,12 @@ std::optional<float> CloudBalance(const nlohmann::json& value) {
     } else {
         return std::nullopt;
     }
-    if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max()) {
-        return std::nullopt;
+    const std::optional<float> held = CurrencyWallet::HeldExactly(number);
+    if (!held && number > 0.0) {
+        Engine::Log::Error(
+            Engine::Format("The cloud's balance %.17g cannot be held exactly: the local balance stays", number));
     }
-    return static_cast<float>(number);
+    return held;
 }
 
 } // namespace
@@ -98,6 +100,7 @@ Engine::Routine AuthManager::InitFbDatabase() {
         co_return;
     }
     _dbReference = std::move(root);
+    UploadCoinsOfAnEarlierRun();
 }
 
 void AuthManager::InitializeFirebase() {
@@ -108,6 +111,7 @@ void AuthManager::InitializeFirebase() {
     // The service may call from any thread; User is only touched here.
     _stateChangedHandler = auth->AddStateChangedHandler(Engine::OnMainThread<&AuthManager::Auth_StateChanged>(*this));
     Auth_StateChanged();
+    SignedOutIfTheSessionIsGone(); // the kept session was damaged, or is missing
     CheckAppleCredentialStatus();
 }
 
@@ -116,17 +120,42 @@ void AuthManager::Auth_StateChanged() {
         return;
     }
     if (Services::CloudUserRef current = auth->CurrentUser(); current != User) {
+        const bool ended = User && !current;
         User = std::move(current);
+        if (ended) {
+            SignedOutIfTheSessionIsGone(); // the service ended it (a refresh token it no longer takes)
+        }
     }
+}
+
+void AuthManager::SignedOutIfTheSessionIsGone() {
+    // The game's own sign-outs clear the flag themselves; this is the
+    // session lost under it, which the flag and the screen must not outlive.
+    if (IsSignedIn() && !(auth && auth->CurrentUser())) {
+        Engine::Log::Info("The signed-in flag had no cloud session left behind it: signed out");
+        DataStorage::SetInt(IS_USER_LOGED_IN, 0);
+    }
+}
+
+void AuthManager::UploadCoinsOfAnEarlierRun() {
+    // Once both the database and the wallet are there, whichever comes last.
+    if (_earlierRunChecked || !_dbReference || !_coinWallet) {
+        return;
+    }
+    _earlierRunChecked = true;
+    UploadUnsentCoins();
 }
 
 void AuthManager::OnFirstFrame() {
     appleSignInClient = Game::Scripts::Network::Sign::Apple::MakeAppleSignInClient();
+    // Without a client to poll, its step only answers a key.
+    SetAnimated(appleSignInClient != nullptr);
     _configuration = Game::Accounts::MakeGoogleSignInConfiguration(webClientId);
     if (CurrencyWallet* wallet = CoinWallet()) {
         wallet->OnValueChanged.Subscribe<&AuthManager::CurrencyWalletOnOnValueChanged>(this);
         _coinWallet = wallet;
     }
+    UploadCoinsOfAnEarlierRun();
 }
 
 void AuthManager::OnFrame() {
@@ -177,6 +206,12 @@ CurrencyWallet* AuthManager::CoinWallet() const {
 }
 
 void AuthManager::CurrencyWalletOnOnValueChanged(CurrencyWallet&, float e) {
+    // Marked before the wait, and durably: a quit or a kill within it must
+    // not leave the change behind.
+    const Services::CloudUserRef user = auth ? auth->CurrentUser() : nullptr;
+    if (IsSignedIn() && user && !HoldsUnsentCoinsOf(*user)) {
+        DataStorage::SetString(UNSENT_COINS_OF, user->UserId);
+    }
     StartRoutine(UpdateData(e, kCurrency));
 }
 
@@ -190,9 +225,47 @@ Engine::Routine AuthManager::UpdateData(T data, std::string folderName) {
     if (!_dbReference || !user) {
         co_return;
     }
-    const Services::DatabaseTask write =
-        _dbReference->Child(kUsers).Child(user->UserId).Child(folderName).SetValueAsync(nlohmann::json(data));
+    const Services::DatabaseTask write = Write(user->UserId, folderName, nlohmann::json(data));
     co_await write; // an error of the write is not reported
+}
+
+Services::DatabaseTask AuthManager::Write(const std::string& userId, const std::string& folderName,
+                                          nlohmann::json value) {
+    const Services::DatabaseTask write =
+        _dbReference->Child(kUsers).Child(userId).Child(folderName).SetValueAsync(value);
+    ++_writesInFlight;
+    write.ContinueWith([finished = Engine::OnMainThread<&AuthManager::Write_Finished>(*this),
+                        written = Written{userId, folderName, std::move(value)}](const Services::DatabaseTask& task) {
+        finished(written, task.IsSucceeded());
+    });
+    return write;
+}
+
+void AuthManager::Write_Finished(Written written, bool succeeded) {
+    --_writesInFlight;
+    // The mark goes only once the cloud holds the very balance here, and no
+    // write still on its way can land over it.
+    const CurrencyWallet* wallet = CoinWallet();
+    if (succeeded && written.folderName == kCurrency && _writesInFlight == 0 && wallet &&
+        written.value == nlohmann::json(wallet->CurrencyValue()) &&
+        DataStorage::GetString(UNSENT_COINS_OF) == written.userId) {
+        DataStorage::DeleteKey(UNSENT_COINS_OF);
+    }
+}
+
+bool AuthManager::HoldsUnsentCoinsOf(const Services::CloudUser& user) const {
+    return DataStorage::GetString(UNSENT_COINS_OF) == user.UserId;
+}
+
+bool AuthManager::UploadUnsentCoins() {
+    const Services::CloudUserRef user = auth ? auth->CurrentUser() : nullptr;
+    const CurrencyWallet* wallet = CoinWallet();
+    if (!IsSignedIn() || !_dbReference || !user || !wallet || !HoldsUnsentCoinsOf(*user)) {
+        return false;
+    }
+    Engine::Log::Info("The coins here hold a change the cloud has not had: sent now");
+    Write(user->UserId, kCurrency, nlohmann::json(wallet->CurrencyValue()));
+    return true;
 }
 
 Engine::RoutineHandle AuthManager::RetriveCoins() {
@@ -202,6 +275,9 @@ Engine::RoutineHandle AuthManager::RetriveCoins() {
 Engine::Routine AuthManager::DownloadCoins() {
     if (!_dbReference || !User) {
         co_return;
+    }
+    if (HoldsUnsentCoinsOf(*User) && UploadUnsentCoins()) {
+        co_return; // the cloud's balance misses a change made here: it must not replace it
     }
     const Services::DatabaseReadTask read =
         _dbReference->Child(kUsers).Child(User->UserId).Child(kCurrency).GetValueAsync();
@@ -243,8 +319,10 @@ Engine::Routine AuthManager::RemoveGameUserAccount() {
     }
     const Services::DatabaseTask removal = _dbReference->Child(kUsers).Child(user->UserId).RemoveValueAsync();
     co_await removal;
-    // The flag first: the upload the wallet's change starts then writes nothing.
+    // The flag first: the upload the wallet's change starts then writes
+    // nothing. What the profile missed went with it.
     DataStorage::SetInt(IS_USER_LOGED_IN, 0);
+    DataStorage::DeleteKey(UNSENT_COINS_OF);
     if (CurrencyWallet* wallet = CoinWallet()) {
         wallet->InitValue(0.0f);
     }

@@ -23,10 +23,18 @@
 /// destroys itself.
 ///
 /// It keeps the signed-in flag (the integer under `IS_USER_LOGED_IN` in the
-/// preferences store, 1 meaning signed in), writes every change of the coin
-/// balance to the signed-in user's profile two seconds of game time later,
-/// reads the balance back once after each sign-in (a cloud balance above 0
-/// wins, even over a larger local one), and removes the profile on request.
+/// preferences store, 1 meaning signed in; it goes to 0 when the cloud
+/// session it stands for is gone), writes every change of the coin balance
+/// to the signed-in user's profile two seconds of game time later, reads the
+/// balance back once after each sign-in (a cloud balance above 0 wins, even
+/// over a larger local one), and removes the profile on request.
+///
+/// No coin is lost to that delay: a change not yet in the cloud is marked in
+/// the preferences beside the balance (UNSENT_COINS_OF, the user's id) until
+/// the cloud holds that very balance. A marked balance is sent at quit
+/// (UploadUnsentCoins), else at the next start of that user's session, and a
+/// sign-in of that user sends it instead of reading the cloud's over it.
+///
 /// The Google and Apple sign-ins end in the after-sign-in sequence: the
 /// balance is fetched, then the level-choice screen opens.
 ///
@@ -48,6 +56,9 @@ public:
     std::string webClientId;
     /// The preferences key of the signed-in flag.
     std::string IS_USER_LOGED_IN = "AppleUserId";
+    /// The preferences key that names the user whose cloud balance misses a
+    /// change of the coins here; absent when the cloud holds the balance.
+    static constexpr const char* UNSENT_COINS_OF = "unsentCoinsOf";
 
     /// The authentication service, once the dependency check found the
     /// cloud available; nullptr before and otherwise.
@@ -63,6 +74,12 @@ public:
     /// when it is above 0). The handle reads empty once it has finished,
     /// which it always does quietly.
     Engine::RoutineHandle RetriveCoins();
+
+    /// Sends the balance at once when it holds coins not yet in the cloud of
+    /// the user signed in now; the game quitting calls it, so that a change
+    /// still waiting out its two seconds is not left behind. False when
+    /// there is nothing to send (or nobody to send it for).
+    bool UploadUnsentCoins();
 
     /// Starts RemoveGameUserAccount on the manager.
     void RemoveGameUser();
@@ -103,6 +120,8 @@ private:
     Engine::Routine InitFbDatabase();
     void InitializeFirebase();
     void Auth_StateChanged();
+    void SignedOutIfTheSessionIsGone();
+    void UploadCoinsOfAnEarlierRun();
 
     // The cloud profile.
     bool IsSignedIn() const;
@@ -110,6 +129,15 @@ private:
     void CurrencyWalletOnOnValueChanged(Game::Mechanics::Economics::CurrencyWallet& sender, float e);
     template <class T>
     Engine::Routine UpdateData(T data, std::string folderName);
+    /// What a write put where, for its answer.
+    struct Written {
+        std::string userId;
+        std::string folderName;
+        nlohmann::json value;
+    };
+    Services::DatabaseTask Write(const std::string& userId, const std::string& folderName, nlohmann::json value);
+    void Write_Finished(Written written, bool succeeded);
+    bool HoldsUnsentCoinsOf(const Services::CloudUser& user) const;
     Engine::Routine DownloadCoins();
     Engine::Routine AfterSignIn();
     void EndCloudSession();
@@ -136,6 +164,10 @@ private:
     Engine::Ref<Game::Accounts::IAccountScreens> _menuManager;
 
     std::optional<Services::DependencyStatus> _cloudStatus;
+    /// Writes sent and not answered yet: a balance is known to be the
+    /// cloud's only once no other write can still land after it.
+    int _writesInFlight = 0;
+    bool _earlierRunChecked = false;
     Services::CloudAuth::HandlerId _stateChangedHandler = 0;
     Engine::Ref<Game::Mechanics::Economics::CurrencyWallet> _coinWallet;
 };

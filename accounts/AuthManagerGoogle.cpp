@@ -5,6 +5,7 @@
 #include "economy/DataStorage.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadCallback.h"
+#include "platform/engine/PrintableText.h"
 
 #include <string>
 
@@ -47,7 +48,7 @@ void AuthManager::OnAuthenticationFinished(const Services::GoogleSignInTask& tas
             "\nStatus: " + Services::ToString(task.Status()) + ", " + "\nGoogleSignIn.DefaultInstance : " + instance +
             ", " + "\nFirebaseAuth : " + (auth ? "FirebaseAuth" : "") +
             "\nGoogleSignIn.Configuration : " + Services::ToString(google ? google->Configuration() : nullptr) +
-            "\nException: " + task.GetFault().text + " ");
+            "\nException: " + Engine::InlineText(task.GetFault().text) + " ");
         return;
     }
     if (task.IsCanceled()) {
@@ -55,9 +56,9 @@ void AuthManager::OnAuthenticationFinished(const Services::GoogleSignInTask& tas
     }
     const Services::GoogleSignInUser& user = task.Result();
     Game::Mechanics::DataStorage::SetInt(IS_USER_LOGED_IN, 1);
-    // Fixed log texts: keep them letter for letter.
-    Engine::Log::Info("Welcome: " + user.DisplayName + "!");
-    Engine::Log::Info("Email = " + user.Email);
+    // Fixed log text: keep it letter for letter. The player's name and
+    // e-mail never go to the log, the Google account's id in their place.
+    Engine::Log::Info("Welcome: " + Engine::InlineText(user.UserId) + "!");
     SignInWithGoogleOnFirebase(user.IdToken);
 }
 
@@ -75,7 +76,8 @@ void AuthManager::GoogleCloudSignIn_Finished(const CloudSignInTask& task) {
         if (error && error->code != Services::AuthErrorCode::None) {
             // Fixed log text: keep it letter for letter.
             Engine::Log::Info("\n[AuthManager], [SignInWithGoogleOnFirebase] : Error code = " +
-                              std::to_string(static_cast<int>(error->code)) + " Message = " + error->message);
+                              std::to_string(static_cast<int>(error->code)) +
+                              " Message = " + Engine::InlineText(error->message));
         }
         return;
     }
@@ -87,8 +89,8 @@ void AuthManager::SignOutFromGoogle() {
 }
 
 void AuthManager::OnSignOut() {
-    if (Services::GoogleSignInService* google = ProvidedGoogleSignIn()) {
-        google->DefaultInstance().SignOut();
+    if (Services::GoogleSignInInstance* google = Game::Accounts::GoogleSignInInstanceFor(_configuration)) {
+        google->SignOut();
     }
     // Signed out of Google, the player is signed out of the game: the
     // screen offers the sign-in again, and the cloud session, kept token
@@ -98,7 +100,7 @@ void AuthManager::OnSignOut() {
 }
 
 void AuthManager::OnDisconnect() {
-    if (Services::GoogleSignInService* google = ProvidedGoogleSignIn()) {
-        google->DefaultInstance().Disconnect();
+    if (Services::GoogleSignInInstance* google = Game::Accounts::GoogleSignInInstanceFor(_configuration)) {
+        google->Disconnect();
     }
 }

@@ -2,12 +2,12 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadCallback.h"
+#include "platform/engine/PrintableText.h"
 #include "platform/services/ProvidedClient.h"
 
 #include <string>
 
 using Game::Accounts::GoogleSignInKind;
-using Game::Accounts::ProvidedGoogleSignIn;
 
 void GoogleSignIn::OnEnabled() {
     _configuration = Game::Accounts::MakeGoogleSignInConfiguration(webClientId);
@@ -65,15 +65,15 @@ void GoogleSignIn::SignOutFromGoogle() {
 
 void GoogleSignIn::OnSignOut() {
     AddToInformation("Calling SignOut");
-    if (Services::GoogleSignInService* google = ProvidedGoogleSignIn()) {
-        google->DefaultInstance().SignOut();
+    if (Services::GoogleSignInInstance* google = Game::Accounts::GoogleSignInInstanceFor(_configuration)) {
+        google->SignOut();
     }
 }
 
 void GoogleSignIn::OnDisconnect() {
     AddToInformation("Calling Disconnect");
-    if (Services::GoogleSignInService* google = ProvidedGoogleSignIn()) {
-        google->DefaultInstance().Disconnect();
+    if (Services::GoogleSignInInstance* google = Game::Accounts::GoogleSignInInstanceFor(_configuration)) {
+        google->Disconnect();
     }
 }
 
@@ -81,10 +81,11 @@ void GoogleSignIn::OnAuthenticationFinished(const Services::GoogleSignInTask& ta
     if (task.IsFaulted()) {
         if (const auto& error = task.GetFault().inner) {
             // Fixed log text: keep it letter for letter.
-            Engine::Log::Info(std::string("Got Error: ") + Services::ToString(error->Status) + " " + error->Message);
+            Engine::Log::Info(std::string("Got Error: ") + Services::ToString(error->Status) + " " +
+                              Engine::InlineText(error->Message));
         } else {
             // Fixed log text: keep it letter for letter.
-            Engine::Log::Info("Got Unexpected Exception?!?" + task.GetFault().text);
+            Engine::Log::Info("Got Unexpected Exception?!?" + Engine::InlineText(task.GetFault().text));
         }
         return;
     }
@@ -94,9 +95,10 @@ void GoogleSignIn::OnAuthenticationFinished(const Services::GoogleSignInTask& ta
         return;
     }
     const Services::GoogleSignInUser& user = task.Result();
-    // Fixed log texts: keep them letter for letter.
-    AddToInformation("Welcome: " + user.DisplayName + "!");
-    AddToInformation("Email = " + user.Email);
+    // Fixed log text: keep it letter for letter. The information goes to
+    // the log: the Google account's id stands for the player's name and
+    // e-mail, which never go there.
+    AddToInformation("Welcome: " + Engine::InlineText(user.UserId) + "!");
     SignInWithGoogleOnFirebase(user.IdToken);
     if (infoText) {
         Engine::Log::Info(infoText->text);
@@ -115,12 +117,12 @@ void GoogleSignIn::SignInWithGoogleOnFirebase(const std::string& idToken) {
                 if (error && error->code != Services::AuthErrorCode::None) {
                     // Fixed log text: keep it letter for letter.
                     Engine::Log::Info("\nError code = " + std::to_string(static_cast<int>(error->code)) +
-                                      " Message = " + error->message);
+                                      " Message = " + Engine::InlineText(error->message));
                 }
             } else if (task.IsSucceeded()) {
                 // Fixed log texts: keep them letter for letter.
                 Engine::Log::Info("Sign In Successful.");
-                Engine::Log::Info("Furebase userId: " + ToString(task.Result()));
+                Engine::Log::Info("Furebase userId: " + Engine::InlineText(ToString(task.Result())));
             }
         });
 }

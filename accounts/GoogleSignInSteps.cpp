@@ -19,6 +19,18 @@ std::shared_ptr<Services::GoogleSignInConfiguration> MakeGoogleSignInConfigurati
     return configuration;
 }
 
+Services::GoogleSignInInstance*
+GoogleSignInInstanceFor(const std::shared_ptr<Services::GoogleSignInConfiguration>& configuration) {
+    Services::GoogleSignInService* google = ProvidedGoogleSignIn();
+    if (!google) {
+        return nullptr;
+    }
+    if (!google->HasDefaultInstance() && configuration) {
+        google->SetConfiguration(configuration); // always taken while there is no instance
+    }
+    return &google->DefaultInstance();
+}
+
 std::optional<Services::GoogleSignInTask>
 StartGoogleSignIn(const std::shared_ptr<Services::GoogleSignInConfiguration>& configuration, GoogleSignInKind kind,
                   const std::function<void()>& beforeCall) {

@@ -26,6 +26,13 @@ Services::GoogleSignInService* ProvidedGoogleSignIn();
 /// token asked for.
 std::shared_ptr<Services::GoogleSignInConfiguration> MakeGoogleSignInConfiguration(const std::string& webClientId);
 
+/// The default instance for a sign-out or a disconnect. Made here, when no
+/// sign-in of the run made it yet, with `configuration` (the component's
+/// own record): made with an empty one, it would refuse the component's
+/// sign-in for the rest of the run. Nothing without a service.
+Services::GoogleSignInInstance*
+GoogleSignInInstanceFor(const std::shared_ptr<Services::GoogleSignInConfiguration>& configuration);
+
 /// A Google sign-in of `kind`, as both sign-in components make it: the
 /// service's configuration set to `configuration`, its game sign-in and ID
 /// token flags set for `kind` on the record in place, `beforeCall` (a

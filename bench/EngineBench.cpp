@@ -13,6 +13,7 @@
 //               under valgrind --tool=callgrind --toggle-collect=RunMeasuredFrames.
 #include "app/Desktop/LogFile.h"
 #include "app/Desktop/ScratchFolder.h"
+#include "bench/BenchMain.h"
 #include "bench/FrameAllocations.h"
 #include "bench/HandWrittenPlay.h"
 #include "bench/PlayingGame.h"
@@ -134,13 +135,19 @@ void FrameStepHandWritten(benchmark::State& state) {
 
 // Each game beside its baseline, so that one game set-up serves all three.
 constexpr int kCounts[] = {10, 1000, 10000, 100000};
+// The short form only shows that every benchmark runs: the large fields
+// would spend seconds on setting up alone.
+constexpr int kLargestQuickCount = 1000;
 
 benchmark::internal::Benchmark* FrameStepCases(benchmark::internal::Benchmark* benchmark) {
     return benchmark->ArgNames({"catchables", "log"})->Unit(benchmark::kMicrosecond);
 }
 
-void RegisterFrameSteps() {
+void RegisterFrameSteps(const Bench::Options& options) {
     for (const int count : kCounts) {
+        if (options.quick && count > kLargestQuickCount) {
+            break;
+        }
         FrameStepCases(benchmark::RegisterBenchmark("FrameStepGame", FrameStepGame)->Args({count, kLogOff}));
         FrameStepCases(benchmark::RegisterBenchmark("FrameStepGame", FrameStepGame)->Args({count, kLogAsShipped}));
         benchmark::RegisterBenchmark("FrameStepHandWritten", FrameStepHandWritten)
@@ -203,13 +210,7 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--allocations") == 0) {
         return Bench::CountFrameAllocations();
     }
-    RegisterFrameSteps();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    Bench::RatioReporter reporter(FrameStepRatios());
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    const Bench::Options options = Bench::TakeOptions(argc, argv);
+    RegisterFrameSteps(options);
+    return Bench::RunBenchmarks(argc, argv, options, FrameStepRatios());
 }

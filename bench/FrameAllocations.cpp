@@ -1,9 +1,12 @@
 #include "bench/FrameAllocations.h"
 
+#include "app/Desktop/LogFile.h"
 #include "bench/HandWrittenPlay.h"
 #include "bench/PlayingGame.h"
 #include "platform/engine/RoutineFramePool.h"
+#include "platform/services/JsonFilePreferencesStore.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/TempFolder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,10 +26,9 @@ struct Case {
 };
 
 constexpr Case kCases[] = {
-    {"a paw every 6th frame, 10 catchables", 10, false},
-    {"a paw every 6th frame, 1000 catchables", 1000, false},
-    {"5 held fingers, 10 catchables", 10, true},
-    {"5 held fingers, 1000 catchables", 1000, true},
+    {"a paw every 6th frame, 10 catchables", 10, false}, {"a paw every 6th frame, 1000 catchables", 1000, false},
+    {"5 held fingers, 10 catchables", 10, true},         {"5 held fingers, 1000 catchables", 1000, true},
+    {"5 held fingers, 10000 catchables", 10000, true},
 };
 
 struct Count {
@@ -68,7 +70,13 @@ int CountFrameAllocations() {
     }
     bool within = true;
     for (const Case& scenario : kCases) {
-        PlayingGame game(scenario.catchables);
+        // The log and the preferences as the desktop keeps them: every line
+        // to pounce.log, the play under way to preferences.json at every catch.
+        const Testing::TempFolder folder;
+        Services::JsonFilePreferencesStore preferences(folder / "preferences.json");
+        PlayingGame game(scenario.catchables, &preferences);
+        Game::LogFile log;
+        log.OpenIn(folder.Path());
         const Count counted = CountGame(game, scenario);
         const std::size_t handWritten = CountHandWritten(game, scenario.catchables);
         std::cout << "allocations, " << scenario.name << ": game "

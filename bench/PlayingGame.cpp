@@ -36,8 +36,8 @@ const Game::CatchableKind& KindOfFirstLevel(const Game::LevelCatalogue& catalogu
 
 } // namespace
 
-PlayingGame::PlayingGame(int catchables)
-    : services_(std::string(POUNCE_SOURCE_ASSETS) + "/strings"),
+PlayingGame::PlayingGame(int catchables, Services::PreferencesStore* kept)
+    : providedPreferences_(kept ? *kept : preferences_), services_(std::string(POUNCE_SOURCE_ASSETS) + "/strings"),
       catalogue_(Game::LevelCatalogue::Load(POUNCE_SOURCE_ASSETS)), kind_(KindOfFirstLevel(catalogue_)),
       scene_(catalogue_, {}, Game::SoundCatalogue::Load(POUNCE_SOURCE_ASSETS)) { // the shipped mix: squeaks capped
     Engine::Log::SetConsoleEnabled(false);

@@ -21,13 +21,15 @@ namespace Bench {
 constexpr int kWarmUpFrames = 600;
 
 /// The authored game, headless, past its splash with an endless play of
-/// the first level running: `catchables` on the field at speed 1.
+/// the first level running: `catchables` on the field at speed 1. Its
+/// preferences are `kept` (the desktop's file, whose thread writes the play
+/// under way at every catch), else in memory.
 class PlayingGame {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
     static constexpr int kHeldFingers = 5;
 
-    explicit PlayingGame(int catchables);
+    explicit PlayingGame(int catchables, Services::PreferencesStore* kept = nullptr);
     ~PlayingGame();
     PlayingGame(const PlayingGame&) = delete;
     PlayingGame& operator=(const PlayingGame&) = delete;
@@ -53,7 +55,7 @@ public:
 
 private:
     Services::MemoryPreferencesStore preferences_;
-    Services::ProvidedService<Services::PreferencesStore> providedPreferences_{preferences_};
+    Services::ProvidedService<Services::PreferencesStore> providedPreferences_;
     Engine::Headless::HeadlessServices services_;
     Game::LevelCatalogue catalogue_;
     Game::CatchableKind kind_;

@@ -2,6 +2,7 @@
 // objects. Filling is linear when the time per object stays the same as
 // the pool grows (benchmark's "per object" counter; compare the rows of
 // one run, since absolute times depend on the machine).
+#include "bench/BenchMain.h"
 #include "gameplay/Pools/Pool.h"
 #include "gameplay/Pools/PoolObject.h"
 #include "platform/engine/GameObject.h"
@@ -39,4 +40,7 @@ void FillAPool(benchmark::State& state) {
 
 BENCHMARK(FillAPool)->Arg(100)->Arg(300)->Arg(Pool::kLargestCapacity)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    const Bench::Options options = Bench::TakeOptions(argc, argv);
+    return Bench::RunBenchmarks(argc, argv, options);
+}

@@ -1,12 +1,18 @@
 #include "bench/RatioReporter.h"
 
 #include <iostream>
+#include <unistd.h>
 
 namespace Bench {
+
+// Colours only on a terminal: a log keeps the figures plain.
+RatioReporter::RatioReporter(std::vector<Ratio> ratios)
+    : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular), ratios_(std::move(ratios)) {}
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
+        failed_ = failed_ || run.error_occurred;
         const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         // With repetitions the median stands for the benchmark; without, its one run.
         if (run.run_type == Run::RT_Aggregate) {

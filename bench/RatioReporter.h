@@ -9,7 +9,8 @@ namespace Bench {
 
 /// The console report, followed by chosen ratios between its runs (a
 /// benchmark's time over its baseline's, both from this run; the medians
-/// when the benchmarks were repeated).
+/// when the benchmarks were repeated); notes any run that could not be
+/// measured.
 class RatioReporter final : public benchmark::ConsoleReporter {
 public:
     struct Ratio {
@@ -22,15 +23,18 @@ public:
         double baselineItems = 1.0;
     };
 
-    explicit RatioReporter(std::vector<Ratio> ratios) : ratios_(std::move(ratios)) {}
+    explicit RatioReporter(std::vector<Ratio> ratios);
 
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
+    /// A run stopped with an error (SkipWithError).
+    bool Failed() const { return failed_; }
 
 private:
     std::vector<Ratio> ratios_;
     std::map<std::string, double> seconds_; // by benchmark name
     std::map<std::string, double> medians_;
+    bool failed_ = false;
 };
 
 } // namespace Bench

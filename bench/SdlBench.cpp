@@ -8,18 +8,21 @@
 //   opaque:  a background with one see-through pixel (so it is blended),
 //            against the opaque one (copied);
 //   ui:      a screen of the UI layer (a ground, six picture tiles, eight
-//            labels), against the background alone;
+//            labels), against the background alone; the same screen with
+//            every label's text as long as a string table lets it be,
+//            against its own short texts;
 //   gameplay: a frame of play drawn by the backend from the scene (the
 //            mouse level's background, ten turning mice, the gameplay bar:
 //            shade, pause button, time bar, time and points), the game's
 //            own baked pictures, against raw SDL calls drawing the same
 //            textures at the same places, frame for frame in turn.
-#include "bench/RatioReporter.h"
+#include "bench/BenchMain.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/World.h"
+#include "platform/sdl/Application.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/Picture.h"
@@ -95,7 +98,9 @@ struct Stage {
         WritePicture(assets / "see-through.png", kGame.width, kGame.height, false, true);
         WritePicture(assets / "tile.png", 480, 360, false);
         fonts = std::make_unique<FontLibrary>(assets);
-        text = std::make_unique<TextRenderer>(window->Renderer(), *fonts);
+        // The game window's text cache, so that its bounds are the game's.
+        text = std::make_unique<TextRenderer>(window->Renderer(), *fonts, TextRenderer::kCacheEntries,
+                                              Application::kTextCacheBytes);
         loader = std::make_unique<PictureLoader>(assets, std::filesystem::path());
         pictures = std::make_unique<TextureCache>(window->Renderer(), *loader, false);
         painter = std::make_unique<Painter>(*window, *text);
@@ -137,9 +142,18 @@ Engine::SpriteAsset Sprite(const char* path, int width, int height, float pixels
 
 // A world like a level's: a camera 10 units tall, the background filling
 // the screen, and `count` sprites turning at their own speeds.
+/// `text` again and again, up to `bytes` (0: `text` as it is).
+std::string Repeated(const std::string& text, std::size_t bytes) {
+    std::string repeated = text;
+    while (repeated.size() + text.size() + 1 <= bytes) {
+        repeated += " " + text;
+    }
+    return repeated;
+}
+
 // A UI screen like the level choice: a ground, two columns of picture
-// tiles, a label under each and a title.
-void AddScreen(Engine::World& world) {
+// tiles, a label under each and a title; each text up to `textBytes`.
+void AddScreen(Engine::World& world, std::size_t textBytes) {
     Engine::GameObject& canvas = world.CreateObject("Canvas");
     canvas.AddComponent<Engine::UI::Canvas>();
     auto element = [&world, &canvas](Engine::Rect rect) -> Engine::GameObject& {
@@ -151,20 +165,22 @@ void AddScreen(Engine::World& world) {
         return object;
     };
     element({0, 0, 1080, 1920}).AddComponent<Engine::UI::Image>().color = Engine::UI::Color::FromRgb(0x243B55);
-    element({40, 1750, 1000, 150}).AddComponent<Engine::UI::Text>().text = "Choose a level";
+    element({40, 1750, 1000, 150}).AddComponent<Engine::UI::Text>().text = Repeated("Choose a level", textBytes);
     auto tile = std::make_shared<Engine::Sprite>();
     tile->path = "tile.png";
     for (int i = 0; i < 6; ++i) {
         const float x = 40.0f + 520.0f * static_cast<float>(i % 2);
         const float y = 1300.0f - 470.0f * static_cast<float>(i / 2);
         element({x, y, 480, 360}).AddComponent<Engine::UI::Image>().sprite = tile;
-        element({x, y - 76, 480, 76}).AddComponent<Engine::UI::Text>().text = "Level " + std::to_string(i + 1);
+        element({x, y - 76, 480, 76}).AddComponent<Engine::UI::Text>().text =
+            Repeated("Level " + std::to_string(i + 1), textBytes);
     }
-    element({40, 60, 1000, 80}).AddComponent<Engine::UI::Text>().text = "Privacy policy";
+    element({40, 60, 1000, 80}).AddComponent<Engine::UI::Text>().text = Repeated("Privacy policy", textBytes);
 }
 
+/// `screenTextBytes`: no UI screen when below 0.
 void RunFrames(benchmark::State& state, int count, const char* backgroundPicture = "background.png",
-               bool withScreen = false) {
+               int screenTextBytes = -1) {
     Stage& stage = TheStage();
     Engine::World world(kGame);
     world.SetDrawer(stage.drawer.get());
@@ -174,8 +190,8 @@ void RunFrames(benchmark::State& state, int count, const char* backgroundPicture
     auto& background = world.CreateObject("Background").AddComponent<Engine::SpriteRenderer>();
     background.sprite = Sprite(backgroundPicture, kGame.width, kGame.height);
     background.sortingOrder = -100;
-    if (withScreen) {
-        AddScreen(world);
+    if (screenTextBytes >= 0) {
+        AddScreen(world, static_cast<std::size_t>(screenTextBytes));
     }
     std::vector<Engine::Transform*> turning;
     const Engine::SpriteAsset target = Sprite("sprite.png", 128, 128);
@@ -208,7 +224,12 @@ void BackgroundBlended(benchmark::State& state) {
     RunFrames(state, 0, "see-through.png");
 }
 void UiScreen(benchmark::State& state) {
-    RunFrames(state, 0, "background.png", true);
+    RunFrames(state, 0, "background.png", 0);
+}
+// Texts whose pictures together pass the text cache's bounds: each frame
+// once set every label again.
+void UiScreenWithTextsAtTheCap(benchmark::State& state) {
+    RunFrames(state, 0, "background.png", static_cast<int>(TextRenderer::kMostBytes));
 }
 
 TextStyle LabelStyle() {
@@ -479,26 +500,28 @@ BENCHMARK(BackgroundOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(FiftyRotatedSprites)->Unit(benchmark::kMillisecond);
 BENCHMARK(BackgroundBlended)->Unit(benchmark::kMillisecond);
 BENCHMARK(UiScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(UiScreenWithTextsAtTheCap)->Unit(benchmark::kMillisecond);
 BENCHMARK(TextCached)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TextUncached)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LayOutALongLabel)->Arg(600)->Arg(4000)->Unit(benchmark::kMillisecond);
-BENCHMARK(FitALongLabelInABox)->Arg(600)->Unit(benchmark::kMillisecond);
-BENCHMARK(GameplayFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(FitALongLabelInABox)->Arg(600)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    Bench::RatioReporter reporter({
-        {"50 rotated sprites + background / background alone", "FiftyRotatedSprites", "BackgroundOnly"},
-        {"text set afresh / text from the cache", "TextUncached", "TextCached"},
-        {"background with one see-through pixel (blended) / opaque (copied)", "BackgroundBlended", "BackgroundOnly"},
-        {"a UI screen over the background / background alone", "UiScreen", "BackgroundOnly"},
-    });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    const Bench::Options options = Bench::TakeOptions(argc, argv);
+    benchmark::RegisterBenchmark("GameplayFrame", GameplayFrame)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(options.quick ? 10 : 300);
+    return Bench::RunBenchmarks(
+        argc, argv, options,
+        {
+            {"50 rotated sprites + background / background alone", "FiftyRotatedSprites", "BackgroundOnly"},
+            {"text set afresh / text from the cache", "TextUncached", "TextCached"},
+            {"background with one see-through pixel (blended) / opaque (copied)", "BackgroundBlended",
+             "BackgroundOnly"},
+            {"a UI screen over the background / background alone", "UiScreen", "BackgroundOnly"},
+            {"the UI screen, every text at the cap / its own texts", "UiScreenWithTextsAtTheCap", "UiScreen"},
+        });
 }

@@ -67,6 +67,29 @@ void DataStorage::Save() {
     }
 }
 
+void DataStorage::SetStringSoon(const std::string& key, const std::string& value) {
+    if (auto* store = Store()) {
+        store->SetStringSoon(key, value);
+    }
+}
+
+bool DataStorage::Saves() {
+    auto* store = Store();
+    return store && store->Saves();
+}
+
+DataStorage::Together::Together() : store_(Store()) {
+    if (store_) {
+        store_->BeginGroup();
+    }
+}
+
+DataStorage::Together::~Together() {
+    if (store_) {
+        store_->EndGroup();
+    }
+}
+
 void DataStorage::DeleteAll() {
     if (auto* store = Store()) {
         store->DeleteAll();

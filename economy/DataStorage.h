@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <string>
 
+namespace Services {
+class PreferencesStore;
+}
+
 namespace Game::Mechanics {
 
 /// The game's way to the device's preferences store (Services::Platform):
@@ -25,6 +29,27 @@ public:
     static bool HasKey(const std::string& key);
     static void Save();
     static void DeleteAll();
+
+    /// SetString for a value that changes often (the play under way): the
+    /// caller never waits on the disk; it is kept a moment later.
+    static void SetStringSoon(const std::string& key, const std::string& value);
+    /// False while this copy of the game plays without saving (another copy
+    /// owns the data, or nothing can be kept).
+    static bool Saves();
+
+    /// While one lives, every change reaches the disk in one write with the
+    /// others, as it ends: a crash keeps all of them or none (a play's coins
+    /// and its place in the history).
+    class Together {
+    public:
+        Together();
+        ~Together();
+        Together(const Together&) = delete;
+        Together& operator=(const Together&) = delete;
+
+    private:
+        Services::PreferencesStore* store_;
+    };
 };
 
 } // namespace Game::Mechanics

@@ -4,7 +4,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/StringFormat.h"
 
 namespace Game::Mechanics::GamePlay {
 
@@ -14,6 +13,9 @@ void CatchablesPopulationManager::Init(const Guid::GuidAssetRef& poolToSpawn, in
     _catchableMovementSettings = movementSettings;
     _catchableSettings = settings;
     _poolGuid = poolToSpawn;
+    if (placeManager) {
+        placeManager->OnViewChanged.SubscribeOnce<&CatchablesPopulationManager::PlaceManager_OnViewChanged>(this);
+    }
     for (int i = 0; i < countToSpawn; ++i) {
         Spawn(_poolGuid);
     }
@@ -39,9 +41,9 @@ void CatchablesPopulationManager::Spawn(const Guid::GuidAssetRef& poolToSpawn) {
     if (Engine::Log::IsHeard()) {
         const Engine::Vector3 position = obj->GetTransform().Position();
         // Fixed log text: keep it letter for letter.
-        Engine::Log::Info(Engine::Format("spawned.transform.position = (%.2f, %.2f, %.2f)",
-                                         static_cast<double>(position.x), static_cast<double>(position.y),
-                                         static_cast<double>(position.z)));
+        Engine::Log::Write(Engine::LogLevel::Info, "spawned.transform.position = (%.2f, %.2f, %.2f)",
+                           static_cast<double>(position.x), static_cast<double>(position.y),
+                           static_cast<double>(position.z));
     }
 
     auto* catchable = obj->GetGameObject().GetComponent<CatchableObject>();
@@ -75,6 +77,15 @@ void CatchablesPopulationManager::SpawnedCatchable_OnCatched(CatchableObject&, C
     e.OnCatched.Unsubscribe<&CatchablesPopulationManager::SpawnedCatchable_OnCatched>(this);
     spawnedList.Remove(e);
     Spawn(_poolGuid);
+}
+
+void CatchablesPopulationManager::PlaceManager_OnViewChanged(GamePlaceManager&, const Engine::Rect& before,
+                                                             const Engine::Rect& after) {
+    for (const auto& catchable : spawnedList) {
+        if (MovementSystem* movement = catchable->movement.Get()) {
+            movement->FollowView(before, after);
+        }
+    }
 }
 
 } // namespace Game::Mechanics::GamePlay

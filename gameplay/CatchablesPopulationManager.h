@@ -15,7 +15,8 @@ namespace Game::Mechanics::GamePlay {
 /// Keeps a play's number of catchables on the field: spawns them from the
 /// pool of the play's kind into a random one of the two spawn zones,
 /// replaces each caught one at once (inside the catch, so the count never
-/// drops), and sends them all back to the pool when the play ends.
+/// drops), carries them along when the field's view changes (a turned
+/// screen), and sends them all back to the pool when the play ends.
 ///
 /// A kind without a pool spawns nothing (an error line per attempt).
 class CatchablesPopulationManager final : public Engine::Component {
@@ -41,6 +42,7 @@ public:
 private:
     void Spawn(const Guid::GuidAssetRef& poolToSpawn);
     void SpawnedCatchable_OnCatched(CatchableObject& sender, CatchableObject& e);
+    void PlaceManager_OnViewChanged(GamePlaceManager& sender, const Engine::Rect& before, const Engine::Rect& after);
 
     Guid::GuidAssetRef _poolGuid;
     Engine::Asset<Data::MovementSettings> _catchableMovementSettings;

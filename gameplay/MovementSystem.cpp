@@ -80,6 +80,24 @@ void MovementSystem::StartTargets() {
     State().startTargets = false;
 }
 
+void MovementSystem::FollowView(const Engine::Rect& before, const Engine::Rect& after) {
+    if (!(before.width > 0.0f) || !(before.height > 0.0f)) {
+        return;
+    }
+    const float across = after.width / before.width;
+    const float up = after.height / before.height;
+    const auto carried = [&](Engine::Vector2 point) {
+        return Engine::Vector2{after.x + (point.x - before.x) * across, after.y + (point.y - before.y) * up};
+    };
+    Engine::Transform& transform = GetTransform();
+    const Engine::Vector3 position = transform.Position();
+    const Engine::Vector2 moved = carried(position.XY());
+    transform.SetPosition({moved.x, moved.y, position.z});
+    _currentTarget = carried(_currentTarget);
+    MovementState& state = State();
+    state.steering = {state.steering.x * across, state.steering.y * up, state.steering.z};
+}
+
 void MovementSystem::UpdateTarget() {
     const Engine::Rect zone = MoveZone();
     const float x = Engine::Random::Range(zone.x, zone.x + zone.width);

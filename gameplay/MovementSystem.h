@@ -49,6 +49,11 @@ public:
     /// Starts moving with the play's speed multiplier (at every spawn); the
     /// position and heading are left as they are.
     void Init(const Data::MovementSettings& settings);
+    /// The play field's view changed from `before` to `after` (a turned
+    /// screen): the catchable, its target and its steering direction are
+    /// stretched along, each axis on its own, so it keeps its place in the
+    /// view and runs on as it did. Its heading is left as it is.
+    void FollowView(const Engine::Rect& before, const Engine::Rect& after);
 
     Engine::Vector3 CurrentTarget() const { return {_currentTarget.x, _currentTarget.y, 0.0f}; }
     /// The running routines; each reads empty whenever its routine is not running.

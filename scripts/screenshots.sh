@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots with the demo (docs/screenshots/): every
-# screen in English (the consent form, the test ad and the doubled coins
-# too), and the level choice and the settings pop-up in Japanese and Arabic;
-# then the sign-in screen as a build with a cloud set up shows it (a made-up
-# project: nothing is asked of it before a sign-in). Everything runs
-# offscreen, so no display is needed.
+# screen in English (the consent form, the owner gate, the test ad and the
+# doubled coins too), and the level choice and the settings pop-up in
+# Japanese and Arabic; then the history after three plays of an owner's
+# road (one with no catch), and the sign-in screen as a build with a cloud
+# set up shows it (a made-up project: nothing is asked of it before a
+# sign-in). Everything runs offscreen, so no display is needed.
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/preamble.sh"
@@ -27,6 +28,24 @@ for locale in ja ar; do
     cp "$work/$locale/3-level-choice.png" "$out/level-choice-$locale.png"
     cp "$work/$locale/4-level-settings.png" "$out/level-settings-$locale.png"
 done
+# The history of three plays, each ended by an owner: a hold, then the gate's dots.
+answer() { printf '%s tap "Gate Dot 1"\n%s tap "Gate Dot 2"\n%s tap "Gate Dot 3"\n' "$1" "$2" "$3"; }
+{
+    printf '0.3 tap "Accept Button"\n2.5 tap "Level Tile"\n2.8 tap "Duration Slider" 0.0 0.5\n3.0 tap "Play Button"\n'
+    printf '3.1 paw every 0.4\n33.2 paw stop\n34.0 hold "No Thanks Button" 2.2\n'
+    answer 36.4 36.6 36.8
+    printf '37.5 hold "Play Again Button" 2.2\n' # nobody plays this one
+    answer 39.9 40.1 40.3
+    printf '71.0 hold "Play Again Button" 2.2\n'
+    answer 73.4 73.6 73.8
+    printf '74.0 paw every 0.8\n104.0 paw stop\n105.0 hold "Home Button" 2.2\n'
+    answer 107.4 107.6 107.8
+    printf '111.0 tap "History Button"\n111.5 screenshot history.png\n'
+} > "$work/history.script"
+(cd "$work" && HOME="$work/home" XDG_DATA_HOME="$work/data" \
+    "$root/build/ci/app/pounce" --offscreen --seed 7 --script history.script --screenshots "$work/history" \
+    > history.log 2>&1) || { cat "$work/history.log"; exit 1; }
+convert "$work/history/history.png" -resize 50% "$out/history.png"
 # The sign-in screen, at the demo's half size.
 python3 - "$root/assets/settings.json" "$work/cloud-settings.json" <<'PY'
 import json, sys

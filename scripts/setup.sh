@@ -27,6 +27,7 @@ libbenchmark-dev     # micro-benchmarks (bench/)
 nlohmann-json3-dev   # JSON reading and writing
 libtweeny-dev        # tweening (animations)
 libsdl2-dev          # window, input and rendering (platform/sdl)
+libx11-dev           # Xlib: the game's answer to a lost X display (app/Desktop/LostDisplay)
 libsdl2-image-dev    # loading PNG/JPEG pictures (platform/sdl)
 libsdl2-ttf-dev      # text rendering (platform/sdl)
 libsdl2-mixer-dev    # sound playback (platform/sdl)
@@ -62,6 +63,7 @@ emscripten           # compiles the game and its libraries to WebAssembly
 dpkg-dev             # apt-get source unpacks the libraries' Debian sources
 libstb-dev           # stb_image.h, SDL2_image's picture decoder in the browser
 fonttools            # pyftsubset cuts the Noto faces down to the game's characters
+brotli               # the page's files precompressed (NAME.br) beside the originals
 chromium             # the browser the web test drives (headless)
 "
 

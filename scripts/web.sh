@@ -3,7 +3,8 @@
 #   scripts/web.sh           builds, then serves build/web/site on 127.0.0.1
 #                            and prints its address (Ctrl-C stops the server)
 #   scripts/web.sh --build   builds only
-# PORT picks the port (default 8000, or a free one when 8000 is taken).
+# PORT picks the port (default 8000, or a free one when 8000 is taken or
+# PORT is 0); the server is platform/web/tools/serve_site.py.
 # The first run builds the browser's libraries too (scripts/web-deps.sh,
 # cached afterwards); POUNCE_JOBS caps the compile jobs.
 set -euo pipefail
@@ -20,22 +21,4 @@ if [[ "${1:-}" == --build ]]; then
     exit 0
 fi
 
-exec python3 - "$root/build/web/site" "${PORT:-8000}" <<'PY'
-import functools
-import http.server
-import sys
-
-folder, port = sys.argv[1], int(sys.argv[2])
-handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=folder)
-handler.extensions_map[".wasm"] = "application/wasm"
-handler.extensions_map[".webmanifest"] = "application/manifest+json"
-try:
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
-except OSError:
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-print(f"web.sh: the game is at http://127.0.0.1:{server.server_address[1]}/ (Ctrl-C stops the server)", flush=True)
-try:
-    server.serve_forever()
-except KeyboardInterrupt:
-    pass
-PY
+exec python3 platform/web/tools/serve_site.py "$root/build/web/site" "${PORT:-8000}"

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Adds translated texts to the shipped string tables.
 
-    python3 tools/add_strings.py tools/translations/finish_and_ads.json [assets]
+    python3 tools/add_strings.py [--replace] tools/translations/finish_and_ads.json [assets]
 
 The input maps a locale code to {key: text}. Every assets/strings/<code>.json
-that exists gets the texts of the keys it lacks (its own texts stay), and is
-written again in the English table's layout: the same key order, the same
-blank lines between groups. A table that does not exist yet is left alone
-(and named), so that new keys can wait for their language's table.
+that exists gets the texts of the keys it lacks (its own texts stay, unless
+--replace: then the input's texts replace them, for a text reworded in every
+language), and is written again in the English table's layout: the same key
+order, the same blank lines between groups. A table that does not exist yet
+is left alone (and named), so that new keys can wait for their language's
+table.
 """
 
 import json
@@ -33,10 +35,13 @@ def layout_like_english(english_text, texts):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
+    arguments = sys.argv[1:]
+    replace = bool(arguments) and arguments[0] == "--replace"
+    arguments = arguments[1:] if replace else arguments
+    if len(arguments) not in (1, 2):
         sys.exit(__doc__)
-    additions = json.loads(Path(sys.argv[1]).read_text(encoding="utf-8"))
-    assets = Path(sys.argv[2]) if len(sys.argv) == 3 else Path(__file__).resolve().parent.parent / "assets"
+    additions = json.loads(Path(arguments[0]).read_text(encoding="utf-8"))
+    assets = Path(arguments[1]) if len(arguments) == 2 else Path(__file__).resolve().parent.parent / "assets"
     strings = assets / "strings"
     english_text = (strings / "en.json").read_text(encoding="utf-8")
     english = json.loads(english_text)
@@ -46,7 +51,7 @@ def main():
             print(f"{code}: no table yet, left alone")
             continue
         texts = json.loads(table.read_text(encoding="utf-8"))
-        added = [key for key in new_texts if key not in texts]
+        added = [key for key in new_texts if replace or key not in texts]
         texts.update({key: new_texts[key] for key in added})
         missing = [key for key in english if key not in texts]
         if missing:

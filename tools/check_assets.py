@@ -7,7 +7,8 @@
   name exists, every level's kind of catchable is described, and the numbers make
   sense (ranges low to high, sizes positive, each sound's "length" its real
   duration, every kind of sound mixed at a volume from 0 to 1 with a whole number
-  of voices).
+  of voices, a call and a rustle for every kind of catchable), and what can sound
+  at once during a play stays below full scale.
 - Every SVG parses, has a viewBox and uses only what SDL2_image's rasteriser draws:
   no <text> (it is not drawn), no <use>, clip paths, masks, filters, patterns,
   embedded images or style sheets, and no gradient with bare fractions as its
@@ -38,8 +39,16 @@ BOUNDING_BOX_COORDINATES = {
 SAMPLE_RATE = 44100
 LENGTH_TOLERANCE = 0.001  # seconds
 # The kinds of sound the game mixes, and the interface sounds named in sounds.json.
-SOUND_KINDS = ("squeak", "catch", "button", "coin", "jingle")
+SOUND_KINDS = ("squeak", "catch", "call", "rustle", "button", "coin", "jingle")
 INTERFACE_SOUNDS = ("button", "coin", "jingle")
+# The sounds of each kind of catchable that sounds.json names, by kind of catchable.
+CATCHABLE_SOUND_LISTS = ("calls", "rustles")
+# What can sound at once during a play: every voice of these kinds at its
+# volume, each at the loudest peak of its files. A call needs a long while
+# without a touch and a touch ends it, a catch needs a touch: the two never
+# sound together, so only the louder of them counts.
+PLAY_SOUNDS = (("squeak",), ("catch", "call"), ("rustle",))
+FULL_SCALE = 32767
 
 
 class Checker:
@@ -140,9 +149,9 @@ class Checker:
             self.catchable(where, entry)
         return kinds
 
-    def sounds(self):
-        """Checks sounds.json: the mix of every kind of sound the game plays, and the
-        interface's own sounds."""
+    def sounds(self, kinds):
+        """Checks sounds.json: the mix of every kind of sound the game plays, the
+        interface's own sounds, and a call and a rustle for each kind of catchable."""
         document = self.load_json("sounds.json")
         if not isinstance(document, dict):
             return
@@ -164,6 +173,46 @@ class Checker:
                 self.problem(where + ".voices", "%r is not a whole number of zero or more" % (voices,))
         for name in INTERFACE_SOUNDS:
             self.sound("sounds.json: " + name, document.get(name))
+        for name in CATCHABLE_SOUND_LISTS:
+            by_kind = document.get(name)
+            if not isinstance(by_kind, dict):
+                self.problem("sounds.json", 'needs a "%s" object, one sound per kind of catchable' % name)
+                continue
+            for kind in sorted(kinds or ()):
+                if kind not in by_kind:
+                    self.problem("sounds.json: %s" % name, 'has no sound for "%s"' % kind)
+            for kind, sound in by_kind.items():
+                if kinds is not None and kind not in kinds:
+                    self.problem("sounds.json: %s.%s" % (name, kind), "is no kind of catchable.json")
+                self.sound("sounds.json: %s.%s" % (name, kind), sound)
+        self.play_headroom(mix, document)
+
+    def play_headroom(self, mix, document):
+        """The voices of a play at their volumes and their files' peaks add up to
+        less than full scale."""
+        peaks = {}
+        catchables = self.load_json("catchables.json") or {}
+        for entry in catchables.get("catchables", []) if isinstance(catchables, dict) else []:
+            for sound in entry.get("sounds") or []:
+                peaks.setdefault("squeak", []).append(sound)
+            peaks.setdefault("catch", []).append(entry.get("catchSound"))
+        for name, kind in (("calls", "call"), ("rustles", "rustle")):
+            peaks[kind] = list((document.get(name) or {}).values())
+        total = 0.0
+        shares = []
+        for group in PLAY_SOUNDS:
+            loudest = 0.0
+            for kind in group:
+                entry = mix.get(kind) if isinstance(mix.get(kind), dict) else {}
+                peak = max([wav_peak(os.path.join(self.assets, sound["path"])) for sound in peaks.get(kind, [])
+                            if isinstance(sound, dict) and isinstance(sound.get("path"), str)] or [0.0])
+                share = float(entry.get("volume", 0.0)) * int(entry.get("voices", 0)) * peak
+                loudest = max(loudest, share)
+            shares.append("%s %.2f" % ("/".join(group), loudest))
+            total += loudest
+        if total >= 1.0:
+            self.problem("sounds.json: mix", "what can sound at once during a play reaches %.2f of full scale (%s)"
+                         % (total, ", ".join(shares)))
 
     def picture_size(self, where, picture, pixels):
         """An authored [width, height] in whole pixels that matches the picture's own size."""
@@ -335,6 +384,17 @@ def svg_view_box(full):
         return None  # reported by the file check
 
 
+def wav_peak(full):
+    """The loudest sample of a 16-bit WAV file, as a fraction of full scale (0 when unreadable)."""
+    try:
+        with wave.open(full, "rb") as sound:
+            frames = sound.readframes(sound.getnframes())
+    except (wave.Error, EOFError, OSError):
+        return 0.0
+    samples = struct.unpack("<%dh" % (len(frames) // 2), frames[: len(frames) // 2 * 2])
+    return max((abs(sample) for sample in samples), default=0) / FULL_SCALE
+
+
 def wav_duration(full):
     try:
         with wave.open(full, "rb") as sound:
@@ -358,7 +418,7 @@ def main():
     checker = Checker(assets)
     kinds = checker.catchables()
     checker.levels(kinds)
-    checker.sounds()
+    checker.sounds(kinds)
     checker.files()
     for line in checker.problems:
         print(line)

@@ -68,6 +68,19 @@ BUTTONS = {
     <rect x="115" y="84" width="26" height="94" rx="8" fill="{ink}"/>
     <rect x="158" y="102" width="26" height="76" rx="8" fill="{ink}"/>
     <path d="M64 190 L 192 190" fill="none" stroke="{ink}" stroke-width="10" stroke-linecap="round"/>"""),
+    "pictures": ("#ffd39a", "#f28c28", "#a3520f", """
+    <path d="M128 124 C 146 124 166 144 166 162 C 166 178 152 184 142 180 C 136 178 120 178 114 180
+             C 104 184 90 178 90 162 C 90 144 110 124 128 124 Z" fill="{ink}"/>
+    <ellipse cx="86" cy="118" rx="14" ry="18" transform="rotate(-25 86 118)" fill="{ink}"/>
+    <ellipse cx="112" cy="88" rx="14" ry="19" transform="rotate(-8 112 88)" fill="{ink}"/>
+    <ellipse cx="144" cy="88" rx="14" ry="19" transform="rotate(8 144 88)" fill="{ink}"/>
+    <ellipse cx="170" cy="118" rx="14" ry="18" transform="rotate(25 170 118)" fill="{ink}"/>"""),
+    "save": ("#7be37a", "#2fbf4f", "#177a33", """
+    <path d="M128 66 L 128 140" fill="none" stroke="{ink}" stroke-width="24" stroke-linecap="round"/>
+    <path d="M90 110 L 128 148 L 166 110" fill="none" stroke="{ink}" stroke-width="24" stroke-linecap="round"
+          stroke-linejoin="round"/>
+    <path d="M72 158 L 72 184 L 184 184 L 184 158" fill="none" stroke="{ink}" stroke-width="18"
+          stroke-linecap="round" stroke-linejoin="round"/>"""),
     "back": ("#8fd0ff", "#2b8ef0", "#17589f", """
     <path d="M178 126 L 86 126" fill="none" stroke="{ink}" stroke-width="24" stroke-linecap="round"/>
     <path d="M118 82 L 74 126 L 118 170" fill="none" stroke="{ink}" stroke-width="24" stroke-linecap="round"

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
-"""Synthesises every sound of the game: the squeaks and the catch sound of each kind
-of catchable, the coin clink, the button tap and the finish jingle.
+"""Synthesises every sound of the game: the squeaks, the catch sound, the attention
+call and the rustle of each kind of catchable, the coin clink, the button tap and
+the finish jingle.
 
     python3 tools/make_sounds.py [ASSETS_FOLDER]
 
 Writes 16-bit mono 44.1 kHz WAV files into ASSETS_FOLDER/sounds/ and puts each
 file's real length in seconds beside its path: every catchable's sound list and
-catch sound into ASSETS_FOLDER/catchables.json, the interface sounds into
-ASSETS_FOLDER/sounds.json (the other fields of both, the mix included, are left as
-they are).
+catch sound into ASSETS_FOLDER/catchables.json, the interface sounds and every
+kind's call and rustle into ASSETS_FOLDER/sounds.json (the other fields of both,
+the mix included, are left as they are).
 Standard library only; every random draw comes from a generator with a fixed seed,
 so running it again gives the same bytes.
 
@@ -349,6 +350,83 @@ def lizard_catch(rng):
     return finish(mix((0.0, chirp_train([2600.0, 2900.0, 3200.0], 0.03, rng, 0.02), 1.0), sparkle(0.1, 3320.0)))
 
 
+# --- the calls: a burst of the kind's own sound, heard when the cat has not touched ---
+# --- the screen for a long while; longer and busier than a squeak, never harsh    ---
+
+def mouse_call(rng):
+    pitches = [(3000.0, 3800.0), (3200.0, 4000.0), (3100.0, 4100.0), (3400.0, 4300.0), (3300.0, 4400.0)]
+    return finish(mix(*[(0.11 * n, squeak(0.09, low, high, 30.0 + 2.0 * n), 1.0 - 0.05 * n)
+                        for n, (low, high) in enumerate(pitches)]))
+
+
+def fish_call(rng):
+    starts = [0.0, 0.08, 0.15, 0.27, 0.33, 0.45]
+    return finish(mix(*[(start, bubble(0.08, rng.uniform(450.0, 700.0), rng.uniform(1500.0, 2100.0)), 1.0 - 0.06 * n)
+                        for n, start in enumerate(starts)]))
+
+
+def ladybug_call(rng):
+    return finish(mix((0.0, buzz(0.5, 220.0, rng, 38.0), 0.7), (0.08, chirp(0.06, 2700.0, 3500.0), 0.9),
+                      (0.22, chirp(0.06, 2900.0, 3700.0), 0.9), (0.36, chirp(0.07, 3000.0, 3900.0), 1.0)))
+
+
+def butterfly_call(rng):
+    return finish(mix((0.0, flutter(0.6, 13.0, rng), 0.8), (0.06, chirp(0.07, 3900.0, 4700.0), 0.6),
+                      (0.2, chirp(0.07, 4100.0, 4900.0), 0.6), (0.34, chirp(0.09, 4300.0, 5100.0), 0.65)))
+
+
+def laser_call(rng):
+    return finish(mix(*[(0.12 * n, pew(0.1, 3000.0 - 150.0 * n, 700.0), 1.0 - 0.06 * n) for n in range(5)]))
+
+
+def lizard_call(rng):
+    pitches = [2100.0, 2250.0, 2400.0, 2300.0, 2450.0, 2600.0, 2500.0, 2350.0]
+    return finish(then(chirp_train(pitches, 0.065, rng, 0.026), silence(0.03)))
+
+
+# --- the rustles: soft scratching of one hidden at an edge or keeping still ---------
+
+def scratches(seconds, rate, low, high, rng, length=0.03):
+    """Little claws or leaves: short bursts of filtered noise at about `rate` a
+    second, each a little louder or softer than the last."""
+    tracks = []
+    at = rng.uniform(0.0, 0.5 / rate)
+    while at < seconds - length:
+        burst = envelope(bandpass(noise(length, rng), low, high, 2), 0.002, length * 0.7, 1.5)
+        tracks.append((at, burst, rng.uniform(0.5, 1.0)))
+        at += rng.uniform(0.5, 1.5) / rate
+    return mix((0.0, silence(seconds), 0.0), *tracks)
+
+
+def mouse_rustle(rng):
+    return finish(envelope(scratches(0.6, 14.0, 2500.0, 7000.0, rng, 0.02), 0.05, 0.15))
+
+
+def fish_rustle(rng):
+    swell = [0.5 - 0.5 * math.cos(TAU * 2.5 * i / RATE) for i in range(int(0.7 * RATE))]
+    water = bandpass(noise(0.7, rng), 200.0, 1200.0)
+    ripple = [w * s for w, s in zip(water, swell)]
+    return finish(envelope(mix((0.0, ripple, 1.0), (0.3, bubble(0.06, 500.0, 1100.0), 0.4)), 0.08, 0.2))
+
+
+def ladybug_rustle(rng):
+    return finish(envelope(scratches(0.6, 10.0, 1800.0, 6000.0, rng, 0.04), 0.05, 0.15))
+
+
+def butterfly_rustle(rng):
+    return finish(mix((0.0, flutter(0.6, 9.0, rng), 1.0), (0.0, scratches(0.6, 6.0, 2000.0, 6000.0, rng), 0.3)))
+
+
+def laser_rustle(rng):
+    hum = tone(0.6, lambda t: 120.0, tuple((n, 0.6 / n) for n in range(1, 8)))
+    crackle = scratches(0.6, 18.0, 3000.0, 9000.0, rng, 0.008)
+    return finish(envelope([0.25 * h + c for h, c in zip(hum, crackle)], 0.06, 0.2))
+
+
+def lizard_rustle(rng):
+    return finish(envelope(scratches(0.65, 12.0, 1000.0, 4500.0, rng, 0.035), 0.04, 0.15))
+
+
 # Kind of catchable -> its sounds, in the order they are listed in catchables.json.
 CATCHABLE_SOUNDS = {
     "mouse": [mouse_squeak_1, mouse_squeak_2, mouse_squeak_3],
@@ -366,6 +444,23 @@ CATCH_SOUNDS = {
     "butterfly": butterfly_catch,
     "laser": laser_catch,
     "lizard": lizard_catch,
+}
+# The call and the rustle of each kind of catchable ("calls" and "rustles" in sounds.json).
+CALL_SOUNDS = {
+    "mouse": mouse_call,
+    "fish": fish_call,
+    "ladybug": ladybug_call,
+    "butterfly": butterfly_call,
+    "laser": laser_call,
+    "lizard": lizard_call,
+}
+RUSTLE_SOUNDS = {
+    "mouse": mouse_rustle,
+    "fish": fish_rustle,
+    "ladybug": ladybug_rustle,
+    "butterfly": butterfly_rustle,
+    "laser": laser_rustle,
+    "lizard": lizard_rustle,
 }
 # The interface's sounds, under their names in sounds.json.
 INTERFACE_SOUNDS = {"coin": coin_clink, "button": button_tap, "jingle": finish_jingle}
@@ -420,6 +515,8 @@ def main():
     lists = {kind: [sound(function) for function in functions] for kind, functions in CATCHABLE_SOUNDS.items()}
     interface = {name: sound(function) for name, function in INTERFACE_SOUNDS.items()}
     catches = {kind: sound(function) for kind, function in CATCH_SOUNDS.items()}
+    calls = {kind: sound(function) for kind, function in CALL_SOUNDS.items()}
+    rustles = {kind: sound(function) for kind, function in RUSTLE_SOUNDS.items()}
 
     def update(name, change):
         path = os.path.join(assets, name)
@@ -439,7 +536,7 @@ def main():
                 entry["catchSound"] = catches[entry["kind"]]
 
     update("catchables.json", catchables)
-    update("sounds.json", lambda document: document.update(interface))
+    update("sounds.json", lambda document: document.update(interface, calls=calls, rustles=rustles))
 
 
 if __name__ == "__main__":

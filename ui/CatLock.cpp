@@ -1,5 +1,6 @@
 #include "ui/CatLock.h"
 
+#include "economy/DataStorage.h"
 #include "economy/StoredSwitch.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/HoldToActivate.h"
@@ -13,6 +14,18 @@ bool CatLock::IsOn() {
 void CatLock::Save(bool on) {
     Mechanics::StoredSwitch::Save(CAT_LOCK_STATE_KEY, on);
     OnUpdateCatLockState.Raise(IsOn());
+}
+
+int CatLock::PauseSeconds() {
+    if (!Mechanics::DataStorage::HasKey(PAUSE_SECONDS_KEY)) {
+        return kDefaultPauseSeconds;
+    }
+    const int stored = Mechanics::DataStorage::GetInt(PAUSE_SECONDS_KEY);
+    return stored >= 1 && stored <= kLongestPauseSeconds ? stored : kDefaultPauseSeconds;
+}
+
+void CatLock::SavePauseSeconds(int seconds) {
+    Mechanics::DataStorage::SetInt(PAUSE_SECONDS_KEY, seconds);
 }
 
 void CatLockedControls::OnEnabled() {

@@ -15,17 +15,37 @@ void LocalizedLabel::OnEnabled() {
 
 void LocalizedLabel::SetKey(std::string newKey) {
     key = std::move(newKey);
+    text_.reset();
     if (IsEnabled()) {
         OnEnabled();
+    }
+}
+
+void LocalizedLabel::SetArgument(std::string value) {
+    if (value != argument_) {
+        argument_ = std::move(value);
+        Show();
     }
 }
 
 Engine::Routine LocalizedLabel::ShowText() {
     const Engine::Future<Services::StringTableRef> loaded = table.GetTable(*this);
     co_await loaded;
-    if (loaded.IsSucceeded() && label) {
-        label->text = loaded.Value()->GetLocalizedString(key);
+    if (loaded.IsSucceeded()) {
+        text_ = loaded.Value()->GetLocalizedString(key);
+        Show();
     }
+}
+
+void LocalizedLabel::Show() {
+    if (!label || !text_) {
+        return;
+    }
+    std::string shown = *text_;
+    if (const std::size_t at = shown.find("{0}"); at != std::string::npos) {
+        shown.replace(at, 3, argument_);
+    }
+    label->text = std::move(shown);
 }
 
 } // namespace Game::UI

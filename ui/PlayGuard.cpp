@@ -1,12 +1,27 @@
 #include "ui/PlayGuard.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/World.h"
 #include "ui/CatLock.h"
 
 namespace Game::UI {
 
+PlayGuard* PlayGuard::Current(const Engine::World& world, Engine::Ref<PlayGuard>& found) {
+    if (!found || found->GetGameObject().IsDestroying()) {
+        PlayGuard* guard = world.FindComponent<PlayGuard>();
+        found = guard && !guard->GetGameObject().IsDestroying() ? guard : nullptr;
+    }
+    return found.Get();
+}
+
 bool PlayGuard::Locked() const {
     return levelManager && levelManager->IsLevelRunning() && CatLock::IsOn();
+}
+
+bool PlayGuard::KeysLocked() const {
+    const auto shown = [](const auto& screen) { return screen && screen->GetGameObject().ActiveInHierarchy(); };
+    return CatLock::IsOn() && (Locked() || shown(gameplay) || shown(finish));
 }
 
 void PlayGuard::AskToQuit() {

@@ -1,6 +1,7 @@
 #include "ads/UI/WatchRewardAdButton.h"
 
 #include "ads/GlobalAdsManager.h"
+#include "economy/DataStorage.h"
 #include "economy/Economics/CurrencyManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -120,6 +121,9 @@ Engine::Routine WatchRewardAdButton::GrantRoutine(AdsResultData result) {
         Engine::Log::Error("WatchRewardAdButton: no coin wallet to credit the reward to");
         co_return;
     }
+    // The reward and what its listeners do with it (the finish screen credits
+    // the play) reach the disk in one write: a crash keeps both or neither.
+    const Game::Mechanics::DataStorage::Together together;
     coins->AddValue(granted);
     OnRewardAdComplete.Raise();
 }

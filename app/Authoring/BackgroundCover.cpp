@@ -8,7 +8,7 @@
 
 namespace Game {
 
-void BackgroundCover::OnLateFrame() {
+void BackgroundCover::Cover() {
     const Engine::Camera* camera = GetWorld().MainCamera();
     if (!background || !background->sprite || !camera) {
         return;

@@ -3,6 +3,7 @@
 #include "app/Authoring/AuthoringTools.h"
 #include "economy/Economics/CurrencyManager.h"
 #include "economy/Economics/CurrencyWallet.h"
+#include "economy/History/UnfinishedPlayCredit.h"
 
 namespace Game::Authoring {
 
@@ -15,6 +16,7 @@ CurrencyManager& AuthorEconomy(Engine::World& world) {
     coins.currencyTag = CurrencyTag::Coin;
     auto& manager = managerObject.AddComponent<CurrencyManager>();
     manager.currencyWallets = {coins};
+    managerObject.AddComponent<Mechanics::History::UnfinishedPlayCredit>();
     return manager;
 }
 

@@ -21,7 +21,7 @@ void GameScene::Build(Engine::World& world) const {
     Authoring::AuthorEconomy(world);
     const Ads::GlobalAdsManager& ads = Authoring::AuthorAds(world, settings_.ads);
     AuthManager& authManager = Authoring::AuthorAccounts(world, settings_.cloud);
-    const Authoring::GameplayObjects gameplay = Authoring::AuthorGameplay(world, catalogue_);
+    const Authoring::GameplayObjects gameplay = Authoring::AuthorGameplay(world, catalogue_, sounds_);
     UI::Menu::MenuManager& menuManager =
         Authoring::AuthorScreens(world, gameplay, settings_, sounds_, *ads.uMPRequestManager);
 

@@ -2,11 +2,14 @@
 
 #include "app/Authoring/AuthoringTools.h"
 #include "app/Authoring/BackgroundCover.h"
+#include "app/Authoring/CameraFit.h"
 #include "app/Authoring/CatchableTemplate.h"
 #include "gameplay/CatchablesPopulationManager.h"
 #include "gameplay/GamePlaceManager.h"
+#include "gameplay/Level/AttentionCall.h"
 #include "gameplay/Level/GameLevelLoadManager.h"
 #include "gameplay/Level/LevelManager.h"
+#include "gameplay/Level/PawPrintRecorder.h"
 #include "gameplay/Pools/Pool.h"
 #include "gameplay/Pools/PoolManager.h"
 #include "gameplay/RectGamePlace.h"
@@ -20,13 +23,15 @@ using Engine::GameObject;
 using Engine::World;
 using namespace Mechanics::GamePlay;
 
+// Half the view's longer side, in world units.
 constexpr float kCameraSize = 5.0f;
 
 /// A spawn zone as tall as the view, one unit wide; the play field moves it
-/// onto the screen edge when it measures the view.
+/// onto the screen edge when it measures the view, and keeps it as tall.
 RectGamePlace& SpawnZone(World& world, GameObject& field, const char* name) {
     GameObject& zone = Child(world, field, name);
-    zone.GetTransform().SetLocalScale({1.0f, 2.0f * kCameraSize, 1.0f});
+    const float viewHeight = 2.0f * CameraFit::OrthographicSizeFor(world.Screen(), kCameraSize);
+    zone.GetTransform().SetLocalScale({1.0f, viewHeight, 1.0f});
     auto& place = zone.AddComponent<RectGamePlace>();
     place.box = zone;
     return place;
@@ -59,10 +64,14 @@ void Pools(World& world, const CatchableCatalogue& catchables) {
 
 } // namespace
 
-GameplayObjects AuthorGameplay(World& world, const LevelCatalogue& catalogue) {
+GameplayObjects AuthorGameplay(World& world, const LevelCatalogue& catalogue, const SoundCatalogue& sounds) {
     GameObject& cameraObject = world.CreateObject("Main Camera");
     cameraObject.GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
-    cameraObject.AddComponent<Engine::Camera>().orthographicSize = kCameraSize;
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.orthographicSize = kCameraSize;
+    auto& fit = cameraObject.AddComponent<CameraFit>();
+    fit.camera = camera;
+    fit.halfLongSide = kCameraSize;
 
     GameObject& backgroundObject = world.CreateObject("Background");
     auto& background = backgroundObject.AddComponent<Engine::SpriteRenderer>();
@@ -81,8 +90,19 @@ GameplayObjects AuthorGameplay(World& world, const LevelCatalogue& catalogue) {
     auto& loader = levelObject.AddComponent<Level::GameLevelLoadManager>();
     loader.gameLevelDatas = catalogue.levels;
     loader.levelManager = levelManager;
+    auto& attention = levelObject.AddComponent<Level::AttentionCall>();
+    attention.levelLoader = loader;
+    for (const auto& [kind, identity] : catalogue.catchableKinds) {
+        if (const auto call = sounds.calls.find(kind); call != sounds.calls.end()) {
+            attention.calls.push_back({identity, call->second});
+        }
+    }
 
-    return {playField, levelManager, loader};
+    auto& pawPrints = levelObject.AddComponent<Level::PawPrintRecorder>();
+    pawPrints.levelManager = levelManager;
+    pawPrints.background = background;
+
+    return {playField, levelManager, loader, pawPrints};
 }
 
 } // namespace Game::Authoring

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Content/LevelCatalogue.h"
+#include "app/Content/SoundCatalogue.h"
 
 namespace Engine {
 class World;
@@ -10,6 +11,7 @@ class GamePlaceManager;
 namespace Level {
 class GameLevelLoadManager;
 class LevelManager;
+class PawPrintRecorder;
 } // namespace Level
 } // namespace Game::Mechanics::GamePlay
 
@@ -20,10 +22,11 @@ struct GameplayObjects {
     Mechanics::GamePlay::GamePlaceManager& playField;
     Mechanics::GamePlay::Level::LevelManager& levelManager;
     Mechanics::GamePlay::Level::GameLevelLoadManager& levelLoader;
+    Mechanics::GamePlay::Level::PawPrintRecorder& pawPrints;
 };
 
 /// The camera, background, play field, catchable pools and level play of
-/// the game scene.
-GameplayObjects AuthorGameplay(Engine::World& world, const LevelCatalogue& catalogue);
+/// the game scene, with the catchables' calls from `sounds`.
+GameplayObjects AuthorGameplay(Engine::World& world, const LevelCatalogue& catalogue, const SoundCatalogue& sounds);
 
 } // namespace Game::Authoring

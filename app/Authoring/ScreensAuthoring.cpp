@@ -6,7 +6,7 @@
 #include "app/Authoring/AuthoringTools.h"
 #include "app/Authoring/UiAuthoringTools.h"
 #include "economy/History/PlayHistory.h"
-#include "economy/Sound/SoundSwitch.h"
+#include "economy/Sound/SoundVolume.h"
 #include "gameplay/Level/LevelManager.h"
 #include "platform/engine/Template.h"
 #include "platform/services/RuntimePlatform.h"
@@ -15,7 +15,9 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/OwnerGate.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -31,18 +33,26 @@
 #include "ui/Menu/MenuManager.h"
 #include "ui/Menu/SignInMenu.h"
 #include "ui/Menu/SplashScreenMenu.h"
+#include "ui/NotSavingNotice.h"
 #include "ui/NumberCounter.h"
 #include "ui/PlayGuard.h"
+#include "ui/PlayPicture.h"
 #include "ui/PopUps/LevelSettingsPopUp.h"
 #include "ui/PopUps/LevelSettingsSlidersValues.h"
 #include "ui/PopUps/LevelSettingsValueLabel.h"
+#include "ui/PopUps/PauseLengthSlider.h"
 #include "ui/PopUps/PausePopUp.h"
+#include "ui/PopUps/PauseTimeout.h"
+#include "ui/PopUps/PlayPicturePopUp.h"
 #include "ui/PopUps/QuitConfirmPopUp.h"
 #include "ui/PopUps/SettingSwitch.h"
+#include "ui/PopUps/VolumeSlider.h"
 #include "ui/ShowOnlyTargetPlatform.h"
 #include "ui/UrlOpener.h"
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace Game::Authoring {
@@ -74,22 +84,45 @@ constexpr LabelStyle kCaptionOnNight{52.0f, kWhite};
 constexpr LabelStyle kSignInMessage{46.0f, kInk};
 constexpr LabelStyle kNotice{40.0f, kBrown};
 constexpr LabelStyle kAccountCaption{44.0f, kInk};
-constexpr Engine::Vector2 kAccountRow{640, 110};
+constexpr Engine::Vector2 kAccountRow{640, kLeastTouch};
+/// How far a bar's shade along an edge of the safe area reaches on over a
+/// notch to the screen's edges.
+constexpr float kBeyondANotch = 300;
 
 /// A screen: a full-screen canvas object carrying the screen's component.
+/// Its reference layout turns with the screen: a landscape screen lays the
+/// screen out on 1920 x 1080 units, at the scale of the upright one.
 template <class Screen>
 Screen& ScreenObject(World& world, GameObject& root, const char* name, int sortOrder) {
     GameObject& object = Child(world, root, name);
-    object.AddComponent<Engine::UI::Canvas>().sortOrder = sortOrder;
+    auto& canvas = object.AddComponent<Engine::UI::Canvas>();
+    canvas.sortOrder = sortOrder;
+    canvas.turnsWithScreen = true;
     return object.AddComponent<Screen>();
 }
 
-/// A pop-up over its screen: a shade that blocks the taps beneath and a
-/// panel picture in the middle (`wide`: the landscape one).
-GameObject& PopUpPanel(World& world, GameObject& popUp, Engine::Vector2 size, bool wide = false) {
+constexpr const char* kPanelPicture = "ui/panel.svg";
+constexpr const char* kWidePanelPicture = "ui/panel_wide.svg";
+
+/// A pop-up over its screen: a shade over the whole screen that blocks the
+/// taps beneath and a panel picture in the middle of the safe area
+/// (`wide`: the landscape one), `landscapeSize` big on a landscape screen
+/// when that differs (then in the wide picture there).
+GameObject& PopUpPanel(World& world, GameObject& popUp, Engine::Vector2 size, bool wide = false,
+                       std::optional<Engine::Vector2> landscapeSize = {}) {
     AddImage(popUp, kShade);
-    GameObject& panel = UiObject(world, popUp, "Panel", At({0.5f, 0.5f}, size));
-    AddImage(panel, kWhite, wide ? "ui/panel_wide.svg" : "ui/panel.svg");
+    Place place = At({0.5f, 0.5f}, size);
+    if (landscapeSize) {
+        place = Turning(place, At({0.5f, 0.5f}, *landscapeSize));
+    }
+    GameObject& panel = UiObject(world, popUp, "Panel", InSafeArea(place));
+    Engine::UI::Image& picture = AddImage(panel, kWhite, wide ? kWidePanelPicture : kPanelPicture);
+    if (landscapeSize && !wide) {
+        auto sprite = std::make_shared<Engine::Sprite>();
+        sprite->name = "Panel";
+        sprite->path = kWidePanelPicture;
+        picture.landscapeSprite = std::move(sprite);
+    }
     return panel;
 }
 
@@ -125,10 +158,16 @@ void AuthorSplash(World& world, const UiFonts& fonts, SplashScreenMenu& splash) 
     GameObject& panel = UiObject(world, splash.GetGameObject(), "Splash Panel", Fill());
     AddImage(panel, kSplashGround);
     // At its own shape in the middle: on a taller or wider screen the ground
-    // colour goes on around it.
-    AddImage(UiObject(world, panel, "Picture", At({0.5f, 0.5f}, {1080, 1920})), kWhite, kSplashPicture, false);
-    Label(world, panel, "Title", At({0.5f, 0.0f}, {1000, 180}, {0, 300}), {150.0f, kBrown}, "splash_title", "Pounce");
-    Label(world, panel, "Subtitle", At({0.5f, 0.0f}, {1000, 90}, {0, 190}), {60.0f, kBrown}, "splash_subtitle");
+    // colour goes on around it. On a landscape screen the picture is as high
+    // as the screen, left of the middle, and the lettering right of it.
+    const Place picture = Turning(At({0.5f, 0.5f}, {1080, 1920}), At({0.5f, 0.5f}, {607.5f, 1080}, {-420, 0}));
+    AddImage(UiObject(world, panel, "Picture", picture), kWhite, kSplashPicture, false);
+    Label(world, panel, "Title",
+          InSafeArea(Turning(At({0.5f, 0.0f}, {1000, 180}, {0, 300}), At({0.5f, 0.5f}, {900, 180}, {450, 60}))),
+          {150.0f, kBrown}, "splash_title", "Pounce");
+    Label(world, panel, "Subtitle",
+          InSafeArea(Turning(At({0.5f, 0.0f}, {1000, 90}, {0, 190}), At({0.5f, 0.5f}, {900, 90}, {450, -70}))),
+          {60.0f, kBrown}, "splash_subtitle");
     splash.menuPanel = panel;
     AddFontSetter(splash.GetGameObject(), fonts);
 }
@@ -143,11 +182,14 @@ Engine::Template<UI::Menu::LevelChoose::LevelBanner> TileTemplate(const UiFonts&
                 auto& button = tile.AddComponent<Engine::UI::Button>();
                 button.clickSound = clickSound;
 
-                // The banner, with the frame drawn over it, above the name.
-                const Place top{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, 360}, {}};
+                // The banner, with the frame drawn over it, above the name:
+                // shares of the cell, which is smaller on a landscape screen.
+                constexpr float kNameShare = 76.0f / 436.0f;
+                const Place top{{0.0f, kNameShare}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, 0}, {}};
+                const Place bottom{{0.0f, 0.0f}, {1.0f, kNameShare}, {0.5f, 0.0f}, {0, 0}, {}};
                 Engine::UI::Image& image = AddImage(UiObject(world, tile, "Picture", top), kWhite, {}, false);
                 AddImage(UiObject(world, tile, "Frame", top), kWhite, "ui/tile_frame.svg", false);
-                Engine::UI::Text& name = Label(world, tile, "Name", Row(0, 76), {52.0f, kWhite}, {}, "\u2026");
+                Engine::UI::Text& name = Label(world, tile, "Name", bottom, {52.0f, kWhite}, {}, "\u2026");
                 button.targetGraphic = image;
 
                 auto& banner = tile.AddComponent<UI::Menu::LevelChoose::LevelBanner>();
@@ -159,14 +201,22 @@ Engine::Template<UI::Menu::LevelChoose::LevelBanner> TileTemplate(const UiFonts&
             }};
 }
 
-LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
+LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen, const SoundCatalogue& sounds) {
     GameObject& popUpObject = UiObject(world, screen, "Level Settings Pop-Up", Fill());
-    GameObject& panel = PopUpPanel(world, popUpObject, {880, 1420});
+    // Upright, one column; on a landscape screen the level's sliders on the
+    // left, the owner's switches, volume and the buttons on the right.
+    GameObject& panel = PopUpPanel(world, popUpObject, {880, 1560}, false, Engine::Vector2{1720, 960});
     // The panel picture's border is about 50 units wide: everything stays
-    // inside it. The level's name is the title, under "Before you play".
-    Label(world, panel, "Title", At({0.5f, 1.0f}, {720, 64}, {0, -62}, {0.5f, 1.0f}), {44.0f, kInk}, "settings_title");
-    Engine::UI::Text& levelName =
-        Label(world, panel, "Level Name", At({0.5f, 1.0f}, {720, 100}, {0, -118}, {0.5f, 1.0f}), kPanelTitle, {});
+    // inside it. The level's name is the title, under "Before you play";
+    // on a landscape screen both head the right column.
+    constexpr float kLeftColumn = -420;
+    constexpr float kRightColumn = 440;
+    const auto heading = [](Engine::Vector2 size, float fromTop) {
+        return Turning(At({0.5f, 1.0f}, size, {0, fromTop}, {0.5f, 1.0f}),
+                       At({0.5f, 1.0f}, {680, size.y}, {kRightColumn, fromTop}, {0.5f, 1.0f}));
+    };
+    Label(world, panel, "Title", heading({720, 64}, -62), {44.0f, kInk}, "settings_title");
+    Engine::UI::Text& levelName = Label(world, panel, "Level Name", heading({720, 100}, -118), kPanelTitle, {});
     auto& levelTitle = levelName.GetGameObject().AddComponent<UI::LocalizedLabel>();
     levelTitle.label = levelName;
 
@@ -180,55 +230,90 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
     popUp.settingsSlidersValues = values;
     popUp.levelTitle = levelTitle;
 
+    // A row: the caption and the value above the slider, `y` from the
+    // panel's middle upright and `landscape` the row's middle on its side.
     struct SliderRow {
+        Engine::UI::Slider& slider;
+        Engine::UI::Text& value;
+    };
+    const auto sliderRow = [&](const std::string& name, const char* captionKey, float y, Engine::Vector2 landscape,
+                               float maxValue) {
+        const auto inRow = [y, landscape](Engine::Vector2 size, Engine::Vector2 fromMiddle) {
+            return Turning(At({0.5f, 0.5f}, size, {fromMiddle.x, y + fromMiddle.y}),
+                           At({0.5f, 0.5f}, size, {landscape.x + fromMiddle.x, landscape.y + fromMiddle.y}));
+        };
+        // The slider before its value label: whatever sets the slider as the
+        // pop-up opens has done so when the label first reads it.
+        Engine::UI::Slider& slider =
+            MakeSlider(world, panel, (name + " Slider").c_str(), inRow({680, 72}, {0, -20}), true);
+        slider.maxValue = maxValue;
+        slider.wholeNumbers = true;
+        Label(world, panel, (name + " Caption").c_str(), inRow({500, 80}, {-110, 68}),
+              {52.0f, kInk, TextAnchor::MiddleLeft}, captionKey);
+        Engine::UI::Text& value = Label(world, panel, (name + " Value").c_str(), inRow({180, 80}, {270, 68}),
+                                        {56.0f, kOrange, TextAnchor::MiddleRight}, {});
+        return SliderRow{slider, value};
+    };
+    const auto showValue = [&values](const SliderRow& row, LevelSettingsValueLabel::Shows shows) {
+        auto& shown = row.value.GetGameObject().AddComponent<LevelSettingsValueLabel>();
+        shown.shows = shows;
+        shown.slider = row.slider;
+        shown.label = row.value;
+        shown.values = values;
+    };
+    struct LevelRow {
         const char* name;
         const char* captionKey;
         float y;
+        float landscapeY;
         float minValue;
         float maxValue;
         float startValue;
         LevelSettingsValueLabel::Shows shows;
     };
-    const SliderRow rows[] = {
-        {"Targets", "settings_targets", 366, 1, 10, 3, LevelSettingsValueLabel::Shows::TargetCount},
-        {"Speed", "settings_speed", 186, 0, lastStep(values.speedValues), 2, LevelSettingsValueLabel::Shows::Speed},
-        {"Duration", "settings_duration", 6, 0, lastStep(values.durationValues), 1,
+    const LevelRow rows[] = {
+        {"Targets", "settings_targets", 442, 244, 1, 10, 3, LevelSettingsValueLabel::Shows::TargetCount},
+        {"Speed", "settings_speed", 280, 64, 0, lastStep(values.speedValues), 2, LevelSettingsValueLabel::Shows::Speed},
+        {"Duration", "settings_duration", 118, -116, 0, lastStep(values.durationValues), 1,
          LevelSettingsValueLabel::Shows::Duration},
     };
     Engine::UI::Slider* sliders[3] = {};
     for (int i = 0; i < 3; ++i) {
-        const SliderRow& row = rows[i];
-        const std::string name = row.name;
-        Label(world, panel, (name + " Caption").c_str(), At({0.5f, 0.5f}, {500, 90}, {-110, row.y + 70}),
-              {52.0f, kInk, TextAnchor::MiddleLeft}, row.captionKey);
-        Engine::UI::Text& value =
-            Label(world, panel, (name + " Value").c_str(), At({0.5f, 0.5f}, {180, 90}, {270, row.y + 70}),
-                  {56.0f, kOrange, TextAnchor::MiddleRight}, {});
-        Engine::UI::Slider& slider =
-            MakeSlider(world, panel, (name + " Slider").c_str(), At({0.5f, 0.5f}, {680, 72}, {0, row.y - 20}), true);
-        slider.minValue = row.minValue;
-        slider.maxValue = row.maxValue;
-        slider.wholeNumbers = true;
-        slider.SetValueWithoutNotify(row.startValue);
-
-        auto& shown = value.GetGameObject().AddComponent<LevelSettingsValueLabel>();
-        shown.shows = row.shows;
-        shown.slider = slider;
-        shown.label = value;
-        shown.values = values;
-        sliders[i] = &slider;
+        const LevelRow& row = rows[i];
+        const SliderRow shown = sliderRow(row.name, row.captionKey, row.y, {kLeftColumn, row.landscapeY}, row.maxValue);
+        shown.slider.minValue = row.minValue;
+        shown.slider.SetValueWithoutNotify(row.startValue);
+        showValue(shown, row.shows);
+        sliders[i] = &shown.slider;
     }
     popUp.amountOfCatchablesSlider = *sliders[0];
     popUp.speedSlider = *sliders[1];
     popUp.playDurationSider = *sliders[2];
-    // The owner's switches, in a row under the sliders.
+
+    // The owner's own settings under them: how long a pause under the cat
+    // lock lasts (the left column's last row), the volume, then a row of
+    // switches (both in the right column, the switches first).
+    const std::vector<int> pauseLengths = {5, 10, 15, 30, 60};
+    const SliderRow pause = sliderRow("Pause Length", "settings_pause_ends", -44, {kLeftColumn, -296},
+                                      static_cast<float>(pauseLengths.size() - 1));
+    auto& pauseLength = pause.value.GetGameObject().AddComponent<PauseLengthSlider>();
+    pauseLength.slider = pause.slider;
+    pauseLength.label = pause.value;
+    pauseLength.seconds = pauseLengths;
+    // On its side the volume's row mirrors the left column's, inside the
+    // panel's border.
+    const SliderRow volume =
+        sliderRow("Sound", "settings_sound", -206, {-kLeftColumn, -80}, static_cast<float>(VolumeSlider::kSteps));
+    showValue(volume, LevelSettingsValueLabel::Shows::VolumeStep);
+    auto& storedVolume = volume.slider.GetGameObject().AddComponent<VolumeSlider>();
+    storedVolume.slider = volume.slider;
+    storedVolume.sample = sounds.button;
     struct SwitchColumn {
         const char* name;
         const char* captionKey;
         SettingSwitch::Setting setting;
     };
     const SwitchColumn switches[] = {
-        {"Sound", "settings_sound", SettingSwitch::Setting::Sound},
         {"Buzz", "settings_buzz", SettingSwitch::Setting::Buzz},
         {"Cat Lock", "settings_cat_lock", SettingSwitch::Setting::CatLock},
     };
@@ -238,19 +323,25 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen) {
         const SwitchColumn& column = switches[i];
         const std::string name = column.name;
         const float x = firstSwitchX + kSwitchWidth * static_cast<float>(i);
-        Label(world, panel, (name + " Caption").c_str(), At({0.5f, 0.5f}, {kSwitchWidth - 10, 70}, {x, -180}),
+        const Engine::Vector2 captionSize{kSwitchWidth - 10, 100}; // two lines where one is too long
+        Label(world, panel, (name + " Caption").c_str(),
+              Turning(At({0.5f, 0.5f}, captionSize, {x, -320}), At({0.5f, 0.5f}, captionSize, {kRightColumn + x, 190})),
               {44.0f, kInk}, column.captionKey);
-        Engine::UI::Toggle& toggle =
-            MakeSwitch(world, panel, (name + " Switch").c_str(), At({0.5f, 0.5f}, {180, 100}, {x, -270}));
+        Engine::UI::Toggle& toggle = MakeSwitch(
+            world, panel, (name + " Switch").c_str(),
+            Turning(At({0.5f, 0.5f}, {180, 100}, {x, -425}), At({0.5f, 0.5f}, {180, 100}, {kRightColumn + x, 85})));
         auto& stored = toggle.GetGameObject().AddComponent<SettingSwitch>();
         stored.setting = column.setting;
         stored.toggle = toggle;
     }
 
-    popUp.closeButton = IconButton(world, panel, "Close Button", At({0.5f, 0.5f}, {240, 200}, {-190, -520}),
-                                   "ui/button_close.svg", "settings_close_button", Caption::Below, kCaptionOnPanel);
-    popUp.submitButton = IconButton(world, panel, "Play Button", At({0.5f, 0.5f}, {240, 200}, {190, -520}),
-                                    "ui/button_play.svg", "settings_play_button", Caption::Below, kCaptionOnPanel);
+    const auto button = [](float x) {
+        return Turning(At({0.5f, 0.5f}, {240, 200}, {x, -600}), At({0.5f, 0.5f}, {240, 200}, {kRightColumn + x, -300}));
+    };
+    popUp.closeButton = IconButton(world, panel, "Close Button", button(-190), "ui/button_close.svg",
+                                   "settings_close_button", Caption::Below, kCaptionOnPanel);
+    popUp.submitButton = IconButton(world, panel, "Play Button", button(190), "ui/button_play.svg",
+                                    "settings_play_button", Caption::Below, kCaptionOnPanel);
     popUpObject.SetActive(false);
     return popUp;
 }
@@ -260,31 +351,62 @@ void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts
     GameObject& screen = menu.GetGameObject();
     AddImage(UiObject(world, screen, "Background", Fill()), kNight);
     // A little lower than the top edge, so that the balance fits above its right end.
-    Label(world, screen, "Title", At({0.5f, 1.0f}, {1000, 130}, {0, -96}, {0.5f, 1.0f}), kTitle, "level_choice_title");
-    AuthorBalance(world, screen, At({1.0f, 1.0f}, {220, 76}, {-24, -16}, {1.0f, 1.0f}));
-    // The owner's history, opposite the balance.
-    menu.historyButton =
-        IconButton(world, screen, "History Button", At({0.0f, 1.0f}, {340, 76}, {24, -16}, {0.0f, 1.0f}),
-                   "ui/button_history.svg", "history_button", Caption::Right, {40.0f, kCream});
+    Label(world, screen, "Title", InSafeArea(At({0.5f, 1.0f}, {1000, 130}, {0, -96}, {0.5f, 1.0f})), kTitle,
+          "level_choice_title");
+    AuthorBalance(world, screen, InSafeArea(At({1.0f, 1.0f}, {280, 76}, {-24, -16}, {1.0f, 1.0f})));
+    // The owner's history, opposite the balance; a finger may take it a
+    // little below its picture, beside the title.
+    const Place history = InSafeArea(At({0.0f, 1.0f}, {340, 76}, {24, -16}, {0.0f, 1.0f}));
+    menu.historyButton = IconButton(world, screen, "History Button", history, "ui/button_history.svg", "history_button",
+                                    Caption::Right, {40.0f, kCream});
+    AddTouchArea(world, menu.historyButton->GetGameObject(),
+                 At({0.5f, 1.0f}, {history.size.x, kLeastTouch}, {}, {0.5f, 1.0f}));
 
-    GameObject& tiles = UiObject(world, screen, "Level Tiles", Inset(40, 40, 220, 290));
+    // Upright two tiles to a row; on a landscape screen three, smaller, left
+    // of a column of the other buttons.
+    GameObject& tiles =
+        UiObject(world, screen, "Level Tiles", InSafeArea(Turning(Inset(40, 40, 220, 515), Inset(40, 480, 240, 140))));
     auto& grid = tiles.AddComponent<Engine::UI::GridLayoutGroup>();
-    grid.cellSize = {480, 436};
-    grid.spacing = {40, 30};
+    grid.cellSize = {470, 427};
+    grid.spacing = {40, 20};
     grid.constraintCount = 2;
+    grid.landscape = Engine::UI::GridLayoutGroup::Cells{{347, 315}, {30, 20}, 3};
+    grid.shrinksToFit = true;
     grid.childAlignment = TextAnchor::UpperCenter;
     menu.bannersParent = tiles;
     menu.bannerTemplate = TileTemplate(fonts, sounds.button);
 
-    menu.shareButton = IconButton(world, screen, "Share Button", At({0.5f, 0.0f}, {420, 150}, {-230, 180}),
+    // Upright two rows under the tiles, above the bottom corners (where the
+    // page's full-screen button may be); on a landscape screen a column on
+    // the right, up from above the corner.
+    const auto bottom = [](Engine::Vector2 size, Engine::Vector2 at, float landscapeBottom) {
+        return InSafeArea(
+            Turning(At({0.5f, 0.0f}, size, at),
+                    At({1.0f, 0.0f}, {420, size.y}, {-40, landscapeBottom + size.y * 0.5f}, {1.0f, 0.5f})));
+    };
+    constexpr float kAboveTheCorner = kPageButtonCorner + 10;
+    // Only while this copy saves nothing: upright between the bottom
+    // corners, under the buttons; on its side under the tiles.
+    auto& notSaving = screen.AddComponent<UI::NotSavingNotice>();
+    notSaving.line = Label(world, screen, "Not Saving Notice",
+                           InSafeArea(Turning(At({0.5f, 0.0f}, {680, 170}, {0, 95}),
+                                              At({0.0f, 0.0f}, {1200, 110}, {kAboveTheCorner, 20}, {0.0f, 0.0f}))),
+                           {kLeastText, kCream}, "not_saving_notice")
+                         .GetGameObject();
+    notSaving.line->SetActive(false);
+
+    menu.shareButton = IconButton(world, screen, "Share Button", bottom({420, 150}, {-230, 425}, kAboveTheCorner + 459),
                                   "ui/button_share.svg", "share_button", Caption::Right, kCaptionOnNight);
-    menu.signInButton = IconButton(world, screen, "Sign In Button", At({0.5f, 0.0f}, {420, 150}, {230, 180}),
-                                   "ui/button_signin.svg", "sign_in_button", Caption::Right, kCaptionOnNight);
-    Engine::UI::Button& privacy = TextButton(world, screen, "Privacy Policy", At({0.5f, 0.0f}, {480, 80}, {-250, 50}),
-                                             "privacy_policy_link", {40.0f, kCream});
+    menu.signInButton =
+        IconButton(world, screen, "Sign In Button", bottom({420, 150}, {230, 425}, kAboveTheCorner + 294),
+                   "ui/button_signin.svg", "sign_in_button", Caption::Right, kCaptionOnNight);
+    Engine::UI::Button& privacy =
+        TextButton(world, screen, "Privacy Policy", bottom({480, kLeastTouch}, {-250, 262}, kAboveTheCorner + 147),
+                   "privacy_policy_link", {40.0f, kCream});
     // Reopens the consent form, so that the answer can be changed at any time.
-    Engine::UI::Button& choices = TextButton(world, screen, "Privacy Choices", At({0.5f, 0.0f}, {480, 80}, {250, 50}),
-                                             "privacy_choices_link", {40.0f, kCream});
+    Engine::UI::Button& choices =
+        TextButton(world, screen, "Privacy Choices", bottom({480, kLeastTouch}, {250, 262}, kAboveTheCorner),
+                   "privacy_choices_link", {40.0f, kCream});
     auto& privacyChoices = choices.GetGameObject().AddComponent<Ads::UI::PrivacyChoicesButton>();
     privacyChoices.button = choices;
     privacyChoices.consentManager = consentManager;
@@ -299,9 +421,12 @@ void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts
         menu.iosUrl = settings.storeLinks->ios;
     }
 
-    menu.levelSettingsPopUp = AuthorLevelSettings(world, screen);
+    menu.levelSettingsPopUp = AuthorLevelSettings(world, screen, sounds);
     AddFontSetter(screen, fonts);
 }
+
+/// The width of a pop-up's panel with two choices: each hint has half of it.
+constexpr float kTwoChoicesWidth = 1000;
 
 /// One of two round buttons side by side on a pop-up's panel.
 struct Choice {
@@ -309,72 +434,136 @@ struct Choice {
     const char* icon;
     const char* captionKey;
     const char* holdHintKey;
+    /// A way out of the play: the hold asks the owner gate too.
+    bool gated;
 };
 
 /// The two buttons of a pop-up of the play, left and right at `y` on its
-/// panel; each takes a hold under the cat lock, its hint below it.
+/// panel (kTwoChoicesWidth wide); each takes a hold under the cat lock, its
+/// hint below it, within its own half of the panel so that the two hints
+/// never cover each other.
 std::pair<Engine::UI::Button*, Engine::UI::Button*> TwoChoices(World& world, GameObject& panel, float y,
-                                                               const Choice& left, const Choice& right) {
-    const Place under = At({0.5f, 0.0f}, {600, 80}, {0, -24}, {0.5f, 1.0f});
+                                                               const Choice& left, const Choice& right,
+                                                               Engine::UI::OwnerGate& gate) {
+    const Place under = At({0.5f, 0.0f}, {460, 112}, {0, -12}, {0.5f, 1.0f});
     Engine::UI::Button* buttons[2] = {};
     for (int side = 0; side < 2; ++side) {
         const Choice& choice = side == 0 ? left : right;
         Engine::UI::Button& button =
-            IconButton(world, panel, choice.name, At({0.5f, 0.5f}, {300, 260}, {side == 0 ? -190.0f : 190.0f, y}),
+            IconButton(world, panel, choice.name, At({0.5f, 0.5f}, {340, 260}, {side == 0 ? -240.0f : 240.0f, y}),
                        choice.icon, choice.captionKey, Caption::Below, kCaptionOnPanel);
-        AddHold(world, button, choice.holdHintKey, under);
+        AddHold(world, button, choice.holdHintKey, under, choice.gated ? &gate : nullptr);
         buttons[side] = &button;
     }
     return {buttons[0], buttons[1]};
 }
 
-PausePopUp& AuthorPause(World& world, GameObject& screen) {
+/// The countdown of a pop-up that stops the play: under the cat lock it
+/// gives way by itself when no owner answers.
+PauseTimeout& AddPauseTimeout(World& world, GameObject& popUp, GameObject& panel, float fromTop,
+                              Engine::UI::OwnerGate& gate) {
+    Engine::UI::Text& label = Label(world, panel, "Countdown", At({0.5f, 1.0f}, {820, 60}, {0, -fromTop}, {0.5f, 1.0f}),
+                                    {40.0f, kBrown}, "pause_resumes_in");
+    auto& timeout = popUp.AddComponent<PauseTimeout>();
+    timeout.countdown = *label.GetGameObject().GetComponent<UI::LocalizedLabel>();
+    timeout.gate = gate;
+    label.GetGameObject().SetActive(false);
+    return timeout;
+}
+
+PausePopUp& AuthorPause(World& world, GameObject& screen, Engine::UI::OwnerGate& gate) {
     GameObject& popUpObject = UiObject(world, screen, "Pause Pop-Up", Fill());
-    GameObject& panel = PopUpPanel(world, popUpObject, {900, 576}, true);
+    GameObject& panel = PopUpPanel(world, popUpObject, {kTwoChoicesWidth, 700}, true);
     Label(world, panel, "Title", At({0.5f, 1.0f}, {820, 110}, {0, -40}, {0.5f, 1.0f}), kPanelTitle, "pause_title");
     auto& popUp = popUpObject.AddComponent<PausePopUp>();
     const auto [resume, quit] = TwoChoices(
-        world, panel, -60, {"Resume Button", "ui/button_resume.svg", "pause_resume_button", "hold_hint_resume"},
-        {"Quit Button", "ui/button_home.svg", "pause_quit_button", "hold_hint_quit"});
+        world, panel, -30, {"Resume Button", "ui/button_resume.svg", "pause_resume_button", "hold_hint_resume", false},
+        {"Quit Button", "ui/button_home.svg", "pause_quit_button", "hold_hint_quit", true}, gate);
     popUp.unpauseButton = *resume;
     popUp.quitButton = *quit;
+    popUp.timeout = AddPauseTimeout(world, popUpObject, panel, 150, gate);
     popUpObject.SetActive(false);
     return popUp;
 }
 
 /// Asked when the window is closed during a play with the cat lock on.
-QuitConfirmPopUp& AuthorQuitConfirm(World& world, GameObject& screen) {
+QuitConfirmPopUp& AuthorQuitConfirm(World& world, GameObject& screen, Engine::UI::OwnerGate& gate) {
     GameObject& popUpObject = UiObject(world, screen, "Quit Confirm Pop-Up", Fill());
-    GameObject& panel = PopUpPanel(world, popUpObject, {900, 700}, true);
+    GameObject& panel = PopUpPanel(world, popUpObject, {kTwoChoicesWidth, 850}, true);
     Label(world, panel, "Title", At({0.5f, 1.0f}, {820, 110}, {0, -40}, {0.5f, 1.0f}), kPanelTitle,
           "quit_confirm_title");
-    Label(world, panel, "Message", At({0.5f, 1.0f}, {780, 120}, {0, -150}, {0.5f, 1.0f}), {44.0f, kInk},
+    Label(world, panel, "Message", At({0.5f, 1.0f}, {880, 150}, {0, -150}, {0.5f, 1.0f}), {44.0f, kInk},
           "quit_confirm_message");
     auto& popUp = popUpObject.AddComponent<QuitConfirmPopUp>();
     const auto [keepPlaying, quit] = TwoChoices(
-        world, panel, -120,
-        {"Keep Playing Button", "ui/button_resume.svg", "quit_confirm_keep_playing", "hold_hint_keep_playing"},
-        {"Quit Game Button", "ui/button_home.svg", "quit_confirm_quit", "hold_hint_quit_game"});
+        world, panel, -100,
+        {"Keep Playing Button", "ui/button_resume.svg", "quit_confirm_keep_playing", "hold_hint_keep_playing", false},
+        {"Quit Game Button", "ui/button_home.svg", "quit_confirm_quit", "hold_hint_quit_game", true}, gate);
     popUp.keepPlayingButton = *keepPlaying;
     popUp.quitButton = *quit;
+    popUp.timeout = AddPauseTimeout(world, popUpObject, panel, 305, gate);
     popUpObject.SetActive(false);
     return popUp;
 }
 
+/// Over every screen, hidden until a held way out of a play asks for its
+/// owner: three numbered dots at random places, to be tapped in turn, and
+/// the time left to do it. The shade lets the play show through and keeps
+/// paws off the buttons beneath while it asks.
+Engine::UI::OwnerGate& AuthorOwnerGate(World& world, GameObject& root, const UiFonts& fonts) {
+    GameObject& object = Child(world, root, "Owner Gate");
+    auto& canvas = object.AddComponent<Engine::UI::Canvas>();
+    canvas.sortOrder = 30;
+    canvas.turnsWithScreen = true;
+    AddImage(object, {0.0f, 0.0f, 0.0f, 0.25f});
+    // Along the top of the safe area, its shade reaching on over a notch.
+    GameObject& strip =
+        UiObject(world, object, "Instruction", InSafeArea({{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, 220}, {}}));
+    AddImage(UiObject(world, strip, "Shade", Inset(-kBeyondANotch, -kBeyondANotch, -kBeyondANotch, 0)),
+             {0.0f, 0.0f, 0.0f, 0.7f}, {}, false);
+    Label(world, strip, "Label", At({0.5f, 1.0f}, {980, 130}, {0, -20}, {0.5f, 1.0f}), {56.0f, kCream},
+          "owner_gate_instruction");
+    GameObject& bar = UiObject(world, strip, "Time Left", At({0.5f, 0.0f}, {600, 32}, {0, 30}, {0.5f, 0.0f}));
+    Engine::UI::Image& timeLeft = AddImage(bar, kWhite, "ui/slider_fill.svg", false);
+    timeLeft.type = Engine::UI::Image::Type::Filled;
+
+    auto& gate = object.AddComponent<Engine::UI::OwnerGate>();
+    // Under the instruction, in the safe area, and above the bottom corners
+    // (where the page's full-screen button may be, over the finish screen).
+    GameObject& field = UiObject(world, object, "Dot Field", InSafeArea(Inset(40, 40, 260, kPageButtonCorner + 10)));
+    for (int number = 1; number <= 3; ++number) {
+        const std::string name = "Gate Dot " + std::to_string(number);
+        GameObject& dot = UiObject(world, field, name.c_str(), At({0.5f, 0.5f}, {180, 180}));
+        AddImage(dot, kWhite, "ui/gate_dot.svg").roundHitArea = true;
+        Label(world, dot, "Number", Inset(30, 30, 30, 30), {96.0f, kInk}, {}, std::to_string(number)).raycastTarget =
+            false;
+        gate.dots.emplace_back(dot);
+    }
+    gate.field = *field.GetComponent<Engine::UI::RectTransform>();
+    gate.timeLeft = timeLeft;
+    AddFontSetter(object, fonts);
+    object.SetActive(false);
+    return gate;
+}
+
 void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts& fonts, GameplayMenu& menu,
-                    UI::PlayGuard& guard) {
+                    UI::PlayGuard& guard, Engine::UI::OwnerGate& gate) {
     GameObject& screen = menu.GetGameObject();
-    // Across the whole width, 200 high, along the top edge.
-    GameObject& bar = UiObject(world, screen, "Top Bar", {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, 200}, {}});
-    AddImage(bar, kBarShade, {}, false);
+    // Across the whole width, 200 high, along the top edge of the safe area;
+    // its shade reaches on over a notch to the screen's edges.
+    GameObject& bar =
+        UiObject(world, screen, "Top Bar", InSafeArea({{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, 200}, {}}));
+    AddImage(UiObject(world, bar, "Shade", Inset(-kBeyondANotch, -kBeyondANotch, -kBeyondANotch, 0)), kBarShade, {},
+             false);
 
     menu.pauseButton = IconButton(world, bar, "Pause Button", At({0.0f, 0.5f}, {150, 150}, {30, 0}, {0.0f, 0.5f}),
                                   "ui/button_pause.svg", {}, Caption::None);
     // Under the bar, from the button's left edge.
-    AddHold(world, *menu.pauseButton, "hold_hint_pause", At({0.0f, 0.0f}, {560, 80}, {0, -46}, {0.0f, 1.0f}));
+    AddHold(world, *menu.pauseButton, "hold_hint_pause", At({0.0f, 0.0f}, {560, 112}, {0, -46}, {0.0f, 1.0f}), &gate);
     Engine::UI::Slider& timer =
         MakeSlider(world, bar, "Time Bar", {{0.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {-540, 56}, {-60, 0}}, false);
-    timer.interactable = false; // a paw on the bar changes nothing
+    timer.interactable = false; // a paw on the bar changes nothing, and it takes no taps
+    timer.GetGameObject().GetComponent<Engine::UI::Image>()->raycastTarget = false;
     timer.colors.disabledColor = kWhite;
     timer.SetValueWithoutNotify(1.0f);
     menu.timerSlider = timer;
@@ -382,35 +571,74 @@ void AuthorGameplay(World& world, const GameplayObjects& gameplay, const UiFonts
                               {64.0f, kWhite}, {}, "0");
     menu.pointsText = Label(world, bar, "Points Text", At({1.0f, 0.5f}, {150, 130}, {-20, 0}, {1.0f, 0.5f}),
                             {84.0f, kOrange}, {}, "0");
-    menu.pausePopUp = AuthorPause(world, screen);
+    menu.pausePopUp = AuthorPause(world, screen, gate);
     menu.levelManager = gameplay.levelManager;
     guard.levelManager = gameplay.levelManager;
-    guard.confirmation = AuthorQuitConfirm(world, screen);
+    guard.gameplay = menu;
+    guard.confirmation = AuthorQuitConfirm(world, screen, gate);
     screen.AddComponent<UI::CatLockedControls>();
     AddFontSetter(screen, fonts);
 }
 
-void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& sounds, FinishedMenu& menu) {
+/// The picture of a play at `place` (the shape of the levels' portrait
+/// backgrounds), in a pale frame: the background, the paw prints over it.
+UI::PlayPicture& AuthorPlayPicture(World& world, GameObject& parent, const Place& place,
+                                   Mechanics::GamePlay::Level::GameLevelLoadManager& levels) {
+    GameObject& frame = UiObject(world, parent, "Play Picture", place);
+    AddImage(frame, kCream, {}, false);
+    GameObject& ground = UiObject(world, frame, "Background", Inset(8, 8, 8, 8));
+    auto& picture = frame.AddComponent<UI::PlayPicture>();
+    picture.background = AddImage(ground, kWhite, {}, false);
+    GameObject& printsObject = UiObject(world, ground, "Paw Prints", Fill());
+    Engine::UI::Image& prints = AddImage(printsObject, kWhite, "ui/paw_print.svg", false);
+    prints.type = Engine::UI::Image::Type::Stamped;
+    prints.stampSize = 0.08f;
+    picture.prints = prints;
+    picture.levels = levels;
+    return picture;
+}
+
+void AuthorFinish(World& world, const GameplayObjects& gameplay, const UiFonts& fonts, const SoundCatalogue& sounds,
+                  FinishedMenu& menu, Engine::UI::OwnerGate& gate) {
     GameObject& screen = menu.GetGameObject();
     AddImage(UiObject(world, screen, "Background", Fill()), kNight);
-    GameObject& panel = UiObject(world, screen, "Panel", At({0.5f, 0.5f}, {800, 900}, {0, 140}));
-    AddImage(panel, kWhite, "ui/panel.svg");
-    Label(world, panel, "Title", At({0.5f, 1.0f}, {720, 140}, {0, -70}, {0.5f, 1.0f}), kPanelTitle, "finish_title");
-    Label(world, panel, "Coins Caption", At({0.5f, 0.5f}, {720, 90}, {0, 90}), kBody, "finish_coins_earned");
-    GameObject& coin = UiObject(world, panel, "Coin", At({0.5f, 0.5f}, {150, 150}, {-170, -110}));
+    // Side by side, the picture of the play (where the cat hunted) and the
+    // panel with the coins it earned: upright under the balance and above
+    // the buttons; on a landscape screen on the left, the buttons on the
+    // right. The picture keeps the backgrounds' shape (inside its frame).
+    const auto onTheRight = [](Engine::Vector2 size, Engine::Vector2 upright, Engine::Vector2 landscape) {
+        return InSafeArea(Turning(At({0.5f, 0.0f}, size, upright), At({0.5f, 0.5f}, size, landscape)));
+    };
+    const auto inThePair = [](Engine::Vector2 upright, float uprightX, Engine::Vector2 landscape, float landscapeX) {
+        return InSafeArea(Turning(At({0.5f, 1.0f}, upright, {uprightX, -180}, {0.5f, 1.0f}),
+                                  At({0.5f, 0.5f}, landscape, {landscapeX, 60})));
+    };
+    menu.playPicture =
+        AuthorPlayPicture(world, screen, inThePair({480, 841}, -260, {440, 770}, -700), gameplay.levelLoader);
+    menu.pawPrints = gameplay.pawPrints;
+    GameObject& panel = UiObject(world, screen, "Panel", inThePair({490, 841}, 255, {490, 770}, -215));
+    AddImage(panel, kWhite, kPanelPicture);
+    Label(world, panel, "Title", At({0.5f, 1.0f}, {400, 200}, {0, -70}, {0.5f, 1.0f}), kPanelTitle, "finish_title");
+    Label(world, panel, "Coins Caption", At({0.5f, 0.5f}, {400, 120}, {0, 20}), kBody, "finish_coins_earned");
+    GameObject& coin = UiObject(world, panel, "Coin", At({0.5f, 0.5f}, {110, 110}, {-135, -190}));
     AddImage(coin, kWhite, "ui/coin.svg", false);
-    menu.earnedCoinsText = Label(world, panel, "Earned Coins Text", At({0.5f, 0.5f}, {340, 180}, {90, -110}),
-                                 {150.0f, kOrange, TextAnchor::MiddleLeft}, {}, "0");
-    // Shown by the reward-ad button when an ad was closed before its reward.
-    // Two lines at most in every language (Arabic's are the tallest).
-    GameObject& notWatched = Label(world, panel, "Not Watched Hint", At({0.5f, 0.5f}, {660, 180}, {0, -315}),
-                                   {38.0f, kInk}, "finish_not_watched_hint")
-                                 .GetGameObject();
+    menu.earnedCoinsText = Label(world, panel, "Earned Coins Text", At({0.5f, 0.5f}, {270, 180}, {65, -190}),
+                                 {140.0f, kOrange, TextAnchor::MiddleLeft}, {}, "0");
+    // Shown by the reward-ad button when an ad was closed before its reward,
+    // under the picture and the panel, clear of the x2 button's hint.
+    // Two lines at most in every language upright (Arabic's are the
+    // tallest), three under the panel on a landscape screen.
+    GameObject& notWatched =
+        Label(world, screen, "Not Watched Hint",
+              InSafeArea(Turning(At({0.5f, 0.0f}, {960, 170}, {0, 805}), At({0.5f, 0.5f}, {640, 160}, {-215, -420}))),
+              {38.0f, kCream}, "finish_not_watched_hint")
+            .GetGameObject();
     notWatched.SetActive(false);
-    GameObject& balanceCoin = AuthorBalance(world, screen, At({1.0f, 1.0f}, {340, 110}, {-30, -40}, {1.0f, 1.0f}));
+    GameObject& balanceCoin =
+        AuthorBalance(world, screen, InSafeArea(At({1.0f, 1.0f}, {340, 110}, {-30, -40}, {1.0f, 1.0f})));
 
     // The offer: the pulsing x2 button (the reward-ad button) and the decline.
-    Engine::UI::Button& x2 = IconButton(world, screen, "X2 Button", At({0.5f, 0.0f}, {520, 300}, {0, 330}),
+    Engine::UI::Button& x2 = IconButton(world, screen, "X2 Button", onTheRight({520, 300}, {0, 432}, {440, 60}),
                                         "ui/button_x2.svg", "finish_x2_button", Caption::Below, kCaptionOnNight);
     GameObject& unavailable = UiObject(world, x2.GetGameObject(), "Unavailable", Fill());
     Engine::UI::Image& darkBg = AddImage(unavailable, kShade, {}, false);
@@ -422,19 +650,25 @@ void AuthorFinish(World& world, const UiFonts& fonts, const SoundCatalogue& soun
     watchReward.isDoubledReward = false; // the screen credits the second half itself
     menu.x2button = x2;
     menu.watchReward = watchReward;
-    menu.noThanksButton = TextButton(world, screen, "No Thanks Button", At({0.5f, 0.0f}, {600, 100}, {0, 110}),
-                                     "finish_no_thanks_button", {48.0f, kCream});
+    menu.noThanksButton =
+        TextButton(world, screen, "No Thanks Button", onTheRight({600, kLeastTouch}, {0, 190}, {440, -180}),
+                   "finish_no_thanks_button", {48.0f, kCream});
 
-    // The ways out.
-    menu.playButton = IconButton(world, screen, "Play Again Button", At({0.5f, 0.0f}, {320, 280}, {-200, 300}),
+    // The ways out, clear of the bottom corners.
+    menu.playButton = IconButton(world, screen, "Play Again Button", onTheRight({320, 280}, {-220, 330}, {260, 40}),
                                  "ui/button_replay.svg", "finish_play_again_button", Caption::Below, kCaptionOnNight);
-    menu.toMainButton = IconButton(world, screen, "Home Button", At({0.5f, 0.0f}, {320, 280}, {200, 300}),
+    menu.toMainButton = IconButton(world, screen, "Home Button", onTheRight({320, 280}, {220, 330}, {700, 40}),
                                    "ui/button_home.svg", "finish_home_button", Caption::Below, kCaptionOnNight);
-    const Place above = At({0.5f, 1.0f}, {640, 80}, {0, 16}, {0.5f, 0.0f});
-    AddHold(world, x2, "hold_hint_x2", above);
-    AddHold(world, *menu.noThanksButton, "hold_hint_no_thanks", above);
-    AddHold(world, *menu.playButton, "hold_hint_play_again", above);
-    AddHold(world, *menu.toMainButton, "hold_hint_home", above);
+    // Each hint clear of the other buttons' captions and hints: the offer's
+    // above the x2 button and below "No thanks", the ways out's each above
+    // its own button, within its half.
+    constexpr float kHintHeight = 112;
+    AddHold(world, x2, "hold_hint_x2", At({0.5f, 1.0f}, {640, kHintHeight}, {0, 16}, {0.5f, 0.0f}), &gate);
+    AddHold(world, *menu.noThanksButton, "hold_hint_no_thanks",
+            At({0.5f, 0.0f}, {640, kHintHeight}, {0, -8}, {0.5f, 1.0f}), &gate);
+    const Place aboveItsHalf = At({0.5f, 1.0f}, {440, kHintHeight}, {0, 12}, {0.5f, 0.0f});
+    AddHold(world, *menu.playButton, "hold_hint_play_again", aboveItsHalf, &gate);
+    AddHold(world, *menu.toMainButton, "hold_hint_home", aboveItsHalf, &gate);
     screen.AddComponent<UI::CatLockedControls>();
     for (const Engine::UI::Button* button :
          {&x2, menu.noThanksButton.Get(), menu.playButton.Get(), menu.toMainButton.Get()}) {
@@ -464,72 +698,109 @@ Engine::SpriteAsset SpriteOf(const char* path) {
     return sprite;
 }
 
-/// The chart of the history screen: one slot per play kept, each with its
-/// bar standing on the slot's bottom and the best play's star on top of it.
+/// The chart of the history screen: a slot for each play kept (the screen
+/// spreads those in use over the chart), each with its bar standing on a
+/// stub on the slot's bottom, its catches above it and, on the best play's,
+/// the star above those.
 void AuthorHistoryChart(World& world, GameObject& screen, HistoryMenu& menu, std::size_t plays) {
-    GameObject& chart = UiObject(world, screen, "Chart", Inset(60, 60, 230, 1920 - 230 - 380));
+    // As wide as the list below; upright 380 high under the title, on a
+    // landscape screen 260 high, so that the list under it shows a few rows.
+    GameObject& chart =
+        UiObject(world, screen, "Chart",
+                 InSafeArea(Turning(Inset(40, 40, 230, 1920 - 230 - 380), Inset(40, 40, 230, 1080 - 230 - 260))));
     AddImage(chart, kBarShade, {}, false);
-    Label(world, screen, "Chart Caption", At({0.5f, 1.0f}, {960, 56}, {0, -614}, {0.5f, 1.0f}), {36.0f, kCream},
-          "history_chart_caption");
-    const float slot = 1.0f / static_cast<float>(plays);
+    Label(world, screen, "Chart Caption",
+          InSafeArea(Turning(At({0.5f, 1.0f}, {960, 56}, {0, -614}, {0.5f, 1.0f}),
+                             At({0.5f, 1.0f}, {960, 56}, {0, -494}, {0.5f, 1.0f}))),
+          {kLeastText, kCream}, "history_chart_caption");
+    constexpr float kStub = 8;
+    constexpr float kCatchesHeight = 48;
     for (std::size_t i = 0; i < plays; ++i) {
-        const float left = slot * static_cast<float>(i);
+        // Room above the tallest bar for its catches and the star.
         GameObject& column =
-            UiObject(world, chart, "Chart Slot", {{left, 0.0f}, {left + slot, 0.84f}, {0.5f, 0.5f}, {0, 0}, {0, 12}});
-        GameObject& bar = UiObject(world, column, "Bar", {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.0f}, {-12, 0}, {}});
+            UiObject(world, chart, "Chart Slot", {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.0f}, {0, -112}, {0, 12}});
+        GameObject& bar = UiObject(world, column, "Bar", {{0.4f, 0.0f}, {0.6f, 0.0f}, {0.5f, 0.0f}, {0, kStub}, {}});
         Engine::UI::Image& picture = AddImage(bar, kWhite, "ui/chart_bar.svg", false);
-        GameObject& star = UiObject(world, column, "Best Star", At({0.5f, 1.0f}, {52, 52}, {0, 4}, {0.5f, 0.0f}));
+        Engine::UI::Text& catches =
+            Label(world, column, "Catches", {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0, kCatchesHeight}, {0, kStub}},
+                  {kLeastText, kCream}, {}, "0");
+        catches.wrap = false;
+        GameObject& star =
+            UiObject(world, column, "Best Star", At({0.5f, 0.0f}, {52, 52}, {0, kStub + kCatchesHeight}, {0.5f, 0.0f}));
         AddImage(star, kWhite, "ui/best_star.svg", false);
         star.SetActive(false);
-        menu.bars.push_back({column, *bar.GetComponent<Engine::UI::RectTransform>(), picture,
+        menu.bars.push_back({*column.GetComponent<Engine::UI::RectTransform>(),
+                             *bar.GetComponent<Engine::UI::RectTransform>(), picture, catches,
                              *star.GetComponent<Engine::UI::RectTransform>()});
     }
+    // "8888" at the least text size over a tenth of the upright chart.
+    menu.mostLabels = 10;
     menu.barSprite = SpriteOf("ui/chart_bar.svg");
     menu.bestBarSprite = SpriteOf("ui/chart_bar_best.svg");
 }
 
-/// The list of the history screen: a header and one row per play kept.
+/// The list of the history screen: a header and one row per play kept, the
+/// rows in a view that scrolls under a finger. Upright a row takes two
+/// lines (the date and the level above the time, the catches and the
+/// coins), on a landscape screen one.
 void AuthorHistoryList(World& world, GameObject& screen, HistoryMenu& menu, std::size_t plays) {
     struct Column {
         const char* name;
         const char* headerKey;
-        float left;
-        float width;
+        Engine::Vector2 from; // of the row, upright
+        Engine::Vector2 to;
+        float left; // of the row, on a landscape screen
+        float right;
     };
-    // Across 1000 units: date, level, time played, catches, coins.
-    const Column columns[] = {{"Date", "history_date", 0, 290},
-                              {"Level", "history_level", 290, 270},
-                              {"Time", "history_time", 560, 130},
-                              {"Catches", "history_catches", 690, 160},
-                              {"Coins", "history_coins", 850, 150}};
-    constexpr float kTop = 680;
-    constexpr float kRowHeight = 33;
-    const float rows = kRowHeight * static_cast<float>(plays);
-    GameObject& list = UiObject(world, screen, "List", Inset(40, 40, kTop, 1920 - kTop - 56 - rows));
-    GameObject& header = UiObject(world, list, "Header", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 56}, {}});
-    const auto cell = [](const Column& column, float height) {
-        return Place{{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {column.width - 8, height}, {column.left + 4, 0}};
+    const Column columns[] = {{"Date", "history_date", {0.0f, 0.5f}, {0.55f, 1.0f}, 0.0f, 0.3f},
+                              {"Level", "history_level", {0.55f, 0.5f}, {1.0f, 1.0f}, 0.3f, 0.6f},
+                              {"Time", "history_time", {0.0f, 0.0f}, {0.33f, 0.5f}, 0.6f, 0.73f},
+                              {"Catches", "history_catches", {0.33f, 0.0f}, {0.66f, 0.5f}, 0.73f, 0.86f},
+                              {"Coins", "history_coins", {0.66f, 0.0f}, {1.0f, 0.5f}, 0.86f, 1.0f}};
+    constexpr float kLine = 48; // a line of text at kLeastText
+    constexpr float kUprightRow = 2 * kLine;
+    constexpr float kLandscapeRow = kLine + 4;
+    const auto cell = [](const Column& column) {
+        const Engine::Vector2 margin{-8, 0};
+        return Turning(Place{column.from, column.to, {0.5f, 0.5f}, margin, {}},
+                       Place{{column.left, 0.0f}, {column.right, 1.0f}, {0.5f, 0.5f}, margin, {}});
     };
+    // A stretch across the top of its parent, `upright` or `landscape` high, `down` rows below its top.
+    const auto band = [](float upright, float landscape, float down) {
+        return Turning(Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, upright}, {0, -down * upright}},
+                       Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, landscape}, {0, -down * landscape}});
+    };
+    GameObject& list =
+        UiObject(world, screen, "List", InSafeArea(Turning(Inset(40, 40, 680, 330), Inset(40, 40, 560, 180))));
+    GameObject& header = UiObject(world, list, "Header", band(kUprightRow, kLandscapeRow, 0));
     for (const Column& column : columns) {
-        Label(world, header, column.name, cell(column, 56), {30.0f, kCream, TextAnchor::MiddleLeft}, column.headerKey);
+        Label(world, header, column.name, cell(column), {kLeastText, kCream, TextAnchor::MiddleLeft}, column.headerKey);
     }
-    const LabelStyle rowStyle{28.0f, kWhite, TextAnchor::MiddleLeft};
+    GameObject& viewObject =
+        UiObject(world, list, "Rows", Turning(Inset(0, 0, kUprightRow, 0), Inset(0, 0, kLandscapeRow, 0)));
+    AddImage(viewObject, {1.0f, 1.0f, 1.0f, 0.0f}); // takes the finger that scrolls it
+    auto& view = viewObject.AddComponent<Engine::UI::ScrollRect>();
+    const auto rowsOf = static_cast<float>(plays);
+    GameObject& column = UiObject(world, viewObject, "Column",
+                                  Turning(Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, kUprightRow * rowsOf}, {}},
+                                          Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, kLandscapeRow * rowsOf}, {}}));
+    view.content = *column.GetComponent<Engine::UI::RectTransform>();
+    const LabelStyle rowStyle{kLeastText, kWhite, TextAnchor::MiddleLeft};
     for (std::size_t i = 0; i < plays; ++i) {
-        const float top = 56 + kRowHeight * static_cast<float>(i);
-        GameObject& row = UiObject(world, list, "Row", {{0, 1}, {1, 1}, {0.5f, 1}, {0, kRowHeight}, {0, -top}});
+        GameObject& row = UiObject(world, column, "Row", band(kUprightRow, kLandscapeRow, static_cast<float>(i)));
         GameObject& best = UiObject(world, row, "Best", Fill());
         AddImage(best, {0.95f, 0.55f, 0.16f, 0.35f}, {}, false);
         HistoryMenu::Row shown;
         shown.row = row;
         shown.best = best;
-        shown.date = Label(world, row, "Date", cell(columns[0], kRowHeight), rowStyle, {});
-        Engine::UI::Text& level = Label(world, row, "Level", cell(columns[1], kRowHeight), rowStyle, {});
+        shown.date = Label(world, row, "Date", cell(columns[0]), rowStyle, {});
+        Engine::UI::Text& level = Label(world, row, "Level", cell(columns[1]), rowStyle, {});
         auto& levelName = level.GetGameObject().AddComponent<UI::LocalizedLabel>();
         levelName.label = level;
         shown.level = levelName;
-        shown.timePlayed = Label(world, row, "Time", cell(columns[2], kRowHeight), rowStyle, {});
-        shown.catches = Label(world, row, "Catches", cell(columns[3], kRowHeight), rowStyle, {});
-        shown.coins = Label(world, row, "Coins", cell(columns[4], kRowHeight), rowStyle, {});
+        shown.timePlayed = Label(world, row, "Time", cell(columns[2]), rowStyle, {});
+        shown.catches = Label(world, row, "Catches", cell(columns[3]), rowStyle, {});
+        shown.coins = Label(world, row, "Coins", cell(columns[4]), rowStyle, {});
         for (const Engine::Ref<Engine::UI::Text>& text : {shown.date, shown.timePlayed, shown.catches, shown.coins}) {
             text->wrap = false;
         }
@@ -538,18 +809,79 @@ void AuthorHistoryList(World& world, GameObject& screen, HistoryMenu& menu, std:
     }
 }
 
-void AuthorHistory(World& world, const UiFonts& fonts, HistoryMenu& menu) {
+/// The pictures of the plays, over the history screen: the picture, when
+/// and where, older and newer, and the owner's save and share. Upright in
+/// one column; on a landscape screen the picture on the left and the rest
+/// in a column on its right.
+PlayPicturePopUp& AuthorPlayPictures(World& world, GameObject& screen,
+                                     Mechanics::GamePlay::Level::GameLevelLoadManager& levels) {
+    GameObject& popUpObject = UiObject(world, screen, "Play Picture Pop-Up", Fill());
+    GameObject& panel = PopUpPanel(world, popUpObject, {960, 1760}, false, Engine::Vector2{1500, 960});
+    // Each `top` below the panel's top edge, `x` from its middle.
+    const auto fromTop = [](Engine::Vector2 size, Engine::Vector2 upright, Engine::Vector2 landscape) {
+        return Turning(At({0.5f, 1.0f}, size, {upright.x, -upright.y}, {0.5f, 1.0f}),
+                       At({0.5f, 1.0f}, size, {landscape.x, -landscape.y}, {0.5f, 1.0f}));
+    };
+    constexpr float kColumn = 250; // the middle of the landscape column
+    auto& popUp = popUpObject.AddComponent<PlayPicturePopUp>();
+    Label(world, panel, "Title", fromTop({860, 110}, {0, 60}, {kColumn, 60}), kPanelTitle, "picture_title");
+    popUp.date = Label(world, panel, "Date", fromTop({400, 70}, {-210, 176}, {kColumn - 210, 176}),
+                       {44.0f, kInk, TextAnchor::MiddleRight}, {});
+    Engine::UI::Text& level = Label(world, panel, "Level", fromTop({400, 70}, {210, 176}, {kColumn + 210, 176}),
+                                    {44.0f, kInk, TextAnchor::MiddleLeft}, {});
+    auto& levelName = level.GetGameObject().AddComponent<UI::LocalizedLabel>();
+    levelName.label = level;
+    popUp.level = levelName;
+    popUp.picture = AuthorPlayPicture(
+        world, panel,
+        Turning(At({0.5f, 1.0f}, {540, 948}, {0, -256}, {0.5f, 1.0f}), At({0.5f, 0.5f}, {420, 735}, {-430, 0})),
+        levels);
+    Engine::UI::Text& line =
+        Label(world, panel, "Outcome", fromTop({860, 90}, {0, 1205}, {kColumn, 515}), {34.0f, kBrown}, {});
+    auto& outcome = line.GetGameObject().AddComponent<UI::LocalizedLabel>();
+    outcome.label = line;
+    popUp.outcome = outcome;
+    line.GetGameObject().SetActive(false);
+    popUp.olderButton =
+        TextButton(world, panel, "Older Button", fromTop({300, kLeastTouch}, {-280, 1296}, {kColumn - 280, 370}),
+                   "picture_older", {48.0f, kOrange});
+    popUp.newerButton =
+        TextButton(world, panel, "Newer Button", fromTop({300, kLeastTouch}, {280, 1296}, {kColumn + 280, 370}),
+                   "picture_newer", {48.0f, kOrange});
+    const auto button = [&fromTop](float x) { return fromTop({240, 200}, {x, 1440}, {kColumn + x, 670}); };
+    popUp.saveButton = IconButton(world, panel, "Save Button", button(-270), "ui/button_save.svg", "picture_save",
+                                  Caption::Below, kCaptionOnPanel);
+    popUp.shareButton = IconButton(world, panel, "Share Button", button(0), "ui/button_share.svg", "share_button",
+                                   Caption::Below, kCaptionOnPanel);
+    popUp.closeButton = IconButton(world, panel, "Close Button", button(270), "ui/button_close.svg",
+                                   "history_back_button", Caption::Below, kCaptionOnPanel);
+    popUpObject.SetActive(false);
+    return popUp;
+}
+
+void AuthorHistory(World& world, const GameplayObjects& gameplay, const UiFonts& fonts, HistoryMenu& menu) {
     GameObject& screen = menu.GetGameObject();
     AddImage(UiObject(world, screen, "Background", Fill()), kNight);
-    Label(world, screen, "Title", At({0.5f, 1.0f}, {1000, 130}, {0, -80}, {0.5f, 1.0f}), kTitle, "history_title");
+    Label(world, screen, "Title", InSafeArea(At({0.5f, 1.0f}, {1000, 130}, {0, -80}, {0.5f, 1.0f})), kTitle,
+          "history_title");
     constexpr std::size_t kPlays = Mechanics::History::PlayHistory::kMostPlays;
     AuthorHistoryChart(world, screen, menu, kPlays);
     AuthorHistoryList(world, screen, menu, kPlays);
     menu.emptyNote =
         Label(world, screen, "Empty Note", At({0.5f, 0.5f}, {900, 300}, {0, -200}), {48.0f, kCream}, "history_empty")
             .GetGameObject();
-    menu.backButton = IconButton(world, screen, "Back Button", At({0.5f, 0.0f}, {420, 130}, {0, 90}),
+    // At the foot, clear of both bottom corners: upright the pictures above
+    // the way back, on a landscape screen side by side.
+    menu.backButton = IconButton(world, screen, "Back Button",
+                                 InSafeArea(Turning(At({0.5f, 0.0f}, {420, kLeastTouch}, {0, 90}),
+                                                    At({0.5f, 0.0f}, {420, kLeastTouch}, {-240, 90}))),
                                  "ui/button_back.svg", "history_back_button", Caption::Right, kCaptionOnNight);
+    menu.picturesButton =
+        IconButton(world, screen, "Pictures Button",
+                   InSafeArea(Turning(At({0.5f, 0.0f}, {420, kLeastTouch}, {0, 240}),
+                                      At({0.5f, 0.0f}, {420, kLeastTouch}, {240, 90}))),
+                   "ui/button_pictures.svg", "history_pictures_button", Caption::Right, kCaptionOnNight);
+    menu.picturePopUp = AuthorPlayPictures(world, screen, gameplay.levelLoader);
     AddFontSetter(screen, fonts);
 }
 
@@ -594,10 +926,15 @@ void CallAccountManager() {
 
 void AuthorSignIn(World& world, const UiFonts& fonts, SignInMenu& menu) {
     GameObject& screen = menu.GetGameObject();
-    GameObject& panel = PopUpPanel(world, screen, {860, 1300});
+    // Upright one column; on a landscape screen the words on the left and
+    // the buttons on the right.
+    GameObject& panel = PopUpPanel(world, screen, {860, 1300}, false, Engine::Vector2{1640, 900});
+    const auto place = [](Engine::Vector2 size, Engine::Vector2 upright, Engine::Vector2 landscape) {
+        return Turning(At({0.5f, 0.5f}, size, upright), At({0.5f, 0.5f}, size, landscape));
+    };
     Label(world, panel, "Title", At({0.5f, 1.0f}, {760, 120}, {0, -50}, {0.5f, 1.0f}), kPanelTitle, "sign_in_title");
-    Label(world, panel, "Message", At({0.5f, 0.5f}, {740, 220}, {0, 360}), kSignInMessage, "sign_in_message");
-    const Place noticePlace = At({0.5f, 0.5f}, {740, 190}, {0, 160});
+    Label(world, panel, "Message", place({740, 220}, {0, 360}, {-380, 100}), kSignInMessage, "sign_in_message");
+    const Place noticePlace = place({740, 190}, {0, 160}, {-380, -160});
     Engine::UI::Text& notSetUp = Label(world, panel, "Not Set Up Notice", noticePlace, kNotice, "sign_in_not_set_up");
     Engine::UI::Text& notOnDevice =
         Label(world, panel, "Not On This Device Notice", noticePlace, kNotice, "sign_in_not_on_device");
@@ -605,10 +942,10 @@ void AuthorSignIn(World& world, const UiFonts& fonts, SignInMenu& menu) {
     menu.notOnThisDeviceNotice = notOnDevice.GetGameObject();
 
     // One column of the buttons shown now, in the middle of their room.
-    GameObject& rows = UiObject(world, panel, "Account Buttons", At({0.5f, 0.5f}, {700, 482}, {0, -160}));
+    GameObject& rows = UiObject(world, panel, "Account Buttons", place({700, 482}, {0, -160}, {400, 40}));
     auto& grid = rows.AddComponent<Engine::UI::GridLayoutGroup>();
     grid.cellSize = kAccountRow;
-    grid.spacing = {0, 14};
+    grid.spacing = {0, 10};
     grid.constraintCount = 1;
     grid.childAlignment = TextAnchor::MiddleCenter;
     menu.googleSignIn =
@@ -634,8 +971,10 @@ void AuthorSignIn(World& world, const UiFonts& fonts, SignInMenu& menu) {
         (*apple)->GetGameObject().AddComponent<ShowOnlyTargetPlatform>().targetPlatforms = {
             Services::RuntimePlatform::IPhonePlayer};
     }
-    menu.closeButton = IconButton(world, panel, "Close Button", At({0.5f, 0.0f}, {260, 200}, {0, 150}),
-                                  "ui/button_close.svg", "sign_in_close_button", Caption::Below, kCaptionOnPanel);
+    menu.closeButton =
+        IconButton(world, panel, "Close Button",
+                   Turning(At({0.5f, 0.0f}, {260, 200}, {0, 150}), At({0.5f, 0.0f}, {260, 200}, {400, 150})),
+                   "ui/button_close.svg", "sign_in_close_button", Caption::Below, kCaptionOnPanel);
 
     // Removing the account: a question first, then the message once asked.
     const SignInNotice confirm = AuthorSignInNotice(world, screen, "Confirm Removal", "sign_in_remove_confirm");
@@ -677,23 +1016,24 @@ MenuManager& AuthorScreens(World& world, const GameplayObjects& gameplay, const 
 
     GameObject& root = world.CreateObject("Screens");
     auto& manager = root.AddComponent<MenuManager>();
-    root.AddComponent<Mechanics::Sound::SoundSwitch>();
+    root.AddComponent<Mechanics::Sound::SoundVolume>();
     auto& guard = root.AddComponent<UI::PlayGuard>();
+    Engine::UI::OwnerGate& gate = AuthorOwnerGate(world, root, fonts);
 
     auto& splash = ScreenObject<SplashScreenMenu>(world, root, "Splash Screen", 0);
     AuthorSplash(world, fonts, splash);
     auto& levelChoice = ScreenObject<LevelChoose::LevelChooseMenu>(world, root, "Level Choice Screen", 0);
     AuthorLevelChoice(world, settings, fonts, sounds, consentManager, levelChoice);
     auto& gameplayScreen = ScreenObject<GameplayMenu>(world, root, "Gameplay Screen", 0);
-    AuthorGameplay(world, gameplay, fonts, gameplayScreen, guard);
+    AuthorGameplay(world, gameplay, fonts, gameplayScreen, guard, gate);
     auto& finish = ScreenObject<FinishedMenu>(world, root, "Finish Screen", 0);
-    AuthorFinish(world, fonts, sounds, finish);
+    AuthorFinish(world, gameplay, fonts, sounds, finish, gate);
     guard.finish = finish;
     // Above the others: it opens over the level-choice screen.
     auto& signIn = ScreenObject<SignInMenu>(world, root, "Sign In Screen", 10);
     AuthorSignIn(world, fonts, signIn);
     auto& history = ScreenObject<HistoryMenu>(world, root, "History Screen", 0);
-    AuthorHistory(world, fonts, history);
+    AuthorHistory(world, gameplay, fonts, history);
 
     manager.menus = {splash, levelChoice, gameplayScreen, finish, signIn, history};
     AddClickSounds(root, sounds.button);

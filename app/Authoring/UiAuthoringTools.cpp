@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HoldToActivate.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/OwnerGate.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -26,6 +27,10 @@ using Engine::Vector2;
 using Engine::World;
 using namespace Engine::UI;
 
+namespace {
+constexpr Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
+} // namespace
+
 Place At(Vector2 anchor, Vector2 size, Vector2 position, Vector2 pivot) {
     return {anchor, anchor, pivot, size, position};
 }
@@ -40,6 +45,21 @@ Place Inset(float left, float right, float top, float bottom) {
 
 Place Row(float fromBottom, float height, float left, float right) {
     return {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {-(left + right), height}, {(left - right) * 0.5f, fromBottom}};
+}
+
+Place Turning(Place portrait, const Place& landscape) {
+    portrait.landscape =
+        LandscapeRect{landscape.anchorMin,
+                      landscape.anchorMax,
+                      landscape.pivot,
+                      landscape.size,
+                      {landscape.position.x - portrait.position.x, landscape.position.y - portrait.position.y}};
+    return portrait;
+}
+
+Place InSafeArea(Place place) {
+    place.insideSafeArea = true;
+    return place;
 }
 
 UiFonts UiFonts::Of(const std::vector<Services::Locale>& locales) {
@@ -81,8 +101,22 @@ GameObject& UiObject(World& world, GameObject& parent, const char* name, const P
     rect.anchorMax = place.anchorMax;
     rect.pivot = place.pivot;
     rect.sizeDelta = place.size;
+    rect.landscape = place.landscape;
+    rect.insideSafeArea = place.insideSafeArea;
     rect.SetAnchoredPosition(place.position);
     return object;
+}
+
+void AddTouchArea(World& world, GameObject& control, const Place& place) {
+    AddImage(UiObject(world, control, "Touch Area", place), kClear);
+}
+
+void WidenForAFinger(World& world, GameObject& control, Vector2 size) {
+    const float across = std::max(0.0f, kLeastTouch - size.x) * 0.5f;
+    const float up = std::max(0.0f, kLeastTouch - size.y) * 0.5f;
+    if (across > 0.0f || up > 0.0f) {
+        AddTouchArea(world, control, Inset(-across, -across, -up, -up));
+    }
 }
 
 Image& AddImage(GameObject& object, Color color, const std::string& spritePath, bool raycastTarget) {
@@ -115,7 +149,6 @@ Text& Label(World& world, GameObject& parent, const char* name, const Place& pla
 }
 
 namespace {
-constexpr Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
 constexpr float kCaptionHeight = 64.0f;
 } // namespace
 
@@ -163,7 +196,6 @@ Button& TextButton(World& world, GameObject& parent, const char* name, const Pla
 Slider& MakeSlider(World& world, GameObject& parent, const char* name, const Place& place, bool withHandle) {
     GameObject& object = UiObject(world, parent, name, place);
     AddImage(object, Color::White(), "ui/slider_track.svg");
-    object.GetComponent<RectTransform>()->keepsLeftToRight = true; // the fill and the handle follow the value
     auto& slider = object.AddComponent<Slider>();
     slider.fillImage = AddImage(UiObject(world, object, "Fill", Fill()), Color::White(), "ui/slider_fill.svg", false);
     if (withHandle) {
@@ -171,11 +203,13 @@ Slider& MakeSlider(World& world, GameObject& parent, const char* name, const Pla
         GameObject& handle = UiObject(world, object, "Handle", At({0.0f, 0.5f}, {side, side}));
         slider.targetGraphic = AddImage(handle, Color::White(), "ui/slider_handle.svg");
         slider.handleRect = *handle.GetComponent<RectTransform>();
+        WidenForAFinger(world, object, place.size);
     }
     return slider;
 }
 
-HoldToActivate& AddHold(World& world, Button& button, const std::string& hintKey, const Place& hintPlace) {
+HoldToActivate& AddHold(World& world, Button& button, const std::string& hintKey, const Place& hintPlace,
+                        OwnerGate* gate) {
     GameObject& object = button.GetGameObject();
     Graphic* icon = button.targetGraphic.Get();
     const bool hasIcon = icon && &icon->GetGameObject() != &object;
@@ -193,19 +227,34 @@ HoldToActivate& AddHold(World& world, Button& button, const std::string& hintKey
     Label(world, hint, "Label", Inset(12, 12, 4, 4), {40.0f, Color::FromRgb(0xFFF6E5)}, hintKey);
     hint.SetActive(false);
 
+    // The hint and the caption take no finger either.
+    for (Graphic* graphic : object.GetComponentsInChildren<Graphic>(true)) {
+        graphic->raycastTarget = graphic == icon;
+    }
+    if (icon) {
+        icon->roundHitArea = true;
+    }
+
     auto& hold = object.AddComponent<HoldToActivate>();
     hold.ring = ring;
     hold.hint = hint;
+    if (gate) {
+        hold.gate = *gate;
+    }
     return hold;
 }
 
 Toggle& MakeSwitch(World& world, GameObject& parent, const char* name, const Place& place) {
     GameObject& object = UiObject(world, parent, name, place);
     auto& toggle = object.AddComponent<Toggle>();
-    toggle.targetGraphic = AddImage(object, Color::White(), "ui/switch_off.svg");
+    Image& off = AddImage(object, Color::White(), "ui/switch_off.svg");
+    toggle.targetGraphic = off;
     GameObject& on = UiObject(world, object, "On", Fill());
-    AddImage(on, Color::White(), "ui/switch_on.svg", false);
+    Image& onPicture = AddImage(on, Color::White(), "ui/switch_on.svg", false);
+    // Read from the right, on is the knob at the left.
+    off.mirrorsInRightToLeft = onPicture.mirrorsInRightToLeft = true;
     toggle.graphic = on;
+    WidenForAFinger(world, object, place.size);
     return toggle;
 }
 

@@ -6,8 +6,10 @@
 #include "platform/services/Locale.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/FontAsset.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/TextAnchor.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +19,7 @@ namespace Engine::UI {
 class Button;
 class HoldToActivate;
 class Image;
+class OwnerGate;
 class Slider;
 class Text;
 class Toggle;
@@ -24,14 +27,34 @@ class Toggle;
 
 namespace Game::Authoring {
 
+/// The sizes every screen keeps to, in canvas units: the canvases turn with
+/// the screen, so its shorter side spans at least 1080 units, and on the
+/// narrowest phone (360 CSS pixels across) a unit is a third of a pixel.
+/// A finger's least target there is 44 pixels, and text is read from 12.
+inline constexpr float kLeastTouch = 132.0f;
+inline constexpr float kLeastText = 36.0f;
+/// The bottom corners that the page's full-screen button may take (the
+/// browser's, outside a play: its side follows the reading direction).
+inline constexpr float kPageButtonCorner = 190.0f;
+
 /// Where an element sits in its parent (canvas units of the 1080 x 1920
-/// reference layout): anchors, pivot, size delta and anchored position.
+/// reference layout, turned to 1920 x 1080 on a landscape screen): anchors,
+/// pivot, size delta and anchored position; on a landscape screen, its
+/// landscape place when it has one; and whether it keeps to the part of
+/// the screen clear of notches.
 struct Place {
+    Place() = default;
+    Place(Engine::Vector2 anchorsFrom, Engine::Vector2 anchorsTo, Engine::Vector2 pivotAt, Engine::Vector2 sizeDelta,
+          Engine::Vector2 anchoredPosition)
+        : anchorMin(anchorsFrom), anchorMax(anchorsTo), pivot(pivotAt), size(sizeDelta), position(anchoredPosition) {}
+
     Engine::Vector2 anchorMin{0.5f, 0.5f};
     Engine::Vector2 anchorMax{0.5f, 0.5f};
     Engine::Vector2 pivot{0.5f, 0.5f};
     Engine::Vector2 size{100.0f, 100.0f};
     Engine::Vector2 position;
+    std::optional<Engine::UI::LandscapeRect> landscape;
+    bool insideSafeArea = false;
 };
 
 /// Pinned to the point `anchor` of the parent (fractions), `size` big, its
@@ -46,6 +69,11 @@ inline Place Fill() {
 /// Stretched across the parent's width (less margins), `height` high, its
 /// bottom `fromBottom` above the parent's bottom edge.
 Place Row(float fromBottom, float height, float left = 0.0f, float right = 0.0f);
+/// `portrait` upright, `landscape` on a landscape screen (its own anchors,
+/// pivot, size and position).
+Place Turning(Place portrait, const Place& landscape);
+/// The place, kept to the part of the screen clear of notches and bars.
+Place InSafeArea(Place place);
 
 /// The look of a label.
 struct LabelStyle {
@@ -98,19 +126,29 @@ Engine::UI::Button& TextButton(Engine::World& world, Engine::GameObject& parent,
                                const std::string& key, const LabelStyle& style);
 
 /// A horizontal slider of the slider pictures: the track, the fill cropped
-/// at the value and, when asked, the paw handle that follows it.
+/// at the value and, when asked, the paw handle that follows it; one with
+/// a handle is a finger's height to hit, whatever its look.
 Engine::UI::Slider& MakeSlider(Engine::World& world, Engine::GameObject& parent, const char* name, const Place& place,
                                bool withHandle);
 
 /// Lets `button` take a hold (while it is required): a ring that fills
 /// around its icon (or, for a text button, around the whole button), and
 /// `hintKey`'s text at `hintPlace` (relative to the button) for a moment
-/// after a tap.
+/// after a tap; with a `gate`, the full ring asks it for an owner's answer.
+/// Only the round icon (or the text button's pill) takes the finger then,
+/// not its square or its caption: a paw resting beside it holds nothing.
 Engine::UI::HoldToActivate& AddHold(Engine::World& world, Engine::UI::Button& button, const std::string& hintKey,
-                                    const Place& hintPlace);
+                                    const Place& hintPlace, Engine::UI::OwnerGate* gate = nullptr);
+
+/// A clear picture at `place` under `control` that takes taps for it: what
+/// a finger can hit of it reaches beyond its look.
+void AddTouchArea(Engine::World& world, Engine::GameObject& control, const Place& place);
+/// Widens what a finger can hit of `control` (whose own rectangle is
+/// `size`) to at least kLeastTouch each way, about its middle.
+void WidenForAFinger(Engine::World& world, Engine::GameObject& control, Engine::Vector2 size);
 
 /// An on/off switch of the switch pictures (the "on" one drawn over the
-/// "off" one while it is on).
+/// "off" one while it is on); a finger's size to hit, whatever its look.
 Engine::UI::Toggle& MakeSwitch(Engine::World& world, Engine::GameObject& parent, const char* name, const Place& place);
 
 /// A FontSetter on `root` for every label below it, inactive ones

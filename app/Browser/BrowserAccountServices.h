@@ -20,7 +20,9 @@ namespace Game {
 /// name a project, else a cloud that is not set up (the game plays offline
 /// and the sign-in screen says why); Google sign-in by redirect; no Sign in
 /// with Apple. The sign-in is kept in `sessionFile` of the page's
-/// persistent folder. Make it after the World and let it go first:
+/// persistent folder. A tab that does not own the folder (another tab plays
+/// and saves) reads the cloud and the kept sign-in but changes neither.
+/// Make it after the World and let it go first:
 /// completions arrive through the World's main-thread queue.
 class BrowserAccountServices {
 public:

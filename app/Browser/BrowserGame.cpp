@@ -7,6 +7,7 @@
 #include "platform/sdl/UiLayer.h"
 #include "platform/services/ScreenServices.h"
 #include "platform/web/AnimationFrames.h"
+#include "platform/web/BrowserConsole.h"
 #include "platform/web/Connectivity.h"
 #include "platform/web/Page.h"
 #include "platform/web/PersistentFolder.h"
@@ -21,12 +22,10 @@ namespace {
 const std::filesystem::path kAssets = "/assets";
 const std::string kStorage = "/pounce";
 
-// The screen is the desktop's portrait one, or its landscape one on a page
-// wider than tall; the canvas takes the page's size and the picture keeps
-// its shape in it, between bars, whatever the page does later.
+// The screen is the page's viewport, in CSS pixels: the canvas fills the
+// page and the game's screen follows it through every resize and turn.
 Engine::ScreenSize GameScreen() {
-    const Engine::ScreenSize page = Engine::Web::ViewportSize();
-    return page.width > page.height ? Engine::ScreenSize{1920, 1080} : Engine::ScreenSize{1080, 1920};
+    return Engine::Web::ViewportSize();
 }
 
 // The settings, with the test ads loading only while the browser has a
@@ -39,38 +38,48 @@ GameSettings BrowserSettings(const BrowserGame::Settings& given) {
 
 } // namespace
 
-void BrowserGame::Start(Started started, Settings settings) {
+void BrowserGame::Start(Started started, Settings settings, std::optional<Engine::LogLevel> consoleLowest) {
+    auto console = std::make_shared<Engine::Web::BrowserConsole>(
+        consoleLowest.value_or(Engine::Web::PageAsksVerbose() ? Engine::LogLevel::Info : Engine::LogLevel::Warning));
     // A finger is a finger: SDL makes up no mouse clicks from it.
     setenv("SDL_TOUCH_MOUSE_EVENTS", "0", 1);
     setenv("LIBTHAI_DICTDIR", (kAssets / "thai").c_str(), 1);
     using Engine::Web::PersistentFolder;
+    // Set once the tab that kept the storage is gone (a page that did not own it).
+    auto storageFreed = std::make_shared<bool>(false);
     PersistentFolder::Mount(
-        kStorage, [started = std::move(started), settings = std::move(settings)](PersistentFolder::Mounted folder) {
+        kStorage,
+        [console, started = std::move(started), settings = std::move(settings),
+         storageFreed](PersistentFolder::Mounted folder) {
             if (!folder.kept) {
                 Engine::Log::Error("The browser keeps no storage for this page: coins last for this visit only");
             } else if (!folder.owned) {
                 Engine::Log::Error("The game is open in another tab: this one plays without saving, so the other "
                                    "keeps its coins");
             }
-            std::shared_ptr<BrowserGame> game(new BrowserGame(folder.owned, BrowserSettings(settings)));
+            std::shared_ptr<BrowserGame> game(new BrowserGame(folder, BrowserSettings(settings), storageFreed));
             if (!game->app_) {
                 return;
             }
             if (started) {
                 started(game->world_, *game->app_);
             }
-            Engine::Web::RunOnAnimationFrames([game] {
+            // The console lives for as long as the game, which lives for as long as the page.
+            Engine::Web::RunOnAnimationFrames([game, console] {
                 game->Frame();
                 return true;
             });
-        });
+        },
+        [storageFreed] { *storageFreed = true; });
 }
 
-BrowserGame::BrowserGame(bool ownsStorage, GameSettings settings)
-    : preferences_(kStorage + "/preferences.json", ownsStorage), settings_(std::move(settings)),
+BrowserGame::BrowserGame(Engine::Web::PersistentFolder::Mounted storage, GameSettings settings,
+                         std::shared_ptr<const bool> storageFreed)
+    : preferences_(kStorage + "/preferences.json", storage), settings_(std::move(settings)),
       scene_(LevelCatalogue::Load(kAssets), settings_), world_(GameScreen()),
       adServices_(world_, settings_, preferences_),
-      accounts_(world_, settings_.cloud, kStorage + "/session.json", ownsStorage) {
+      accounts_(world_, settings_.cloud, kStorage + "/session.json", storage.owned),
+      storageFreed_(std::move(storageFreed)) {
     // The screens' share sheet and link opener: the page's, once screens_ provides them.
     world_.SetSceneBindings(Services::BindScreenServices);
     world_.AddScene([this](Engine::World& world) { scene_.Build(world); });
@@ -86,22 +95,54 @@ BrowserGame::BrowserGame(bool ownsStorage, GameSettings settings)
     }
     screens_ = std::make_unique<WebScreenServices>(kAssets);
     app_->Ui().SetLanguage(screens_->Language());
+    screens_->ShowLanguageOnPage();
+    app_->SetQuitGate(this);
     world_.LoadScene(0);
 }
 
-BrowserGame::~BrowserGame() = default;
+BrowserGame::~BrowserGame() {
+    if (app_) {
+        app_->SetQuitGate(nullptr);
+    }
+}
+
+bool BrowserGame::KeysReachTheGame() {
+    const UI::PlayGuard* guard = UI::PlayGuard::Current(world_, guard_);
+    return !guard || !guard->KeysLocked();
+}
 
 void BrowserGame::Frame() {
+    world_.SetSafeInsets(Engine::Web::SafeInsets());
     app_->RunFrame();
     if (!level_) {
         level_ = world_.FindComponent<Mechanics::GamePlay::Level::LevelManager>();
     }
     FinishReturnedSignIn();
+    TakeTheFreedStorage();
     const bool playing = level_ && level_->IsLevelRunning();
     if (playing != playing_) {
         playing_ = playing;
         wakeLock_.Hold(playing);
         Engine::Web::MarkPlaying(playing);
+    }
+}
+
+// The tab that kept the storage is gone: this one holds the lock now, but
+// what it read is that tab's state of its start, and its wallet, account and
+// session were made to save nothing. It starts again to save, reading the
+// folder afresh (and crediting a play the closed tab left under way), once
+// the level choice is open: a cat's play goes on to its end first.
+void BrowserGame::TakeTheFreedStorage() {
+    if (!*storageFreed_ || !level_ || level_->IsLevelRunning()) {
+        return;
+    }
+    if (!choice_) {
+        choice_ = world_.FindComponent<UI::Menu::LevelChoose::LevelChooseMenu>();
+    }
+    if (choice_ && choice_->GetGameObject().ActiveInHierarchy() && !startingAgain_) {
+        startingAgain_ = true;
+        Engine::Log::Info("The tab that kept the game's storage has closed: this one starts again to keep it");
+        Engine::Web::PersistentFolder::StartAgainAsOwner();
     }
 }
 

@@ -6,27 +6,31 @@
 #include "app/Content/GameSettings.h"
 #include "app/StandIns/StandInAdServices.h"
 #include "gameplay/Level/LevelManager.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
+#include "platform/sdl/Application.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/Platform.h"
 #include "platform/web/BrowserPreferencesStore.h"
+#include "platform/web/PersistentFolder.h"
 #include "platform/web/WakeLock.h"
+#include "ui/Menu/LevelChoose/LevelChooseMenu.h"
+#include "ui/PlayGuard.h"
 
 #include <functional>
 #include <memory>
-
-namespace Engine::Sdl {
-class Application;
-}
+#include <optional>
 
 namespace Game {
 
 /// The game in a web page, drawn on the page's canvas: the preferences in
 /// the browser's storage, the consent form and test ads of the desktop, the
 /// screens' browser services, frames on the browser's animation frames, and
-/// the screen kept awake during a play.
-class BrowserGame {
+/// the screen kept awake during a play. A page is never quit by a key, and
+/// with the cat lock on only Ctrl+Q reaches the screens a cat sees, as on a
+/// desktop.
+class BrowserGame final : private Engine::Sdl::QuitGate {
 public:
     /// Called once the game runs, before its first frame (the test build
     /// attaches its hook here).
@@ -36,18 +40,28 @@ public:
     using Settings = std::function<GameSettings()>;
 
     /// Reads back the page's stored files, then starts the game; returns at
-    /// once. The game lives for as long as the page.
-    static void Start(Started started = {}, Settings settings = {});
+    /// once. The game lives for as long as the page. The console shows the
+    /// log from `consoleLowest` up: by default warnings and errors, or
+    /// everything when the page's address asks (`?verbose`).
+    static void Start(Started started = {}, Settings settings = {},
+                      std::optional<Engine::LogLevel> consoleLowest = std::nullopt);
 
     ~BrowserGame();
     BrowserGame(const BrowserGame&) = delete;
     BrowserGame& operator=(const BrowserGame&) = delete;
 
 private:
-    /// `ownsStorage`: no other tab of the site plays (and saves) already.
-    BrowserGame(bool ownsStorage, GameSettings settings);
+    /// `storage.owned`: no other tab of the site plays (and saves) already;
+    /// `storageFreed` turns true once the tab that did is gone.
+    BrowserGame(Engine::Web::PersistentFolder::Mounted storage, GameSettings settings,
+                std::shared_ptr<const bool> storageFreed);
     void Frame();
     void FinishReturnedSignIn();
+    void TakeTheFreedStorage();
+
+    bool KeysReachTheGame() override;
+    bool MayQuit(Way) override { return false; }
+    bool WantsToQuit() override { return false; }
 
     Engine::Web::BrowserPreferencesStore preferences_;
     Services::DesktopDeviceInfo deviceInfo_;
@@ -63,7 +77,11 @@ private:
     std::unique_ptr<WebScreenServices> screens_;
     Engine::Web::WakeLock wakeLock_;
     Engine::Ref<Mechanics::GamePlay::Level::LevelManager> level_;
+    Engine::Ref<UI::PlayGuard> guard_;
     bool playing_ = false;
+    std::shared_ptr<const bool> storageFreed_;
+    Engine::Ref<UI::Menu::LevelChoose::LevelChooseMenu> choice_;
+    bool startingAgain_ = false;
 };
 
 } // namespace Game

@@ -7,8 +7,10 @@
 #include "app/Browser/BrowserGame.h"
 #include "app/Scripting/OnScreen.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 #include "platform/sdl/Application.h"
 #include "platform/ui/HoldToActivate.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
 #include <SDL.h>
@@ -38,11 +40,24 @@ nlohmann::json ToPage(const Engine::Sdl::Window& window, Engine::Rect game) {
 
 } // namespace
 
+const char* ReachName(Game::OnScreenControl::Reach reach) {
+    switch (reach) {
+    case Game::OnScreenControl::Reach::Itself:
+        return "itself";
+    case Game::OnScreenControl::Reach::AnotherControl:
+        return "another control";
+    case Game::OnScreenControl::Reach::NoControl:
+        break;
+    }
+    return "no control";
+}
+
 /// Module.pounceTest.state becomes, for each name in Module.pounceTest.asked
 /// (a JSON list), the rectangle [x, y, width, height] of the object of that
 /// name on the screen, the text of its label and, for a button the cat lock
-/// holds, the seconds a finger must stay on it; and the places of the
-/// targets in reach.
+/// holds, the seconds a finger must stay on it; the places of the targets
+/// in reach; the game's screen [width, height]; and every control a finger
+/// could use, with its hit area and what a tap on its middle reaches.
 extern "C" EMSCRIPTEN_KEEPALIVE void pounce_test_look(Tested* tested) {
     const Engine::Sdl::Window& window = tested->app->GetWindow();
     nlohmann::json state = {{"objects", nlohmann::json::object()}, {"targets", nlohmann::json::array()}};
@@ -64,6 +79,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pounce_test_look(Tested* tested) {
     for (const Engine::Vector2 at : reach) {
         state["targets"].push_back(ToPage(window, {at.x, at.y, 0.0f, 0.0f}));
     }
+    const Engine::ScreenSize screen = tested->world->Screen();
+    state["screen"] = {screen.width, screen.height};
+    state["controls"] = nlohmann::json::array();
+    std::vector<Game::OnScreenControl> controls;
+    Game::ControlsOnScreen(*tested->world, controls);
+    for (const Game::OnScreenControl& shown : controls) {
+        state["controls"].push_back({{"name", shown.control->GetGameObject().Name()},
+                                     {"rect", ToPage(window, shown.hitArea)},
+                                     {"reach", ReachName(shown.reach)}});
+    }
     pounce_test_publish(state.dump().c_str());
 }
 
@@ -73,11 +98,14 @@ int main() {
     if (!settings.empty()) {
         given = [settings] { return Game::GameSettings::Parse(settings, "the test's settings"); };
     }
+    // The tests read the whole log, as the desktop's run with --verbose; the
+    // browser benchmark measures the console as shipped.
+    const bool shippedConsole = emscripten_run_script_int("window.pounceTestShippedConsole ? 1 : 0") != 0;
     Game::BrowserGame::Start(
         [](Engine::World& world, Engine::Sdl::Application& app) {
             // The game lives as long as the page, and so does this.
             pounce_test_attach(new Tested{&world, &app});
         },
-        given);
+        given, shippedConsole ? std::nullopt : std::optional(Engine::LogLevel::Info));
     return 0;
 }

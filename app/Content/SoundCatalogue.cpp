@@ -4,6 +4,8 @@
 #include "app/Content/CheckedNumber.h"
 #include "platform/engine/World.h"
 
+#include <stdexcept>
+
 namespace Game {
 namespace {
 constexpr const char* kWhat = "Sound catalogue";
@@ -35,6 +37,21 @@ SoundCatalogue SoundCatalogue::Parse(std::string_view text, const std::filesyste
         read.button = ReadSound(document.at("button"), "button");
         read.coin = ReadSound(document.at("coin"), "coin");
         read.jingle = ReadSound(document.at("jingle"), "jingle");
+        const auto byKind = [&document](const char* list, const char* soundKind) {
+            std::map<std::string, Engine::AudioClipAsset> sounds;
+            if (!document.contains(list)) {
+                return sounds;
+            }
+            if (!document.at(list).is_object()) {
+                throw std::invalid_argument(std::string("\"") + list + "\" is no object of kinds of catchable");
+            }
+            for (const auto& [catchable, entry] : document.at(list).items()) {
+                sounds[catchable] = ReadSound(entry, soundKind);
+            }
+            return sounds;
+        };
+        read.calls = byKind("calls", kCallSounds);
+        read.rustles = byKind("rustles", kRustleSounds);
         return read;
     });
 }

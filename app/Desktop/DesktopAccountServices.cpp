@@ -1,6 +1,7 @@
 #include "app/Desktop/DesktopAccountServices.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/World.h"
 
 namespace Game {
@@ -8,12 +9,26 @@ namespace Game {
 DesktopAccountServices::DesktopAccountServices(Engine::World& world, const GameSettings::CloudSettings& settings,
                                                const std::filesystem::path& sessionFile, SessionStore::Places places,
                                                SessionStore::Access access)
-    : transport_(world.MainThread()), sessions_(sessionFile, world.MainThread(), places, access),
-      cloud_(transport_, sessions_, settings), google_(settings.google, transport_, crypto_, world.MainThread()) {}
+    : mainThread_(world.MainThread()), transport_(mainThread_), sessions_(sessionFile, mainThread_, places, access),
+      cloud_(transport_, sessions_, settings,
+             access == SessionStore::Access::ReadOnly ? RestCloudServices::Access::ReadOnly
+                                                      : RestCloudServices::Access::ReadWrite),
+      google_(settings.google, transport_, crypto_, world.MainThread()) {}
 
 void DesktopAccountServices::FinishRequests(std::chrono::milliseconds limit) {
-    if (!transport_.WaitUntilIdle(limit)) {
-        Engine::Log::Info("Quitting with cloud requests still unanswered");
+    const auto giveUp = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        mainThread_.RunPosted();
+        if (transport_.WaitUntilIdle(std::chrono::milliseconds(0)) && mainThread_.Empty()) {
+            return;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now());
+        if (left <= std::chrono::milliseconds(0)) {
+            Engine::Log::Info("Quitting with cloud requests still unanswered");
+            return;
+        }
+        transport_.WaitUntilIdle(left);
     }
 }
 

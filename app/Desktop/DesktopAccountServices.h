@@ -11,8 +11,9 @@
 #include <filesystem>
 
 namespace Engine {
+class MainThreadQueue;
 class World;
-}
+} // namespace Engine
 
 namespace Game {
 
@@ -22,9 +23,9 @@ namespace Game {
 /// sign-in in the system's browser; no Sign in with Apple; OpenSSL's
 /// cryptography. The sign-in is kept in the desktop's secret store or in
 /// `sessionFile` (beside the preferences); a copy of the game that plays
-/// without saving reads it but never changes it. Make it after the World
-/// and let it go first: completions arrive through the World's main-thread
-/// queue.
+/// without saving reads it and the cloud but never changes either. Make it
+/// after the World and let it go first: completions arrive through the
+/// World's main-thread queue.
 class DesktopAccountServices {
 public:
     using SessionStore = Services::DesktopSession::DesktopSessionStore;
@@ -37,13 +38,16 @@ public:
     DesktopAccountServices& operator=(const DesktopAccountServices&) = delete;
 
     /// Lets the requests in flight finish (a write sent just before the
-    /// game quit), for `limit` at most.
+    /// game quit), for `limit` at most, with their answers run here as a
+    /// frame would run them: an answer may send the next request of its
+    /// chain (a token renewed, then the write).
     void FinishRequests(std::chrono::milliseconds limit);
 
     /// session.json beside the preferences file.
     static std::filesystem::path SessionFileBeside(const std::filesystem::path& preferencesFile);
 
 private:
+    Engine::MainThreadQueue& mainThread_;
     Services::Http::CurlTransport transport_;
     Services::OpenSsl::OpenSslCrypto crypto_;
     SessionStore sessions_;

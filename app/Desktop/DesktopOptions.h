@@ -46,7 +46,9 @@ struct DesktopOptions {
     /// (another Firebase project, another Google client).
     std::string settings;
 
-    /// The game's screen: portrait 1080 x 1920, or landscape.
+    /// The game's screen to start with: portrait 1080 x 1920, or landscape
+    /// (an offscreen window's own size; a window opens at half of it and
+    /// the screen follows it from then on).
     Engine::ScreenSize Screen() const;
     /// The run opens a window on the display (not offscreen, not headless).
     bool WantsWindow() const { return !offscreen && !headless && !demo; }

@@ -1,22 +1,16 @@
 #include "app/Desktop/DesktopQuitGate.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/World.h"
+#include "app/Desktop/EndSignals.h"
 
 namespace Game {
 
 UI::PlayGuard* DesktopQuitGate::Guard() {
-    // The scene's guard goes with every scene load, and a new one comes.
-    if (!guard_ || guard_->GetGameObject().IsDestroying()) {
-        UI::PlayGuard* found = world_.FindComponent<UI::PlayGuard>();
-        guard_ = found && !found->GetGameObject().IsDestroying() ? found : nullptr;
-    }
-    return guard_.Get();
+    return UI::PlayGuard::Current(world_, guard_);
 }
 
 bool DesktopQuitGate::KeysReachTheGame() {
     const UI::PlayGuard* guard = Guard();
-    return !guard || !guard->Locked();
+    return !guard || !guard->KeysLocked();
 }
 
 bool DesktopQuitGate::MayQuit(Way way) {
@@ -29,6 +23,9 @@ bool DesktopQuitGate::MayQuit(Way way) {
 }
 
 bool DesktopQuitGate::WantsToQuit() {
+    if (EndSignals::EndAsked()) {
+        return true; // the owner's, whatever the lock says
+    }
     const UI::PlayGuard* guard = Guard();
     return guard && guard->QuitConfirmed();
 }

@@ -11,9 +11,10 @@ class World;
 namespace Game {
 
 /// The desktop window's ways out, answered by the scene's PlayGuard (found
-/// anew after every scene load): during a play with the cat lock on, keys
-/// are dropped (Ctrl+Q excepted) and the close button shows the held
-/// confirmation; otherwise every way out quits.
+/// anew after every scene load): with the cat lock on, keys are dropped
+/// (Ctrl+Q excepted) on every screen the cat reaches, and during a play the
+/// close button shows the held confirmation; otherwise every way out quits.
+/// A signal that asks the game to end (EndSignals) quits at once, lock or not.
 class DesktopQuitGate final : public Engine::Sdl::QuitGate {
 public:
     explicit DesktopQuitGate(Engine::World& world) : world_(world) {}

@@ -24,20 +24,29 @@ std::unique_ptr<Services::DataFolderLock> LockFolderOf(const std::filesystem::pa
 
 std::unique_ptr<Services::PreferencesStore> StoreAt(const std::filesystem::path& file,
                                                     const Services::DataFolderLock* lock) {
+    using Services::DataFolderLock;
     using Services::JsonFilePreferencesStore;
     if (file.empty()) {
         Engine::Log::Error("No home folder to keep the preferences in: they last for this run only");
-        return std::make_unique<Services::MemoryPreferencesStore>();
+        return std::make_unique<Services::MemoryPreferencesStore>(
+            Services::MemoryPreferencesStore::Lasting::ForThisRunOnly);
     }
-    if (lock->GetState() == Services::DataFolderLock::State::HeldElsewhere) {
-        Engine::Log::Error("Another copy of the game is running with the data folder " +
-                           Services::HomeRelativePath(file.parent_path()) +
+    const std::string folder = Services::HomeRelativePath(file.parent_path());
+    switch (lock->GetState()) {
+    case DataFolderLock::State::Held:
+        return std::make_unique<JsonFilePreferencesStore>(file);
+    case DataFolderLock::State::HeldElsewhere:
+        Engine::Log::Error("Another copy of the game is running with the data folder " + folder +
                            ": this copy plays without saving, so the other keeps its coins");
-        return std::make_unique<JsonFilePreferencesStore>(file, JsonFilePreferencesStore::Access::ReadOnly);
+        break;
+    case DataFolderLock::State::Unavailable:
+        // Whatever the reason, a copy that cannot tell whether another
+        // writes the folder must not write it too.
+        Engine::Log::Error("The data folder " + folder + " cannot be locked (" + lock->Problem() +
+                           "): this copy plays without saving, so it writes over no other copy's coins");
+        break;
     }
-    // Without a lock (a read-only folder) nothing can be written anyway:
-    // the store says so at the first change.
-    return std::make_unique<JsonFilePreferencesStore>(file);
+    return std::make_unique<JsonFilePreferencesStore>(file, JsonFilePreferencesStore::Access::ReadOnly);
 }
 
 std::filesystem::path HomeFolder() {
@@ -55,7 +64,16 @@ std::filesystem::path HomeFolder() {
 DesktopServices::DesktopServices() : DesktopServices(PreferencesPath()) {}
 
 DesktopServices::DesktopServices(const std::filesystem::path& preferencesFile)
-    : lock_(LockFolderOf(preferencesFile)), preferences_(StoreAt(preferencesFile, lock_.get())) {}
+    : lock_(LockFolderOf(preferencesFile)), preferences_(StoreAt(preferencesFile, lock_.get())) {
+    // An older version made the game's own data folder with the umask
+    // (0755): the copy that holds it makes it the user's alone again. A
+    // folder named with --data-dir is a place the user chose: left as it is.
+    std::string error;
+    if (lock_ && lock_->GetState() == Services::DataFolderLock::State::Held &&
+        preferencesFile.parent_path() == DataFolder() && !Services::KeepFolderPrivate(DataFolder(), error)) {
+        Engine::Log::Error("The data folder stays readable by others: " + error);
+    }
+}
 
 std::filesystem::path DesktopServices::DataFolder() {
     std::filesystem::path data;

@@ -18,7 +18,10 @@ namespace Game {
 /// One copy of the game at a time keeps its data in a folder: the folder is
 /// locked (DataFolderLock) while the services live. A second copy started
 /// meanwhile says so and plays without saving: it reads the balance but
-/// never writes the file, so neither copy's coins are lost to the other.
+/// never writes the file, so neither copy's coins are lost to the other. So
+/// does a copy whose lock cannot be taken at all (a folder named
+/// pounce.lock, no right to make the file): it cannot tell whether another
+/// copy writes the folder.
 class DesktopServices {
 public:
     /// Keeps the preferences at PreferencesPath().
@@ -36,10 +39,9 @@ public:
     static std::filesystem::path PreferencesIn(const std::filesystem::path& dataFolder);
 
     Services::PreferencesStore& Preferences() const { return *preferences_; }
-    /// This copy found the data folder held by another and saves nothing.
-    bool PlaysWithoutSaving() const {
-        return lock_ && lock_->GetState() == Services::DataFolderLock::State::HeldElsewhere;
-    }
+    /// This copy saves nothing: another holds the data folder, its lock
+    /// could not be taken, or there is no folder.
+    bool PlaysWithoutSaving() const { return !preferences_->Saves(); }
 
 private:
     Services::DesktopDeviceInfo deviceInfo_;

@@ -2,6 +2,8 @@
 
 #include "platform/services/ShareSheet.h"
 
+#include <filesystem>
+
 namespace Engine::Sdl {
 class ShareSheetOverlay;
 }
@@ -22,8 +24,14 @@ public:
     void ShowOn(Engine::Sdl::ShareSheetOverlay* overlay) { overlay_ = overlay; }
 
     void ShareLink(const std::string& link) override;
+    /// Offers a file the game wrote (a saved picture) the same way: "Copy
+    /// link" copies its place, "Open" opens it.
+    void ShareFile(const std::filesystem::path& file);
 
 private:
+    /// The window's sheet with its labels in the interface language.
+    Engine::Sdl::ShareSheetOverlay& Labelled();
+
     Services::Localization& localization_;
     Engine::Sdl::ShareSheetOverlay* overlay_ = nullptr;
     Services::LoggingShareSheet log_;

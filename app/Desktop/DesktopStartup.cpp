@@ -5,6 +5,7 @@
 #include "app/Desktop/DesktopQuitGate.h"
 #include "app/Desktop/DesktopScreenServices.h"
 #include "app/Desktop/HeadlessStartup.h"
+#include "app/Desktop/LostDisplay.h"
 #include "app/Scripting/PlayScript.h"
 #include "app/Scripting/ScriptPlayer.h"
 #include "economy/Economics/CurrencyManager.h"
@@ -148,7 +149,7 @@ DesktopOptions ForThisMachine(DesktopOptions options) {
 int RunDesktop(Engine::World& world, const DesktopOptions& options, const std::filesystem::path& assetsFolder,
                const std::filesystem::path& picturesFolder) {
     if (options.headless) {
-        const DesktopScreenServices screens(world, assetsFolder, ChosenLanguages(options));
+        const DesktopScreenServices screens(world, assetsFolder, picturesFolder, ChosenLanguages(options));
         Engine::Log::Info("Asked for no window: running a short scripted start-up without a window.");
         world.LoadScene(0);
         return RunHeadlessStartup(world);
@@ -157,7 +158,6 @@ int RunDesktop(Engine::World& world, const DesktopOptions& options, const std::f
     if (offscreen) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1); // no GL stack for a window nobody sees
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
     } else {
         UseTheDisplaysDriver();
     }
@@ -166,7 +166,10 @@ int RunDesktop(Engine::World& world, const DesktopOptions& options, const std::f
     settings.assetsFolder = assetsFolder;
     settings.picturesFolder = picturesFolder;
     settings.firstPictures = {Authoring::kSplashPicture};
-    settings.sound = !options.mute;
+    // Offscreen there is no sound device, unless the environment names an
+    // audio driver (a test that records the mix): the voices are timed
+    // silently, and SDL_mixer, with the libraries it brings, stays closed.
+    settings.sound = !options.mute && (!offscreen || IsSet("SDL_AUDIODRIVER"));
     settings.window.fullscreen = options.fullscreen;
     if (offscreen) {
         // One window pixel per game pixel, so screenshots are the game's own.
@@ -183,7 +186,8 @@ int RunDesktop(Engine::World& world, const DesktopOptions& options, const std::f
         Engine::Log::Error("No window could open: scripts/play.sh --demo plays the game offscreen instead.");
         return 1;
     }
-    DesktopScreenServices screens(world, assetsFolder, ChosenLanguages(options));
+    WatchForALostDisplay();
+    DesktopScreenServices screens(world, assetsFolder, picturesFolder, ChosenLanguages(options));
     screens.ShowOn(app.get());
     DesktopQuitGate gate(world);
     app->SetQuitGate(&gate);

@@ -1,5 +1,7 @@
 #include "app/Desktop/HeadlessStartup.h"
 
+#include "app/Desktop/DesktopQuitGate.h"
+#include "app/Desktop/EndSignals.h"
 #include "app/Scripting/ScriptedPaw.h"
 #include "economy/Economics/CurrencyManager.h"
 #include "gameplay/Data/StartLevelSettings.h"
@@ -41,6 +43,10 @@ int RunHeadlessStartup(Engine::World& world) {
     ScriptedPaw paw(world, runner.Touches());
     const double end = world.Time().UnscaledTime() + kPlaySeconds + 0.5;
     for (int frame = 1; world.Time().UnscaledTime() < end; ++frame) {
+        if (EndSignals::EndAsked()) {
+            DesktopQuitGate(world).Settle();
+            return 0;
+        }
         paw.Lift();
         if (frame % kFramesBetweenPaws == 0) {
             paw.Pounce();

@@ -1,3 +1,4 @@
+#include "accounts/AuthManager.h"
 #include "app/Authoring/GameScene.h"
 #include "app/Content/AssetsFolder.h"
 #include "app/Content/GameSettings.h"
@@ -7,6 +8,7 @@
 #include "app/Desktop/DesktopOptions.h"
 #include "app/Desktop/DesktopServices.h"
 #include "app/Desktop/DesktopStartup.h"
+#include "app/Desktop/EndSignals.h"
 #include "app/Desktop/LogFile.h"
 #include "app/Desktop/ScratchFolder.h"
 #include "app/StandIns/StandInAdServices.h"
@@ -26,11 +28,21 @@ namespace {
 // block), and keeps them resident after they are freed; from a fixed
 // threshold on, each is mapped on its own and given back when freed.
 constexpr int kMappedBlockBytes = 1 << 20;
+// Fixing that threshold also fixes the one at which free room at the top
+// of the heap goes back to the system, at 128 KiB: the software renderer's
+// temporary blocks of every frame (a turned sprite's picture) then went
+// back and faulted in again, some forty system calls a frame. Room for a
+// block that the heap serves stays.
+constexpr int kKeptTopBytes = kMappedBlockBytes;
 
 } // namespace
 
 int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptTopBytes);
+    // Before SDL starts, which would otherwise take them as a close request;
+    // a second signal that ends the process at once still writes the log.
+    Game::EndSignals::Catch(&Game::LogFile::WriteOutFromASignal);
     // Every line of the run, from the first; the file opens once the data folder is known.
     Game::LogFile logFile;
     std::string error;
@@ -71,6 +83,12 @@ int main(int argc, char** argv) {
         options.settings.empty() ? Game::GameSettings::Load(assets) : Game::GameSettings::LoadFile(options.settings);
     Game::GameScene scene(Game::LevelCatalogue::Load(assets), settings, Game::SoundCatalogue::Load(assets));
     Engine::World world(options.Screen());
+    // A signal is answered at once, on a still screen too: its line on the
+    // disk, and the frame loop woken to end the game.
+    const Game::EndSignals::Watch endWatch([&world] {
+        Engine::Log::Flush();
+        world.MainThread().Wake();
+    });
     const Game::StandInAdServices adServices(world, settings, services.Preferences());
     // A run kept in a folder other than the player's keeps its sign-in
     // there too, out of the desktop's secret store; a copy that plays
@@ -84,6 +102,10 @@ int main(int argc, char** argv) {
     world.SetSceneBindings(Services::BindScreenServices);
     world.AddScene([&scene](Engine::World& w) { scene.Build(w); });
     const int exitCode = Game::RunDesktop(world, options, assets, Game::FindBakedPictures(argv[0]));
+    // Coins credited in the last seconds still wait out their upload delay: they go now.
+    if (AuthManager* accounts = AuthManager::Instance()) {
+        accounts->UploadUnsentCoins();
+    }
     accountServices.FinishRequests(std::chrono::seconds(5));
     // The scene's components hold the services: they go first.
     world.DestroyEverything();

@@ -10,6 +10,9 @@
 namespace Engine {
 class GameObject;
 class World;
+namespace UI {
+class Selectable;
+}
 } // namespace Engine
 
 namespace Game {
@@ -35,5 +38,31 @@ void CatchablesInView(const Engine::World& world, std::vector<Engine::Vector2>& 
 /// The catchables in view, in the same order, less those a control (the
 /// pause button) covers. Fills `reach` as CatchablesInView does.
 void CatchablesInReach(const Engine::World& world, std::vector<Engine::Vector2>& reach);
+
+/// The rectangles of the controls a finger reaches now (buttons, sliders,
+/// switches: shown, and not under a pop-up's shade), in the order they
+/// were made. Fills `controls` (cleared first).
+void ControlsInView(const Engine::World& world, std::vector<Engine::Rect>& controls);
+
+/// A control on the screen that a finger could use now (shown and
+/// interactable), as a check of the layout sees it.
+struct OnScreenControl {
+    /// What a tap in the middle of the control's hit area reaches.
+    enum class Reach {
+        Itself,
+        /// Another control covers it: a fault of the layout.
+        AnotherControl,
+        /// A pop-up's shade (or nothing): the control waits under a pop-up.
+        NoControl,
+    };
+    const Engine::UI::Selectable* control = nullptr;
+    /// Where a finger reaches it: the bounds of its pictures that take taps.
+    Engine::Rect hitArea;
+    Reach reach = Reach::NoControl;
+};
+
+/// Every control on the screen that a finger could use now, in drawing
+/// order. Fills `controls` (cleared first).
+void ControlsOnScreen(const Engine::World& world, std::vector<OnScreenControl>& controls);
 
 } // namespace Game

@@ -9,8 +9,9 @@
 namespace Game {
 namespace {
 
-constexpr const char* kDemo = R"(# The demo: every screen, one play of 30 seconds, and its coins doubled by a test ad.
-# The cat lock is on, as it comes: the buttons of the play and its finish take a hold.
+constexpr const char* kDemo = R"(# The demo: every screen, a play of 30 s, its coins doubled by a test ad, its picture.
+# The cat lock is on, as it comes: a way out of the play and its finish takes a hold,
+# then the owner gate's dots tapped in turn (the paw keeps off them meanwhile).
 0.3  screenshot 1-consent.png
 0.4  tap "Accept Button"
 1.0  screenshot 2-splash.png
@@ -22,19 +23,33 @@ constexpr const char* kDemo = R"(# The demo: every screen, one play of 30 second
 3.5  tap "Play Button"
 3.6  paw every 0.35
 6.0  screenshot 5-gameplay.png
+7.9  paw stop
 8.0  hold "Pause Button" 2.2
 9.2  screenshot 6-hold-ring.png
-10.6 screenshot 7-pause.png
-10.8 hold "Resume Button" 2.2
+10.3 screenshot 7-owner-gate.png
+10.4 tap "Gate Dot 1"
+10.6 tap "Gate Dot 2"
+10.8 tap "Gate Dot 3"
+11.2 screenshot 8-pause.png
+11.4 hold "Resume Button" 2.2
+13.7 paw every 0.35
 36.0 paw stop
-38.5 screenshot 8-finish.png
+38.5 screenshot 9-finish.png
 38.7 hold "X2 Button" 2.2
-42.0 screenshot 9-test-ad.png
-47.0 tap "Close Button"
-49.5 screenshot 10-coins-doubled.png
-49.7 hold "Home Button" 2.2
-54.5 tap "History Button"
-55.0 screenshot 11-history.png
+41.1 tap "Gate Dot 1"
+41.3 tap "Gate Dot 2"
+41.5 tap "Gate Dot 3"
+43.0 screenshot 10-test-ad.png
+48.0 tap "Close Button"
+50.5 screenshot 11-coins-doubled.png
+50.7 hold "Home Button" 2.2
+53.1 tap "Gate Dot 1"
+53.3 tap "Gate Dot 2"
+53.5 tap "Gate Dot 3"
+56.5 tap "History Button"
+57.0 screenshot 12-history.png
+57.1 tap "Pictures Button"
+57.4 screenshot 13-paw-prints.png
 )";
 
 /// The words of a line; a word in double quotes may hold spaces.

@@ -20,17 +20,21 @@ namespace Game {
 ///     tap NAME [X Y]             a finger down on the UI object called NAME
 ///                                (the first one on screen; quote a name with
 ///                                spaces), at the fractions X, Y of its
-///                                rectangle (its middle by default), and up
-///                                again in the next frame
+///                                rectangle (its middle by default; X from
+///                                the side its reader starts at, the right in
+///                                a language read from the right, so that a
+///                                slider's end is the same value in any), and
+///                                up again in the next frame
 ///     hold NAME SECONDS [X Y]    a finger down on it as tap puts it, up again
 ///                                SECONDS later (the cat lock's hold)
 ///     paw                        a paw on a catchable in view, as a cat would
 ///     paw every SECONDS          from now on, a paw every SECONDS
 ///     paw stop                   no more paws
 ///     cat PAWS                   from now on, a cat's random paws all over the
-///                                screen, about PAWS a second (see RandomPaws;
-///                                the same --seed, the same paws)
-///     cat stop                   the cat goes
+///                                screen and its controls, resting, batting and
+///                                walking on the keys, about PAWS a second (see
+///                                RandomPaws; the same --seed, the same paws)
+///     cat stop                   the cat goes (what it did goes to the log)
 ///     wait NAME                  frames go on, in real time, until an object
 ///                                called NAME is on screen (what a service
 ///                                answering brings: a sign-in); the steps

@@ -12,6 +12,7 @@
 #include "platform/ui/Layout.h"
 #include "ui/PopUps/PopUp.h"
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 
@@ -52,7 +53,8 @@ std::string WhatIsOnScreen(const Engine::World& world, Engine::Sdl::Application&
 
 ScriptPlayer::ScriptPlayer(Engine::Sdl::Application& app, Engine::World& world, PlayScript script, Settings settings)
     : app_(app), world_(world), script_(std::move(script)), settings_(std::move(settings)), paw_(world, app.Touches()),
-      cat_(app.Touches(), world.Screen(), settings_.seed) {}
+      cat_(app.Touches(), world.Screen(), settings_.seed,
+           [&world](std::vector<Engine::Rect>& controls) { ControlsInView(world, controls); }) {}
 
 bool ScriptPlayer::Play() {
     std::error_code error;
@@ -128,10 +130,16 @@ bool ScriptPlayer::Do(const PlayScript::Step& step) {
         cat_.Start(step.interval, now);
         Engine::Log::Info(Engine::Format("Script %.2f s: a cat paws about %g times a second", now, step.interval));
         return true;
-    case PlayScript::Action::CatStop:
+    case PlayScript::Action::CatStop: {
         cat_.Stop();
-        Engine::Log::Info(Engine::Format("Script %.2f s: the cat goes after %d paws", now, cat_.Paws()));
+        const RandomPaws::Figures& cat = cat_.Counts();
+        Engine::Log::Info(Engine::Format("Script %.2f s: the cat goes after %d paws", now, cat.paws));
+        Engine::Log::Info(Engine::Format("Script %.2f s: of them %d rests of 2 s or more (%d on or around a control), "
+                                         "%d bursts, %d swipes, %d with several pads; and %d keys",
+                                         now, cat.longRests, cat.longRestsOnControls, cat.bursts, cat.swipes,
+                                         cat.severalPads, cat.keys));
         return true;
+    }
     case PlayScript::Action::WaitFor:
     case PlayScript::Action::WaitGone:
         return Wait(step);
@@ -169,7 +177,12 @@ bool ScriptPlayer::Press(const PlayScript::Step& step) {
         return false;
     }
     const Engine::Rect& rect = found->rect;
-    const Engine::Vector2 at{rect.x + step.at.x * rect.width, rect.y + step.at.y * rect.height};
+    // Across from where its reader starts: a slider's end means the same value in every language.
+    const std::optional<Engine::UI::Placement> placement = Engine::UI::PlacementOf(*found->object);
+    const float across = placement && placement->mirrored ? 1.0f - step.at.x : step.at.x;
+    // Inside it, its far edges too (the rectangle ends just short of them).
+    const Engine::Vector2 at{std::min(rect.x + across * rect.width, rect.XMax() - 0.5f),
+                             std::min(rect.y + step.at.y * rect.height, rect.YMax() - 0.5f)};
     app_.Touches().Press(kTapFinger, at);
     fingerDown_ = true;
     const bool hold = step.action == PlayScript::Action::Hold;

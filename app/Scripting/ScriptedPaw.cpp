@@ -1,6 +1,7 @@
 #include "app/Scripting/ScriptedPaw.h"
 
 #include "app/Scripting/OnScreen.h"
+#include "platform/ui/EventSystem.h"
 
 namespace Game {
 
@@ -13,14 +14,17 @@ std::optional<Engine::Vector2> ScriptedPaw::Pounce() {
         return std::nullopt;
     }
     // One under a control (the pause button) is left alone: this cat plays
-    // on until the time is up.
-    CatchablesInReach(world_, reach_);
-    if (reach_.empty()) {
-        return std::nullopt;
+    // on until the time is up. Only the first is wanted: finding the
+    // control under each of a thousand would cost more than the frame.
+    CatchablesInView(world_, inView_);
+    for (const Engine::Vector2 at : inView_) {
+        if (!Engine::UI::EventSystem::ControlAt(world_, at)) {
+            touches_.Press(kFinger, at);
+            ++taps_;
+            return at;
+        }
     }
-    touches_.Press(kFinger, reach_.front());
-    ++taps_;
-    return reach_.front();
+    return std::nullopt;
 }
 
 } // namespace Game

@@ -32,7 +32,7 @@ private:
     Engine::World& world_;
     Engine::TouchTracker& touches_;
     int taps_ = 0;
-    std::vector<Engine::Vector2> reach_; // reused from pounce to pounce
+    std::vector<Engine::Vector2> inView_; // reused from pounce to pounce
 };
 
 } // namespace Game

@@ -4,6 +4,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 
+#include <optional>
 #include <string>
 
 namespace Game::Mechanics::Economics {
@@ -12,14 +13,18 @@ namespace Game::Mechanics::Economics {
 ///
 /// Every change writes the store at once and then tells every listener,
 /// synchronously, even when the value did not change; loading at creation
-/// writes nothing and tells no one. The balance is a plain float (whole
-/// coins are exact up to 16,777,216), always finite and at most
-/// kLargestBalance either side of 0: an impossible stored balance loads as
-/// 0, and a change that would make one is refused, each with an error line.
+/// writes nothing and tells no one. The balance is a plain float, and every
+/// balance the wallet takes is held exactly: finite, at most
+/// kLargestBalance either side of 0 (up to there a float holds every whole
+/// number) and a number a float holds as it is. A stored balance that is
+/// not loads as 0, and a change that would make one is refused, each with
+/// an error line.
 class CurrencyWallet final : public Engine::Component {
 public:
-    static constexpr float kLargestBalance = 1e9f;
-    static bool IsPossibleBalance(float value);
+    static constexpr float kLargestBalance = 16777216.0f; // 2^24
+    /// `value` as the wallet holds it, or nothing when it cannot be held
+    /// exactly (checked before any rounding to a float).
+    static std::optional<float> HeldExactly(double value);
 
     // Authored.
     std::string key;
@@ -44,7 +49,9 @@ protected:
     void OnCreated() override;
 
 private:
-    void SetCurrencyValue(float value);
+    /// `value`: the new balance before any rounding to a float; `exact`:
+    /// whether working it out lost nothing.
+    void SetCurrencyValue(double value, bool exact = true);
 
     float currencyValue = 0.0f;
 };

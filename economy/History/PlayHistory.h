@@ -1,32 +1,23 @@
 #pragma once
 
-#include <chrono>
+#include "economy/History/PlayRecord.h"
+
 #include <cstddef>
-#include <string>
 #include <vector>
 
 namespace Game::Mechanics::History {
 
-/// One play as the owner's history shows it.
-struct PlayRecord {
-    /// When it ended, by the wall clock.
-    std::chrono::system_clock::time_point endedAt;
-    /// The level's name key.
-    std::string level;
-    float secondsPlayed = 0.0f;
-    int catches = 0;
-    int coins = 0;
-
-    bool operator==(const PlayRecord&) const = default;
-};
-
 /// The last plays, kept in the preferences under PLAY_HISTORY_KEY as one
-/// JSON list of {"ended" (UTC, "2026-12-24T10:15:00Z"), "level", "seconds",
-/// "catches", "coins"}, oldest first, at most kMostPlays of them.
+/// JSON list of plays (PlayRecordToJson, with "prints"), oldest first, at
+/// most kMostPlays of them: a play's picture goes with it. "prints" is the
+/// play's paw prints in PawPrintCode, at most PawPrintTrail::kMostPrints of
+/// them; a play kept before there were pictures, or credited at the next
+/// start after the game ended during it, has none.
 ///
 /// A value that cannot be read is no reason to stop: a list that is no
-/// list reads as no plays, an entry that is no play is left out, each with
-/// one error line, and the next play is kept as usual.
+/// list reads as no plays, an entry that is no play is left out, and a play
+/// whose prints cannot be read is kept without them, each with one error
+/// line, and the next play is kept as usual.
 class PlayHistory {
 public:
     PlayHistory() = delete;

@@ -22,7 +22,7 @@ void GameLevelLoadManager::LoadLevel(const Data::GameLevelDataAsset& levelData,
     lastLevelSettings = std::make_shared<const Data::GameLevelSettings>(
         levelData->CatchableGuid(), levelData->BackgroundImage(), startLevelSettings.objectsOnScreen,
         startLevelSettings.speed, kPointsPerCatch, startLevelSettings.duration, startLevelSettings.livelyPrey);
-    levelManager->Init(*lastLevelSettings);
+    levelManager->Init(*lastLevelSettings, levelData->LevelName());
     menuManager->OpenGameScreen();
 }
 
@@ -31,7 +31,7 @@ void GameLevelLoadManager::LoadLastLevel() {
         Engine::Log::Error("LoadLastLevel: no level has been played yet");
         return;
     }
-    levelManager->Init(*lastLevelSettings);
+    levelManager->Init(*lastLevelSettings, lastLevelData->LevelName());
     menuManager->OpenGameScreen();
 }
 

@@ -1,11 +1,14 @@
 #include "gameplay/Level/LevelManager.h"
 
+#include "economy/History/PendingPlay.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Container.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/services/WallClock.h"
 
 #include <memory>
+#include <utility>
 
 namespace Game::Mechanics::GamePlay::Level {
 
@@ -14,7 +17,7 @@ void LevelManager::Inject(const Engine::Container& container) {
     menuManager = container.Resolve<ILevelScreens>();
 }
 
-void LevelManager::Init(const Data::GameLevelSettings& settings) {
+void LevelManager::Init(const Data::GameLevelSettings& settings, std::string levelName) {
     // Checked here, not in the countdown: its end reaches both, frames later.
     if (!spawner || !menuManager) {
         Engine::Log::Error("LevelManager: a play needs the spawner and the level screens; none started");
@@ -29,6 +32,7 @@ void LevelManager::Init(const Data::GameLevelSettings& settings) {
     earnedPoints = 0;
     _catches = 0;
     _playedSeconds = 0.0f;
+    _kept.level = std::move(levelName);
     SetPlayFieldActive(true);
     _toSpawn = settings.toSpawn;
     _levelDuration = settings.levelDuration;
@@ -66,6 +70,27 @@ Engine::Routine LevelManager::LevelTimer() {
 void LevelManager::Spawner_OnCatchableCaught(CatchablesPopulationManager&, CatchableObject& caught) {
     earnedPoints += caught.PointsForCatch();
     ++_catches;
+    KeepPending();
+}
+
+History::PlayRecord LevelManager::Record() const {
+    History::PlayRecord play = _kept;
+    Fill(play);
+    return play;
+}
+
+void LevelManager::Fill(History::PlayRecord& play) const {
+    play.endedAt = _isLevelRunning ? Services::CurrentWallClock().Now() : _endedAt;
+    play.secondsPlayed = _playedSeconds;
+    play.catches = _catches;
+    play.coins = earnedPoints;
+}
+
+void LevelManager::KeepPending() {
+    if (earnedPoints > 0) {
+        Fill(_kept);
+        History::PendingPlay::Keep(_kept, _keptText);
+    }
 }
 
 void LevelManager::SetTimeLeft(float seconds) {
@@ -80,6 +105,7 @@ void LevelManager::EndLevel() {
         return;
     }
     CleanLevel();
+    KeepPending(); // as it ended, until the finish screen credits it
     menuManager->OpenFinishScreen(earnedPoints);
 }
 
@@ -88,6 +114,7 @@ void LevelManager::CleanLevel() {
     Engine::Log::Info("EndLEvel");
     spawner->OnCatchableCaught.Unsubscribe<&LevelManager::Spawner_OnCatchableCaught>(this);
     _isLevelRunning = false;
+    _endedAt = Services::CurrentWallClock().Now();
     spawner->RemoveAllCatchables();
     SetPlayFieldActive(false);
 }

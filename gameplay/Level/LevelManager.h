@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/History/PlayRecord.h"
 #include "gameplay/CatchablesPopulationManager.h"
 #include "gameplay/Data/GameLevelSettings.h"
 #include "gameplay/GamePlaceManager.h"
@@ -24,9 +25,12 @@ public:
     Engine::Ref<CatchablesPopulationManager> spawner;
     Engine::Ref<Engine::SpriteRenderer> backgroundRenderer;
 
-    /// Starts a play; its countdown already takes the current frame's delta.
-    /// A play still running is cleaned first (no finish screen), and replaced.
-    void Init(const Data::GameLevelSettings& gameLevelSettings);
+    /// Starts a play of the level whose name key is `levelName` (for the
+    /// records of the play); its countdown already takes the current frame's
+    /// delta. A play still running is cleaned first (no finish screen), and
+    /// replaced. From its first catch on, the play is kept as it goes
+    /// (History::PendingPlay), so that its points outlive any end of the game.
+    void Init(const Data::GameLevelSettings& gameLevelSettings, std::string levelName = {});
     /// Ends the running play and opens the finish screen; ignored when idle.
     void EndLevel();
     /// Takes the play off the field without opening any screen.
@@ -45,6 +49,8 @@ public:
     int Catches() const { return _catches; }
     /// Seconds of game time the play has run (or ran): pauses do not count.
     float PlayedSeconds() const { return _playedSeconds; }
+    /// The play under way (ending now), or the last one, as the history keeps it.
+    History::PlayRecord Record() const;
 
 protected:
     void Inject(const Engine::Container& container) override;
@@ -55,6 +61,10 @@ private:
     /// Writing 0 or less ends the play.
     void SetTimeLeft(float seconds);
     void SetPlayFieldActive(bool active);
+    /// The play's record brought up to date, ending now or when it ended.
+    void Fill(History::PlayRecord& play) const;
+    /// Keeps the play as it stands, once it has earned something.
+    void KeepPending();
 
     Engine::Ref<GamePlaceManager> placeManager;
     Engine::Ref<ILevelScreens> menuManager;
@@ -63,6 +73,10 @@ private:
     int earnedPoints = 0;
     int _catches = 0;
     float _playedSeconds = 0.0f;
+    std::chrono::system_clock::time_point _endedAt;
+    /// The play as it is kept (its level set as it starts), and its text.
+    History::PlayRecord _kept;
+    std::string _keptText;
     Guid::GuidAssetRef _toSpawn;
     float _levelDuration = 0.0f;
     float _timeLeft = 0.0f;

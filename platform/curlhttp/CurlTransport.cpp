@@ -98,9 +98,6 @@ class CurlTransport::Worker {
 public:
     Worker(Engine::MainThreadQueue& mainThread, Settings settings)
         : mainThread_(mainThread), settings_(std::move(settings)) {
-        StartCurlOnce();
-        multi_ = curl_multi_init();
-        assert(multi_);
         thread_ = std::thread([this] { Run(); });
     }
 
@@ -109,13 +106,15 @@ public:
             const std::lock_guard lock(mutex_);
             stopping_ = true;
         }
-        curl_multi_wakeup(multi_);
+        WakeUp();
         thread_.join();
         for (auto& transfer : running_) {
             curl_multi_remove_handle(multi_, transfer->easy);
         }
         running_.clear();
-        curl_multi_cleanup(multi_);
+        if (multi_) {
+            curl_multi_cleanup(multi_);
+        }
     }
 
     void Queue(Request request, Completion done) {
@@ -127,7 +126,7 @@ public:
             waiting_.push_back(std::move(transfer));
             ++unanswered_;
         }
-        curl_multi_wakeup(multi_);
+        WakeUp();
     }
 
     bool WaitUntilIdle(std::chrono::milliseconds limit) {
@@ -136,7 +135,30 @@ public:
     }
 
 private:
+    /// The worker waits in curl's poll once curl is up, on `arrived_` before
+    /// (or when curl could not be loaded).
+    void WakeUp() {
+        const std::lock_guard lock(mutex_);
+        if (multi_) {
+            curl_multi_wakeup(multi_);
+        } else {
+            arrived_.notify_one();
+        }
+    }
+
     void Run() {
+        // Loading curl and the libraries it brings takes a moment: on this
+        // thread, not on the one that sends.
+        StartCurlOnce();
+        CURLM* multi = curl_multi_init();
+        {
+            const std::lock_guard lock(mutex_);
+            multi_ = multi;
+        }
+        if (!multi) {
+            RefuseEverything();
+            return;
+        }
         for (;;) {
             std::deque<std::unique_ptr<Transfer>> arrived;
             {
@@ -153,6 +175,26 @@ private:
             curl_multi_perform(multi_, &stillRunning);
             CollectFinished();
             curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+        }
+    }
+
+    /// Without curl every request fails at once, and the game plays offline.
+    void RefuseEverything() {
+        for (;;) {
+            std::deque<std::unique_ptr<Transfer>> arrived;
+            {
+                std::unique_lock lock(mutex_);
+                arrived_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+                if (stopping_) {
+                    return;
+                }
+                arrived.swap(waiting_);
+            }
+            for (auto& transfer : arrived) {
+                transfer->response.failure = Failure::Broken;
+                transfer->response.problem = curl_easy_strerror(CURLE_FAILED_INIT);
+                Deliver(*transfer);
+            }
         }
     }
 
@@ -259,6 +301,7 @@ private:
     CURLM* multi_ = nullptr;
     std::mutex mutex_;
     std::condition_variable idle_;
+    std::condition_variable arrived_;
     bool stopping_ = false;
     std::deque<std::unique_ptr<Transfer>> waiting_;
     /// Sent and not answered yet.
@@ -268,17 +311,22 @@ private:
 };
 
 CurlTransport::CurlTransport(Engine::MainThreadQueue& mainThread, Settings settings)
-    : worker_(std::make_unique<Worker>(mainThread, std::move(settings))) {}
+    : mainThread_(mainThread), settings_(std::move(settings)) {}
 
 CurlTransport::~CurlTransport() = default;
 
 void CurlTransport::Send(Request request, Completion done) {
     assert(request.timeout.count() > 0 && "every request ends within its timeout");
+    const std::lock_guard lock(startMutex_);
+    if (!worker_) {
+        worker_ = std::make_unique<Worker>(mainThread_, settings_);
+    }
     worker_->Queue(std::move(request), std::move(done));
 }
 
 bool CurlTransport::WaitUntilIdle(std::chrono::milliseconds limit) {
-    return worker_->WaitUntilIdle(limit);
+    const std::lock_guard lock(startMutex_);
+    return !worker_ || worker_->WaitUntilIdle(limit);
 }
 
 } // namespace Services::Http

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 
 namespace Engine {
 class MainThreadQueue;
@@ -14,7 +15,8 @@ namespace Services::Http {
 
 /// The desktop's transport: libcurl, all transfers on one worker thread of
 /// its own (curl's multi interface), completions posted to the World's
-/// main-thread queue.
+/// main-thread queue. The thread starts, and opens libcurl, at the first
+/// request: a run that never reaches the cloud loads neither.
 ///
 /// Addresses are split by curl's own parser and the very same parse is
 /// what curl connects to, so the scheme rule cannot be talked around by an
@@ -44,6 +46,9 @@ public:
 
 private:
     class Worker;
+    Engine::MainThreadQueue& mainThread_;
+    const Settings settings_;
+    std::mutex startMutex_;
     std::unique_ptr<Worker> worker_;
 };
 

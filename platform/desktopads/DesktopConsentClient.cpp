@@ -2,6 +2,7 @@
 
 #include "platform/desktopads/OverlayKit.h"
 #include "platform/engine/World.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -72,27 +73,34 @@ void DesktopConsentClient::ShowForm(FormCompletion onComplete) {
         return; // one form: its answer completes every request
     }
     Engine::GameObject& root = MakeOverlay(world_, "Consent Form", kShade);
+    // Upright a tall panel; on a landscape screen a wide one, its message in
+    // fewer, longer lines.
     Engine::GameObject& panel = Element(world_, root, "Panel", {0.5f, 0.5f}, {900, 1100});
+    OnLandscape(panel, {0.5f, 0.5f}, {1500, 900}, {});
     panel.AddComponent<Engine::UI::Image>().color = kPanel;
     OverlayLabel(world_, panel, "Title", {0.5f, 1.0f}, {800, 130}, {0, -110}, 68.0f, kInk, "consent_title",
                  "Your privacy");
-    OverlayLabel(world_, panel, "Message", {0.5f, 0.5f}, {780, 600}, {0, 90}, 44.0f, kInk, "consent_message",
-                 "Pounce shows an ad only when you ask for one, to double your coins. May our ad partners use "
-                 "data from this device to choose those ads for you? You can change your answer at any time "
-                 "under Privacy choices.");
+    Engine::UI::Text& message =
+        OverlayLabel(world_, panel, "Message", {0.5f, 0.5f}, {780, 600}, {0, 90}, 44.0f, kInk, "consent_message",
+                     "Pounce shows an ad only when you ask for one, to double your coins. May our ad partners use "
+                     "data from this device to choose those ads for you? You can change your answer at any time "
+                     "under Privacy choices.");
+    OnLandscape(message.GetGameObject(), {0.5f, 0.5f}, {1300, 420}, {0, 50});
     const std::shared_ptr<bool> alive = alive_;
-    OverlayButton(world_, panel, "Decline Button", {0.5f, 0.0f}, {360, 130}, {-200, 140}, kDecline, "consent_decline",
-                  "Decline", [this, alive] {
-                      if (*alive) {
-                          Answer(Choice::Denied);
-                      }
-                  });
-    OverlayButton(world_, panel, "Accept Button", {0.5f, 0.0f}, {360, 130}, {200, 140}, kAccept, "consent_accept",
-                  "Accept", [this, alive] {
-                      if (*alive) {
-                          Answer(Choice::Granted);
-                      }
-                  });
+    Engine::UI::Button& decline = OverlayButton(world_, panel, "Decline Button", {0.5f, 0.0f}, {360, 140}, {-200, 140},
+                                                kDecline, "consent_decline", "Decline", [this, alive] {
+                                                    if (*alive) {
+                                                        Answer(Choice::Denied);
+                                                    }
+                                                });
+    OnLandscape(decline.GetGameObject(), {0.5f, 0.0f}, {360, 140}, {-220, 120});
+    Engine::UI::Button& accept = OverlayButton(world_, panel, "Accept Button", {0.5f, 0.0f}, {360, 140}, {200, 140},
+                                               kAccept, "consent_accept", "Accept", [this, alive] {
+                                                   if (*alive) {
+                                                       Answer(Choice::Granted);
+                                                   }
+                                               });
+    OnLandscape(accept.GetGameObject(), {0.5f, 0.0f}, {360, 140}, {220, 120});
     if (dressing_) {
         dressing_(root);
     }

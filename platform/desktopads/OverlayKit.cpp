@@ -18,7 +18,9 @@ using Engine::World;
 
 GameObject& MakeOverlay(World& world, const char* name, Engine::UI::Color backdrop) {
     GameObject& root = world.CreateObject(name);
-    root.AddComponent<Engine::UI::Canvas>().sortOrder = kOverlaySortOrder;
+    auto& canvas = root.AddComponent<Engine::UI::Canvas>();
+    canvas.sortOrder = kOverlaySortOrder;
+    canvas.turnsWithScreen = true;
     world.KeepAcrossLoads(root);
     GameObject& shade = world.CreateObject("Backdrop", &root.GetTransform());
     auto& rect = shade.AddComponent<Engine::UI::RectTransform>();
@@ -35,8 +37,16 @@ GameObject& Element(World& world, GameObject& parent, const char* name, Vector2 
     auto& rect = object.AddComponent<Engine::UI::RectTransform>();
     rect.anchorMin = rect.anchorMax = anchor;
     rect.sizeDelta = size;
+    rect.insideSafeArea = true;
     rect.SetAnchoredPosition(position);
     return object;
+}
+
+void OnLandscape(GameObject& element, Vector2 anchor, Vector2 size, Vector2 position) {
+    auto* rect = element.GetComponent<Engine::UI::RectTransform>();
+    const Vector2 upright = rect->AnchoredPosition();
+    rect->landscape =
+        Engine::UI::LandscapeRect{anchor, anchor, rect->pivot, size, {position.x - upright.x, position.y - upright.y}};
 }
 
 Engine::UI::Text& OverlayLabel(World& world, GameObject& parent, const char* name, Vector2 anchor, Vector2 size,

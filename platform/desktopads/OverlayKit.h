@@ -28,11 +28,15 @@ inline constexpr int kOverlaySortOrder = 1000;
 
 /// A full-screen overlay of its own: a canvas above every screen, kept
 /// across scene loads, with a backdrop of `backdrop` that takes every tap.
+/// Its canvas turns with the screen, as the game's screens do.
 Engine::GameObject& MakeOverlay(Engine::World& world, const char* name, Engine::UI::Color backdrop);
 
-/// A UI element pinned at `anchor` of `parent`, `size` big, `position` away.
+/// A UI element pinned at `anchor` of `parent`, `size` big, `position` away,
+/// clear of the screen's notches.
 Engine::GameObject& Element(Engine::World& world, Engine::GameObject& parent, const char* name, Engine::Vector2 anchor,
                             Engine::Vector2 size, Engine::Vector2 position = {});
+/// Where `element` goes on a landscape screen instead.
+void OnLandscape(Engine::GameObject& element, Engine::Vector2 anchor, Engine::Vector2 size, Engine::Vector2 position);
 
 /// A label showing the localized text of `key`, `fallback` until the string
 /// table is there (and for good without a key or a localization service). A "{0}"

@@ -40,7 +40,7 @@ TestAdOverlay& TestAdOverlay::Show(Engine::World& world, const TestAdLook& look,
         OverlayLabel(world, root, "Network", {0.5f, 0.5f}, {1000, 160}, {0, 220}, 96.0f, kText, {}, look.networkName);
     name.wrap = false;
     OverlayLabel(world, root, "Note", {0.5f, 0.5f}, {900, 200}, {0, 40}, 44.0f, kMuted, "test_ad_note",
-                 "This is a test ad: no real ad is shown on this computer.");
+                 "This is a test ad: no real ad is shown on this device.");
     OverlayLabel(world, root, "Personalisation", {0.5f, 0.5f}, {900, 80}, {0, -100}, 40.0f, kMuted,
                  look.personalised ? "test_ad_personalised" : "test_ad_not_personalised",
                  look.personalised ? "Personalised ads allowed" : "Non-personalised ads only");
@@ -50,14 +50,15 @@ TestAdOverlay& TestAdOverlay::Show(Engine::World& world, const TestAdLook& look,
 
     const Engine::Ref<TestAdOverlay> self(overlay);
     Engine::UI::Button& close = OverlayButton(
-        world, root, "Close Button", {1.0f, 1.0f}, {260, 110}, {-170, -90}, kButton, "test_ad_close", "Close", [self] {
+        world, root, "Close Button", {1.0f, 1.0f}, {260, 140}, {-170, -100}, kButton, "test_ad_close", "Close", [self] {
             if (self) {
                 self->Finish(self->secondsLeft_ <= 0.0f ? TestAdOutcome::Watched : TestAdOutcome::ClosedEarly);
             }
         });
     overlay.close_ = close;
     if (look.skippable) {
-        Engine::UI::Button& skip = OverlayButton(world, root, "Skip Button", {1.0f, 0.0f}, {300, 120}, {-190, 160},
+        // Where the close button comes once the reward is earned, as on real ads.
+        Engine::UI::Button& skip = OverlayButton(world, root, "Skip Button", {1.0f, 1.0f}, {300, 140}, {-190, -100},
                                                  kButton, "test_ad_skip", "Skip", [self] {
                                                      if (self) {
                                                          self->Finish(TestAdOutcome::Skipped);

@@ -3,69 +3,144 @@
 #include "platform/desktopsignin/RedirectRequest.h"
 #include "platform/engine/MainThreadQueue.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <array>
 #include <cassert>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace Services::DesktopSignIn {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // A browser's request line and headers fit well in this; more is not a
 // browser coming back from a sign-in.
 constexpr std::size_t kLongestRequest = 16 * 1024;
-constexpr int kRequestSeconds = 5;
+// Connections the system queues before they are taken in: more than are
+// held, so that a burst is dropped by the listener, oldest first, rather
+// than left to wait for a retry.
+constexpr int kQueuedConnections = 64;
 
-void Reply(int connection, int status, const char* reason, std::string_view page) {
-    const std::string response =
-        "HTTP/1.1 " + std::to_string(status) + " " + reason +
-        "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " + std::to_string(page.size()) +
-        "\r\nCache-Control: no-store\r\nReferrer-Policy: no-referrer\r\n"
-        "Connection: close\r\n\r\n" +
-        std::string(page);
-    std::size_t sent = 0;
-    while (sent < response.size()) {
-        const ssize_t written = ::send(connection, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
-        if (written <= 0) {
-            return;
+/// One connection and what it sent so far. Every socket here is
+/// non-blocking: nothing a client does can hold the listener's thread.
+class Client {
+public:
+    explicit Client(int socket) : socket_(socket) {}
+    ~Client() {
+        if (socket_ >= 0) {
+            ::close(socket_);
         }
-        sent += static_cast<std::size_t>(written);
     }
-}
+    Client(Client&& other) noexcept
+        : socket_(std::exchange(other.socket_, -1)), request_(std::move(other.request_)), deadline_(other.deadline_) {}
+    Client& operator=(Client&& other) noexcept {
+        std::swap(socket_, other.socket_);
+        request_.swap(other.request_);
+        deadline_ = other.deadline_;
+        return *this;
+    }
 
-/// The request line and headers, or empty when the client sent too much,
-/// too slowly or nothing.
-std::string ReadRequest(int connection) {
-    timeval timeout{kRequestSeconds, 0};
-    ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
-    std::string request;
-    std::array<char, 2048> buffer{};
-    while (request.find("\r\n\r\n") == std::string::npos) {
-        const ssize_t received = ::recv(connection, buffer.data(), buffer.size(), 0);
-        if (received <= 0 || request.size() + static_cast<std::size_t>(received) > kLongestRequest) {
-            return {};
+    int Socket() const { return socket_; }
+    /// Counted from the first byte: a connection opened ahead and left idle has none.
+    const std::optional<Clock::time_point>& Deadline() const { return deadline_; }
+
+    enum class Progress { Waiting, Done };
+    /// Reads what came; once the request is whole, too long or the client
+    /// gone, it is answered (when there is someone to answer) and done, with
+    /// the redirect it brought, if any.
+    Progress Read(const std::string& expectedState, std::chrono::milliseconds requestDeadline,
+                  std::optional<Redirect>& taken) {
+        std::array<char, 2048> buffer{};
+        for (;;) {
+            const ssize_t received = ::recv(socket_, buffer.data(), buffer.size(), MSG_DONTWAIT);
+            if (received < 0 && errno == EINTR) {
+                continue;
+            }
+            if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                return Progress::Waiting;
+            }
+            if (received <= 0) {
+                return Progress::Done; // gone, or broken
+            }
+            if (request_.empty()) {
+                deadline_ = Clock::now() + requestDeadline;
+            }
+            const std::size_t searchFrom = request_.size() < 3 ? 0 : request_.size() - 3;
+            request_.append(buffer.data(), static_cast<std::size_t>(received));
+            if (request_.size() > kLongestRequest) {
+                Refuse(expectedState);
+                return Progress::Done;
+            }
+            if (request_.find("\r\n\r\n", searchFrom) != std::string::npos) {
+                RedirectAnswer answer = ReadRedirect(request_, expectedState);
+                Reply(answer);
+                taken = std::move(answer.redirect);
+                return Progress::Done;
+            }
         }
-        request.append(buffer.data(), static_cast<std::size_t>(received));
     }
-    return request;
+
+    /// A request too long or too slow: answered as one that is no request.
+    void Refuse(const std::string& expectedState) { Reply(ReadRedirect({}, expectedState)); }
+
+private:
+    /// As much as the socket takes at once (a page is far less than its
+    /// buffer): a client that reads nothing gets nothing more.
+    void Reply(const RedirectAnswer& answer) {
+        const std::string page(answer.page);
+        const std::string response =
+            "HTTP/1.1 " + std::to_string(answer.status) + " " + answer.reason +
+            "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " + std::to_string(page.size()) +
+            "\r\nCache-Control: no-store\r\nReferrer-Policy: no-referrer\r\n"
+            "Connection: close\r\n\r\n" +
+            page;
+        std::size_t sent = 0;
+        while (sent < response.size()) {
+            const ssize_t written =
+                ::send(socket_, response.data() + sent, response.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (written < 0 && errno == EINTR) {
+                continue;
+            }
+            if (written <= 0) {
+                return;
+            }
+            sent += static_cast<std::size_t>(written);
+        }
+    }
+
+    int socket_;
+    std::string request_;
+    std::optional<Clock::time_point> deadline_;
+};
+
+/// Milliseconds from `now` to `until`, rounded up (a poll that wakes just
+/// before a deadline would only go round again), within poll's range.
+int MillisecondsUntil(Clock::time_point until, Clock::time_point now) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
+    return static_cast<int>(std::clamp<decltype(left)>(left, 0, INT_MAX));
 }
 
 } // namespace
 
-RedirectListener::RedirectListener() {
-    socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+RedirectListener::RedirectListener(std::chrono::milliseconds requestDeadline) : requestDeadline_(requestDeadline) {
+    socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
     socklen_t length = sizeof(address);
     if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-        ::listen(socket_, 4) != 0 || ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+        ::listen(socket_, kQueuedConnections) != 0 ||
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
         ::pipe2(stopPipe_, O_CLOEXEC) != 0) {
         return;
     }
@@ -78,7 +153,7 @@ RedirectListener::~RedirectListener() {
         [[maybe_unused]] const ssize_t written = ::write(stopPipe_[1], &stop, 1);
     }
     if (thread_.joinable()) {
-        thread_.join();
+        thread_.join(); // at once: the thread waits only in poll, which the stop wakes
     }
     for (const int descriptor : {socket_, stopPipe_[0], stopPipe_[1]}) {
         if (descriptor >= 0) {
@@ -94,7 +169,7 @@ std::string RedirectListener::RedirectUri() const {
 void RedirectListener::Wait(std::string expectedState, std::chrono::milliseconds wait,
                             Engine::MainThreadQueue& mainThread, std::function<void(Redirect)> done) {
     assert(!expectedState.empty() && !thread_.joinable());
-    const auto deadline = std::chrono::steady_clock::now() + wait;
+    const auto deadline = Clock::now() + wait;
     thread_ = std::thread(
         [this, expectedState = std::move(expectedState), deadline, &mainThread, done = std::move(done)]() mutable {
             std::optional<Redirect> redirect = Serve(expectedState, deadline);
@@ -106,53 +181,69 @@ void RedirectListener::Wait(std::string expectedState, std::chrono::milliseconds
         });
 }
 
-std::optional<Redirect> RedirectListener::Serve(const std::string& expectedState,
-                                                std::chrono::steady_clock::time_point deadline) {
+std::optional<Redirect> RedirectListener::Serve(const std::string& expectedState, Clock::time_point deadline) {
     if (port_ == 0) {
         return Redirect{Redirect::Kind::Failed, {}, "no loopback port could be opened"};
     }
+    std::vector<Client> clients;
+    std::vector<pollfd> waits;
     for (;;) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
+        const Clock::time_point now = Clock::now();
+        if (now >= deadline) {
             return Redirect{Redirect::Kind::TimedOut, {}, "nobody came back from the browser in time"};
         }
-        std::array<pollfd, 2> waits{pollfd{socket_, POLLIN, 0}, pollfd{stopPipe_[0], POLLIN, 0}};
-        const int ready = ::poll(waits.data(), waits.size(), static_cast<int>(left.count()));
+        Clock::time_point wake = deadline;
+        for (auto client = clients.begin(); client != clients.end();) {
+            if (client->Deadline() && *client->Deadline() <= now) {
+                client->Refuse(expectedState);
+                client = clients.erase(client);
+                continue;
+            }
+            wake = std::min(wake, client->Deadline().value_or(wake));
+            ++client;
+        }
+
+        waits.assign({pollfd{stopPipe_[0], POLLIN, 0}, pollfd{socket_, POLLIN, 0}});
+        for (const Client& client : clients) {
+            waits.push_back(pollfd{client.Socket(), POLLIN, 0});
+        }
+        const int ready = ::poll(waits.data(), waits.size(), MillisecondsUntil(wake, now));
         if (ready < 0 && errno != EINTR) {
             return Redirect{Redirect::Kind::Failed, {}, "the loopback listener failed"};
         }
-        if (waits[1].revents != 0) {
+        if (waits[0].revents != 0) {
             return std::nullopt;
         }
-        if (ready <= 0 || (waits[0].revents & POLLIN) == 0) {
+        if (ready <= 0) {
             continue;
         }
-        const int connection = ::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (connection < 0) {
+        // From the back, so that dropping one keeps the places of the rest.
+        for (std::size_t i = clients.size(); i-- > 0;) {
+            if (waits[i + 2].revents == 0) {
+                continue;
+            }
+            std::optional<Redirect> taken;
+            if (clients[i].Read(expectedState, requestDeadline_, taken) == Client::Progress::Done) {
+                clients.erase(clients.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+            if (taken) {
+                // One shot: nothing more is accepted on this port.
+                ::close(socket_);
+                socket_ = -1;
+                return taken;
+            }
+        }
+        if ((waits[1].revents & POLLIN) == 0) {
             continue;
         }
-        Redirect redirect;
-        const bool answered = Answer(connection, expectedState, redirect);
-        ::close(connection);
-        if (answered) {
-            // One shot: nothing more is accepted on this port.
-            ::close(socket_);
-            socket_ = -1;
-            return redirect;
+        for (int connection = -1;
+             (connection = ::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;) {
+            if (clients.size() == kMostConnections) {
+                clients.erase(clients.begin());
+            }
+            clients.emplace_back(connection);
         }
     }
-}
-
-bool RedirectListener::Answer(int connection, const std::string& expectedState, Redirect& redirect) {
-    const std::string request = ReadRequest(connection);
-    RedirectAnswer answer = ReadRedirect(request, expectedState);
-    Reply(connection, answer.status, answer.reason, answer.page);
-    if (!answer.redirect) {
-        return false;
-    }
-    redirect = std::move(*answer.redirect);
-    return true;
 }
 
 } // namespace Services::DesktopSignIn

@@ -38,13 +38,23 @@ struct Redirect {
 /// constant time): anything else gets an error page and is otherwise
 /// ignored, so no other page or process can end or steer the sign-in. The
 /// first right answer is taken, the browser gets a page saying it can be
-/// closed, and the socket closes at once. Requests are read with a short
-/// timeout of their own, one at a time.
+/// closed, and the socket closes at once.
+///
+/// Anything on this machine may connect, slowly or not at all: connections
+/// are served side by side, so none delays another; a request must be whole
+/// within its own deadline, counted from its first byte (a browser's spare
+/// connection, opened ahead and left idle, has none), and the sign-in's
+/// deadline holds whatever the connections do. At most kMostConnections are
+/// held, the oldest dropped for a new one.
 class RedirectListener {
 public:
+    static constexpr std::chrono::milliseconds kRequestDeadline = std::chrono::seconds(5);
+    static constexpr std::size_t kMostConnections = 16;
+
     /// Binds at once; Port() is 0 when that failed.
-    RedirectListener();
-    /// Stops waiting: `done` is not called.
+    explicit RedirectListener(std::chrono::milliseconds requestDeadline = kRequestDeadline);
+    /// Stops waiting: `done` is not called. Returns at once: the listener's
+    /// thread never waits on anything but its sockets and the stop.
     ~RedirectListener();
     RedirectListener(const RedirectListener&) = delete;
     RedirectListener& operator=(const RedirectListener&) = delete;
@@ -62,8 +72,8 @@ public:
 private:
     /// Nothing when stopped by the owner.
     std::optional<Redirect> Serve(const std::string& expectedState, std::chrono::steady_clock::time_point deadline);
-    bool Answer(int connection, const std::string& expectedState, Redirect& redirect);
 
+    std::chrono::milliseconds requestDeadline_;
     int socket_ = -1;
     int port_ = 0;
     int stopPipe_[2] = {-1, -1};

@@ -51,11 +51,12 @@ SoundMix AudioMixer::MixOf(const std::string& kind) const {
     return it == mix_.end() ? SoundMix{} : it->second;
 }
 
-void AudioMixer::SetSoundOn(bool on) {
-    if (soundOn_ && !on && device_) {
+void AudioMixer::SetVolume(float volume) {
+    const float held = volume > 0.0f ? std::min(volume, 1.0f) : 0.0f;
+    if (volume_ > 0.0f && held == 0.0f && device_) {
         EndVoicesOn(device_);
     }
-    soundOn_ = on;
+    volume_ = held;
 }
 
 AudioMixer::Voice AudioMixer::Play(const AudioClip& clip) {
@@ -64,9 +65,9 @@ AudioMixer::Voice AudioMixer::Play(const AudioClip& clip) {
     if (mix.voices > 0) {
         MakeRoomFor(clip.kind, mix.voices);
     }
-    AudioOutput& output = soundOn_ && device_ ? *device_ : silent_;
+    AudioOutput& output = volume_ > 0.0f && device_ ? *device_ : silent_;
     const Voice voice = ++lastVoice_;
-    live_.push_back(Live{voice, &output, output.Play(clip, std::clamp(mix.volume, 0.0f, 1.0f)), clip.kind});
+    live_.push_back(Live{voice, &output, output.Play(clip, std::clamp(mix.volume, 0.0f, 1.0f) * volume_), clip.kind});
     return voice;
 }
 

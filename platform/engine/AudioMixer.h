@@ -21,12 +21,13 @@ struct SoundMix {
 /// The World's sound: every voice goes through here to the backend's output
 /// (or, without one, to a silent output that still times the voices).
 ///
-/// Each kind of sound plays at the volume of its mix, and a kind that has
-/// its most voices sounding stops its oldest for a new one: the newest
-/// sound (a catch) is always heard, and the volumes times the voices keep
-/// the sum of everything that can sound at once below full scale. While the
-/// sound is switched off, new voices are silent but last as long as their
-/// clips, and switching it off silences the voices sounding then.
+/// Each kind of sound plays at the volume of its mix times the owner's
+/// volume, and a kind that has its most voices sounding stops its oldest
+/// for a new one: the newest sound (a catch) is always heard, and the
+/// volumes times the voices keep the sum of everything that can sound at
+/// once below full scale (the owner's volume only ever lowers it). At
+/// volume 0, new voices are silent but last as long as their clips, and
+/// turning it down to 0 silences the voices sounding then.
 class AudioMixer {
 public:
     using Voice = AudioOutput::Voice;
@@ -39,8 +40,10 @@ public:
     void SetMix(const std::string& kind, SoundMix mix) { mix_[kind] = mix; }
     /// The mix of `kind`; full volume and no limit for a kind never set.
     SoundMix MixOf(const std::string& kind) const;
-    void SetSoundOn(bool on);
-    bool SoundOn() const { return soundOn_; }
+    /// The owner's volume, a gain from 0 (silence) to 1 on every new voice;
+    /// anything else is held to that range (not a number: silence).
+    void SetVolume(float volume);
+    float Volume() const { return volume_; }
 
     /// Plays `clip` once, as its kind's mix says.
     Voice Play(const AudioClip& clip);
@@ -69,7 +72,7 @@ private:
 
     SilentAudioOutput silent_;
     AudioOutput* device_ = nullptr;
-    bool soundOn_ = true;
+    float volume_ = 1.0f;
     std::unordered_map<std::string, SoundMix> mix_;
     // Oldest first: voice numbers only grow, so appending keeps the order,
     // and a vector reuses its room, so a play in steady play allocates nothing.

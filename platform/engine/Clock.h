@@ -27,6 +27,13 @@ public:
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
 
+    /// Real time that passed between frames while nothing ran (a still
+    /// screen): the clocks move on, the frame's deltas stay as they were.
+    void PassTime(double realSeconds) {
+        gameTime_ += realSeconds * timeScale_;
+        unscaledTime_ += realSeconds;
+    }
+
     /// Starts the next frame; called by the frame loop only.
     void Advance(float realDeltaSeconds) {
         unscaledDeltaTime_ = realDeltaSeconds > 0.0f ? realDeltaSeconds : 0.0f;

@@ -39,6 +39,9 @@ public:
     World& GetWorld() const;
     /// Between its enabled and disabled steps.
     bool IsEnabled() const { return enabled_; }
+    /// Its per-frame or late step may change something by itself, as time
+    /// passes (see SetAnimated).
+    bool IsAnimated() const { return animated_; }
 
     /// Starts `routine` on this component. Its first step runs inside this
     /// call. The routine stops when it finishes, when stopped, or when this
@@ -53,6 +56,15 @@ protected:
 
     Clock& Time() const;
     InputState& Input() const;
+
+    /// Whether this component's per-frame and late steps change something
+    /// by themselves as time passes (a countdown, a hold filling, a target
+    /// running): while one that is animated takes part in a step, every
+    /// frame runs. One whose steps only answer the frame's input or follow
+    /// what others change clears it, so that a still screen can wait for
+    /// the next input, timer or animation (World::StillFor). On unless
+    /// cleared.
+    void SetAnimated(bool animated) { animated_ = animated; }
 
     virtual void Inject(const Container& container);
     virtual void OnCreated() {}
@@ -88,6 +100,7 @@ private:
     bool created_ = false;
     bool enabled_ = false;
     bool started_ = false;
+    bool animated_ = true;
 };
 
 } // namespace Engine

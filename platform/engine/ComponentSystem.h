@@ -60,6 +60,9 @@ private:
     /// The member is being destroyed: it goes from the arrays at ForgetLeft.
     virtual void Leave(std::uint32_t index) = 0;
     virtual void ForgetLeft() = 0;
+    /// Whether a member that takes part is animated (Component::SetAnimated):
+    /// while one is, the world is never still.
+    virtual bool AnyAnimated() const = 0;
 
     World& world_;
     TransformStore& transforms_;
@@ -114,6 +117,15 @@ private:
         members_[index] = nullptr;
         takesPart_[index] = 0;
         anyLeft_ = true;
+    }
+
+    bool AnyAnimated() const override {
+        for (std::uint32_t i = 0; i < Count(); ++i) {
+            if (TakesPart(i) && members_[i]->IsAnimated()) {
+                return true;
+            }
+        }
+        return false;
     }
 
     void ForgetLeft() override {

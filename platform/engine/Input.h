@@ -63,6 +63,8 @@ public:
     void TakeFrame(FrameInput& frame);
 
     bool IsDown(int fingerId) const;
+    /// A finger is down, or a press, release or key waits for the next frame.
+    bool HasInput() const { return !fingers_.empty() || !keysDown_.empty(); }
 
 private:
     struct Finger {

@@ -1,9 +1,11 @@
 #include "platform/engine/Log.h"
 
 #include "platform/engine/PrintableText.h"
+#include "platform/engine/StringFormat.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cstdarg>
 #include <cstdio>
 #include <mutex>
 
@@ -65,8 +67,27 @@ void Log::Error(std::string_view line) {
     WriteLine(LogLevel::Error, line);
 }
 
+void Log::Write(LogLevel level, const char* format, ...) {
+    if (!IsHeard()) {
+        return;
+    }
+    thread_local std::string line;
+    va_list args;
+    va_start(args, format);
+    FormatInto(line, format, args);
+    va_end(args);
+    WriteLine(level, line);
+}
+
 bool Log::IsHeard() {
     return State().heard.load(std::memory_order_relaxed);
+}
+
+void Log::Flush() {
+    std::lock_guard lock(State().mutex);
+    for (LogSink* sink : State().sinks) {
+        sink->Flush();
+    }
 }
 
 void Log::AddSink(LogSink& sink) {

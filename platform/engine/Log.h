@@ -14,6 +14,8 @@ enum class LogLevel { Info, Warning, Error };
 class LogSink {
 public:
     virtual void Write(LogLevel level, std::string_view line) = 0;
+    /// Writes out what it keeps waiting, if anything (Log::Flush).
+    virtual void Flush() {}
 
 protected:
     ~LogSink() = default;
@@ -30,10 +32,19 @@ public:
     /// Something the user may want to know about: the game goes on as it can.
     static void Warning(std::string_view line);
     static void Error(std::string_view line);
+    /// A line of printf-style `format`, composed only when someone hears
+    /// it, in a buffer the calling thread keeps: a line in play allocates
+    /// nothing once that buffer has grown to the longest line it held.
+    static void Write(LogLevel level, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     /// Whether a line logged now would reach anyone (the console or a
     /// sink): a caller can skip composing a line that nobody reads.
     static bool IsHeard();
+
+    /// Has every sink write out what it keeps waiting: before the process
+    /// ends in a way that runs no destructor (Xlib's exit on a lost
+    /// display), or is asked to end (a signal).
+    static void Flush();
 
     static void AddSink(LogSink& sink);
     static void RemoveSink(LogSink& sink);

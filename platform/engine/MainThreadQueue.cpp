@@ -5,6 +5,21 @@ namespace Engine {
 void MainThreadQueue::Post(std::function<void()> work) {
     std::lock_guard lock(mutex_);
     posted_.push_back(std::move(work));
+    if (wakeUp_) {
+        wakeUp_();
+    }
+}
+
+void MainThreadQueue::SetWakeUp(std::function<void()> wakeUp) {
+    std::lock_guard lock(mutex_);
+    wakeUp_ = std::move(wakeUp);
+}
+
+void MainThreadQueue::Wake() {
+    std::lock_guard lock(mutex_);
+    if (wakeUp_) {
+        wakeUp_();
+    }
 }
 
 void MainThreadQueue::RunPosted() {

@@ -51,10 +51,10 @@ std::size_t DecodeUtf8(std::string_view text, std::uint32_t& codePoint) {
 }
 
 /// Whether a code point must be escaped before it reaches a terminal.
-/// Line breaks and tabs stay: the game's own multi-line messages are kept
-/// as written, and neither can change what a terminal does.
-bool NeedsEscape(std::uint32_t codePoint) {
-    if (codePoint == '\n' || codePoint == '\t') {
+/// Line breaks and tabs may stay: the game's own multi-line messages are
+/// kept as written, and neither can change what a terminal does.
+bool NeedsEscape(std::uint32_t codePoint, bool keepLineBreaks = true) {
+    if (keepLineBreaks && (codePoint == '\n' || codePoint == '\t')) {
         return false;
     }
     const bool control = codePoint < 0x20 || codePoint == 0x7F || (codePoint >= 0x80 && codePoint <= 0x9F);
@@ -75,7 +75,9 @@ bool IsPrintable(std::string_view text) {
     return true;
 }
 
-std::string PrintableText(std::string_view text) {
+namespace {
+
+std::string Escaped(std::string_view text, bool keepLineBreaks) {
     std::string printable;
     printable.reserve(text.size());
     char escape[16];
@@ -88,7 +90,7 @@ std::string PrintableText(std::string_view text) {
             ++i;
             continue;
         }
-        if (!NeedsEscape(codePoint)) {
+        if (!NeedsEscape(codePoint, keepLineBreaks)) {
             printable.append(text, i, length);
         } else if (codePoint < 0x80) {
             std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned>(codePoint));
@@ -100,6 +102,16 @@ std::string PrintableText(std::string_view text) {
         i += length;
     }
     return printable;
+}
+
+} // namespace
+
+std::string PrintableText(std::string_view text) {
+    return Escaped(text, true);
+}
+
+std::string InlineText(std::string_view text) {
+    return Escaped(text, false);
 }
 
 } // namespace Engine

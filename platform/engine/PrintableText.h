@@ -12,6 +12,11 @@ namespace Engine {
 /// line of French or Arabic reads as before.
 std::string PrintableText(std::string_view text);
 
+/// Text from outside (a server's message, an account's id) made fit to go
+/// inside one line of the log: as PrintableText, with line breaks and tabs
+/// escaped too (`\x0a`), so that it can never start a line of its own.
+std::string InlineText(std::string_view text);
+
 /// Whether PrintableText would give `text` back unchanged (so a caller can
 /// skip the copy, as the log does for nearly every line).
 bool IsPrintable(std::string_view text);

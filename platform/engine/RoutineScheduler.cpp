@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cassert>
 #include <iterator>
+#include <limits>
 
 namespace Engine {
 
@@ -182,6 +183,17 @@ RoutineScheduler::Entry RoutineScheduler::EntryOf(std::uint32_t index) const {
 
 bool RoutineScheduler::IsCurrent(const Entry& entry) const {
     return runs_[entry.slot] == entry.run;
+}
+
+double RoutineScheduler::SecondsUntilSoonestWait() const {
+    double seconds = std::numeric_limits<double>::infinity();
+    if (!unscaledWaits_.Empty()) {
+        seconds = unscaledWaits_.SoonestEnd() - clock_.UnscaledTime();
+    }
+    if (!scaledWaits_.Empty() && clock_.TimeScale() > 0.0f) {
+        seconds = std::min(seconds, (scaledWaits_.SoonestEnd() - clock_.GameTime()) / clock_.TimeScale());
+    }
+    return std::max(seconds, 0.0);
 }
 
 int RoutineScheduler::RunningCount() const {

@@ -45,6 +45,11 @@ public:
         return handle.scheduler_ == this && handle.slot_ < runs_.size() && runs_[handle.slot_] == handle.run_;
     }
     int RunningCount() const;
+    /// A routine waits for the next frame or for a condition: checked every frame.
+    bool PollsEveryFrame() const { return !polled_.empty() || !joining_.empty(); }
+    /// Real seconds until the soonest timed wait ends at the clock's time
+    /// scale (game time stands still at 0); infinity when none will.
+    double SecondsUntilSoonestWait() const;
 
     // Used by the awaitables of Routine.h.
     void BeginWait(Routine::promise_type& routine, RoutineWait::Kind kind, double seconds);

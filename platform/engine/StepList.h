@@ -35,6 +35,14 @@ public:
     template <class TakesPart, class Visit>
     void Walk(std::uint64_t madeBefore, TakesPart&& takesPart, Visit&& visit);
 
+    /// Whether `holds(component)` for a component listed, or joined since
+    /// the last walk; outside a walk.
+    template <class Holds>
+    bool Any(Holds&& holds) const {
+        return std::any_of(listed_.begin(), listed_.end(), [&](const Component* c) { return holds(*c); }) ||
+               std::any_of(joiners_.begin(), joiners_.end(), [&](const Component* c) { return holds(*c); });
+    }
+
 private:
     static bool Earlier(const Component* a, const Component* b) { return a->sequence_ < b->sequence_; }
     static bool Later(const Component* a, const Component* b) { return Earlier(b, a); }

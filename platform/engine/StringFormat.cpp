@@ -10,16 +10,26 @@ namespace Engine {
 std::string Format(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    va_list measure;
-    va_copy(measure, args);
-    const int length = std::vsnprintf(nullptr, 0, format, measure);
-    va_end(measure);
-    std::string text(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
-    if (length > 0) {
-        std::vsnprintf(text.data(), text.size() + 1, format, args);
-    }
+    std::string text;
+    FormatInto(text, format, args);
     va_end(args);
     return text;
+}
+
+void FormatInto(std::string& into, const char* format, va_list args) {
+    va_list again;
+    va_copy(again, args);
+    // The room the string has already, its terminating null's included.
+    into.resize(into.capacity());
+    const int length = std::vsnprintf(into.data(), into.size() + 1, format, args);
+    const auto needed = static_cast<std::size_t>(length > 0 ? length : 0);
+    if (needed > into.size()) {
+        into.resize(needed);
+        std::vsnprintf(into.data(), needed + 1, format, again);
+    } else {
+        into.resize(needed);
+    }
+    va_end(again);
 }
 
 bool SameLetters(std::string_view a, std::string_view b) {

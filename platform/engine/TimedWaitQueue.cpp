@@ -123,4 +123,25 @@ void TimedWaitQueue::PopDue(double now, std::vector<std::uint32_t>& due) {
     }
 }
 
+double TimedWaitQueue::SoonestIn(std::uint32_t bucket) const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (std::uint32_t slot = heads_[bucket]; slot != kNone; slot = links_[slot].next) {
+        soonest = std::min(soonest, links_[slot].until); // NaN, which never ends, stays out
+    }
+    return soonest;
+}
+
+double TimedWaitQueue::SoonestEnd() const {
+    assert(count_ > 0);
+    // The ring's buckets hold one tick each, in order from the cursor's on,
+    // and all of them come before the waits set aside.
+    for (std::int64_t tick = cursor_; tick < cursor_ + kRingTicks; ++tick) {
+        const auto bucket = static_cast<std::uint32_t>(tick % kRingTicks);
+        if (heads_[bucket] != kNone) {
+            return SoonestIn(bucket);
+        }
+    }
+    return SoonestIn(kAside);
+}
+
 } // namespace Engine

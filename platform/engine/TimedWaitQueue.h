@@ -23,6 +23,10 @@ public:
     void PopDue(double now, std::vector<std::uint32_t>& due);
 
     bool Empty() const { return count_ == 0; }
+    /// The reading at which the soonest wait ends (infinity for one that
+    /// never does); not Empty. Walks the ring from the current tick: for a
+    /// still screen, not for every frame.
+    double SoonestEnd() const;
 
 private:
     static constexpr std::uint32_t kNone = UINT32_MAX;
@@ -43,6 +47,7 @@ private:
     void CollectFrom(std::uint32_t bucket, double now, std::vector<std::uint32_t>& due);
     /// Brings the waits set aside that now fall within the ring into it.
     void BringInFromAside(double now, std::vector<std::uint32_t>& due);
+    double SoonestIn(std::uint32_t bucket) const;
 
     std::vector<std::uint32_t> heads_; // the ring's buckets, then the one aside
     std::int64_t soonestAside_;        // the tick of the soonest wait set aside

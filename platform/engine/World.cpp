@@ -328,6 +328,21 @@ void World::RunFrame(float realDeltaSeconds, const FrameInput& input) {
     inFrame_ = false;
 }
 
+double World::StillFor() const {
+    const auto animates = [](const Component& component) { return IsLive(component) && component.animated_; };
+    const bool stepsToRun = firstFrameSteps_.Any([](const Component& component) {
+        return IsLive(component) && !component.started_;
+    }) || frameSteps_.Any([&](const Component& component) {
+        return animates(component) && !(component.lacksSteps_ & Component::kFrameStep);
+    }) || lateSteps_.Any([&](const Component& component) {
+        return animates(component) && !(component.lacksSteps_ & Component::kLateStep);
+    }) || std::any_of(systems_.begin(), systems_.end(), [](const auto& entry) { return entry.second->AnyAnimated(); });
+    if (stepsToRun || !mainThread_.Empty() || tweens_.RunningCount() > 0 || routines_.PollsEveryFrame()) {
+        return 0.0;
+    }
+    return routines_.SecondsUntilSoonestWait();
+}
+
 // Destruction -------------------------------------------------------------------
 
 void World::DestroyPending() {

@@ -5,6 +5,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/ScreenInsets.h"
 #include "platform/engine/ScreenSize.h"
 #include "platform/engine/StepList.h"
 #include "platform/engine/Template.h"
@@ -55,6 +56,12 @@ using SceneRecipe = std::function<void(World& world)>;
 ///   8. tweens and delayed calls
 ///   9. draw
 ///  10. end of frame: deferred destruction, then a requested scene load
+///
+/// Between frames the world may be still (StillFor): nothing it holds would
+/// change in the next frame unless input comes. A backend then runs no
+/// frame (nothing steps, nothing is drawn: the screen shows the last frame)
+/// and lets the time pass (PassStillTime) until the input, the work posted,
+/// or the timed wait that ends the stillness.
 ///
 /// Each step walks its components in creation order and checks each when
 /// its turn comes: components made during a step join from the next step;
@@ -147,13 +154,29 @@ public:
     // Frame loop -------------------------------------------------------------
 
     void RunFrame(float realDeltaSeconds, const FrameInput& input = {});
+    /// How many real seconds the world stays still if no input comes: 0
+    /// when its next frame has work of its own (work posted, components to
+    /// start, a tween, a routine waiting for the next frame or a condition,
+    /// an animated component taking part in a step, by the walk or by its
+    /// system: Component::SetAnimated), else until the soonest timed wait ends, infinity when none does.
+    /// Input is the backend's to weigh: a frame with input always runs.
+    double StillFor() const;
+    /// Lets `seconds` of real time pass while the world is still: its clocks
+    /// move on, so timed waits end on time; nothing runs. Outside a frame.
+    void PassStillTime(double seconds) { clock_.PassTime(seconds); }
     void SetDrawer(FrameDrawer* drawer) { drawer_ = drawer; }
 
     Clock& Time() { return clock_; }
     const Clock& Time() const { return clock_; }
     InputState& Input() { return input_; }
+    /// The screen in pixels, as the backend measured it before this frame:
+    /// it may change between any two frames (a turned phone, a resized
+    /// window), and whatever lays itself out by it reads it afresh.
     ScreenSize Screen() const { return screen_; }
     void SetScreen(ScreenSize screen) { screen_ = screen; }
+    /// The part of the screen clear of notches and the system's bars.
+    ScreenInsets SafeInsets() const { return safeInsets_; }
+    void SetSafeInsets(ScreenInsets insets) { safeInsets_ = insets; }
     Camera* MainCamera() const;
     /// Every object's transform values, by slot (Transform::Slot).
     TransformStore& Transforms() { return transforms_; }
@@ -213,6 +236,7 @@ private:
     void PerformSceneLoad(int index);
 
     ScreenSize screen_;
+    ScreenInsets safeInsets_;
     Clock clock_;
     InputState input_;
     RoutineScheduler routines_;

@@ -13,4 +13,15 @@ RestOutcome<nlohmann::json> ReadDatabaseValue(const Http::Response& response) {
     return {std::move(value), {}};
 }
 
+RestOutcome<Done> ReadWriteAnswer(const Http::Response& response, const nlohmann::json& written) {
+    const RestOutcome<nlohmann::json> held = ReadDatabaseValue(response);
+    if (held.Ok() && *held.value == written) {
+        return {Done{}, {}};
+    }
+    RestError error;
+    error.status = response.status;
+    error.message = "the answer to the write is not the value written";
+    return RestOutcome<Done>::Failed(error);
+}
+
 } // namespace Services::Firebase

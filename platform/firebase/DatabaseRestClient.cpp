@@ -28,8 +28,8 @@ RestError Unsigned(RestError tokenError) {
     return tokenError;
 }
 
-/// The end of a write: done once the database answered it.
-DatabaseRestClient::Completion<Http::Response> WriteEnd(DatabaseRestClient::Completion<Done> done) {
+/// The end of a removal: done once the database answered it.
+DatabaseRestClient::Completion<Http::Response> RemovalEnd(DatabaseRestClient::Completion<Done> done) {
     return [done = std::move(done)](RestOutcome<Http::Response> answer) {
         done(answer.Ok() ? RestOutcome<Done>{Done{}, {}} : RestOutcome<Done>::Failed(answer.error));
     };
@@ -45,7 +45,11 @@ DatabaseRestClient::DatabaseRestClient(Http::Transport& transport, AuthSession& 
 }
 
 void DatabaseRestClient::Set(const Path& path, const json& value, Completion<Done> done) {
-    Send({Http::Method::Put, path, value.dump(), WriteEnd(std::move(done))}, false);
+    Send({Http::Method::Put, path, value.dump(),
+          [value, done = std::move(done)](RestOutcome<Http::Response> answer) {
+              done(answer.Ok() ? ReadWriteAnswer(*answer.value, value) : RestOutcome<Done>::Failed(answer.error));
+          }},
+         false);
 }
 
 void DatabaseRestClient::Get(const Path& path, Completion<json> done) {
@@ -63,7 +67,7 @@ void DatabaseRestClient::Get(const Path& path, Completion<json> done) {
 }
 
 void DatabaseRestClient::Remove(const Path& path, Completion<Done> done) {
-    Send({Http::Method::Delete, path, {}, WriteEnd(std::move(done))}, false);
+    Send({Http::Method::Delete, path, {}, RemovalEnd(std::move(done))}, false);
 }
 
 void DatabaseRestClient::Send(Call call, bool renewed) {

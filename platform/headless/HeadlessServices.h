@@ -6,6 +6,7 @@
 #include "platform/headless/InstantConsentClient.h"
 #include "platform/headless/InstantOrbitAdsClient.h"
 #include "platform/headless/RecordingLinkOpener.h"
+#include "platform/headless/RecordingSavedPictures.h"
 #include "platform/headless/RecordingShareSheet.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/LinkOpener.h"
@@ -24,7 +25,8 @@ namespace Engine::Headless {
 
 /// The device services the screens need, as fakes, provided to the game
 /// for as long as this lives: an Android device (unless the device is left
-/// to what is provided already), a recording share sheet and link opener,
+/// to what is provided already), a recording share sheet, link opener and
+/// saved pictures,
 /// a localization with the given system languages over the given string
 /// tables (read at once), (unless left to what is provided already) a
 /// consent platform that needs no form and ad networks whose ads load and
@@ -50,6 +52,7 @@ public:
     FakeDeviceInfo device;
     RecordingShareSheet shareSheet;
     RecordingLinkOpener linkOpener;
+    RecordingSavedPictures pictures;
     FixedSystemLanguages languages;
     InstantConsentClient consent;
     InstantAdMobClient admob;
@@ -67,6 +70,7 @@ private:
     std::optional<Services::ProvidedService<Services::OrbitAdsClient>> providedOrbit_;
     Services::ProvidedService<Services::ShareSheet> providedShareSheet_{shareSheet};
     Services::ProvidedService<Services::LinkOpener> providedLinkOpener_{linkOpener};
+    Services::ProvidedService<Services::SavedPictures> providedPictures_{pictures};
     std::unique_ptr<Services::ProvidedService<Services::Localization>> providedLocalization_;
     std::optional<Services::UnconfiguredAccounts> accounts_;
 };

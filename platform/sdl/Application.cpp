@@ -23,7 +23,14 @@
 #include "platform/ui/Image.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <future>
+#include <limits>
+#include <type_traits>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace Engine::Sdl {
 namespace {
@@ -31,15 +38,40 @@ namespace {
 // The size the Latin face is first opened at, off the main thread; any will do.
 constexpr int kFirstFontSize = 32;
 
+// Textures under a megabyte (labels, buttons) come from the heap, and the
+// holes that those let go of leave there (a screen left, a counter's old
+// texts) stay resident while the C library keeps them. After this much
+// has been let go they are handed back.
+constexpr std::size_t kReturnAfterBytes = 1u << 20;
+// Stillness shorter than a millisecond is not worth a sleep.
+constexpr double kShortestStillSleep = 0.001;
+// SDL counts a wait in milliseconds of an int: a stillness longer than
+// this lasts until something wakes it.
+constexpr double kLongestTimedSleep = 1e6;
+
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    // The room at the top of the heap that a frame's temporary blocks use stays.
+    constexpr std::size_t kKeptTopBytes = 1u << 20;
+    malloc_trim(kKeptTopBytes);
+#endif
+}
+
 /// The pictures the world's components of type Drawn (images, sprite
-/// renderers) name, active or not.
+/// renderers) name, active or not, for either shape of the screen.
 template <class Drawn>
 void AddPicturesOf(const World& world, std::vector<std::string>& pictures) {
+    const auto add = [&pictures](const SpriteAsset& sprite) {
+        if (sprite && !sprite->path.empty()) {
+            pictures.push_back(sprite->path);
+        }
+    };
     std::vector<Drawn*> found;
     world.FindComponents(found);
     for (const Drawn* drawn : found) {
-        if (drawn->sprite && !drawn->sprite->path.empty()) {
-            pictures.push_back(drawn->sprite->path);
+        add(drawn->sprite);
+        if constexpr (std::is_same_v<Drawn, UI::Image>) {
+            add(drawn->landscapeSprite);
         }
     }
 }
@@ -87,6 +119,8 @@ Application::Application(World& world, std::unique_ptr<SdlContext> context, std:
       buzz_(std::make_unique<BuzzShakeLayer>()), drawer_(std::make_unique<SceneDrawer>(*window_, *painter_)),
       input_(std::make_unique<InputTranslator>(touches_)), assets_(settings.assetsFolder), icon_(settings.icon),
       sound_(settings.sound) {
+    world_.SetScreen(window_->Game());
+    shareSheet_->SetScreen(window_->Game());
     drawer_->AddLayer(*sprites_);
     drawer_->AddLayer(*ui_);
     drawer_->AddLayer(*shareSheet_);
@@ -94,6 +128,10 @@ Application::Application(World& world, std::unique_ptr<SdlContext> context, std:
     world_.SetDrawer(drawer_.get());
     lastFrame_ = SDL_GetPerformanceCounter();
     nextFrame_ = lastFrame_;
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    eventsWake_ = driver != "offscreen" && driver != "dummy";
+    wakeEvent_ = SDL_RegisterEvents(1);
+    world_.MainThread().SetWakeUp([this] { WakeUp(); });
 }
 
 void Application::FinishStartUp() {
@@ -110,6 +148,7 @@ void Application::FinishStartUp() {
 }
 
 Application::~Application() {
+    world_.MainThread().SetWakeUp(nullptr);
     world_.SetDrawer(nullptr);
     world_.SetAudioOutput(nullptr);
 }
@@ -118,12 +157,32 @@ void Application::AddLayer(DrawLayer& layer) {
     drawer_->InsertLayer(layer, *shareSheet_);
 }
 
+void Application::FollowTheWindow() {
+    if (window_->Refresh()) {
+        world_.SetScreen(window_->Game());
+        shareSheet_->SetScreen(window_->Game());
+        redraw_ = true; // a still screen too is laid out anew
+    }
+}
+
 void Application::PumpEvents() {
-    window_->Refresh();
+    FollowTheWindow();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            window_->Refresh();
+        if (event.type == SDL_WINDOWEVENT) {
+            switch (event.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                FollowTheWindow();
+                redraw_ = true;
+                break;
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_RESTORED:
+                redraw_ = true;
+                break;
+            default:
+                break;
+            }
         }
         input_->Handle(event, *window_);
     }
@@ -138,6 +197,7 @@ void Application::RunFrame() {
 void Application::RunFrame(float realDeltaSeconds) {
     lastFrame_ = SDL_GetPerformanceCounter();
     PumpEvents();
+    redraw_ = false;
     // The text typed since the last frame goes to the UI's focused text field.
     if (std::string typed = input_->TakeTypedText(); !typed.empty()) {
         if (auto* events = world_.FindComponent<UI::EventSystem>()) {
@@ -157,6 +217,11 @@ void Application::RunFrame(float realDeltaSeconds) {
         FinishStartUp();
     }
     pictures_->FinishFrame();
+    const std::size_t letGo = pictures_->BytesLetGo() + text_->CacheStatistics().bytesLetGo;
+    if (letGo - returnedAt_ >= kReturnAfterBytes) {
+        ReturnFreedMemory();
+        returnedAt_ = letGo;
+    }
 }
 
 void Application::AnswerTheWaysOut(FrameInput& input) {
@@ -205,15 +270,88 @@ void Application::WaitForNextFrame() {
 void Application::Run(double seconds) {
     const Uint64 start = SDL_GetPerformanceCounter();
     const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto secondsLeft = [&] {
+        const double passed = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+        return seconds > 0.0 ? seconds - passed : std::numeric_limits<double>::infinity();
+    };
     nextFrame_ = start;
     lastFrame_ = start;
+    redraw_ = true;
+    bool asleep = false;
     while (!QuitRequested()) {
+        if (const double still = StillFor(); still > 0.0) {
+            if (secondsLeft() <= 0.0) {
+                break;
+            }
+            if (!asleep) {
+                asleep = true;
+                SayStill(still);
+            }
+            SleepWhileStill(std::min(still, secondsLeft()));
+            continue;
+        }
+        asleep = false;
         RunFrame();
-        if (seconds > 0.0 && static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency >= seconds) {
+        if (secondsLeft() <= 0.0) {
             break;
         }
         WaitForNextFrame();
     }
+}
+
+double Application::StillFor() {
+    PumpEvents();
+    const bool backendHasWork = redraw_ || touches_.HasInput() || input_->HasNews() || buzz_->IsShaking() ||
+                                loader_->HasPending() || (gate_ && gate_->WantsToQuit());
+    const double still = backendHasWork ? 0.0 : world_.StillFor();
+    return still < kShortestStillSleep ? 0.0 : still;
+}
+
+void Application::SayStill(double seconds) {
+    if (seconds < kLongestTimedSleep) {
+        Log::Write(LogLevel::Info, "A still screen: the game sleeps for %.2f s or until input", seconds);
+    } else {
+        Log::Info("A still screen: the game sleeps until input");
+    }
+}
+
+void Application::SleepWhileStill(double seconds) {
+    const Uint64 before = SDL_GetPerformanceCounter();
+    const bool timed = seconds < kLongestTimedSleep;
+    const int milliseconds = timed ? static_cast<int>(std::ceil(seconds * 1000.0)) : -1;
+    if (eventsWake_) {
+        SDL_WaitEventTimeout(nullptr, milliseconds); // the event stays queued for the next pump
+    }
+    {
+        std::unique_lock lock(wakeMutex_);
+        if (!eventsWake_) {
+            const auto wakeUpAsked = [this] { return wakeUpAsked_; };
+            if (timed) {
+                woken_.wait_for(lock, std::chrono::milliseconds(milliseconds), wakeUpAsked);
+            } else {
+                woken_.wait(lock, wakeUpAsked);
+            }
+        }
+        wakeUpAsked_ = false;
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    world_.PassStillTime(static_cast<double>(now - before) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    // The next frame's delta is the time since the stillness ended.
+    lastFrame_ = now;
+    nextFrame_ = now;
+}
+
+void Application::WakeUp() {
+    if (wakeEvent_ != static_cast<Uint32>(-1)) {
+        SDL_Event event{};
+        event.type = wakeEvent_;
+        SDL_PushEvent(&event);
+    }
+    {
+        const std::lock_guard lock(wakeMutex_);
+        wakeUpAsked_ = true;
+    }
+    woken_.notify_one();
 }
 
 bool Application::SaveScreenshot(const std::filesystem::path& file, float scale) {

@@ -4,8 +4,10 @@
 #include "platform/sdl/Window.h"
 
 #include <SDL.h>
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -68,9 +70,16 @@ struct ApplicationSettings {
 /// world runs its frame with the real time since the last one (at most a
 /// tenth of a second, so a stall does not make targets jump), the frame is
 /// drawn and shown, then the loop waits for the clock's target frame rate.
+/// A still screen (World::StillFor, with no input, nothing of the backend's
+/// own moving, the window needing no redraw and no way out asked for) runs
+/// no frame at all: the loop sleeps until the next input, posted work,
+/// wake (MainThreadQueue::Wake: a signal asking the game to end) or timed
+/// wait, and lets the world's clocks pass the time slept. It says so on the
+/// log as it falls asleep ("A still screen: ...").
 /// Escape, Ctrl+Q and the window's close button quit, as the QuitGate says.
-/// The World must outlive it; the World's screen size is the game's for
-/// the whole run.
+/// The World must outlive it. The World's screen is the window's: it is
+/// set when the window opens and whenever the window changes size (a
+/// resize, a turned device, full screen), before the frame that sees it.
 ///
 /// Start-up is cut to what the first frame shows: the fonts are found and
 /// the first pictures decoded on other threads while the window opens; the
@@ -93,7 +102,8 @@ public:
 
     /// Runs frames until a way out quits (Escape, Ctrl+Q, the window's
     /// close button) or RequestQuit is called; after `seconds` of real time
-    /// too when above 0.
+    /// too when above 0. The first frame always runs; later ones only while
+    /// the screen is not still.
     void Run(double seconds = 0.0);
     /// One frame with the real time since the previous one.
     void RunFrame();
@@ -133,6 +143,19 @@ private:
                 std::unique_ptr<TextureCache> pictures, const ApplicationSettings& settings);
 
     void PumpEvents();
+    /// Measures the window and hands a new size of it to the World.
+    void FollowTheWindow();
+    /// Pumps the events, then: how many seconds nothing would change
+    /// without input (0: a frame has work).
+    double StillFor();
+    /// Says on the log that the frames stop, for how long at most.
+    static void SayStill(double seconds);
+    /// Sleeps up to `seconds` (infinity: until woken), or until an event,
+    /// posted work or a wake comes, and lets the world's clocks pass the
+    /// time slept.
+    void SleepWhileStill(double seconds);
+    /// Wakes a sleep of SleepWhileStill; from any thread.
+    void WakeUp();
     /// Lets the gate drop the frame's keys and answer the ways out they and
     /// the window ask for.
     void AnswerTheWaysOut(FrameInput& input);
@@ -160,10 +183,21 @@ private:
     std::filesystem::path icon_;
     bool sound_;
     bool shown_ = false;
+    /// The textures let go (pictures and texts) when memory was last handed back.
+    std::size_t returnedAt_ = 0;
     Uint64 lastFrame_ = 0;
     Uint64 nextFrame_ = 0;
     bool quitRequested_ = false;
     QuitGate* gate_ = nullptr;
+    /// The window was shown, uncovered or resized: the next frame must draw.
+    bool redraw_ = true;
+    /// SDL's wait for events returns on input (a display's driver); the
+    /// offscreen one would poll, and a sleep waits for posted work alone.
+    bool eventsWake_ = true;
+    Uint32 wakeEvent_ = 0;
+    std::mutex wakeMutex_;
+    std::condition_variable woken_;
+    bool wakeUpAsked_ = false;
 };
 
 } // namespace Engine::Sdl

@@ -10,4 +10,11 @@ namespace Engine::Sdl {
 /// there is none.
 std::filesystem::path PreferencesFolder(const char* application = "Pounce");
 
+/// The user's pictures folder, as the desktop names it: `XDG_PICTURES_DIR`
+/// when it is set to an absolute path, else the `XDG_PICTURES_DIR` line of
+/// the user's `user-dirs.dirs` (`$XDG_CONFIG_HOME`, or `~/.config`; "$HOME/…"
+/// or an absolute path), else `~/Pictures`. Not made here; empty when there
+/// is no home folder to find it in.
+std::filesystem::path PicturesFolder();
+
 } // namespace Engine::Sdl

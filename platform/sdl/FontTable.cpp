@@ -4,23 +4,46 @@
 #include "platform/engine/StringFormat.h"
 #include "platform/services/AtomicFile.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
-#include <type_traits>
+#include <optional>
 
 namespace Engine::Sdl {
 namespace {
 
-template <typename T>
-T ValueOr(const nlohmann::json& entry, const char* key, T otherwise) {
+// FreeType numbers the faces of a collection in 16 bits.
+constexpr std::int64_t kLastFaceIndex = 0xFFFF;
+
+bool FlagOr(const nlohmann::json& entry, const char* key, bool otherwise) {
     const auto found = entry.find(key);
+    return found != entry.end() && found->is_boolean() ? found->get<bool>() : otherwise;
+}
+
+/// The face's number in its collection (0 when not given, or no number);
+/// nothing for a number no collection has.
+std::optional<int> IndexOf(const nlohmann::json& entry) {
+    const auto found = entry.find("index");
     if (found == entry.end()) {
-        return otherwise;
+        return 0;
     }
-    if constexpr (std::is_same_v<T, bool>) {
-        return found->is_boolean() ? found->get<bool>() : otherwise;
-    } else {
-        return found->is_number_integer() ? found->get<T>() : otherwise;
+    if (!found->is_number_integer()) {
+        return 0; // no number: the first face, as for none
     }
+    if (found->is_number_unsigned() && found->get<std::uint64_t>() > kLastFaceIndex) {
+        return std::nullopt;
+    }
+    const auto index = found->get<std::int64_t>();
+    return index >= 0 && index <= kLastFaceIndex ? std::optional<int>(static_cast<int>(index)) : std::nullopt;
+}
+
+/// The face's file under the assets folder, or nothing for a path that
+/// leaves it (absolute, or going up): the table names the game's own faces.
+std::optional<std::filesystem::path> UnderTheAssets(const std::string& file) {
+    const std::filesystem::path relative = std::filesystem::path(file).lexically_normal();
+    if (relative.empty() || relative.is_absolute() || relative.has_root_name() || *relative.begin() == "..") {
+        return std::nullopt;
+    }
+    return relative;
 }
 
 } // namespace
@@ -51,12 +74,19 @@ void FontTable::Parse(std::string_view json, std::string_view source) {
             Log::Error("The font table " + std::string(source) + " has a face without a family or a file: left out");
             continue;
         }
+        const std::optional<std::filesystem::path> relative = UnderTheAssets(file->get<std::string>());
+        const std::optional<int> index = IndexOf(entry);
+        if (!relative || !index) {
+            Log::Error("The font table " + std::string(source) + " has a face outside the assets folder or at a face " +
+                       "number no collection has: left out");
+            continue;
+        }
         Face face;
         face.family = family->get<std::string>();
-        face.found.file = (assets_ / file->get<std::string>()).string();
-        face.found.index = ValueOr(entry, "index", 0);
-        face.found.bold = ValueOr(entry, "bold", false);
-        face.found.italic = ValueOr(entry, "italic", false);
+        face.found.file = (assets_ / *relative).string();
+        face.found.index = *index;
+        face.found.bold = FlagOr(entry, "bold", false);
+        face.found.italic = FlagOr(entry, "italic", false);
         face.found.sameFamily = true;
         faces_.push_back(std::move(face));
     }

@@ -11,8 +11,10 @@ namespace Engine::Sdl {
 /// Installed families from a table shipped with the game, for a platform
 /// with no font lookup of its own (a browser). The table is a JSON object
 /// whose "faces" list each face: "family", "file" (under the assets
-/// folder), "index" in a collection, "bold" and "italic". A family that is
-/// not in the table is not installed: there is no nearest match.
+/// folder), "index" in a collection, "bold" and "italic". A face whose file
+/// would lie outside the assets folder, or whose index no collection has,
+/// is left out with a line. A family that is not in the table is not
+/// installed: there is no nearest match.
 class FontTable final : public FontFinder {
 public:
     /// Reads `table` (a path under `assetsFolder`'s files); an unreadable

@@ -32,6 +32,8 @@ public:
     void ReleaseAll();
     /// The text typed since the last call (UTF-8), for a focused text field.
     std::string TakeTypedText() { return std::exchange(typed_, {}); }
+    /// A close request or typed text waits to be taken.
+    bool HasNews() const { return closeRequested_ || !typed_.empty(); }
 
     /// The game's key for an SDL key with its modifiers, if it has one.
     static std::optional<KeyCode> KeyFor(SDL_Keycode key, Uint16 modifiers = KMOD_NONE);

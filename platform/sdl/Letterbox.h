@@ -6,10 +6,12 @@
 
 namespace Engine::Sdl {
 
-/// Fits the game's fixed screen into a window of any size: scaled evenly
-/// and centred, the rest left as bars. Game positions are pixels with the
-/// origin at the bottom-left and y up (the engine's); output positions are
-/// the window's pixels with the origin at the top-left and y down (SDL's).
+/// Fits the game's screen into an output of any size: scaled evenly and
+/// centred, the rest left as bars. The window uses it from its points (the
+/// game's screen) to its pixels, which have the same shape but for
+/// rounding, so its bars are under a pixel. Game positions have the origin
+/// at the bottom-left and y up (the engine's); output positions are pixels
+/// with the origin at the top-left and y down (SDL's).
 class Letterbox {
 public:
     Letterbox() = default;

@@ -43,12 +43,19 @@ MixerAudioOutput::~MixerAudioOutput() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// A clip whose file is not there is tried again at its next play: the
+// browser's page streams the sounds in after its first frame.
 Mix_Chunk* MixerAudioOutput::Load(const std::string& path) {
     auto found = chunks_.find(path);
     if (found == chunks_.end()) {
-        ChunkPtr chunk(Mix_LoadWAV((assets_ / path).string().c_str()));
-        if (!chunk) {
+        const std::filesystem::path file = assets_ / path;
+        ChunkPtr chunk(Mix_LoadWAV(file.string().c_str()));
+        const bool absent = !chunk && !std::filesystem::exists(file);
+        if (!chunk && (!absent || missing_.insert(path).second)) {
             Log::Error("Sound " + path + " could not be loaded: " + Mix_GetError());
+        }
+        if (absent) {
+            return nullptr;
         }
         found = chunks_.emplace(path, std::move(chunk)).first;
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Engine::Sdl {
@@ -38,6 +39,7 @@ private:
     SilentAudioOutput silent_;
     bool open_ = false;
     std::unordered_map<std::string, ChunkPtr> chunks_; // a clip that failed to load maps to nullptr
+    std::unordered_set<std::string> missing_;          // clips whose file was not there, said once
     std::vector<Voice> channelVoices_;                 // the voice each channel last played
     Voice lastVoice_ = 0;
 };

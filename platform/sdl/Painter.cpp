@@ -51,7 +51,7 @@ void Painter::DrawPicture(const Picture& picture, Vector2 centre, Vector2 size, 
                       static_cast<SDL_RendererFlip>(flip));
 }
 
-void Painter::DrawPicturePart(const Picture& picture, Rect part, Rect area, Colour tint) {
+void Painter::DrawPicturePart(const Picture& picture, Rect part, Rect area, Colour tint, bool mirrored) {
     const auto width = static_cast<float>(picture.width);
     const auto height = static_cast<float>(picture.height);
     const int left = static_cast<int>(std::lround(part.x * width));
@@ -63,7 +63,8 @@ void Painter::DrawPicturePart(const Picture& picture, Rect part, Rect area, Colo
     }
     const SDL_FRect output = ToSdl(Box().GameToOutput(area));
     Tint(picture, tint);
-    SDL_RenderCopyF(Renderer(), picture.texture, &source, &output);
+    SDL_RenderCopyExF(Renderer(), picture.texture, &source, &output, 0.0, nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void Painter::DrawPictureSwept(const Picture& picture, Rect area, float fraction, Colour tint) {
@@ -99,6 +100,10 @@ void Painter::DrawPictureSwept(const Picture& picture, Rect area, float fraction
     SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(picture.texture, 255);
     SDL_RenderGeometry(Renderer(), picture.texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+void Painter::ClipTo(const std::optional<Rect>& area) {
+    window_.ClipTo(area ? std::optional<Rect>(Box().GameToOutput(*area)) : std::nullopt);
 }
 
 void Painter::DrawText(std::string_view text, const TextStyle& style, Rect area, VerticalAlignment vertical) {

@@ -7,6 +7,7 @@
 #include "platform/sdl/TextStyle.h"
 
 #include <SDL.h>
+#include <optional>
 #include <string_view>
 
 namespace Engine::Sdl {
@@ -32,8 +33,10 @@ public:
     void DrawPicture(const Picture& picture, Vector2 centre, Vector2 size, float degrees,
                      Colour tint = Colour::White());
     /// The `part` of a picture (fractions of it, (0, 0, 1, 1) is all of it,
-    /// y up as in the game) stretched over `area`: filled bars, sliders.
-    void DrawPicturePart(const Picture& picture, Rect part, Rect area, Colour tint = Colour::White());
+    /// y up as in the game) stretched over `area`: filled bars, sliders;
+    /// `mirrored`, turned left to right in it.
+    void DrawPicturePart(const Picture& picture, Rect part, Rect area, Colour tint = Colour::White(),
+                         bool mirrored = false);
     /// The part of a picture stretched over `area` that a hand sweeps from
     /// twelve o'clock clockwise through `fraction` (0..1) of a turn.
     void DrawPictureSwept(const Picture& picture, Rect area, float fraction, Colour tint = Colour::White());
@@ -42,6 +45,9 @@ public:
     /// at the window's own scale so it stays sharp.
     void DrawText(std::string_view text, const TextStyle& style, Rect area,
                   VerticalAlignment vertical = VerticalAlignment::Middle);
+    /// What is drawn from now on shows only inside `area` (game pixels) of
+    /// the game's picture; nothing: the whole picture again.
+    void ClipTo(const std::optional<Rect>& area);
 
 private:
     const Window& window_;

@@ -64,6 +64,19 @@ bool IsBakedPicture(const std::filesystem::path& file) {
     return file.extension() == ".qoi";
 }
 
+std::filesystem::path PictureFileOf(const std::filesystem::path& assetsFolder, const std::filesystem::path& bakedFolder,
+                                    const std::string& path) {
+    if (!bakedFolder.empty()) {
+        std::filesystem::path baked = bakedFolder / path;
+        baked += ".qoi";
+        std::error_code error;
+        if (std::filesystem::is_regular_file(baked, error)) {
+            return baked;
+        }
+    }
+    return assetsFolder / path;
+}
+
 std::optional<ScreenSize> PictureFileSize(const std::filesystem::path& file) {
     if (!IsBakedPicture(file)) {
         return std::nullopt;

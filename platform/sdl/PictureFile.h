@@ -27,6 +27,12 @@ DecodedPicture DecodePictureFile(const std::filesystem::path& file);
 /// A picture the build baked (a `.qoi` file).
 bool IsBakedPicture(const std::filesystem::path& file);
 
+/// The file the picture `path` (under the assets folder) is read from: its
+/// baked QOI file (`<bakedFolder>/<path>.qoi`) when the build made one,
+/// else its own file. `bakedFolder` may be empty.
+std::filesystem::path PictureFileOf(const std::filesystem::path& assetsFolder, const std::filesystem::path& bakedFolder,
+                                    const std::string& path);
+
 /// The picture's size from its file's header, before it is decoded: known
 /// for a baked picture, nothing for other files.
 std::optional<ScreenSize> PictureFileSize(const std::filesystem::path& file);

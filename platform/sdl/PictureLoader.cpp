@@ -23,15 +23,7 @@ PictureLoader::~PictureLoader() {
 }
 
 std::filesystem::path PictureLoader::FileOf(const std::string& path) const {
-    if (!baked_.empty()) {
-        std::filesystem::path baked = baked_ / path;
-        baked += ".qoi";
-        std::error_code error;
-        if (std::filesystem::is_regular_file(baked, error)) {
-            return baked;
-        }
-    }
-    return assets_ / path;
+    return PictureFileOf(assets_, baked_, path);
 }
 
 void PictureLoader::Request(const std::string& path) {

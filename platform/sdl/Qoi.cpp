@@ -224,13 +224,36 @@ bool Reader::ReadRows(std::uint8_t* pixels, int pitch, int rows) {
     return true;
 }
 
+namespace {
+
+/// An RGBA32 surface whose pixels are left as the allocator gives them:
+/// SDL clears a surface it makes, and every pixel is about to be written
+/// (a full-screen picture's clearing is megabytes of work).
+SurfacePtr UnclearedSurface(int width, int height) {
+    const int pitch = width * 4;
+    void* pixels = SDL_malloc(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(height));
+    if (!pixels) {
+        SDL_OutOfMemory();
+        return nullptr;
+    }
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        SDL_free(pixels);
+        return nullptr;
+    }
+    surface->flags &= ~static_cast<Uint32>(SDL_PREALLOC); // SDL_FreeSurface frees the pixels with the surface
+    return surface;
+}
+
+} // namespace
+
 Decoded Decode(const std::uint8_t* data, std::size_t size) {
     Reader reader(data, size);
     const std::optional<Header>& header = reader.FileHeader();
     if (!header) {
         return {};
     }
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, header->width, header->height, 32, SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr surface = UnclearedSurface(header->width, header->height);
     if (!surface || !reader.ReadRows(static_cast<std::uint8_t*>(surface->pixels), surface->pitch, header->height)) {
         return {};
     }

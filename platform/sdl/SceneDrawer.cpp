@@ -1,6 +1,8 @@
 #include "platform/sdl/SceneDrawer.h"
 
 #include "platform/sdl/DrawLayer.h"
+#include "platform/sdl/Painter.h"
+#include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/Window.h"
 
 #include <algorithm>
@@ -17,6 +19,10 @@ void SceneDrawer::RemoveLayer(const DrawLayer& layer) {
 
 void SceneDrawer::DrawFrame(World& world) {
     window_.BeginFrame();
+    painter_.Text().NextFrame();
+    for (DrawLayer* layer : layers_) {
+        layer->Prepare(world);
+    }
     for (DrawLayer* layer : layers_) {
         layer->Draw(painter_, world);
     }

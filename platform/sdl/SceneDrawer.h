@@ -10,8 +10,9 @@ class DrawLayer;
 class Painter;
 class Window;
 
-/// The engine's draw step on the desktop: clears the window and draws
-/// every layer in the order added. Presenting is the frame loop's.
+/// The engine's draw step on the desktop: clears the window, tells the
+/// text renderer a frame begins, prepares every layer, then draws them in
+/// the order added. Presenting is the frame loop's.
 class SceneDrawer final : public FrameDrawer {
 public:
     SceneDrawer(Window& window, Painter& painter) : window_(window), painter_(painter) {}

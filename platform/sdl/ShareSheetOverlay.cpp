@@ -34,8 +34,14 @@ bool Inside(Rect rect, Vector2 point) {
 void ShareSheetOverlay::Show(std::string message, std::string link) {
     message_ = std::move(message);
     link_ = std::move(link);
+    file_.clear();
     open_ = true;
     pressed_.clear();
+}
+
+void ShareSheetOverlay::ShowFile(std::string message, const std::filesystem::path& file) {
+    Show(std::move(message), file.string());
+    file_ = file;
 }
 
 void ShareSheetOverlay::Close() {
@@ -44,8 +50,9 @@ void ShareSheetOverlay::Close() {
 }
 
 float ShareSheetOverlay::Unit() const {
-    return std::min(static_cast<float>(screen_.width) / kReference.width,
-                    static_cast<float>(screen_.height) / kReference.height);
+    const bool landscape = screen_.width > screen_.height;
+    return std::min(static_cast<float>(screen_.width) / (landscape ? kReference.height : kReference.width),
+                    static_cast<float>(screen_.height) / (landscape ? kReference.width : kReference.height));
 }
 
 Rect ShareSheetOverlay::Panel() const {
@@ -53,16 +60,20 @@ Rect ShareSheetOverlay::Panel() const {
     return {(static_cast<float>(screen_.width) - width) * 0.5f, 0.0f, width, kPanelHeight * Unit()};
 }
 
-Rect ShareSheetOverlay::CopyButton() const {
+Rect ShareSheetOverlay::ButtonPlace(int side) const {
     const Rect panel = Panel();
     const float margin = kMargin * Unit();
     const float width = (panel.width - 3.0f * margin) * 0.5f;
-    return {panel.x + margin, panel.y + margin, width, kButtonHeight * Unit()};
+    return {panel.x + margin + static_cast<float>(side) * (width + margin), panel.y + margin, width,
+            kButtonHeight * Unit()};
+}
+
+Rect ShareSheetOverlay::CopyButton() const {
+    return ButtonPlace(labels_.rightToLeft ? 1 : 0);
 }
 
 Rect ShareSheetOverlay::OpenButton() const {
-    const Rect copy = CopyButton();
-    return {copy.XMax() + kMargin * Unit(), copy.y, copy.width, copy.height};
+    return ButtonPlace(labels_.rightToLeft ? 0 : 1);
 }
 
 ShareSheetOverlay::Part ShareSheetOverlay::PartAt(Vector2 position) const {
@@ -77,6 +88,7 @@ ShareSheetOverlay::Part ShareSheetOverlay::PartAt(Vector2 position) const {
 
 void ShareSheetOverlay::Act(Part part) {
     const std::string link = link_;
+    const std::filesystem::path file = file_;
     switch (part) {
     case Part::Copy:
         Close();
@@ -84,7 +96,11 @@ void ShareSheetOverlay::Act(Part part) {
         break;
     case Part::Open:
         Close();
-        links_.OpenUrl(link);
+        if (file.empty()) {
+            links_.OpenUrl(link);
+        } else {
+            links_.OpenFile(file);
+        }
         break;
     case Part::Outside:
         Close();

@@ -11,13 +11,12 @@
 
 namespace Engine::Sdl {
 
-void SpriteLayer::Draw(Painter& painter, World& world) {
-    const Camera* camera = world.MainCamera();
-    if (!camera) {
-        return;
-    }
+void SpriteLayer::Prepare(World& world) {
     found_.clear();
     order_.clear();
+    if (!world.MainCamera()) {
+        return;
+    }
     world.FindComponents(found_);
     for (std::size_t i = 0; i < found_.size(); ++i) {
         SpriteRenderer* renderer = found_[i];
@@ -28,7 +27,16 @@ void SpriteLayer::Draw(Painter& painter, World& world) {
     std::sort(order_.begin(), order_.end(), [](const Entry& a, const Entry& b) {
         return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.creation < b.creation;
     });
+    for (const Entry& entry : order_) {
+        pictures_.WillDraw(entry.renderer->sprite->path);
+    }
+}
 
+void SpriteLayer::Draw(Painter& painter, World& world) {
+    const Camera* camera = world.MainCamera();
+    if (!camera) {
+        return;
+    }
     const float pixelsPerWorldUnit =
         static_cast<float>(world.Screen().height) / (2.0f * std::max(camera->orthographicSize, 1e-6f));
     for (const Entry& entry : order_) {

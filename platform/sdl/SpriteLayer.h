@@ -21,6 +21,7 @@ class SpriteLayer final : public DrawLayer {
 public:
     explicit SpriteLayer(TextureCache& pictures) : pictures_(pictures) {}
 
+    void Prepare(World& world) override;
     void Draw(Painter& painter, World& world) override;
 
 private:

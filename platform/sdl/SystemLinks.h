@@ -15,6 +15,12 @@ class SystemLinks final : public LinkActions, public Services::LinkOpener {
 public:
     void CopyToClipboard(const std::string& text) override;
     void OpenUrl(const std::string& url) override;
+    /// Only an absolute path to a regular file, as a file: link whose path
+    /// is percent-encoded (never an option, never a second argument).
+    void OpenFile(const std::filesystem::path& file) override;
+
+    /// The file: link of an absolute path.
+    static std::string FileUrl(const std::filesystem::path& file);
 };
 
 } // namespace Engine::Sdl

@@ -39,6 +39,7 @@ const Picture* TextCache::Find(std::string_view text, const TextStyle& style) {
     }
     ++stats_.hits;
     order_.splice(order_.begin(), order_, found->second);
+    order_.front().drawnInFrame = frame_;
     return &order_.front().picture;
 }
 
@@ -50,10 +51,13 @@ const Picture* TextCache::Insert(std::string_view text, const TextStyle& style, 
     }
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
     SDL_Texture* raw = texture.get();
-    order_.push_front(Entry{hash, std::string(text), style, std::move(texture), Picture{raw, width, height}, bytes});
+    order_.push_front(
+        Entry{hash, std::string(text), style, std::move(texture), Picture{raw, width, height}, bytes, frame_});
     byHash_[hash] = order_.begin();
     stats_.bytes += bytes;
-    while (order_.size() > 1 && (order_.size() > maxEntries_ || stats_.bytes > maxBytes_)) {
+    // The oldest first; once it was drawn in this frame, so was every other.
+    while (order_.size() > 1 && (order_.size() > maxEntries_ || stats_.bytes > maxBytes_) &&
+           !(frame_ > 0 && order_.back().drawnInFrame == frame_)) {
         Evict(std::prev(order_.end()));
     }
     return &order_.front().picture;
@@ -61,6 +65,7 @@ const Picture* TextCache::Insert(std::string_view text, const TextStyle& style, 
 
 void TextCache::Evict(Order::iterator entry) {
     stats_.bytes -= entry->bytes;
+    stats_.bytesLetGo += entry->bytes;
     byHash_.erase(entry->hash);
     order_.erase(entry);
 }
@@ -68,7 +73,15 @@ void TextCache::Evict(Order::iterator entry) {
 void TextCache::Clear() {
     order_.clear();
     byHash_.clear();
+    stats_.bytesLetGo += stats_.bytes;
     stats_.bytes = 0;
+}
+
+void TextCache::NextFrame() {
+    while (!order_.empty() && order_.back().drawnInFrame + kUnusedFrames < frame_) {
+        Evict(std::prev(order_.end()));
+    }
+    ++frame_;
 }
 
 TextCache::Stats TextCache::Statistics() const {

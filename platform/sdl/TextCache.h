@@ -16,7 +16,13 @@ namespace Engine::Sdl {
 /// Set texts kept as textures, so a label drawn every frame is set once.
 /// Bounded by a number of entries and of pixel bytes; the least recently
 /// drawn go first. A label whose text changes every frame (a counter)
-/// leaves a trail of old entries that fall off the end.
+/// leaves a trail of old entries: once frames are counted (NextFrame),
+/// those not drawn for kUnusedFrames go, rather than fill the cache up to
+/// its bound.
+///
+/// And what the current frame drew stays whatever the bounds: a screen
+/// whose texts pass them would otherwise push its own labels out, one by
+/// the next, and set every one of them again in every frame.
 class TextCache {
 public:
     struct Stats {
@@ -24,7 +30,12 @@ public:
         std::size_t misses = 0;
         std::size_t entries = 0;
         std::size_t bytes = 0;
+        /// The bytes of the textures let go so far.
+        std::size_t bytesLetGo = 0;
     };
+
+    /// Two seconds of frames: a screen left a moment ago keeps its texts.
+    static constexpr std::uint64_t kUnusedFrames = 120;
 
     TextCache(std::size_t maxEntries, std::size_t maxBytes);
 
@@ -34,6 +45,9 @@ public:
     const Picture* Insert(std::string_view text, const TextStyle& style, TexturePtr texture, int width, int height);
     void Clear();
     Stats Statistics() const;
+    /// A new frame begins: the texts not drawn for kUnusedFrames go, and
+    /// the entries the last frame drew may go again.
+    void NextFrame();
 
 private:
     struct Entry {
@@ -43,6 +57,7 @@ private:
         TexturePtr texture;
         Picture picture;
         std::size_t bytes;
+        std::uint64_t drawnInFrame;
     };
     using Order = std::list<Entry>;
 
@@ -51,6 +66,8 @@ private:
 
     std::size_t maxEntries_;
     std::size_t maxBytes_;
+    /// 0 until frames are counted: then the bounds alone hold.
+    std::uint64_t frame_ = 0;
     Order order_; // most recently used first
     std::unordered_map<std::uint64_t, Order::iterator> byHash_;
     Stats stats_;

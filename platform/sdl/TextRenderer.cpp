@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 namespace Engine::Sdl {
@@ -93,6 +94,13 @@ std::string_view Capped(std::string_view text, std::size_t limit) {
     return text.substr(0, end);
 }
 
+// What any text becomes before it is read: at most the bytes set, and
+// well-formed UTF-8, which FriBidi, libunibreak, libthai and HarfBuzz all
+// expect (libunibreak asserts on less).
+std::string Admitted(std::string_view text) {
+    return WellFormedUtf8(Capped(text, TextRenderer::kMostBytes));
+}
+
 void Shape(TTF_Font* font, bool rightToLeft, const char* scriptTag) {
     TTF_SetFontDirection(font, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     TTF_SetFontScriptName(font, scriptTag);
@@ -161,17 +169,20 @@ int TextRenderer::Advance(const Faced& paragraph, Span span, FaceChain& faces) {
     return width;
 }
 
-std::vector<TextRenderer::Span> TextRenderer::Wrap(const Faced& paragraph, int width, FaceChain& faces,
-                                                   bool& cutWords) {
+std::vector<TextRenderer::Span> TextRenderer::Wrap(const Faced& paragraph, int width, std::size_t mostLines,
+                                                   FaceChain& faces, bool& cutWords, bool& more) {
     const std::size_t n = paragraph.Count();
     const auto& points = paragraph.paragraph.points;
     std::vector<Span> lines;
+    // True once there are `mostLines`.
     auto endLine = [&](std::size_t first, std::size_t last) {
         while (last > first && IsSpace(points[last - 1].value)) {
             --last;
         }
         lines.push_back({first, last});
+        return lines.size() == mostLines;
     };
+    more = true; // until the paragraph's end is reached
     std::size_t lineFirst = 0;
     int lineWidth = 0; // of the line's words so far, with the spaces after them
     for (std::size_t first = 0; first < n;) {
@@ -187,7 +198,9 @@ std::vector<TextRenderer::Span> TextRenderer::Wrap(const Faced& paragraph, int w
         const int word = Advance(paragraph, {first, inked}, faces);
         const int spaces = Advance(paragraph, {inked, last}, faces);
         if (lineFirst < first && lineWidth + word > width) {
-            endLine(lineFirst, first);
+            if (endLine(lineFirst, first)) {
+                return lines;
+            }
             lineFirst = first;
             lineWidth = 0;
         }
@@ -202,7 +215,9 @@ std::vector<TextRenderer::Span> TextRenderer::Wrap(const Faced& paragraph, int w
                 }
                 const int piece = Advance(paragraph, {at, next}, faces);
                 if (lineFirst < at && lineWidth + piece > width) {
-                    endLine(lineFirst, at);
+                    if (endLine(lineFirst, at)) {
+                        return lines;
+                    }
                     lineFirst = at;
                     lineWidth = 0;
                 }
@@ -216,6 +231,7 @@ std::vector<TextRenderer::Span> TextRenderer::Wrap(const Faced& paragraph, int w
         first = last;
     }
     endLine(lineFirst, n);
+    more = false;
     return lines;
 }
 
@@ -257,10 +273,14 @@ TextRenderer::Reading TextRenderer::Read(std::string_view text, const TextStyle&
     return reading;
 }
 
-TextRenderer::Layout TextRenderer::Lay(const Reading& reading, const TextStyle& style) {
+TextRenderer::Layout TextRenderer::Lay(const Reading& reading, const TextStyle& style, int lowest) {
     FaceChain faces(fonts_, style, reading.language);
     Layout layout;
     layout.fontSize = style.size;
+    // Every line is at least as high as the main face's line skip: no more
+    // lines than that can lie above the foot.
+    const int main = faces.MainFace();
+    const int lineSkip = main >= 0 ? std::max(1, TTF_FontLineSkip(faces.Font(main))) : 1;
     for (const Reading::Part& part : reading.paragraphs) {
         Faced paragraph{part.text, part.paragraph, {}, part.breaksBefore};
         const auto& points = paragraph.paragraph.points;
@@ -279,13 +299,24 @@ TextRenderer::Layout TextRenderer::Lay(const Reading& reading, const TextStyle& 
             }
         }
         std::vector<Span> lines{{0, points.size()}};
+        bool more = false;
         if (style.wrapWidth > 0) {
-            lines = Wrap(paragraph, style.wrapWidth, faces, layout.cutWords);
+            const auto mostLines = static_cast<std::size_t>(std::max(0, lowest - layout.height) / lineSkip) + 1;
+            lines = Wrap(paragraph, style.wrapWidth, mostLines, faces, layout.cutWords, more);
         }
         for (const Span line : lines) {
-            layout.lines.push_back(LayLine(paragraph, line, faces));
-            layout.width = std::max(layout.width, layout.lines.back().width);
-            layout.height += layout.lines.back().height;
+            Line laid = LayLine(paragraph, line, faces);
+            if (!layout.lines.empty() && layout.height > lowest - laid.height) {
+                layout.cutAtTheFoot = true;
+                return layout;
+            }
+            layout.width = std::max(layout.width, laid.width);
+            layout.height += laid.height;
+            layout.lines.push_back(std::move(laid));
+        }
+        if (more) {
+            layout.cutAtTheFoot = true;
+            return layout;
         }
     }
     return layout;
@@ -296,15 +327,16 @@ TextRenderer::Layout TextRenderer::Lay(const Reading& reading, const TextStyle& 
 // while the glyphs stay inside. Lines on top of each other must fit by
 // their height too.
 bool TextRenderer::Fits(const Layout& layout, const TextStyle& style) {
-    return layout.width <= style.boxWidth && !layout.cutWords &&
+    return layout.width <= style.boxWidth && !layout.cutWords && !layout.cutAtTheFoot &&
            (layout.lines.size() <= 1 || layout.height <= style.boxHeight);
 }
 
-TextRenderer::Layout TextRenderer::LayInBox(std::string_view text, const TextStyle& style) {
+TextRenderer::Layout TextRenderer::LayInBox(std::string_view given, const TextStyle& style) {
     fonts_.Trim(); // no font of an earlier layout is in use now
-    text = Capped(text, kMostBytes);
+    // The reading holds views of it: it outlives the reading.
+    const std::string text = Admitted(given);
     if (!style.HasBox()) {
-        return Lay(Read(text, style), style);
+        return Lay(Read(text, style), style, kLargestPicture);
     }
     TextStyle sized = style;
     if (sized.wrapWidth > 0) {
@@ -313,7 +345,9 @@ TextRenderer::Layout TextRenderer::LayInBox(std::string_view text, const TextSty
     // Only the faces and the lines change with the size tried.
     const Reading reading = Read(text, sized);
     auto fits = [&style](const Layout& laid) { return Fits(laid, style); };
-    Layout layout = Lay(reading, sized);
+    // Laid out no lower than the box: a text that does not fit shows its
+    // first lines, and what lies below the foot costs nothing.
+    Layout layout = Lay(reading, sized, style.boxHeight);
     if (fits(layout)) {
         return layout;
     }
@@ -322,13 +356,13 @@ TextRenderer::Layout TextRenderer::LayInBox(std::string_view text, const TextSty
     int low = std::max(1, static_cast<int>(std::floor(static_cast<float>(style.size) * kSmallestShare)));
     int high = style.size - 1;
     sized.size = low;
-    Layout best = Lay(reading, sized);
+    Layout best = Lay(reading, sized, style.boxHeight);
     if (!fits(best)) {
         return best;
     }
     while (low < high) {
         sized.size = (low + high + 1) / 2;
-        Layout tried = Lay(reading, sized);
+        Layout tried = Lay(reading, sized, style.boxHeight);
         if (fits(tried)) {
             low = sized.size;
             best = std::move(tried);
@@ -401,7 +435,12 @@ TextRenderer::Fitting TextRenderer::Fit(std::string_view text, const TextStyle& 
 }
 
 std::u32string TextRenderer::MissingGlyphs(std::string_view text, const TextStyle& style) {
-    return LayInBox(text, style).missing;
+    // Every character, below any foot too.
+    TextStyle unboxed = style;
+    unboxed.wrapWidth = unboxed.boxWidth = unboxed.boxHeight = 0;
+    fonts_.Trim();
+    const std::string admitted = Admitted(text);
+    return Lay(Read(admitted, unboxed), unboxed, std::numeric_limits<int>::max()).missing;
 }
 
 const Picture* TextRenderer::Render(std::string_view text, const TextStyle& style) {

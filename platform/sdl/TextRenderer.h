@@ -18,7 +18,8 @@ namespace Engine::Sdl {
 class FontLibrary;
 class FaceChain;
 
-/// Sets text in any of the game's languages. Every character takes the
+/// Sets text in any of the game's languages (bytes that are not UTF-8 show
+/// as U+FFFD, replaced before any library reads them). Every character takes the
 /// first face of its chain that has its glyph (the text's own face, its
 /// script's Noto face, Noto Sans, the symbol faces), so nothing shows as a
 /// box while any installed face has it. FriBidi orders each paragraph;
@@ -26,10 +27,14 @@ class FaceChain;
 /// (Arabic joined right to left, Thai and Devanagari clusters, CJK faces by
 /// language) and the runs are placed in reading order. Lines wrap where
 /// the line breaking rules allow (LineBreaker), inside a word only when the
-/// word alone is too wide. A text with a box shrinks to fit it.
+/// word alone is too wide. A text with a box shrinks to fit it; one too big
+/// for it even at its smallest size is cut at the box's foot (a single
+/// line is kept whole), and a text without a box at the largest picture's.
 ///
-/// Laying out costs time in proportion to the text's length: each stretch
-/// between two break opportunities is measured once. Set texts are cached.
+/// Laying out costs time in proportion to the text's length, at most to
+/// what the box holds: each stretch between two break opportunities is
+/// measured once, and lines that would lie below the foot are never laid
+/// out. Set texts are cached.
 class TextRenderer {
 public:
     static constexpr std::size_t kCacheEntries = 256;
@@ -70,6 +75,10 @@ public:
 
     TextCache::Stats CacheStatistics() const { return cache_.Statistics(); }
     void ClearCache() { cache_.Clear(); }
+    /// A new frame begins: what the last one drew may make room for what
+    /// this one draws, and what was not drawn for a while goes
+    /// (TextCache::NextFrame).
+    void NextFrame() { cache_.NextFrame(); }
 
 private:
     struct PlacedRun {
@@ -90,7 +99,8 @@ private:
         int width = 0;
         int height = 0;
         int fontSize = 0;
-        bool cutWords = false; // a word was wider than the line
+        bool cutWords = false;     // a word was wider than the line
+        bool cutAtTheFoot = false; // lines that would lie below the lowest allowed were left out
         std::u32string missing;
     };
     /// A text read once for all the sizes it is tried at.
@@ -104,11 +114,14 @@ private:
     };
 
     Reading Read(std::string_view text, const TextStyle& style);
-    Layout Lay(const Reading& reading, const TextStyle& style);
+    /// Lines below `lowest` pixels (but the first) are left out.
+    Layout Lay(const Reading& reading, const TextStyle& style, int lowest);
     Layout LayInBox(std::string_view text, const TextStyle& style);
     static bool Fits(const Layout& layout, const TextStyle& style);
     Line LayLine(const Faced& paragraph, Span line, FaceChain& faces);
-    std::vector<Span> Wrap(const Faced& paragraph, int width, FaceChain& faces, bool& cutWords);
+    /// At most `mostLines`; `more` says whether the paragraph goes on.
+    std::vector<Span> Wrap(const Faced& paragraph, int width, std::size_t mostLines, FaceChain& faces, bool& cutWords,
+                           bool& more);
     int Advance(const Faced& paragraph, Span span, FaceChain& faces);
     void ReportMissing(const std::u32string& missing, std::string_view text);
 

@@ -38,10 +38,20 @@ const Picture* TextureCache::Get(const std::string& path) {
 }
 
 void TextureCache::Preload(const std::vector<std::string>& paths) {
+    // What would not be kept is not decoded either: its pixels would only
+    // wait in memory beside the textures.
+    std::size_t room = budget_ > bytes_ ? budget_ - bytes_ : 0;
     for (const std::string& path : paths) {
-        if (!pictures_.contains(path)) {
-            loader_.Request(path);
+        if (pictures_.contains(path)) {
+            continue;
         }
+        const std::optional<ScreenSize> size = PictureFileSize(loader_.FileOf(path));
+        const std::size_t bytes = size ? BytesOf(*size) : 0;
+        if (bytes > room) {
+            continue;
+        }
+        room -= bytes;
+        loader_.Request(path);
     }
 }
 
@@ -76,12 +86,24 @@ void TextureCache::FinishFrame() {
         } else if (!decoded.surface || bytes_ + BytesOf(SizeOf(*decoded.surface)) <= budget_) {
             Keep(path, std::move(decoded));
         }
+        decoded = {}; // its pixels go now, not with the others'
+    }
+    if (bytes_ > budget_) {
+        MakeRoom(0, frame_ + 1);
     }
     ++frame_;
 }
 
+void TextureCache::WillDraw(const std::string& path) {
+    named_ = frame_;
+    if (const auto found = pictures_.find(path); found != pictures_.end()) {
+        found->second.lastDrawn = frame_;
+    }
+}
+
 void TextureCache::Clear() {
     pictures_.clear();
+    bytesLetGo_ += bytes_;
     bytes_ = 0;
 }
 
@@ -92,7 +114,7 @@ void TextureCache::Load(const std::string& path) {
     const std::filesystem::path file = loader_.FileOf(path);
     if (!decoded && IsBakedPicture(file)) {
         const std::optional<ScreenSize> size = PictureFileSize(file);
-        MakeRoom(size ? BytesOf(*size) : 0);
+        MakeRoom(size ? BytesOf(*size) : 0, KeptFrom());
         StreamedPicture streamed = StreamBakedPicture(renderer_, file);
         Adopt(path, std::move(streamed.texture), streamed.size, streamed.opaque, streamed.error);
         return;
@@ -100,7 +122,7 @@ void TextureCache::Load(const std::string& path) {
     if (!decoded) {
         decoded = DecodePictureFile(file);
     }
-    MakeRoom(decoded->surface ? BytesOf(SizeOf(*decoded->surface)) : 0);
+    MakeRoom(decoded->surface ? BytesOf(SizeOf(*decoded->surface)) : 0, KeptFrom());
     Keep(path, std::move(*decoded));
 }
 
@@ -153,12 +175,17 @@ void TextureCache::SetUp(Entry& entry, ScreenSize size, bool opaque) {
     bytes_ += entry.bytes;
 }
 
-void TextureCache::MakeRoom(std::size_t bytes) {
+std::uint64_t TextureCache::KeptFrom() const {
+    // Unnamed, what the last frame drew may come again later in this one.
+    return named_ == frame_ ? frame_ + 1 : frame_;
+}
+
+void TextureCache::MakeRoom(std::size_t bytes, std::uint64_t keptFrom) {
+    auto kept = [&](const Entry& entry) { return entry.lastDrawn + 1 >= keptFrom; };
     while (bytes_ + bytes > budget_) {
         auto oldest = pictures_.end();
         for (auto entry = pictures_.begin(); entry != pictures_.end(); ++entry) {
-            const bool drawnLately = entry->second.lastDrawn + 1 >= frame_;
-            if (entry->second.bytes > 0 && !drawnLately &&
+            if (entry->second.bytes > 0 && !kept(entry->second) &&
                 (oldest == pictures_.end() || entry->second.lastDrawn < oldest->second.lastDrawn)) {
                 oldest = entry;
             }
@@ -167,6 +194,7 @@ void TextureCache::MakeRoom(std::size_t bytes) {
             return; // everything kept is on screen: over the budget for now
         }
         bytes_ -= oldest->second.bytes;
+        bytesLetGo_ += oldest->second.bytes;
         pictures_.erase(oldest);
     }
 }

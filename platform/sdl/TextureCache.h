@@ -27,8 +27,13 @@ struct DecodedPicture;
 ///
 /// The textures kept are bounded by their bytes: when a picture drawn goes
 /// over the budget, the least recently drawn ones go, never one drawn in
-/// this frame or the last. A picture decoded ahead is only kept while it
-/// fits: it never pushes another out.
+/// this frame or the last (a screen that needs more than the budget stays
+/// over it rather than load its pictures again every frame), and a frame
+/// that ends over the budget lets go of what it did not draw. A frame that
+/// named what it draws before drawing (WillDraw) keeps only those: a new
+/// screen's background never waits beside the old screen's pictures. A
+/// picture decoded ahead is only kept while it fits: it never pushes
+/// another out.
 class TextureCache {
 public:
     /// A screen's worth: one full-screen picture and the UI's pieces.
@@ -42,15 +47,20 @@ public:
 
     /// The picture, or nullptr when it cannot be loaded.
     const Picture* Get(const std::string& path);
+    /// Before drawing: this frame draws `path`.
+    void WillDraw(const std::string& path);
     /// Has these pictures decoded on the worker, in this order, unless kept.
     void Preload(const std::vector<std::string>& paths);
     /// Preload, and makes the textures of those whose size their file tells
     /// at once, empty: drawing them then only fills them. For what the first
     /// frame shows, so that the texture is made while its picture decodes.
     void Reserve(const std::vector<std::string>& paths);
-    /// Between frames: uploads what the worker has decoded since, then
-    /// counts the next frame.
+    /// Between frames: uploads what the worker has decoded since, lets go
+    /// of what this frame did not draw while over the budget, then counts
+    /// the next frame.
     void FinishFrame();
+    /// The bytes of the textures let go so far.
+    std::size_t BytesLetGo() const { return bytesLetGo_; }
     void Clear();
     /// The bytes of the textures kept.
     std::size_t Bytes() const { return bytes_; }
@@ -74,15 +84,22 @@ private:
     void Fill(const std::string& path, Entry& entry, DecodedPicture decoded);
     /// Blending, filtering, size and bytes of a texture once filled.
     void SetUp(Entry& entry, ScreenSize size, bool opaque);
-    /// Lets the least recently drawn pictures go until `bytes` more fit.
-    void MakeRoom(std::size_t bytes);
+    /// Lets the least recently drawn pictures go until `bytes` more fit,
+    /// keeping those drawn in the frame before `keptFrom` and since.
+    void MakeRoom(std::size_t bytes, std::uint64_t keptFrom);
+    /// What a picture loaded now keeps: drawn in this frame or the last,
+    /// or in this frame alone when it named its pictures.
+    std::uint64_t KeptFrom() const;
 
     SDL_Renderer* renderer_;
     PictureLoader& loader_;
     bool smooth_;
     std::size_t budget_;
     std::size_t bytes_ = 0;
+    std::size_t bytesLetGo_ = 0;
     std::uint64_t frame_ = 0;
+    /// The last frame that named what it draws.
+    std::uint64_t named_ = UINT64_MAX;
     std::unordered_map<std::string, Entry> pictures_;
 };
 

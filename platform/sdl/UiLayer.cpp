@@ -45,13 +45,33 @@ FontChoice UiLayer::ToFontChoice(const UI::FontAsset* font) {
     return choice;
 }
 
-void UiLayer::Draw(Painter& painter, World& world) {
-    for (const UI::UiElement& element : UI::CollectDrawList(world)) {
+void UiLayer::Prepare(World& world) {
+    elements_ = UI::CollectDrawList(world);
+    for (const UI::UiElement& element : elements_) {
+        if (!element.image) {
+            continue;
+        }
+        if (const SpriteAsset& sprite = element.image->SpriteFor(element.landscape); sprite && !sprite->path.empty()) {
+            pictures_.WillDraw(sprite->path);
+        }
+    }
+}
+
+void UiLayer::Draw(Painter& painter, World&) {
+    bool clipped = false;
+    for (const UI::UiElement& element : elements_) {
+        if (element.clip || clipped) {
+            painter.ClipTo(element.clip);
+            clipped = element.clip.has_value();
+        }
         if (element.image) {
             DrawImage(painter, element);
         } else if (element.text) {
             DrawLabel(painter, element);
         }
+    }
+    if (clipped) {
+        painter.ClipTo(std::nullopt);
     }
 }
 
@@ -61,7 +81,8 @@ void UiLayer::DrawImage(Painter& painter, const UI::UiElement& element) {
         return; // an invisible hit area, or a bar at zero
     }
     const UI::Image& image = *element.image;
-    const Picture* picture = image.sprite && !image.sprite->path.empty() ? pictures_.Get(image.sprite->path) : nullptr;
+    const SpriteAsset& sprite = image.SpriteFor(element.landscape);
+    const Picture* picture = sprite && !sprite->path.empty() ? pictures_.Get(sprite->path) : nullptr;
     if (image.type == UI::Image::Type::Radial) {
         if (picture) {
             painter.DrawPictureSwept(*picture, element.rect, image.fillAmount, colour);
@@ -73,9 +94,14 @@ void UiLayer::DrawImage(Painter& painter, const UI::UiElement& element) {
         return;
     }
     // A filled image shows the left part of its picture over the left part
-    // of its rectangle: a bar that empties is cropped, not squashed.
+    // of its rectangle: a bar that empties is cropped, not squashed. Read
+    // from the right it fills from the right: the picture's right part, or,
+    // drawn as its mirror image, its left part turned round.
     const float shown = IsEmpty(element.rect) ? 1.0f : element.visibleRect.width / element.rect.width;
-    painter.DrawPicturePart(*picture, {0.0f, 0.0f, shown, 1.0f}, element.visibleRect, colour);
+    const bool turned = element.mirrored && image.mirrorsInRightToLeft;
+    const bool fromTheRight = element.mirrored && !turned;
+    painter.DrawPicturePart(*picture, {fromTheRight ? 1.0f - shown : 0.0f, 0.0f, shown, 1.0f}, element.visibleRect,
+                            colour, turned);
 }
 
 TextStyle UiLayer::LabelStyle(const UI::UiElement& element, const std::string& language) {

@@ -8,6 +8,7 @@
 #include "platform/ui/FontAsset.h"
 
 #include <string>
+#include <vector>
 
 namespace Engine::Sdl {
 
@@ -29,6 +30,7 @@ public:
     void SetLanguage(std::string language) { language_ = std::move(language); }
     const std::string& Language() const { return language_; }
 
+    void Prepare(World& world) override;
     void Draw(Painter& painter, World& world) override;
 
     static Colour ToColour(UI::Color color);
@@ -45,6 +47,7 @@ private:
 
     TextureCache& pictures_;
     std::string language_ = "en";
+    std::vector<UI::UiElement> elements_; // this frame's, from Prepare
 };
 
 } // namespace Engine::Sdl

@@ -51,4 +51,18 @@ std::vector<CodePoint> DecodeUtf8(std::string_view text) {
     return decoded;
 }
 
+std::string WellFormedUtf8(std::string_view text) {
+    std::string wellFormed;
+    wellFormed.reserve(text.size());
+    for (const CodePoint& point : DecodeUtf8(text)) {
+        // A U+FFFD of the text's own takes three bytes; a malformed byte one.
+        if (point.value == kReplacement && point.length == 1) {
+            wellFormed += "\xEF\xBF\xBD";
+        } else {
+            wellFormed.append(text, point.offset, point.length);
+        }
+    }
+    return wellFormed;
+}
+
 } // namespace Engine::Sdl

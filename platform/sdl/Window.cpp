@@ -41,9 +41,9 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, const WindowSettings& settings)
 
 } // namespace
 
-ScreenSize Window::DefaultSize(ScreenSize game, ScreenSize display) {
-    float width = static_cast<float>(game.width) * 0.5f;
-    float height = static_cast<float>(game.height) * 0.5f;
+ScreenSize Window::DefaultSize(ScreenSize asked, ScreenSize display) {
+    float width = static_cast<float>(asked.width) * 0.5f;
+    float height = static_cast<float>(asked.height) * 0.5f;
     if (display.width > 0 && display.height > 0) {
         const float fit = std::min({1.0f, 0.9f * static_cast<float>(display.width) / width,
                                     0.9f * static_cast<float>(display.height) / height});
@@ -53,10 +53,10 @@ ScreenSize Window::DefaultSize(ScreenSize game, ScreenSize display) {
     return {std::max(1, static_cast<int>(std::lround(width))), std::max(1, static_cast<int>(std::lround(height)))};
 }
 
-std::unique_ptr<Window> Window::Open(ScreenSize game, const WindowSettings& settings) {
+std::unique_ptr<Window> Window::Open(ScreenSize asked, const WindowSettings& settings) {
     ScreenSize size{settings.width, settings.height};
     if (size.width <= 0 || size.height <= 0) {
-        size = DefaultSize(game, UsableDisplay());
+        size = DefaultSize(asked, UsableDisplay());
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) {
@@ -74,19 +74,18 @@ std::unique_ptr<Window> Window::Open(ScreenSize game, const WindowSettings& sett
         SDL_DestroyWindow(window);
         return nullptr;
     }
-    return std::unique_ptr<Window>(new Window(window, renderer, game));
+    return std::unique_ptr<Window>(new Window(window, renderer));
 }
 
-Window::Window(SDL_Window* window, SDL_Renderer* renderer, ScreenSize game)
-    : window_(window), renderer_(renderer), box_(game, game) {
+Window::Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     Refresh();
-    Log::Info(Format("Window %dx%d, game screen %dx%d, %s renderer", points_.width, points_.height, game.width,
-                     game.height, accelerated_ ? "hardware" : "software"));
+    Log::Info(Format("Window %dx%d points, %dx%d pixels, %s renderer", box_.Game().width, box_.Game().height,
+                     box_.Output().width, box_.Output().height, accelerated_ ? "hardware" : "software"));
 }
 
 Window::~Window() {
@@ -100,24 +99,26 @@ void Window::SetIcon(const std::filesystem::path& picture) {
     }
 }
 
-void Window::Refresh() {
+bool Window::Refresh() {
+    ScreenSize points{0, 0};
+    SDL_GetWindowSize(window_, &points.width, &points.height);
     ScreenSize output{0, 0};
     if (SDL_GetRendererOutputSize(renderer_, &output.width, &output.height) != 0) {
-        SDL_GetWindowSize(window_, &output.width, &output.height);
+        output = points;
     }
-    SDL_GetWindowSize(window_, &points_.width, &points_.height);
-    if (!(output == box_.Output())) {
-        box_ = Letterbox(box_.Game(), output);
+    if (points.width <= 0 || points.height <= 0 || output.width <= 0 || output.height <= 0) {
+        return false; // minimised: the game keeps its screen until the window comes back
     }
+    if (points == box_.Game() && output == box_.Output()) {
+        return false;
+    }
+    const bool resized = !(points == box_.Game());
+    box_ = Letterbox(points, output);
+    return resized;
 }
 
 Vector2 Window::PointToGame(float x, float y) const {
-    const ScreenSize output = box_.Output();
-    const float pixelsPerPointX =
-        points_.width > 0 ? static_cast<float>(output.width) / static_cast<float>(points_.width) : 1.0f;
-    const float pixelsPerPointY =
-        points_.height > 0 ? static_cast<float>(output.height) / static_cast<float>(points_.height) : 1.0f;
-    return box_.OutputToGame({x * pixelsPerPointX, y * pixelsPerPointY});
+    return {x, static_cast<float>(box_.Game().height) - y};
 }
 
 Vector2 Window::NormalizedToGame(float x, float y) const {
@@ -129,8 +130,19 @@ void Window::BeginFrame() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    ClipTo(std::nullopt);
+}
+
+void Window::ClipTo(const std::optional<Rect>& area) const {
     const SDL_Rect picture = Rounded(box_.Viewport());
-    SDL_RenderSetClipRect(renderer_, &picture);
+    SDL_Rect clip = picture;
+    if (area) {
+        const SDL_Rect asked = Rounded(*area);
+        if (!SDL_IntersectRect(&picture, &asked, &clip)) {
+            clip = {picture.x, picture.y, 0, 0};
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 void Window::Present() {

@@ -2,21 +2,6 @@
 
 namespace Services {
 
-std::string ToString(const std::optional<AppleFullName>& fullName) {
-    if (!fullName) {
-        return {};
-    }
-    std::string text;
-    for (const std::string* part : {&fullName->namePrefix, &fullName->givenName, &fullName->middleName,
-                                    &fullName->familyName, &fullName->nameSuffix}) {
-        if (!part->empty()) {
-            text += text.empty() ? "" : " ";
-            text += *part;
-        }
-    }
-    return text;
-}
-
 const char* ToString(AppleAuthorizationErrorCode code) {
     switch (code) {
     case AppleAuthorizationErrorCode::Unknown:

@@ -44,10 +44,6 @@ struct AppleFullName {
     std::string nickname;
 };
 
-/// The text form of a name, for the log: prefix, given, middle and family
-/// names and suffix, those there are, spaced; empty for none.
-std::string ToString(const std::optional<AppleFullName>& fullName);
-
 /// What a successful Apple ID login gives.
 struct AppleIdCredential {
     /// Apple's stable id of the user for this app (not a credential).

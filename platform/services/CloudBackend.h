@@ -32,6 +32,9 @@ public:
     /// Checks that the services can work here. Completes on any thread,
     /// exactly once: with the status (a build without the cloud succeeds
     /// with UnavailableNotSetUp), or faulted when the check itself failed.
+    /// A session kept from an earlier run is the authentication service's
+    /// current user by the time it completes with Available: none then
+    /// means none was kept (or the kept one could not be read).
     virtual Task<DependencyStatus> CheckDependencies() = 0;
 };
 

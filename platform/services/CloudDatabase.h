@@ -59,6 +59,8 @@ enum class DatabaseErrorCode {
     NetworkError,
     /// Anything else: an error answer, a malformed answer.
     OperationFailed,
+    /// A change asked of a database opened to be read only; nothing was sent.
+    ReadOnly,
 };
 
 /// An error of the database. `message` is fit for the log: never a token.

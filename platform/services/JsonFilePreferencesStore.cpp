@@ -9,6 +9,7 @@
 
 #include <ctime>
 #include <system_error>
+#include <utility>
 
 namespace Services {
 namespace {
@@ -97,8 +98,19 @@ std::string KeepCopyAside(const std::filesystem::path& file) {
 
 } // namespace
 
-JsonFilePreferencesStore::JsonFilePreferencesStore(std::filesystem::path file, Access access)
-    : file_(std::move(file)), backup_(file_.string() + ".bak"), access_(access) {
+JsonFilePreferencesStore::JsonFilePreferencesStore(std::filesystem::path file, Access access,
+                                                   PreferencesWriter::Disk disk)
+    : file_(std::move(file)), backup_(file_.string() + ".bak"), access_(access),
+      writer_(
+          disk ? std::move(disk) : PreferencesWriter::FileAndBackup(file_, backup_),
+          [this]() -> std::optional<std::string> {
+              const std::lock_guard lock(valuesMutex_);
+              if (groups_ > 0) {
+                  return std::nullopt; // half a group must never reach the disk
+              }
+              return PreferencesFile::Encode(values_.AllValues());
+          },
+          HomeRelativePath(file_)) {
     Open();
 }
 
@@ -127,7 +139,7 @@ void JsonFilePreferencesStore::Open() {
                                QuotedList(main.decoded.skipped) + " are left out; " +
                                (owner ? KeepCopyAside(file_) : std::string("the file is left as it is")));
         }
-        values_.ReplaceAll(std::move(main.decoded.values));
+        Update([&](MemoryPreferencesStore& values) { values.ReplaceAll(std::move(main.decoded.values)); });
         // Keep the backup in step with the file that was just found good.
         if (owner && ReadWholeFile(backup_).contents != main.text) {
             std::string problem;
@@ -148,7 +160,7 @@ void JsonFilePreferencesStore::Open() {
     }
 
     if (backup.state == Copy::State::Good) {
-        values_.ReplaceAll(std::move(backup.decoded.values));
+        Update([&](MemoryPreferencesStore& values) { values.ReplaceAll(std::move(backup.decoded.values)); });
         Engine::Log::Error(mainStory + "; started from the last good copy " + shownBackup);
         if (owner) {
             Persist();
@@ -190,61 +202,80 @@ void JsonFilePreferencesStore::ReportOtherKind(const std::string& key, const cha
 }
 
 void JsonFilePreferencesStore::Changed() {
-    if (access_ == Access::ReadWrite) {
-        Persist();
+    if (access_ != Access::ReadWrite) {
+        return;
     }
+    if (groups_ > 0) {
+        changedInGroup_ = true;
+        return;
+    }
+    Persist();
 }
 
 void JsonFilePreferencesStore::Persist() {
-    const std::string text = PreferencesFile::Encode(values_.AllValues());
-    std::string problem;
-    auto writeBoth = [&] {
-        return WriteFileAtomically(file_, text, problem) && WriteFileAtomically(backup_, text, problem);
-    };
-    // Open made the folder: it is made again only for a write that finds it gone.
-    bool written = writeBoth();
-    if (!written && file_.has_parent_path()) {
-        written = MakePrivateFolder(file_.parent_path(), problem) && writeBoth();
+    writer_.Write();
+}
+
+void JsonFilePreferencesStore::BeginGroup() {
+    const std::lock_guard lock(valuesMutex_);
+    ++groups_;
+}
+
+void JsonFilePreferencesStore::EndGroup() {
+    {
+        const std::lock_guard lock(valuesMutex_);
+        if (groups_ == 0 || --groups_ > 0) {
+            return;
+        }
     }
-    if (!written && !unsaved_) {
-        // Said once: a disk that stays full would otherwise fill the log too.
-        Engine::Log::Error("Preferences could not be written: " + problem +
-                           "; the game keeps them and tries again with every change");
-    } else if (written && unsaved_) {
-        Engine::Log::Info("Preferences are written again to " + HomeRelativePath(file_));
+    if (std::exchange(changedInGroup_, false)) {
+        Changed();
     }
-    unsaved_ = !written;
+}
+
+void JsonFilePreferencesStore::SetStringSoon(const std::string& key, const std::string& value) {
+    Update([&](MemoryPreferencesStore& values) { values.SetString(key, value); });
+    if (access_ != Access::ReadWrite) {
+        return;
+    }
+    if (groups_ > 0) {
+        changedInGroup_ = true;
+        return;
+    }
+    writer_.WriteSoon();
 }
 
 void JsonFilePreferencesStore::SetInt(const std::string& key, std::int32_t value) {
-    values_.SetInt(key, value);
+    Update([&](MemoryPreferencesStore& values) { values.SetInt(key, value); });
     Changed();
 }
 
 void JsonFilePreferencesStore::SetFloat(const std::string& key, float value) {
-    values_.SetFloat(key, value);
+    Update([&](MemoryPreferencesStore& values) { values.SetFloat(key, value); });
     Changed();
 }
 
 void JsonFilePreferencesStore::SetString(const std::string& key, const std::string& value) {
-    values_.SetString(key, value);
+    Update([&](MemoryPreferencesStore& values) { values.SetString(key, value); });
     Changed();
 }
 
 void JsonFilePreferencesStore::DeleteKey(const std::string& key) {
     if (values_.HasKey(key)) {
-        values_.DeleteKey(key);
+        Update([&](MemoryPreferencesStore& values) { values.DeleteKey(key); });
         Changed();
     }
 }
 
 void JsonFilePreferencesStore::DeleteAll() {
-    values_.DeleteAll();
+    Update([](MemoryPreferencesStore& values) { values.DeleteAll(); });
     Changed();
 }
 
 void JsonFilePreferencesStore::Save() {
-    if (unsaved_ && access_ == Access::ReadWrite) {
+    writer_.Finish();
+    // Within a group, its end writes.
+    if (writer_.Failed() && access_ == Access::ReadWrite && groups_ == 0) {
         Persist();
     }
 }

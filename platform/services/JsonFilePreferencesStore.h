@@ -2,8 +2,10 @@
 
 #include "platform/services/MemoryPreferencesStore.h"
 #include "platform/services/PreferencesStore.h"
+#include "platform/services/PreferencesWriter.h"
 
 #include <filesystem>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -28,6 +30,11 @@ namespace Services {
 /// a value read as a kind it is not (a string where a float is kept), are
 /// kept in a copy of the file set aside the same way, with one error line.
 ///
+/// Every change is written through before its setter returns, but for
+/// SetStringSoon, which a thread of the store's writes a moment later (the
+/// newest of several at once), and changes in a group, written together as
+/// the group ends.
+///
 /// Main thread only. A failed write keeps the value in memory, is said once
 /// until a write succeeds again, and is tried again with the next change,
 /// Save, and when the store closes.
@@ -43,7 +50,9 @@ public:
     };
 
     /// Opens the store kept in `file`, making its folder (0700) when missing.
-    explicit JsonFilePreferencesStore(std::filesystem::path file, Access access = Access::ReadWrite);
+    /// It writes to `file` and its backup, or (tests) to `disk` when given.
+    explicit JsonFilePreferencesStore(std::filesystem::path file, Access access = Access::ReadWrite,
+                                      PreferencesWriter::Disk disk = {});
     ~JsonFilePreferencesStore() override;
     JsonFilePreferencesStore(const JsonFilePreferencesStore&) = delete;
     JsonFilePreferencesStore& operator=(const JsonFilePreferencesStore&) = delete;
@@ -59,8 +68,12 @@ public:
     bool HasKey(const std::string& key) const override { return values_.HasKey(key); }
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
-    /// Everything is written already; retries a write that failed.
+    /// Writes what waits for the writer's thread, and retries a write that failed.
     void Save() override;
+    void SetStringSoon(const std::string& key, const std::string& value) override;
+    void BeginGroup() override;
+    void EndGroup() override;
+    bool Saves() const override { return access_ == Access::ReadWrite; }
 
     const std::filesystem::path& File() const { return file_; }
     const std::filesystem::path& BackupFile() const { return backup_; }
@@ -77,15 +90,27 @@ private:
 
     void Open();
     void RemoveLeftoverTemporaryFiles() const;
+    /// Writes the change through, or leaves it to the group's end.
     void Changed();
     void Persist();
+    /// Changes the values as `change` does, guarded against the writer.
+    template <class Change>
+    void Update(Change change) {
+        const std::lock_guard lock(valuesMutex_);
+        change(values_);
+    }
     void ReportOtherKind(const std::string& key, const char* kindName) const;
 
     std::filesystem::path file_;
     std::filesystem::path backup_;
     Access access_;
+    /// Guards values_ and groups_ against the changes of the store's thread
+    /// while the writer's thread reads them.
+    mutable std::mutex valuesMutex_;
     MemoryPreferencesStore values_;
-    bool unsaved_ = false;
+    int groups_ = 0;
+    PreferencesWriter writer_;
+    bool changedInGroup_ = false;
     mutable std::set<std::string> reportedKeys_;
 };
 

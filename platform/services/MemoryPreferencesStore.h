@@ -55,8 +55,13 @@ public:
         return {Kind{}, true};
     }
 
+    /// Whether it stands for a store that keeps what it is given (a test's),
+    /// or is all there is, for this run only (Saves: false).
+    enum class Lasting { AsAStore, ForThisRunOnly };
+
     MemoryPreferencesStore() = default;
     explicit MemoryPreferencesStore(Values values) : values_(std::move(values)) {}
+    explicit MemoryPreferencesStore(Lasting lasting) : lasting_(lasting) {}
 
     void SetInt(const std::string& key, std::int32_t value) override { values_[key] = value; }
     void SetFloat(const std::string& key, float value) override { values_[key] = value; }
@@ -71,6 +76,7 @@ public:
     void DeleteAll() override { values_.clear(); }
     /// Nothing to write; counted so that tests can see who asked.
     void Save() override { ++saveCount_; }
+    bool Saves() const override { return lasting_ == Lasting::AsAStore; }
 
     const Values& AllValues() const { return values_; }
     void ReplaceAll(Values values) { values_ = std::move(values); }
@@ -78,6 +84,7 @@ public:
 
 private:
     Values values_;
+    Lasting lasting_ = Lasting::AsAStore;
     int saveCount_ = 0;
 };
 

@@ -47,9 +47,12 @@ std::optional<PreferenceValue> DecodeValue(const Json& json) {
     }
     if (json.is_number_float()) {
         const double value = json.get<double>();
-        // Beyond the float's range the conversion is undefined: no float was
-        // ever written as such a number.
-        if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+        // Every float is written as exactly its own number: one that no
+        // float holds (beyond the range, where the conversion is undefined,
+        // or between two floats, 1000000001.0) was never a float, and read
+        // as one it would be rounded unseen.
+        if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max())) ||
+            static_cast<double>(static_cast<float>(value)) != value) {
             return std::nullopt;
         }
         return static_cast<float>(value);

@@ -24,7 +24,7 @@ struct Decoded {
     MemoryPreferencesStore::Values values;
     std::string problem;
     /// Keys whose values are of no kind the store keeps (a list, true, a
-    /// number no 32-bit integer or float can hold).
+    /// number no 32-bit integer or float holds exactly).
     std::vector<std::string> skipped;
 };
 

@@ -30,6 +30,21 @@ public:
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
     virtual void Save() = 0;
+
+    /// SetString for a value that changes often (the record of a play under
+    /// way): visible at once, it reaches persistent storage soon after, and
+    /// the caller never waits on the disk for it.
+    virtual void SetStringSoon(const std::string& key, const std::string& value) { SetString(key, value); }
+
+    /// The changes made from BeginGroup to its EndGroup (groups nest) reach
+    /// persistent storage in one write: a crash keeps all of them or none.
+    virtual void BeginGroup() {}
+    virtual void EndGroup() {}
+
+    /// False when what is set lasts for this run only: another copy of the
+    /// game owns the data, its lock could not be taken, or there is nowhere
+    /// to keep it. The game then plays without saving, and says so.
+    virtual bool Saves() const { return true; }
 };
 
 } // namespace Services

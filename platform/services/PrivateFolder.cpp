@@ -31,4 +31,16 @@ bool MakePrivateFolder(const std::filesystem::path& folder, std::string& error) 
     return true;
 }
 
+bool KeepFolderPrivate(const std::filesystem::path& folder, std::string& error) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) == 0 && (status.st_mode & 0777) == 0700) {
+        return true;
+    }
+    if (::chmod(folder.c_str(), 0700) != 0) {
+        error = "cannot make the folder " + HomeRelativePath(folder) + " private: " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
 } // namespace Services

@@ -10,4 +10,10 @@ namespace Services {
 /// as it is. False with `error` saying why when it cannot be made.
 bool MakePrivateFolder(const std::filesystem::path& folder, std::string& error);
 
+/// Makes `folder`, which is there already, readable by the user only
+/// (0700) when it is not: what an older version of the game made with the
+/// umask (0755) is made private again. False with `error` saying why when
+/// it cannot be.
+bool KeepFolderPrivate(const std::filesystem::path& folder, std::string& error);
+
 } // namespace Services

@@ -8,7 +8,8 @@
 namespace Services {
 
 /// Binds into a scene's container the device's services that the screens
-/// call on (the localization, the share sheet, the link opener): each
+/// call on (the localization, the share sheet, the link opener, the saved
+/// pictures): each
 /// resolves to the one provided at that moment, or to nothing. Set as the
 /// World's scene bindings by whatever runs the World.
 void BindScreenServices(Engine::Container& container);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/services/HomeRelativePath.h"
 #include "platform/sessionstore/FileSessionVault.h"
 #include "platform/sessionstore/SecretServiceVault.h"
 
@@ -57,7 +58,7 @@ public:
                 return kept;
             }
         }
-        return file_.empty() ? std::nullopt : FileSessionVault(file_).Load();
+        return file_.empty() ? std::nullopt : FileSessionVault(file_, Access::ReadOnly).Load();
     }
     void Save(const Firebase::StoredSession&) override {}
     void Clear() override {}
@@ -149,7 +150,7 @@ std::unique_ptr<SessionVault> DesktopSessionStore::OpenVault() {
         Engine::Log::Error("No home folder to keep the sign-in in: it lasts for this run only");
         return std::make_unique<NoVault>();
     }
-    Engine::Log::Info("No secret store on this desktop: the sign-in is kept in " + sessionFile_.string());
+    Engine::Log::Info("No secret store on this desktop: the sign-in is kept in " + HomeRelativePath(sessionFile_));
     return std::make_unique<FileSessionVault>(sessionFile_);
 }
 

@@ -30,10 +30,7 @@ class DesktopSessionStore final : public Firebase::SessionStore {
 public:
     /// FileOnly: a run that must not reach the user's secret store (the demo).
     enum class Places { SecretStoreOrFile, FileOnly };
-    /// ReadOnly: a copy of the game that plays without saving, because
-    /// another copy holds the data folder. It starts with the kept sign-in
-    /// but never saves, moves or clears it: that is the other copy's.
-    enum class Access { ReadWrite, ReadOnly };
+    using Access = DesktopSession::Access;
 
     /// `mainThread` must outlive this store. No file (no home folder) and
     /// no secret store: the sign-in lasts for this run only.

@@ -2,12 +2,14 @@
 
 #include "platform/engine/Log.h"
 #include "platform/services/AtomicFile.h"
+#include "platform/services/HomeRelativePath.h"
 
 #include <system_error>
 
 namespace Services::DesktopSession {
 
-FileSessionVault::FileSessionVault(std::filesystem::path file) : file_(std::move(file)) {}
+FileSessionVault::FileSessionVault(std::filesystem::path file, Access access)
+    : file_(std::move(file)), access_(access) {}
 
 std::optional<Firebase::StoredSession> FileSessionVault::Load() {
     const FileRead read = ReadWholeFile(file_);
@@ -15,15 +17,21 @@ std::optional<Firebase::StoredSession> FileSessionVault::Load() {
         return std::nullopt;
     }
     auto session = read.result == FileRead::Result::Read ? SessionFromJson(read.contents) : std::nullopt;
-    if (!session) {
+    if (!session && access_ == Access::ReadOnly) {
+        Engine::Log::Error("The kept sign-in " + HomeRelativePath(file_) +
+                           " could not be read: signed out for this run, the file left to the copy that saves");
+    } else if (!session) {
         // Of no use to anyone, and possibly half a token: gone.
-        Engine::Log::Error("The kept sign-in " + file_.string() + " could not be read: signed out");
+        Engine::Log::Error("The kept sign-in " + HomeRelativePath(file_) + " could not be read: signed out");
         Clear();
     }
     return session;
 }
 
 void FileSessionVault::Save(const Firebase::StoredSession& session) {
+    if (access_ == Access::ReadOnly) {
+        return;
+    }
     std::error_code ignored;
     std::filesystem::create_directories(file_.parent_path(), ignored);
     std::string error;
@@ -33,10 +41,13 @@ void FileSessionVault::Save(const Firebase::StoredSession& session) {
 }
 
 void FileSessionVault::Clear() {
+    if (access_ == Access::ReadOnly) {
+        return;
+    }
     std::error_code error;
     std::filesystem::remove(file_, error);
     if (error) {
-        Engine::Log::Error("The kept sign-in " + file_.string() + " could not be removed: " + error.message());
+        Engine::Log::Error("The kept sign-in " + HomeRelativePath(file_) + " could not be removed: " + error.message());
     }
 }
 

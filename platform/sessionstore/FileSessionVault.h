@@ -8,11 +8,12 @@ namespace Services::DesktopSession {
 
 /// The session in a file of its own beside the preferences (session.json),
 /// readable by its owner only (0600), replaced atomically as the
-/// preferences are; cleared by removing it. For desktops without a
-/// secret store.
+/// preferences are; cleared by removing it, as is a damaged one when it is
+/// read. For desktops without a secret store, and for the browser. A
+/// read-only vault reads the file and changes nothing.
 class FileSessionVault final : public SessionVault {
 public:
-    explicit FileSessionVault(std::filesystem::path file);
+    explicit FileSessionVault(std::filesystem::path file, Access access = Access::ReadWrite);
 
     std::optional<Firebase::StoredSession> Load() override;
     void Save(const Firebase::StoredSession& session) override;
@@ -23,6 +24,7 @@ public:
 
 private:
     std::filesystem::path file_;
+    Access access_;
 };
 
 } // namespace Services::DesktopSession

@@ -26,6 +26,22 @@ const SecretSchema* Schema() {
 
 constexpr const char* kAccount = "firebase";
 
+/// The attributes that find the game's secret: its account.
+class Attributes {
+public:
+    Attributes() : table_(g_hash_table_new(g_str_hash, g_str_equal)) {
+        g_hash_table_insert(table_, const_cast<char*>("account"), const_cast<char*>(kAccount));
+    }
+    ~Attributes() { g_hash_table_unref(table_); }
+    Attributes(const Attributes&) = delete;
+    Attributes& operator=(const Attributes&) = delete;
+
+    GHashTable* Table() const { return table_; }
+
+private:
+    GHashTable* table_;
+};
+
 /// Logs and frees what libsecret reported; its messages name the service,
 /// never the secret.
 bool Failed(GError* error, const char* what) {
@@ -51,6 +67,9 @@ std::unique_ptr<SecretServiceVault> SecretServiceVault::Connect() {
         g_error_free(error);
         return nullptr;
     }
+    if (!service) {
+        return nullptr; // libsecret could not be loaded
+    }
     // A bus without a Secret Service on it answers with no collections.
     GList* collections = secret_service_get_collections(service);
     const bool answers = collections != nullptr;
@@ -64,7 +83,7 @@ std::unique_ptr<SecretServiceVault> SecretServiceVault::Connect() {
 
 std::optional<Firebase::StoredSession> SecretServiceVault::Load() {
     GError* error = nullptr;
-    gchar* secret = secret_password_lookup_sync(Schema(), nullptr, &error, "account", kAccount, nullptr);
+    gchar* secret = secret_password_lookupv_sync(Schema(), Attributes().Table(), nullptr, &error);
     if (Failed(error, "The kept sign-in could not be read from the secret store") || !secret) {
         return std::nullopt;
     }
@@ -81,14 +100,14 @@ std::optional<Firebase::StoredSession> SecretServiceVault::Load() {
 void SecretServiceVault::Save(const Firebase::StoredSession& session) {
     GError* error = nullptr;
     const std::string text = SessionToJson(session);
-    secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, "Pounce sign-in", text.c_str(), nullptr, &error,
-                               "account", kAccount, nullptr);
+    secret_password_storev_sync(Schema(), Attributes().Table(), SECRET_COLLECTION_DEFAULT, "Pounce sign-in",
+                                text.c_str(), nullptr, &error);
     Failed(error, "The sign-in could not be kept in the secret store");
 }
 
 void SecretServiceVault::Clear() {
     GError* error = nullptr;
-    secret_password_clear_sync(Schema(), nullptr, &error, "account", kAccount, nullptr);
+    secret_password_clearv_sync(Schema(), Attributes().Table(), nullptr, &error);
     Failed(error, "The kept sign-in could not be removed from the secret store");
 }
 

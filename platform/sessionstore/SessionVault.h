@@ -7,6 +7,11 @@
 
 namespace Services::DesktopSession {
 
+/// ReadOnly: a copy of the game that plays without saving, because another
+/// copy holds the data folder. It reads the kept sign-in but never saves,
+/// moves or removes it, a damaged one included: that is the other copy's.
+enum class Access { ReadWrite, ReadOnly };
+
 /// One place a desktop keeps the sign-in session, used from one thread
 /// (the session store's worker). Failures are logged, never with the
 /// session's contents.

@@ -7,12 +7,22 @@
 
 namespace Engine::UI {
 
+Vector2 Canvas::ReferenceFor(ScreenSize screen) const {
+    const bool landscapeScreen = screen.width > screen.height;
+    const bool landscapeReference = referenceResolution.x > referenceResolution.y;
+    if (turnsWithScreen && landscapeScreen != landscapeReference) {
+        return {referenceResolution.y, referenceResolution.x};
+    }
+    return referenceResolution;
+}
+
 float Canvas::ScaleFactor(ScreenSize screen) const {
-    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screen.width <= 0 || screen.height <= 0) {
+    const Vector2 reference = ReferenceFor(screen);
+    if (reference.x <= 0.0f || reference.y <= 0.0f || screen.width <= 0 || screen.height <= 0) {
         return 1.0f;
     }
-    const float byWidth = static_cast<float>(screen.width) / referenceResolution.x;
-    const float byHeight = static_cast<float>(screen.height) / referenceResolution.y;
+    const float byWidth = static_cast<float>(screen.width) / reference.x;
+    const float byHeight = static_cast<float>(screen.height) / reference.y;
     switch (screenMatchMode) {
     case ScreenMatchMode::Expand:
         return std::min(byWidth, byHeight);

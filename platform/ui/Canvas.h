@@ -32,13 +32,20 @@ public:
     ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
     float matchWidthOrHeight = 0.0f;
     int sortOrder = 0;
+    /// On a screen of the other shape than the reference resolution's
+    /// (landscape for a portrait reference), the reference is taken turned
+    /// (its width and height swapped): a layout then keeps its size across
+    /// a turn of the device instead of shrinking to fit its long side into
+    /// the short one, and its elements take their landscape places.
+    bool turnsWithScreen = false;
     /// Lays the canvas out mirrored, for a language read from the right:
     /// every element's horizontal place (anchors, pivot, position, grid
-    /// cells) and text alignment swap left and right. An element that
-    /// keeps left to right (RectTransform) still sits mirrored, but its
-    /// children do not.
+    /// cells) and text alignment swap left and right, and sliders and
+    /// filled bars run from the right.
     bool rightToLeft = false;
 
+    /// The reference resolution as this screen takes it (turned or not).
+    Vector2 ReferenceFor(ScreenSize screen) const;
     /// Screen pixels per canvas unit on a screen of this size.
     float ScaleFactor(ScreenSize screen) const;
     float ScaleFactor() const;

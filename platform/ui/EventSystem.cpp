@@ -15,11 +15,11 @@ namespace Engine::UI {
 
 Selectable* EventSystem::ControlAt(const World& world, Vector2 screenPosition) {
     const Graphic* hit = TopmostRaycastTarget(world, screenPosition);
-    if (!hit) {
-        return nullptr;
-    }
-    // The nearest control up from the picture that was hit, within its canvas.
-    for (const Transform* node = &hit->GetTransform(); node; node = node->Parent()) {
+    return hit ? ControlOf(*hit) : nullptr;
+}
+
+Selectable* EventSystem::ControlOf(const Graphic& picture) {
+    for (const Transform* node = &picture.GetTransform(); node; node = node->Parent()) {
         const GameObject& object = node->GetGameObject();
         if (auto* control = object.GetComponent<Selectable>(); control && control->IsEnabled()) {
             return control;

@@ -13,6 +13,7 @@ class World;
 
 namespace Engine::UI {
 
+class Graphic;
 class InputField;
 class Selectable;
 
@@ -31,9 +32,13 @@ class Selectable;
 /// catchables) still see every one of them.
 class EventSystem final : public Component {
 public:
+    EventSystem() { SetAnimated(false); } // its step answers the frame's input alone
     /// The control a tap at `screenPosition` would reach, interactable or
     /// not, or nullptr (nothing there, or a blocking panel).
     static Selectable* ControlAt(const World& world, Vector2 screenPosition);
+    /// The control a tap on `picture` reaches: the nearest enabled one up
+    /// from it within its canvas, or nullptr (a blocking panel).
+    static Selectable* ControlOf(const Graphic& picture);
 
     /// Text typed on a keyboard, for the focused input field (backends).
     void TypeText(std::string_view typed);

@@ -16,6 +16,10 @@ public:
     /// slider or input field up its hierarchy) and stop there: a raycast
     /// target with no control above it is a blocking panel.
     bool raycastTarget = true;
+    /// Taps reach it only inside the round shape it is drawn as, not its
+    /// whole rectangle: the circle of a square (a round icon, whose corners
+    /// are bare), the pill of a longer rectangle.
+    bool roundHitArea = false;
 
 protected:
     Graphic() = default;

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/OwnerGate.h"
 
 #include <algorithm>
 
@@ -72,6 +73,12 @@ void HoldToActivate::PointerUp() {
 }
 
 void HoldToActivate::OnFrame() {
+    FollowTheHold();
+    // A hold fills and a hint counts down with the time, else nothing moves.
+    SetAnimated(IsHolding() || IsShowingHint());
+}
+
+void HoldToActivate::FollowTheHold() {
     if (hintLeft_ > 0.0f) {
         hintLeft_ -= Time().UnscaledDeltaTime();
         if (hintLeft_ <= 0.0f) {
@@ -100,7 +107,11 @@ void HoldToActivate::OnFrame() {
         state_ = State::Done;
         ShowRing(false);
         if (auto* button = GetGameObject().GetComponent<Button>(); button && button->IsInteractable()) {
-            button->Click();
+            if (OwnerGate* asked = gate.Get()) {
+                asked->Ask(*button);
+            } else {
+                button->Click();
+            }
         }
     }
 }

@@ -9,6 +9,7 @@ namespace Engine::UI {
 
 class Button;
 class Image;
+class OwnerGate;
 
 /// Makes the button on its object act only after a finger has held it for
 /// `holdSeconds` of real time, while `required`: meanwhile `ring` (a radial
@@ -20,12 +21,15 @@ class Image;
 /// side, comes down within `togetherSeconds` of another finger, or is
 /// joined by another finger on the button does nothing. A cat's paw
 /// presses with several pads at once and moves; a hand holds one still spot.
-/// Not required, the button clicks on a tap as ever.
+/// With a `gate`, a full ring asks it for an owner's answer (OwnerGate)
+/// and the button clicks only once that is given: a hold alone a resting
+/// paw can make. Not required, the button clicks on a tap as ever.
 class HoldToActivate final : public Component {
 public:
     // Authored.
     bool required = true;
     float holdSeconds = 2.0f;
+    Ref<OwnerGate> gate;
     Ref<Image> ring;
     Ref<GameObject> hint;
     float hintSeconds = 1.5f;
@@ -51,6 +55,7 @@ private:
     void PointerDrag(Vector2 screenPosition);
     void PointerUp();
 
+    void FollowTheHold();
     /// Fingers that came down this frame.
     int FingersDownNow() const;
     void Spoil();

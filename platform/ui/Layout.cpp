@@ -18,12 +18,49 @@ Rect Placement::ScreenRect() const {
     return {x, y, std::max(a.x, b.x) - x, std::max(a.y, b.y) - y};
 }
 
-Placement CanvasPlacement(const Canvas& canvas, ScreenSize screen) {
+Rect Placement::FromScreen(Rect screen) const {
+    if (scale.x == 0.0f || scale.y == 0.0f) {
+        return {};
+    }
+    const Vector2 a{(screen.x - offset.x) / scale.x, (screen.y - offset.y) / scale.y};
+    const Vector2 b{(screen.XMax() - offset.x) / scale.x, (screen.YMax() - offset.y) / scale.y};
+    const float x = std::min(a.x, b.x);
+    const float y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x, b.x) - x, std::max(a.y, b.y) - y};
+}
+
+namespace {
+
+/// A RectTransform's place on a screen of this shape.
+LandscapeRect ShapeOf(const RectTransform& rect, bool landscape) {
+    if (landscape && rect.landscape) {
+        return *rect.landscape;
+    }
+    return {rect.anchorMin, rect.anchorMax, rect.pivot, rect.sizeDelta, {}};
+}
+
+} // namespace
+
+Placement CanvasPlacement(const Canvas& canvas, ScreenSize screen, ScreenInsets safeInsets) {
     const float scale = canvas.ScaleFactor(screen);
-    return {{0.0f, 0.0f, static_cast<float>(screen.width) / scale, static_cast<float>(screen.height) / scale},
-            {0.0f, 0.0f},
-            {scale, scale},
-            canvas.rightToLeft};
+    const auto width = static_cast<float>(screen.width);
+    const auto height = static_cast<float>(screen.height);
+    const float left = std::clamp(safeInsets.left, 0.0f, width);
+    const float bottom = std::clamp(safeInsets.bottom, 0.0f, height);
+    const Rect safe{left, bottom, std::max(0.0f, width - left - std::max(0.0f, safeInsets.right)),
+                    std::max(0.0f, height - bottom - std::max(0.0f, safeInsets.top))};
+    Placement placement;
+    placement.local = {0.0f, 0.0f, width / scale, height / scale};
+    placement.scale = {scale, scale};
+    placement.mirrored = canvas.rightToLeft;
+    placement.landscape = screen.width > screen.height;
+    placement.safeArea = safe;
+    return placement;
+}
+
+Placement CanvasPlacement(const Canvas& canvas) {
+    const World& world = canvas.GetWorld();
+    return CanvasPlacement(canvas, world.Screen(), world.SafeInsets());
 }
 
 Placement PlaceChild(const GameObject& child, const Placement& parent) {
@@ -33,43 +70,48 @@ Placement PlaceChild(const GameObject& child, const Placement& parent) {
     }
     Vector2 size;
     Vector2 reference; // where the pivot sits before the anchored position moves it
+    const LandscapeRect shape = ShapeOf(*rect, parent.landscape);
+    const Rect area =
+        rect->insideSafeArea ? Intersection(parent.local, parent.FromScreen(parent.safeArea)) : parent.local;
     std::optional<Rect> cell;
     if (const Transform* parentTransform = child.GetTransform().Parent()) {
         const auto* grid = parentTransform->GetGameObject().GetComponent<GridLayoutGroup>();
         if (grid && grid->IsEnabled()) {
-            cell = grid->CellOf(child, parent.local);
+            cell = grid->CellOf(child, parent.local, parent.landscape);
         }
     }
     if (cell) {
         size = {cell->width, cell->height};
-        reference = {cell->x + cell->width * rect->pivot.x, cell->y + cell->height * rect->pivot.y};
+        reference = {cell->x + cell->width * shape.pivot.x, cell->y + cell->height * shape.pivot.y};
     } else {
-        const Rect& area = parent.local;
-        const Vector2 low{area.x + area.width * rect->anchorMin.x, area.y + area.height * rect->anchorMin.y};
-        const Vector2 high{area.x + area.width * rect->anchorMax.x, area.y + area.height * rect->anchorMax.y};
-        size = {high.x - low.x + rect->sizeDelta.x, high.y - low.y + rect->sizeDelta.y};
-        reference = {low.x + (high.x - low.x) * rect->pivot.x, low.y + (high.y - low.y) * rect->pivot.y};
+        const Vector2 low{area.x + area.width * shape.anchorMin.x, area.y + area.height * shape.anchorMin.y};
+        const Vector2 high{area.x + area.width * shape.anchorMax.x, area.y + area.height * shape.anchorMax.y};
+        size = {high.x - low.x + shape.sizeDelta.x, high.y - low.y + shape.sizeDelta.y};
+        reference = {low.x + (high.x - low.x) * shape.pivot.x + shape.shift.x,
+                     low.y + (high.y - low.y) * shape.pivot.y + shape.shift.y};
     }
     const Vector3 position = child.GetTransform().LocalPosition();
     const Vector3 localScale = child.GetTransform().LocalScale();
     Vector2 pivotInParent{reference.x + position.x, reference.y + position.y};
-    float left = -size.x * rect->pivot.x;
+    float left = -size.x * shape.pivot.x;
     if (parent.mirrored) {
-        pivotInParent.x = 2.0f * Center(parent.local).x - pivotInParent.x;
-        left = -size.x * (1.0f - rect->pivot.x);
+        pivotInParent.x = 2.0f * Center(cell ? parent.local : area).x - pivotInParent.x;
+        left = -size.x * (1.0f - shape.pivot.x);
     }
 
     Placement placed;
-    placed.local = {left, -size.y * rect->pivot.y, size.x, size.y};
+    placed.local = {left, -size.y * shape.pivot.y, size.x, size.y};
     placed.offset = parent.ToScreen(pivotInParent);
     placed.scale = {parent.scale.x * localScale.x, parent.scale.y * localScale.y};
-    placed.mirrored = parent.mirrored && !rect->keepsLeftToRight;
+    placed.mirrored = parent.mirrored;
+    placed.landscape = parent.landscape;
+    placed.safeArea = parent.safeArea;
     return placed;
 }
 
 std::optional<Placement> PlacementOf(const GameObject& object) {
     if (const Canvas* canvas = object.GetComponent<Canvas>()) {
-        return CanvasPlacement(*canvas, object.GetWorld().Screen());
+        return CanvasPlacement(*canvas);
     }
     const Transform* parent = object.GetTransform().Parent();
     if (!parent) {
@@ -115,8 +157,28 @@ bool Contains(const Rect& rect, Vector2 point) {
     return point.x >= rect.x && point.x < rect.XMax() && point.y >= rect.y && point.y < rect.YMax();
 }
 
+bool ContainsRound(const Rect& rect, Vector2 point) {
+    const float radius = std::min(rect.width, rect.height) * 0.5f;
+    if (radius <= 0.0f) {
+        return false;
+    }
+    // The nearest point of the pill's spine, the segment its ends turn about.
+    const Vector2 middle = Center(rect);
+    const float reachX = rect.width * 0.5f - radius;
+    const float reachY = rect.height * 0.5f - radius;
+    const float dx = point.x - std::clamp(point.x, middle.x - reachX, middle.x + reachX);
+    const float dy = point.y - std::clamp(point.y, middle.y - reachY, middle.y + reachY);
+    return dx * dx + dy * dy <= radius * radius;
+}
+
 Vector2 Center(const Rect& rect) {
     return {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const float x = std::max(a.x, b.x);
+    const float y = std::max(a.y, b.y);
+    return {x, y, std::max(0.0f, std::min(a.XMax(), b.XMax()) - x), std::max(0.0f, std::min(a.YMax(), b.YMax()) - y)};
 }
 
 } // namespace Engine::UI

@@ -53,11 +53,14 @@ void Slider::OnPointerDrag(Vector2 screenPosition) {
 }
 
 void Slider::FollowFinger(Vector2 screenPosition) {
-    const std::optional<Rect> rect = ScreenRectOf(GetGameObject());
-    if (!rect || rect->width <= 0.0f) {
+    const std::optional<Placement> placement = PlacementOf(GetGameObject());
+    const Rect rect = placement ? placement->ScreenRect() : Rect{};
+    if (rect.width <= 0.0f) {
         return;
     }
-    const float along = std::clamp((screenPosition.x - rect->x) / rect->width, 0.0f, 1.0f);
+    const float fromLeft = std::clamp((screenPosition.x - rect.x) / rect.width, 0.0f, 1.0f);
+    // Read from the right, it runs from the right: its fill and handle follow.
+    const float along = placement->mirrored ? 1.0f - fromLeft : fromLeft;
     SetValue(minValue + along * (maxValue - minValue));
 }
 

@@ -11,7 +11,9 @@ class RectTransform;
 
 /// A value between `minValue` and `maxValue`, set by code or by a finger:
 /// a press sets the value under the finger and a drag follows it (left is
-/// `minValue`, right `maxValue`, across the slider's own rectangle).
+/// `minValue`, right `maxValue`, across the slider's own rectangle; on a
+/// right-to-left canvas the other way round, its fill and handle mirrored
+/// with it).
 ///
 /// What shows where it stands follows every change of the value and every
 /// enabling: a fill rect (anchored from the left edge to the value), or a

@@ -1,16 +1,15 @@
 #include "platform/web/BrowserPreferencesStore.h"
 
-#include "platform/web/PersistentFolder.h"
-
 namespace Engine::Web {
 
-BrowserPreferencesStore::BrowserPreferencesStore(std::filesystem::path file, bool owned)
-    : file_(std::move(file), owned ? Services::JsonFilePreferencesStore::Access::ReadWrite
-                                   : Services::JsonFilePreferencesStore::Access::ReadOnly),
-      owned_(owned) {}
+BrowserPreferencesStore::BrowserPreferencesStore(std::filesystem::path file, PersistentFolder::Mounted folder)
+    : file_(std::move(file), folder.owned ? Services::JsonFilePreferencesStore::Access::ReadWrite
+                                          : Services::JsonFilePreferencesStore::Access::ReadOnly),
+      owned_(folder.owned), kept_(folder.kept) {}
 
 void BrowserPreferencesStore::Flush() {
-    if (owned_) {
+    // A group's changes reach the file together, at its end.
+    if (owned_ && groups_ == 0) {
         PersistentFolder::Flush();
     }
 }
@@ -30,6 +29,13 @@ void BrowserPreferencesStore::SetString(const std::string& key, const std::strin
     Flush();
 }
 
+void BrowserPreferencesStore::SetStringSoon(const std::string& key, const std::string& value) {
+    // The page's files are in memory: written at once, and the flush runs in
+    // the background already.
+    file_.SetStringSoon(key, value);
+    Flush();
+}
+
 void BrowserPreferencesStore::DeleteKey(const std::string& key) {
     file_.DeleteKey(key);
     Flush();
@@ -43,6 +49,18 @@ void BrowserPreferencesStore::DeleteAll() {
 void BrowserPreferencesStore::Save() {
     file_.Save();
     Flush();
+}
+
+void BrowserPreferencesStore::BeginGroup() {
+    ++groups_;
+    file_.BeginGroup();
+}
+
+void BrowserPreferencesStore::EndGroup() {
+    file_.EndGroup();
+    if (groups_ > 0 && --groups_ == 0) {
+        Flush();
+    }
 }
 
 } // namespace Engine::Web

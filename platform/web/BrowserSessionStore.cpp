@@ -5,7 +5,9 @@
 namespace Engine::Web {
 
 BrowserSessionStore::BrowserSessionStore(std::filesystem::path sessionFile, bool ownsFolder)
-    : vault_(std::move(sessionFile)), ownsFolder_(ownsFolder) {}
+    : vault_(std::move(sessionFile),
+             ownsFolder ? Services::DesktopSession::Access::ReadWrite : Services::DesktopSession::Access::ReadOnly),
+      ownsFolder_(ownsFolder) {}
 
 void BrowserSessionStore::Load(std::function<void(std::optional<Services::Firebase::StoredSession>)> done) {
     done(vault_.Load());

@@ -11,8 +11,8 @@ namespace Engine::Web {
 /// store, so it is the desktop's fallback, a file of its own (session.json)
 /// beside the preferences in the page's persistent folder, never in the
 /// preferences and never in the log. The file is flushed to IndexedDB after
-/// every change, by the tab that owns the folder only: another tab's
-/// sign-in lasts for its visit.
+/// every change, by the tab that owns the folder only: another tab reads
+/// the kept sign-in and changes nothing, so its sign-in lasts for its visit.
 class BrowserSessionStore final : public Services::Firebase::SessionStore {
 public:
     BrowserSessionStore(std::filesystem::path sessionFile, bool ownsFolder);

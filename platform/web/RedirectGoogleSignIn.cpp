@@ -1,9 +1,6 @@
 #include "platform/web/RedirectGoogleSignIn.h"
 
-#include "platform/services/JsonText.h"
 #include "platform/web/BrowserCalls.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Engine::Web {
 namespace {
@@ -11,7 +8,6 @@ namespace {
 using Services::GoogleSignInStatus;
 using Services::GoogleSignInTask;
 using Services::RefusedSignIn;
-using Services::TextAt;
 namespace SignIn = Services::DesktopSignIn;
 
 // What js/signin.js found in the address the page was opened with.
@@ -23,12 +19,7 @@ std::optional<ReturnedSignIn> TakeReturned() {
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
     pounce_google_take_redirect(text.data(), length + 1);
     text.resize(static_cast<std::size_t>(length));
-    const nlohmann::json taken = nlohmann::json::parse(text, nullptr, false);
-    if (!taken.is_object()) {
-        return std::nullopt;
-    }
-    return ReturnedSignIn{TextAt(taken, "code"), TextAt(taken, "verifier"), TextAt(taken, "redirectUri"),
-                          TextAt(taken, "error")};
+    return ReadReturnedSignIn(text);
 }
 
 } // namespace

@@ -5,20 +5,12 @@
 #include "platform/http/LifetimeToken.h"
 #include "platform/http/Transport.h"
 #include "platform/services/GoogleSignInService.h"
+#include "platform/web/ReturnedSignIn.h"
 
 #include <optional>
 #include <string>
 
 namespace Engine::Web {
-
-/// What the page came back from Google's authorization page with.
-struct ReturnedSignIn {
-    /// Empty when Google (or the state check) refused: `error` says why.
-    std::string code;
-    std::string codeVerifier;
-    std::string redirectUri;
-    std::string error;
-};
 
 /// Google Sign-In in a web page: the desktop's code flow with PKCE, but the
 /// browser comes back to the game's own page rather than to a listener. A

@@ -1,3 +1,4 @@
+#include "platform/services/ReadOnlyCloud.h"
 #include "tests/accounts/support/AccountsFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,15 @@ protected:
         SetFlag(1);
         cloud.SetCurrentUser(Testing::FakeCloud::MakeUser("u1"));
         Start();
+    }
+
+    /// Whose cloud balance misses a change of the coins here ("": nobody's).
+    static std::string Unsent() { return Game::Mechanics::DataStorage::GetString(AuthManager::UNSENT_COINS_OF); }
+    /// What a run that ended before its upload left: `coins` here, a change
+    /// of them not in the cloud of `unsentOf`.
+    static void LeftByAnEarlierRun(float coins, const std::string& unsentOf) {
+        Game::Mechanics::DataStorage::SetFloat(kCoinKey, coins);
+        Game::Mechanics::DataStorage::SetString(AuthManager::UNSENT_COINS_OF, unsentOf);
     }
 
     std::vector<std::string> Writes() const {
@@ -186,6 +196,159 @@ TEST_F(CloudProfileTest, AFailedDependencyCheckLeavesTheCloudAloneWithOneErrorLi
     EXPECT_EQ(Flag(), 1) << "a removal without a database changes nothing";
 }
 
+// The signed-in flag and the session behind it ----------------------------------------
+
+struct KeptSessionCase {
+    const char* name;
+    DependencyStatus status;
+    bool sessionKept;
+    int flag; // after the start
+};
+
+class SignedInFlagTest : public CloudProfileTest, public ::testing::WithParamInterface<KeptSessionCase> {};
+
+TEST_P(SignedInFlagTest, AtStartTheFlagSaysSignedInOnlyWithASessionBehindIt) {
+    cloud.instantDependencyStatus = GetParam().status;
+    SetFlag(1);
+    if (GetParam().sessionKept) {
+        cloud.SetCurrentUser(Testing::FakeCloud::MakeUser("u1"));
+    }
+    Start();
+    EXPECT_EQ(Flag(), GetParam().flag);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, SignedInFlagTest,
+    ::testing::Values(KeptSessionCase{"Kept", DependencyStatus::Available, true, 1},
+                      KeptSessionCase{"DamagedOrMissing", DependencyStatus::Available, false, 0},
+                      // Without the cloud nothing here can tell: the flag stays for a build that has it.
+                      KeptSessionCase{"CloudNotSetUp", DependencyStatus::UnavailableNotSetUp, false, 1}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(CloudProfileTest, ASessionTheServiceEndsSignsTheGameOutSoNothingIsWrittenForNobody) {
+    StartSignedIn();
+    OnOtherThread([&] { cloud.SetCurrentUser(nullptr); }); // a refresh token it no longer takes
+    Step();
+    EXPECT_EQ(Flag(), 0) << "the sign-in screen offers the sign-in again";
+    EXPECT_TRUE(log.Contains("The signed-in flag had no cloud session left behind it: signed out"));
+    Coins().AddValue(1);
+    StepSeconds(2.1);
+    EXPECT_TRUE(cloud.requests.empty());
+}
+
+// Coins not yet in the cloud ------------------------------------------------------
+
+TEST_F(CloudProfileTest, AChangeStaysMarkedUntilTheCloudHoldsThatVeryBalanceAndNoWriteCanLandOverIt) {
+    StartSignedIn();
+    Coins().AddValue(6);
+    EXPECT_EQ(Unsent(), "u1") << "at once, not two seconds later";
+    StepSeconds(2.1);
+    Coins().AddValue(1);
+    StepSeconds(2.1);
+    ASSERT_EQ(Writes(), (std::vector<std::string>{"/users/u1/currency = 6.0", "/users/u1/currency = 7.0"}));
+
+    OnOtherThread([&] { cloud.SucceedWrite(1); });
+    Step();
+    EXPECT_EQ(Unsent(), "u1") << "the 6, still under way, may land after the 7";
+    OnOtherThread([&] { cloud.SucceedWrite(0); });
+    Step();
+    EXPECT_EQ(Unsent(), "u1") << "the last one answered holds 6, not the 7 here";
+
+    Coins().AddValue(1);
+    StepSeconds(2.1);
+    cloud.FailWrite(2);
+    Step();
+    EXPECT_EQ(Unsent(), "u1") << "a failed write changes nothing";
+    Coins().AddValue(1);
+    StepSeconds(2.1);
+    cloud.SucceedWrite(3);
+    Step();
+    EXPECT_EQ(Unsent(), "");
+}
+
+TEST_F(CloudProfileTest, TheQuitSendsAChangeStillWaitingOutItsTwoSecondsAndOnlyThat) {
+    StartSignedIn();
+    EXPECT_FALSE(Manager().UploadUnsentCoins()) << "nothing to send";
+    Coins().AddValue(6);
+    StepSeconds(0.5);
+    EXPECT_TRUE(Manager().UploadUnsentCoins());
+    EXPECT_EQ(Writes(), (std::vector<std::string>{"/users/u1/currency = 6.0"}));
+    cloud.SucceedWrite(0);
+    Step();
+    EXPECT_EQ(Unsent(), "");
+    EXPECT_FALSE(Manager().UploadUnsentCoins());
+    EXPECT_EQ(cloud.requests.size(), 1u);
+}
+
+struct EarlierRunCase {
+    const char* name;
+    int flag;
+    const char* unsentOf;
+    bool sent; // at once, at the start
+};
+
+class EarlierRunTest : public CloudProfileTest, public ::testing::WithParamInterface<EarlierRunCase> {};
+
+TEST_P(EarlierRunTest, TheStartOfTheSessionSendsWhatAnEarlierRunLeftUnsentBeforeAnythingElse) {
+    LeftByAnEarlierRun(106, GetParam().unsentOf);
+    SetFlag(GetParam().flag);
+    cloud.SetCurrentUser(Testing::FakeCloud::MakeUser("u1"));
+    Start();
+    EXPECT_EQ(Writes(),
+              GetParam().sent ? std::vector<std::string>{"/users/u1/currency = 106.0"} : std::vector<std::string>{});
+    EXPECT_EQ(Coins().CurrencyValue(), 106.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, EarlierRunTest,
+                         ::testing::Values(EarlierRunCase{"OfTheUserSignedIn", 1, "u1", true},
+                                           EarlierRunCase{"OfAnotherUser", 1, "u2", false},
+                                           EarlierRunCase{"SignedOutSince", 0, "u1", false}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(CloudProfileTest, TheUnsentChangeWaitsForADatabaseThatComesLate) {
+    LeftByAnEarlierRun(106, "u1");
+    SetFlag(1);
+    cloud.instantDependencyStatus.reset();
+    cloud.SetCurrentUser(Testing::FakeCloud::MakeUser("u1"));
+    Start();
+    EXPECT_TRUE(cloud.requests.empty());
+    OnOtherThread([&] { cloud.dependencyChecks.at(0).SetResult(DependencyStatus::Available); });
+    Step();
+    EXPECT_EQ(Writes(), (std::vector<std::string>{"/users/u1/currency = 106.0"}));
+}
+
+struct SignInCase {
+    const char* name;
+    const char* user;
+    std::vector<std::string> requests;
+    float coins;
+};
+
+class SignInWithUnsentCoinsTest : public CloudProfileTest, public ::testing::WithParamInterface<SignInCase> {};
+
+TEST_P(SignInWithUnsentCoinsTest, OnlyTheCloudOfTheUserTheyBelongToIsSentThemInsteadOfReadOverThem) {
+    LeftByAnEarlierRun(106, "u1");
+    Start(); // signed out since
+    SignInWithGoogleAs(GetParam().user);
+    std::vector<std::string> requests;
+    for (const auto& request : cloud.requests) {
+        requests.push_back(request.path + (request.kind == Kind::Set ? " = " + request.value.dump() : ""));
+    }
+    if (!cloud.RequestsOf(Kind::Get).empty()) {
+        cloud.SucceedRead(0, 40);
+        StepFrames(2);
+    }
+    EXPECT_EQ(requests, GetParam().requests);
+    EXPECT_EQ(Coins().CurrencyValue(), GetParam().coins);
+    EXPECT_EQ(levelChoiceOpenedInScene, (std::vector<int>{1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Users, SignInWithUnsentCoinsTest,
+                         ::testing::Values(SignInCase{"TheSame", "u1", {"/users/u1/currency = 106.0"}, 106.0f},
+                                           // Another account's cloud is never written with coins that are not its own.
+                                           SignInCase{"Another", "u2", {"/users/u2/currency"}, 40.0f}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 // Removal ----------------------------------------------------------------------
 
 class RemovalTest : public CloudProfileTest, public ::testing::WithParamInterface<bool> {};
@@ -212,6 +375,7 @@ TEST_P(RemovalTest, ClearsTheFlagThenTheCoinsWhetherTheCloudRemovedTheProfileOrN
     EXPECT_EQ(Flag(), 0);
     EXPECT_TRUE(Game::Mechanics::DataStorage::HasKey(kFlagKey)) << "0, not deleted";
     EXPECT_EQ(Coins().CurrencyValue(), 0.0f);
+    EXPECT_EQ(Unsent(), "") << "what the profile missed went with it";
     EXPECT_EQ(cloud.signOuts, 1) << "the cloud session, kept sign-in and all, goes with the account";
     StepSeconds(3.0);
     EXPECT_EQ(cloud.requests.size(), 2u) << "neither the zero nor the change before it writes the profile back";
@@ -221,8 +385,8 @@ TEST_P(RemovalTest, ClearsTheFlagThenTheCoinsWhetherTheCloudRemovedTheProfileOrN
 INSTANTIATE_TEST_SUITE_P(RemovalAnswers, RemovalTest, ::testing::Bool());
 
 TEST_F(CloudProfileTest, ARemovalWithNobodySignedInToTheServiceChangesNothing) {
-    SetFlag(1);
     Start();
+    SetFlag(1); // as a Google sign-in whose cloud sign-in then failed leaves it
     Coins().InitValue(9);
     Manager().RemoveGameUser();
     StepSeconds(3.0);
@@ -263,6 +427,36 @@ INSTANTIATE_TEST_SUITE_P(BothAccounts, SignOutTest,
                          ::testing::Values(SignOutCase{"Google", &AuthManager::SignOutFromGoogle},
                                            SignOutCase{"Apple", &AuthManager::SignOutFromApple}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// A copy that plays without saving ---------------------------------------------------
+
+class WithoutSavingTest : public CloudProfileTest {
+    // The cloud as that copy's start-up provides it, in place of the fake's own.
+    Services::ReadOnlyCloud readOnly_{cloud, cloud};
+    Services::ProvidedService<Services::CloudAuth> provideAuth_{readOnly_};
+    Services::ProvidedService<Services::CloudDatabase> provideDatabase_{readOnly_};
+};
+
+TEST_F(WithoutSavingTest, NoRoadOfTheGameChangesTheCloudButTheSignInStillReadsIt) {
+    StartSignedIn();
+    Coins().AddValue(6);
+    StepSeconds(2.1);
+    Manager().RemoveGameUser();
+    StepSeconds(2.1);
+    EXPECT_EQ(Coins().CurrencyValue(), 0.0f) << "removed here, for this run";
+
+    SignInWithGoogleAs("u1");
+    ASSERT_EQ(cloud.RequestsOf(Kind::Get).size(), 1u);
+    cloud.SucceedRead(0, 40);
+    StepFrames(2);
+    EXPECT_EQ(Coins().CurrencyValue(), 40.0f);
+    StepSeconds(2.1);
+    Manager().SignOutFromGoogle();
+    EXPECT_EQ(cloud.signOuts, 2) << "the removal's and the sign-out's, both for this run";
+
+    EXPECT_EQ(cloud.requests.size(), 1u) << "the read, and no write or removal";
+    EXPECT_TRUE(log.Errors().empty());
+}
 
 // The debug key and scene loads ---------------------------------------------------
 

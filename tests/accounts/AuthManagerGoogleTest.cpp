@@ -17,11 +17,7 @@ protected:
     /// The Google sign-in answered, its cloud sign-in succeeded as "u1";
     /// returns the index of the balance read that follows.
     int SignInUpToTheRead() {
-        Manager().SignInWithGoogle();
-        google.Succeed(0);
-        Step();
-        cloud.SucceedSignIn(0, "u1");
-        Step();
+        SignInWithGoogleAs("u1");
         EXPECT_EQ(cloud.RequestsOf(Kind::Get).size(), 1u);
         return static_cast<int>(cloud.requests.size()) - 1;
     }
@@ -38,8 +34,7 @@ TEST_F(GoogleSignInFlowTest, ASuccessfulSignInSetsTheFlagSignsInToTheCloudFetche
     EXPECT_EQ(Flag(), 0) << "nothing happens off the main thread";
     Step();
     EXPECT_EQ(Flag(), 1) << "before the cloud sign-in answers";
-    EXPECT_TRUE(log.Contains("Welcome: Tom!"));
-    EXPECT_TRUE(log.Contains("Email = tom@example.com"));
+    EXPECT_TRUE(log.Contains("Welcome: g-1!")) << "the account's id, never the player's name or e-mail";
     ASSERT_EQ(cloud.signIns.size(), 1u);
     EXPECT_EQ(cloud.signIns[0].credential.ProviderId(), "google.com");
     EXPECT_EQ(cloud.signIns[0].credential.IdToken(), "google-id-token-secret");
@@ -66,6 +61,8 @@ struct BalanceCase {
     const char* name;
     nlohmann::json cloudValue;
     float expected; // the local balance is 40
+    /// A positive number the wallet cannot hold exactly: refused with a line.
+    bool refusedWithALine = false;
 };
 
 class CloudBalanceTest : public GoogleSignInFlowTest, public ::testing::WithParamInterface<BalanceCase> {};
@@ -77,6 +74,7 @@ TEST_P(CloudBalanceTest, OnlyAPositiveNumberReplacesTheLocalBalance) {
     StepFrames(2);
     EXPECT_EQ(Coins().CurrencyValue(), GetParam().expected);
     EXPECT_EQ(levelChoiceOpenedInScene, (std::vector<int>{1}));
+    EXPECT_EQ(log.Errors().size(), GetParam().refusedWithALine ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(CloudValues, CloudBalanceTest,
@@ -85,7 +83,13 @@ INSTANTIATE_TEST_SUITE_P(CloudValues, CloudBalanceTest,
                                            BalanceCase{"negative", -3, 40.0f}, BalanceCase{"numberText", "8.25", 8.25f},
                                            BalanceCase{"wordText", "lots", 40.0f}, BalanceCase{"boolean", true, 40.0f},
                                            BalanceCase{"object", {{"coins", 5}}, 40.0f},
-                                           BalanceCase{"beyondFloat", 1e300, 40.0f}),
+                                           BalanceCase{"beyondFloat", 1e300, 40.0f, true},
+                                           BalanceCase{"theLargestHeldExactly", 16777216, 16777216.0f},
+                                           BalanceCase{"oneMoreThanAFloatHolds", 16777217, 40.0f, true},
+                                           BalanceCase{"aFloatWouldRoundItUp", 999999999, 40.0f, true},
+                                           BalanceCase{"beyondTheOldLimitAfterRounding", 1000000001, 40.0f, true},
+                                           BalanceCase{"aTenthNoFloatHolds", 0.1, 40.0f, true},
+                                           BalanceCase{"aTextAFloatWouldRound", "999999999", 40.0f, true}),
                          [](const ::testing::TestParamInfo<BalanceCase>& param) {
                              return std::string(param.param.name);
                          });
@@ -156,6 +160,24 @@ TEST_F(GoogleSignInFlowTest, AFaultedGoogleSignInLogsTheWholeStoryAtErrorLevelAn
     EXPECT_TRUE(cloud.signIns.empty());
 }
 
+TEST_F(GoogleSignInFlowTest, NoTextOfTheServersNamesThePlayerOrBreaksALineOfTheLog) {
+    Manager().SignInWithGoogle();
+    google.Succeed(0, {"Tom\nerror: forged", "tom@example.com\nforged", "g-1\nerror: forged", "id-token"});
+    Step();
+    cloud.FailSignIn(0, Services::AuthErrorCode::InvalidCredential, "INVALID_IDP_RESPONSE\nerror: forged");
+    Step();
+    Manager().SignInWithGoogle();
+    google.Fail(1, GoogleSignInStatus::NetworkError, "no network\nerror: forged");
+    Step();
+    ASSERT_TRUE(log.Contains("Welcome: g-1\\x0aerror: forged!"));
+    ASSERT_EQ(log.Texts().size(), 3u);
+    for (const std::string& line : log.Texts()) {
+        EXPECT_EQ(line.find("\nerror: forged"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Tom"), std::string::npos) << line;
+        EXPECT_EQ(line.find("tom@example.com"), std::string::npos) << line;
+    }
+}
+
 TEST_F(GoogleSignInFlowTest, ACanceledGoogleSignInChangesAndLogsNothing) {
     Manager().SignInWithGoogle();
     log.Clear();
@@ -213,6 +235,30 @@ TEST_F(GoogleSignInFlowTest, SigningOutOfGoogleClearsTheFlagWhileDisconnectingLe
     EXPECT_EQ(Flag(), 0) << "the sign-in screen offers the sign-in again";
     EXPECT_TRUE(Game::Mechanics::DataStorage::HasKey(kFlagKey)) << "0, not deleted";
 }
+
+struct LeaveCase {
+    const char* name;
+    void (AuthManager::*leave)();
+};
+
+class SignInAfterLeavingTest : public GoogleSignInFlowTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+// A run that starts signed in signs out before it ever signed in to Google:
+// the sign-out must not make the instance with a configuration of its own.
+TEST_P(SignInAfterLeavingTest, LeavingGoogleBeforeAnySignInOfTheRunStillLetsTheNextSignInThrough) {
+    (Manager().*GetParam().leave)();
+    log.Clear();
+    Manager().SignInWithGoogle();
+    ASSERT_EQ(google.requests.size(), 1u) << "refused: " << (log.Errors().empty() ? "" : log.Errors()[0]);
+    EXPECT_EQ(google.requests[0].configuration.WebClientId, webClientId);
+    EXPECT_EQ(google.instancesMade, 1);
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysOut, SignInAfterLeavingTest,
+                         ::testing::Values(LeaveCase{"SignOut", &AuthManager::SignOutFromGoogle},
+                                           LeaveCase{"Disconnect", &AuthManager::OnDisconnect}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GoogleSignInFlowTest, ASignInAnsweredAfterTheSceneWasReloadedOpensTheLevelChoiceOfTheNewScene) {
     Manager().SignInWithGoogle();

@@ -35,7 +35,7 @@ TEST_F(GoogleSignInComponentTest, ReportsEachStepAndSignsInToTheCloudWithoutTouc
     EXPECT_EQ(Information(component), "\nCalling SignIn");
     OnOtherThread([&] { google.Succeed(0); });
     Step();
-    EXPECT_EQ(Information(component), "\nCalling SignIn\nWelcome: Tom!\nEmail = tom@example.com");
+    EXPECT_EQ(Information(component), "\nCalling SignIn\nWelcome: g-1!") << "logged: the account's id, not its name";
     EXPECT_TRUE(log.Contains(Information(component)));
     ASSERT_EQ(cloud.signIns.size(), 1u);
     EXPECT_EQ(cloud.signIns[0].credential.IdToken(), "google-id-token-secret");

@@ -10,6 +10,9 @@
 #include "gameplay/Level/LevelManager.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/ui/HoldToActivate.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/OwnerGate.h"
+#include "platform/ui/Text.h"
 #include "tests/app/support/PawPlay.h"
 #include "tests/app/support/Splash.h"
 #include "tests/support/ProvidedPreferences.h"
@@ -20,7 +23,9 @@
 #include "ui/Menu/LevelChoose/LevelChooseMenu.h"
 #include "ui/PlayGuard.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,6 +48,7 @@ protected:
         level = world.FindComponent<Mechanics::GamePlay::Level::LevelManager>();
         loader = world.FindComponent<Mechanics::GamePlay::Level::GameLevelLoadManager>();
         guard = world.FindComponent<UI::PlayGuard>();
+        ownerGate = world.FindComponent<Engine::UI::OwnerGate>();
         Testing::StepPastTheSplash(runner);
     }
 
@@ -64,6 +70,21 @@ protected:
         runner.Touches().Release(0);
         Step();
     }
+    /// The owner's answer to the gate: its dots tapped in turn, one finger.
+    void Answer() {
+        ASSERT_TRUE(ownerGate->IsAsking());
+        for (int number = 1; number <= 3; ++number) {
+            const auto* dot = Testing::UiDriver::Shown<Engine::UI::Image>(world, "Gate Dot " + std::to_string(number));
+            ASSERT_NE(dot, nullptr) << number;
+            ui.TapOn(*dot, 1);
+            runner.StepSeconds(0.2, kFrame);
+        }
+    }
+    /// What an owner does to go on: hold the button, then answer.
+    void HoldAndAnswer(const Button& button) {
+        Hold(button, 2.1);
+        Answer();
+    }
     bool HintShown(const Button& button) const {
         return button.GetGameObject().GetComponent<HoldToActivate>()->IsShowingHint();
     }
@@ -81,9 +102,10 @@ protected:
     Mechanics::GamePlay::Level::LevelManager* level = nullptr;
     Mechanics::GamePlay::Level::GameLevelLoadManager* loader = nullptr;
     UI::PlayGuard* guard = nullptr;
+    Engine::UI::OwnerGate* ownerGate = nullptr;
 };
 
-TEST_F(CatLockTest, EveryButtonOfThePlayAndItsFinishTakesAHoldOfTwoSecondsWhereATapOnlyShowsAHint) {
+TEST_F(CatLockTest, EveryWayOutOfThePlayTakesAHoldAndTheOwnersAnswerWhereATapOnlyShowsAHint) {
     ASSERT_TRUE(UI::CatLock::IsOn()) << "on unless the owner says otherwise";
     Play();
     ui.TapOn(*gameplay->pauseButton);
@@ -91,13 +113,22 @@ TEST_F(CatLockTest, EveryButtonOfThePlayAndItsFinishTakesAHoldOfTwoSecondsWhereA
     EXPECT_TRUE(HintShown(*gameplay->pauseButton));
     Hold(*gameplay->pauseButton, 1.5);
     EXPECT_EQ(world.Time().TimeScale(), 1.0f) << "nor does a hold too short";
+    EXPECT_FALSE(ownerGate->IsAsking());
     Hold(*gameplay->pauseButton, 2.1);
-    ASSERT_EQ(world.Time().TimeScale(), 0.0f) << "two seconds pause";
+    EXPECT_EQ(world.Time().TimeScale(), 1.0f) << "nor a hold alone: a paw lying on the button";
+    EXPECT_TRUE(ownerGate->IsAsking()) << "the dots ask for the owner, the play going on";
+    Answer();
+    ASSERT_EQ(world.Time().TimeScale(), 0.0f) << "held and answered: paused";
 
+    Button& resume = *gameplay->pausePopUp->unpauseButton;
+    Hold(resume, 2.1);
+    EXPECT_EQ(world.Time().TimeScale(), 1.0f) << "back to the play takes a hold and no answer";
+    HoldAndAnswer(*gameplay->pauseButton);
     Button& quit = *gameplay->pausePopUp->quitButton;
     ui.TapOn(quit);
-    EXPECT_TRUE(level->IsLevelRunning()) << "a tap on quit does nothing";
     Hold(quit, 2.1);
+    EXPECT_TRUE(level->IsLevelRunning()) << "neither a tap nor a hold alone quits";
+    Answer();
     ASSERT_FALSE(level->IsLevelRunning());
     ASSERT_TRUE(finish->GetGameObject().ActiveInHierarchy());
 
@@ -106,15 +137,88 @@ TEST_F(CatLockTest, EveryButtonOfThePlayAndItsFinishTakesAHoldOfTwoSecondsWhereA
         ASSERT_NE(button, nullptr) << name;
         ui.TapOn(*button);
         EXPECT_NE(Shown(name), nullptr) << name << ": a tap does nothing";
+        Hold(*button, 2.1);
+        ownerGate->Dismiss();
+        EXPECT_NE(Shown(name), nullptr) << name << ": nor a hold alone";
     }
-    Button* decline = Shown("No Thanks Button");
-    Hold(*decline, 2.1);
+    HoldAndAnswer(*Shown("No Thanks Button"));
     EXPECT_EQ(Shown("No Thanks Button"), nullptr);
-    ASSERT_NE(Shown("Play Again Button"), nullptr);
-    ui.TapOn(*Shown("Play Again Button"));
-    EXPECT_FALSE(level->IsLevelRunning());
-    Hold(*Shown("Play Again Button"), 2.1);
-    EXPECT_TRUE(level->IsLevelRunning()) << "held: a new play";
+    for (const char* name : {"Home Button", "Play Again Button"}) {
+        ASSERT_NE(Shown(name), nullptr) << name;
+        ui.TapOn(*Shown(name));
+        Hold(*Shown(name), 2.1);
+        ownerGate->Dismiss();
+        EXPECT_NE(Shown(name), nullptr) << name << ": neither a tap nor a hold alone leaves";
+    }
+    HoldAndAnswer(*Shown("Play Again Button"));
+    EXPECT_TRUE(level->IsLevelRunning()) << "held and answered: a new play";
+}
+
+TEST_F(CatLockTest, OnlyTheRoundIconOfAHeldButtonTakesTheFingerNotItsSquareOrItsCaption) {
+    Play();
+    Button& pause = *gameplay->pauseButton;
+    const Engine::Rect square = Testing::UiDriver::RectOf(pause.GetGameObject());
+    const auto holdAt = [&](Engine::Vector2 at) {
+        runner.StepSeconds(0.2, kFrame);
+        runner.Touches().Press(0, at);
+        runner.StepSeconds(2.1, kFrame);
+        runner.Touches().Release(0);
+        Step();
+        const bool asked = ownerGate->IsAsking();
+        ownerGate->Dismiss();
+        return asked;
+    };
+    EXPECT_FALSE(holdAt({square.x + 4, square.y + 4})) << "a paw resting on the corner of its square";
+    EXPECT_TRUE(holdAt(Testing::UiDriver::CenterOf(pause)));
+
+    HoldAndAnswer(pause);
+    Button& quit = *gameplay->pausePopUp->quitButton;
+    const Engine::GameObject* caption = nullptr;
+    for (const Engine::Transform* child : quit.GetGameObject().GetTransform().Children()) {
+        caption = child->GetGameObject().Name() == "Caption" ? &child->GetGameObject() : caption;
+    }
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FALSE(holdAt(Testing::UiDriver::CenterOf(*caption->GetComponent<Engine::UI::Text>())))
+        << "nor one on its caption";
+}
+
+TEST_F(CatLockTest, APopUpThatStopsThePlayGivesWayByItselfWhenNoOwnerAnswersCountingDownTheOwnersTime) {
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<bool()> shown;
+    };
+    DesktopQuitGate quitGate(world);
+    const std::vector<Case> cases = {
+        {"the pause", [&] { HoldAndAnswer(*gameplay->pauseButton); },
+         [&] { return gameplay->pausePopUp->GetGameObject().ActiveSelf(); }},
+        {"the close confirmation", [&] { quitGate.MayQuit(Way::CloseButton); },
+         [&] { return guard->confirmation->IsShown(); }},
+    };
+    UI::CatLock::SavePauseSeconds(5); // the owner's choice: the shortest
+    Play();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        ASSERT_TRUE(c.shown());
+        ASSERT_EQ(world.Time().TimeScale(), 0.0f);
+        const auto* countdown = Testing::UiDriver::Shown<Engine::UI::Text>(world, "Countdown");
+        ASSERT_NE(countdown, nullptr);
+        runner.StepSeconds(3.0, kFrame);
+        EXPECT_NE(countdown->text.find(" 2 s"), std::string::npos) << countdown->text;
+        EXPECT_TRUE(c.shown()) << "not yet";
+        Button* quit = Shown("Quit Button") ? Shown("Quit Button") : Shown("Quit Game Button");
+        ASSERT_NE(quit, nullptr);
+        ownerGate->Ask(*quit);
+        runner.StepSeconds(4.0, kFrame);
+        EXPECT_TRUE(c.shown()) << "the time stands while an owner answers the gate";
+        ownerGate->Dismiss();
+        runner.StepSeconds(2.1, kFrame);
+        EXPECT_FALSE(c.shown());
+        EXPECT_EQ(world.Time().TimeScale(), 1.0f) << "the play goes on";
+        EXPECT_TRUE(level->IsLevelRunning());
+        EXPECT_FALSE(quitGate.WantsToQuit());
+    }
 }
 
 TEST_F(CatLockTest, SwitchedOffInTheSettingsPopUpATapActsAtOnceAgain) {
@@ -131,6 +235,8 @@ TEST_F(CatLockTest, SwitchedOffInTheSettingsPopUpATapActsAtOnceAgain) {
     ui.TapOn(*gameplay->pauseButton);
     EXPECT_EQ(world.Time().TimeScale(), 0.0f) << "a tap pauses";
     EXPECT_FALSE(guard->Locked());
+    runner.StepSeconds(UI::CatLock::kLongestPauseSeconds + 1.0, kFrame);
+    EXPECT_EQ(world.Time().TimeScale(), 0.0f) << "and the pause is the owner's for as long as it likes";
 }
 
 TEST_F(CatLockTest, DuringALockedPlayKeysAreDroppedAndClosingTheWindowAsksWithAHeldConfirmation) {
@@ -154,7 +260,43 @@ TEST_F(CatLockTest, DuringALockedPlayKeysAreDroppedAndClosingTheWindowAsksWithAH
 
     EXPECT_FALSE(gate.MayQuit(Way::CloseButton));
     Hold(*guard->confirmation->quitButton, 2.1);
+    EXPECT_FALSE(gate.WantsToQuit()) << "a hold alone does not quit";
+    Answer();
     EXPECT_TRUE(gate.WantsToQuit());
+}
+
+TEST_F(CatLockTest, KeysDoNothingOnEveryScreenTheCatReachesWhileTheOwnersScreensKeepThem) {
+    DesktopQuitGate quitGate(world);
+    auto* choice = world.FindComponent<UI::Menu::LevelChoose::LevelChooseMenu>();
+    Step();
+    const auto keys = [&](const char* where, bool reach) { EXPECT_EQ(quitGate.KeysReachTheGame(), reach) << where; };
+    keys("the level choice", true);
+    ui.TapOn(*choice->historyButton);
+    keys("the history", true);
+    ui.TapOn(*Shown("Back Button"));
+    ui.TapOn(*choice->signInButton);
+    keys("the sign-in screen", true);
+    ui.TapOn(*Shown("Close Button"));
+    ui.TapOn(*choice->SpawnedLevelBanners().front()->bannerButton);
+    keys("the settings pop-up", true);
+    ui.TapOn(*choice->levelSettingsPopUp->closeButton);
+
+    loader->LoadLevel(loader->GameLevelDatas().front(), {3, 1.0f, 30.0f});
+    Step();
+    keys("the play", false);
+    HoldAndAnswer(*gameplay->pauseButton);
+    keys("its pause", false);
+    Hold(*gameplay->pausePopUp->unpauseButton, 2.1);
+    Testing::PlayWithAPaw(runner, [this](int) { return level->IsLevelRunning(); });
+    ASSERT_NE(Shown("X2 Button"), nullptr) << "the timed play ended by itself, with the offer";
+    keys("its finish, the offer open", false);
+    HoldAndAnswer(*Shown("No Thanks Button"));
+    keys("its finish, done", false);
+    runner.StepSeconds(120.0, kFrame);
+    EXPECT_TRUE(finish->GetGameObject().ActiveInHierarchy()) << "left alone, it stays";
+    HoldAndAnswer(*Shown("Home Button"));
+    Testing::StepPastTheSplash(runner);
+    keys("the level choice again", true);
 }
 
 TEST_F(CatLockTest, HoweverTheGameEndsThePlaysPointsAreCreditedFirstWithoutTheOffer) {

@@ -5,6 +5,7 @@
 #include "app/Desktop/HeadlessStartup.h"
 #include "app/StandIns/StandInAdServices.h"
 #include "economy/Economics/CurrencyManager.h"
+#include "economy/History/PlayHistory.h"
 #include "economy/Vibration/CustomVibration.h"
 #include "economy/Vibration/VibrateController.h"
 #include "gameplay/CatchablesPopulationManager.h"
@@ -18,6 +19,7 @@
 #include "platform/headless/HeadlessServices.h"
 #include "platform/services/JsonFilePreferencesStore.h"
 #include "platform/ui/EventSystem.h"
+#include "tests/app/support/PawPlay.h"
 #include "tests/app/support/Splash.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiDriver.h"
@@ -302,5 +304,63 @@ TEST(RestartTest, TheCoinsOfARunAreInTheWalletOfTheNext) {
         }
     }
 }
+
+enum class Ending { DuringThePlay, OnTheFinishScreen };
+
+class UnfinishedPlayTest : public ::testing::TestWithParam<Ending> {};
+
+/// A run that ends without crediting its play, as a kill, a lost display or
+/// a reloaded page leaves it (no way out is taken: the world just goes),
+/// then two more runs on the same preferences file.
+TEST_P(UnfinishedPlayTest, TheNextStartCreditsThePlayOnceWithItsPlaceInTheHistory) {
+    const Engine::LogCapture quiet;
+    const Testing::TempFolder folder;
+    const std::filesystem::path file = folder / "Pounce" / "preferences.json";
+    const GameScene scene(LevelCatalogue::Load(POUNCE_SOURCE_ASSETS));
+    int points = 0;
+    for (int run = 0; run < 3; ++run) {
+        UI::Menu::FinishedMenu::ResetForTests();
+        const DesktopServices services(file);
+        services.Preferences().SetString(UI::CatLock::CAT_LOCK_STATE_KEY, "false");
+        Engine::World world;
+        Engine::Headless::HeadlessRunner runner(world);
+        const StandInAdServices adServices(world, {}, services.Preferences());
+        world.AddScene([&scene](Engine::World& w) { scene.Build(w); });
+        world.LoadScene(0);
+        runner.Step(1.0f / 60.0f);
+        const float balance = (*CurrencyManager::Instance())[CurrencyTag::Coin]->CurrencyValue();
+        const std::vector<Mechanics::History::PlayRecord> plays = Mechanics::History::PlayHistory::Load();
+        if (run > 0) {
+            EXPECT_EQ(balance, static_cast<float>(points)) << "run " << run;
+            ASSERT_EQ(plays.size(), 1u) << "run " << run;
+            EXPECT_EQ(plays.back().coins, points);
+            EXPECT_EQ(plays.back().catches, points);
+            continue;
+        }
+        EXPECT_EQ(balance, 0.0f);
+        Testing::StepPastTheSplash(runner);
+        auto* loader = world.FindComponent<Mechanics::GamePlay::Level::GameLevelLoadManager>();
+        auto* level = world.FindComponent<Mechanics::GamePlay::Level::LevelManager>();
+        loader->LoadLevel(loader->GameLevelDatas().front(), {4, 1.0f, 5.0f});
+        const bool toTheEnd = GetParam() == Ending::OnTheFinishScreen;
+        Testing::PlayWithAPaw(runner, [&](int frame) { return level->IsLevelRunning() && (toTheEnd || frame < 200); });
+        runner.Step(1.0f / 60.0f);
+        points = level->EarnedPoints();
+        ASSERT_GT(points, 0) << "the paw caught something";
+        if (toTheEnd) {
+            ASSERT_TRUE(world.FindComponent<UI::Menu::FinishedMenu>()->IsOfferOpen()) << "the x2 offer waits";
+        } else {
+            ASSERT_TRUE(level->IsLevelRunning());
+        }
+        EXPECT_EQ((*CurrencyManager::Instance())[CurrencyTag::Coin]->CurrencyValue(), 0.0f);
+        EXPECT_TRUE(Mechanics::History::PlayHistory::Load().empty()) << "no play in the history without its coins";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, UnfinishedPlayTest,
+                         ::testing::Values(Ending::DuringThePlay, Ending::OnTheFinishScreen),
+                         [](const ::testing::TestParamInfo<Ending>& param) {
+                             return param.param == Ending::DuringThePlay ? "DuringThePlay" : "OnTheFinishScreen";
+                         });
 
 } // namespace

@@ -6,6 +6,10 @@
 #include "gameplay/Level/LevelManager.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/services/FileStringTableSource.h"
+#include "platform/ui/DrawList.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "tests/app/support/PawPlay.h"
 #include "tests/app/support/Splash.h"
@@ -99,6 +103,23 @@ protected:
     Mechanics::GamePlay::Level::GameLevelLoadManager* loader = nullptr;
     Testing::UiDriver ui{runner};
 };
+
+// Nothing on the level choice or its pop-up moves by itself: with nobody
+// touching them the game may sleep (World::StillFor); a play runs every frame.
+TEST_F(ScreensFlowTest, ScreensNobodyTouchesAreStillAndAPlayIsNot) {
+    ToLevelChoice();
+    StepFrames(60); // what opening it set going has ended
+    EXPECT_GT(world.StillFor(), 1.0) << "the level choice waits for a tap";
+    ui.TapOn(*Tiles()[0]->bannerButton);
+    UI::PopUps::LevelSettingsPopUp& settings = *choice->levelSettingsPopUp;
+    ASSERT_TRUE(IsOpen(settings));
+    StepFrames(60);
+    EXPECT_GT(world.StillFor(), 1.0) << "so does its settings pop-up";
+    ui.TapOn(*settings.submitButton);
+    ASSERT_TRUE(levelManager->IsLevelRunning());
+    StepFrames(60);
+    EXPECT_EQ(world.StillFor(), 0.0) << "the targets run";
+}
 
 class PlayerRoadTest : public ScreensFlowTest, public ::testing::WithParamInterface<Engine::ScreenSize> {};
 
@@ -239,7 +260,7 @@ TEST_F(ScreensFlowTest, TheSettingsPopUpNamesTheTappedLevelAndRemembersEachLevel
     EXPECT_EQ(log.Errors().size(), 1u);
 }
 
-TEST_F(ScreensFlowTest, EveryPlayGoesIntoTheHistoryThatTheLevelChoiceOpensNewestFirstWithTheBestMarked) {
+TEST_F(ScreensFlowTest, EveryPlayGoesIntoTheHistoryWhoseListAndChartShowItNewestFirstWithTheBestMarked) {
     // Dates in the history are local: here, universal time.
     struct UniversalTime {
         std::optional<Testing::ScopedEnvironment> zone{std::in_place, "TZ", "UTC"};
@@ -263,15 +284,12 @@ TEST_F(ScreensFlowTest, EveryPlayGoesIntoTheHistoryThatTheLevelChoiceOpensNewest
     ui.TapOn(*history->backButton);
     ASSERT_TRUE(IsOpen(*choice));
 
-    // Two plays of the fish: one the paw plays, one nobody plays.
+    // Three plays of the fish: a long one the paw plays, one nobody plays, a short one.
     std::vector<int> caught;
-    for (const bool pawing : {true, false}) {
+    for (const int pawFrames : {600, 0, 200}) {
         loader->LoadLevel(loader->GameLevelDatas()[1], {3, 1.0f, 30.0f});
-        if (pawing) {
-            Testing::PlayWithAPaw(runner, [](int frame) { return frame <= 600; });
-        } else {
-            StepFrames(600);
-        }
+        Testing::PlayWithAPaw(runner, [pawFrames](int frame) { return frame <= pawFrames; });
+        StepFrames(600 - pawFrames);
         ui.TapOn(*gameplay->pauseButton);
         ui.TapOn(*gameplay->pausePopUp->quitButton);
         ASSERT_TRUE(IsOpen(*finish));
@@ -281,7 +299,7 @@ TEST_F(ScreensFlowTest, EveryPlayGoesIntoTheHistoryThatTheLevelChoiceOpensNewest
         caught.push_back(levelManager->Catches());
         clock.Advance(60);
     }
-    ASSERT_GT(caught[0], 0);
+    ASSERT_GT(caught[0], caught[2]) << "the first is the best";
     ASSERT_EQ(caught[1], 0);
     Restart();
     history = world.FindComponent<UI::Menu::HistoryMenu>();
@@ -291,49 +309,153 @@ TEST_F(ScreensFlowTest, EveryPlayGoesIntoTheHistoryThatTheLevelChoiceOpensNewest
     ASSERT_TRUE(IsOpen(*history));
     EXPECT_FALSE(history->emptyNote->ActiveSelf());
     const auto& newest = history->rows[0];
-    const auto& older = history->rows[1];
-    EXPECT_TRUE(newest.row->ActiveSelf() && older.row->ActiveSelf());
-    EXPECT_FALSE(history->rows[2].row->ActiveSelf());
-    EXPECT_EQ(older.date->text, "2026-12-24 10:15");
-    EXPECT_EQ(newest.date->text, "2026-12-24 10:16");
+    const auto& none = history->rows[1];
+    const auto& oldest = history->rows[2];
+    EXPECT_TRUE(newest.row->ActiveSelf() && oldest.row->ActiveSelf());
+    EXPECT_FALSE(history->rows[3].row->ActiveSelf());
+    EXPECT_EQ(oldest.date->text, "2026-12-24 10:15");
+    EXPECT_EQ(newest.date->text, "2026-12-24 10:17");
     EXPECT_EQ(newest.level->label->text, "Fish");
-    EXPECT_EQ(older.timePlayed->text, "0:10") << "ten seconds played before the quit";
-    EXPECT_EQ(newest.catches->text, "0");
-    EXPECT_EQ(older.catches->text, std::to_string(caught[0]));
-    EXPECT_EQ(older.coins->text, std::to_string(caught[0])) << "declined: a coin a catch";
-    EXPECT_TRUE(older.best->ActiveSelf());
+    EXPECT_EQ(oldest.timePlayed->text, "0:10") << "ten seconds played before the quit";
+    EXPECT_EQ(none.catches->text, "0");
+    EXPECT_EQ(oldest.catches->text, std::to_string(caught[0]));
+    EXPECT_EQ(oldest.coins->text, std::to_string(caught[0])) << "declined: a coin a catch";
+    EXPECT_TRUE(oldest.best->ActiveSelf());
     EXPECT_FALSE(newest.best->ActiveSelf());
-    EXPECT_EQ(history->bars[0].bar->anchorMax.y, 1.0f) << "the best play stands full height";
-    EXPECT_EQ(history->bars[1].bar->anchorMax.y, 0.0f);
-    EXPECT_TRUE(history->bars[0].bestMark->GetGameObject().ActiveSelf());
-    EXPECT_EQ(history->bars[0].picture->sprite, history->bestBarSprite);
-    EXPECT_FALSE(history->bars[2].slot->ActiveSelf());
+
+    // The chart in the list's order, spread over its whole width.
+    const Engine::GameObject& chart = history->bars[0].slot->GetGameObject().GetTransform().Parent()->GetGameObject();
+    const Engine::Rect width = Testing::UiDriver::RectOf(chart);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const Engine::Rect slot = Testing::UiDriver::RectOf(history->bars[i].slot->GetGameObject());
+        EXPECT_NEAR(slot.x, width.x + width.width * static_cast<float>(i) / 3.0f, 0.5f);
+        EXPECT_NEAR(slot.width, width.width / 3.0f, 0.5f);
+        EXPECT_EQ(history->bars[i].catches->text, history->rows[i].catches->text) << "labelled as its row";
+        EXPECT_GE(Testing::UiDriver::RectOf(history->bars[i].bar->GetGameObject()).height, 8.0f)
+            << "a play without a catch shows a stub";
+    }
+    const Engine::Rect best = Testing::UiDriver::RectOf(history->bars[2].bar->GetGameObject());
+    const Engine::Rect column = Testing::UiDriver::RectOf(history->bars[2].slot->GetGameObject());
+    EXPECT_GE(best.YMax(), column.YMax()) << "the best play stands full height";
+    EXPECT_LT(Testing::UiDriver::RectOf(history->bars[0].bar->GetGameObject()).height, best.height);
+    EXPECT_TRUE(history->bars[2].bestMark->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(history->bars[0].bestMark->GetGameObject().ActiveSelf());
+    EXPECT_EQ(history->bars[2].picture->sprite, history->bestBarSprite);
+    EXPECT_FALSE(history->bars[3].slot->GetGameObject().ActiveSelf());
 }
 
-TEST_F(ScreensFlowTest, TheSettingsSwitchesStoreTheOwnersSettingsAndTheSoundSwitchSilencesTheGameAtOnce) {
+TEST_F(ScreensFlowTest, AFullHistorysChartLabelsEveryFewBarsWithTheirCatchesSideBySideNoneOverAnother) {
+    const auto levels = LevelCatalogue::Load(kAssets).levels;
+    for (int play = 0; play < static_cast<int>(Mechanics::History::PlayHistory::kMostPlays); ++play) {
+        Mechanics::History::PlayHistory::Add({std::chrono::system_clock::from_time_t(1798107300 + play * 60),
+                                              levels.front()->LevelName(), 60.0f, 1000 + play, 1000 + play});
+    }
+    ToLevelChoice();
+    ui.TapOn(*choice->historyButton);
+    auto* history = world.FindComponent<UI::Menu::HistoryMenu>();
+    ASSERT_TRUE(history && IsOpen(*history));
+    for (const Engine::ScreenSize screen : {Engine::ScreenSize{1080, 1920}, Engine::ScreenSize{1920, 1080}}) {
+        world.SetScreen(screen);
+        const Engine::Rect chart =
+            Testing::UiDriver::RectOf(history->bars[0].slot->GetGameObject().GetTransform().Parent()->GetGameObject());
+        std::vector<Engine::Rect> labels;
+        for (std::size_t i = 0; i < history->bars.size(); ++i) {
+            const Engine::UI::Text& catches = *history->bars[i].catches;
+            if (catches.text.empty()) {
+                continue;
+            }
+            SCOPED_TRACE(i);
+            EXPECT_EQ(catches.text, history->rows[i].catches->text) << "labelled as its row";
+            const Engine::Rect place = Testing::UiDriver::RectOf(catches.GetGameObject());
+            EXPECT_TRUE(place.x >= chart.x - 0.5f && place.XMax() <= chart.XMax() + 0.5f) << "inside the chart";
+            const Engine::Rect bar = Testing::UiDriver::RectOf(history->bars[i].slot->GetGameObject());
+            EXPECT_NEAR(Engine::UI::Center(place).x, Engine::UI::Center(bar).x, bar.width * 0.5f) << "over its bar";
+            for (const Engine::Rect& other : labels) {
+                EXPECT_FALSE(place.x + 0.5f < other.XMax() && other.x + 0.5f < place.XMax()) << "over another";
+            }
+            labels.push_back(place);
+        }
+        EXPECT_GE(labels.size(), 5u) << "a label every few bars";
+        EXPECT_LT(labels.size(), history->bars.size()) << "thirty labels are too narrow to read";
+    }
+}
+
+TEST_F(ScreensFlowTest, TheVolumeSliderAndTheBuzzSwitchStoreTheOwnersSettingsAndTheVolumeIsHeardAtOnce) {
     ToLevelChoice();
     ui.TapOn(*Tiles()[0]->bannerButton);
-    auto* sound = Testing::UiDriver::ShownToggle(world, "Sound Switch");
+    auto* volume = Testing::UiDriver::Shown<Engine::UI::Slider>(world, "Sound Slider");
     auto* buzz = Testing::UiDriver::ShownToggle(world, "Buzz Switch");
-    ASSERT_TRUE(sound && buzz);
-    EXPECT_TRUE(sound->IsOn()) << "on until the owner says otherwise";
+    ASSERT_TRUE(volume && buzz);
+    EXPECT_EQ(volume->Value(), 8.0f) << "the default volume until the owner says otherwise";
+    EXPECT_FLOAT_EQ(world.Audio().Volume(), 0.64f);
     EXPECT_TRUE(buzz->IsOn());
-    ui.TapOn(*sound);
-    EXPECT_FALSE(world.Audio().SoundOn());
-    EXPECT_EQ(preferences.store.GetString("soundState"), "false");
+    EXPECT_EQ(LabelText(*choice->levelSettingsPopUp, "Sound Value"), "8");
+
+    ui.DragAcross(*volume, 0.8f, 0.0f);
+    EXPECT_EQ(volume->Value(), 0.0f);
+    EXPECT_EQ(world.Audio().Volume(), 0.0f) << "silent at once";
+    EXPECT_EQ(preferences.store.GetFloat("soundVolume"), 0.0f);
+    EXPECT_EQ(preferences.store.GetString("soundState"), "false") << "an older build stays silent too";
     ui.TapOn(*buzz);
     EXPECT_EQ(preferences.store.GetString("vibrationState"), "false");
+    const auto& settings = *choice->levelSettingsPopUp;
+    EXPECT_EQ(LabelText(settings, "Pause Length Value"), "0:15") << "a paused play goes on after 15 s, as it comes";
+    auto* pauseLength = Testing::UiDriver::Shown<Engine::UI::Slider>(world, "Pause Length Slider");
+    ASSERT_NE(pauseLength, nullptr);
+    ui.Tap(Testing::UiDriver::PointAcross(*pauseLength, 0.02f));
+    EXPECT_EQ(preferences.store.GetInt(UI::CatLock::PAUSE_SECONDS_KEY), 5);
+    EXPECT_EQ(LabelText(settings, "Pause Length Value"), "0:05");
 
     Restart(); // Home: with the stored settings
-    EXPECT_FALSE(world.Audio().SoundOn());
+    EXPECT_EQ(world.Audio().Volume(), 0.0f);
     ToLevelChoice();
     ui.TapOn(*Tiles()[0]->bannerButton);
-    sound = Testing::UiDriver::ShownToggle(world, "Sound Switch");
-    ASSERT_NE(sound, nullptr);
-    EXPECT_FALSE(sound->IsOn());
+    volume = Testing::UiDriver::Shown<Engine::UI::Slider>(world, "Sound Slider");
+    ASSERT_NE(volume, nullptr);
+    EXPECT_EQ(volume->Value(), 0.0f);
     EXPECT_FALSE(Testing::UiDriver::ShownToggle(world, "Buzz Switch")->IsOn());
-    ui.TapOn(*sound);
-    EXPECT_TRUE(world.Audio().SoundOn());
+    EXPECT_EQ(LabelText(*choice->levelSettingsPopUp, "Pause Length Value"), "0:05");
+    ui.Tap(Testing::UiDriver::PointAcross(*volume, 0.5f));
+    EXPECT_EQ(volume->Value(), 5.0f);
+    EXPECT_FLOAT_EQ(world.Audio().Volume(), 0.25f) << "half way sounds about half as loud";
+    EXPECT_EQ(preferences.store.GetString("soundState"), "true");
+    ui.Tap(Testing::UiDriver::PointAcross(*volume, 0.99f));
+    EXPECT_EQ(world.Audio().Volume(), 1.0f) << "the loudest: the mix as authored";
+}
+
+TEST_F(ScreensFlowTest, AStoredVolumeOrTheEarlierSoundSwitchSetsTheMixerFromTheStartAndShowsOnTheSlider) {
+    const struct {
+        const char* stored;
+        float step;
+        float gain;
+    } cases[] = {
+        {"nothing", 8, 0.64f},         {"soundState false", 0, 0.0f},
+        {"soundState true", 8, 0.64f}, {"soundState garbage", 8, 0.64f},
+        {"soundVolume 0.3", 3, 0.09f}, {"soundVolume 7 (a hand-edited file)", 10, 1.0f},
+        {"soundVolume -2", 0, 0.0f},   {"soundVolume 0.5 beside soundState false", 5, 0.25f},
+    };
+    for (const auto& [stored, step, gain] : cases) {
+        SCOPED_TRACE(stored);
+        preferences.store.DeleteAll();
+        preferences.store.SetString(UI::CatLock::CAT_LOCK_STATE_KEY, "false");
+        const std::string what = stored;
+        if (what.starts_with("soundState ")) {
+            preferences.store.SetString("soundState", what.substr(std::string("soundState ").size()));
+        } else if (what.starts_with("soundVolume ")) {
+            preferences.store.SetFloat("soundVolume", std::stof(what.substr(std::string("soundVolume ").size())));
+            if (what.ends_with("soundState false")) {
+                preferences.store.SetString("soundState", "false");
+            }
+        }
+        Restart();
+        EXPECT_FLOAT_EQ(world.Audio().Volume(), gain);
+        ToLevelChoice();
+        ui.TapOn(*Tiles()[0]->bannerButton);
+        const auto* volume = Testing::UiDriver::Shown<Engine::UI::Slider>(world, "Sound Slider");
+        ASSERT_NE(volume, nullptr);
+        EXPECT_EQ(volume->Value(), step);
+    }
 }
 
 TEST_F(ScreensFlowTest, EveryTextKeyOfTheScreensIsInTheEnglishTableAndEveryLabelHasAFontSetter) {
@@ -372,6 +494,32 @@ TEST_F(ScreensFlowTest, EveryTextKeyOfTheScreensIsInTheEnglishTableAndEveryLabel
         EXPECT_TRUE(covered.count(label)) << label->GetGameObject().Name() << " has no font setter";
     }
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+TEST_F(ScreensFlowTest, InArabicTheSettingsPopUpReadsFromTheRightItsSlidersSwitchesAndSpeedToo) {
+    Engine::Headless::HeadlessServices arabic(std::string(kAssets) + "/strings", {"ar-SA"});
+    ToLevelChoice();
+    ui.TapOn(*Tiles()[0]->bannerButton);
+    const auto& settings = *choice->levelSettingsPopUp;
+    EXPECT_EQ(LabelText(settings, "Speed Value"), "1\u00D7") << "the sign first, at the right";
+    auto* targets = Testing::UiDriver::Shown<Engine::UI::Slider>(world, "Targets Slider");
+    ASSERT_NE(targets, nullptr);
+    ui.Tap(Testing::UiDriver::PointAcross(*targets, 0.98f));
+    EXPECT_EQ(targets->Value(), targets->minValue) << "the fewest at its right end";
+    ui.Tap(Testing::UiDriver::PointAcross(*targets, 0.02f));
+    EXPECT_EQ(targets->Value(), targets->maxValue);
+    int switchPictures = 0;
+    for (const Engine::UI::UiElement& element : Engine::UI::CollectDrawList(world)) {
+        const Engine::Transform* parent = element.graphic->GetGameObject().GetTransform().Parent();
+        const std::string& name = element.graphic->GetGameObject().Name();
+        const bool drawn = element.image && element.image->sprite; // not the clear area a finger may hit
+        if (drawn && (name == "Buzz Switch" || (parent && parent->GetGameObject().Name() == "Buzz Switch"))) {
+            ++switchPictures;
+            EXPECT_TRUE(element.mirrored && element.image->mirrorsInRightToLeft)
+                << name << ": drawn turned, its knob at the left when on";
+        }
+    }
+    EXPECT_EQ(switchPictures, 2) << "off, and on over it";
 }
 
 TEST_F(ScreensFlowTest, InJapaneseEveryShownLabelTakesTheJapaneseFace) {

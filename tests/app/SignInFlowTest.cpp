@@ -160,6 +160,7 @@ TEST_F(FakeServicesTest, SigningInWithGoogleBringsTheCloudBalanceAndTheLevelChoi
 
 TEST_F(FakeServicesTest, AScreenClosedWithTheRemovalQuestionOpenOpensWithoutIt) {
     Mechanics::DataStorage::SetInt(kFlagKey, 1);
+    cloud.SetCurrentUser(Testing::FakeCloud::MakeUser("u1")); // the session behind the flag
     StartGame();
     OpenSignIn();
     SignInMenu& signIn = SignIn();

@@ -54,7 +54,7 @@ protected:
     Testing::UiDriver ui{runner};
 };
 
-TEST_F(SoundsTest, EveryKindOfCatchableHasACatchSoundAndEveryKindOfSoundIsMixed) {
+TEST_F(SoundsTest, EveryKindOfCatchableHasACatchSoundACallAndARustleAndEveryKindOfSoundIsMixed) {
     ASSERT_FALSE(catalogue.catchables.kinds.empty());
     for (const CatchableKind& kind : catalogue.catchables.kinds) {
         ASSERT_TRUE(kind.catchSound) << kind.kind;
@@ -62,8 +62,11 @@ TEST_F(SoundsTest, EveryKindOfCatchableHasACatchSoundAndEveryKindOfSoundIsMixed)
         for (const auto& squeak : kind.sounds) {
             EXPECT_EQ(squeak->kind, "squeak");
         }
+        ASSERT_TRUE(sounds.calls.count(kind.kind) && sounds.rustles.count(kind.kind)) << kind.kind;
+        EXPECT_EQ(sounds.calls.at(kind.kind)->kind, "call");
+        EXPECT_EQ(sounds.rustles.at(kind.kind)->kind, "rustle");
     }
-    for (const char* kind : {"squeak", "catch", "button", "coin", "jingle"}) {
+    for (const char* kind : {"squeak", "catch", "call", "rustle", "button", "coin", "jingle"}) {
         ASSERT_TRUE(sounds.mix.count(kind)) << kind;
         EXPECT_GT(sounds.mix.at(kind).voices, 0) << kind;
         EXPECT_LT(sounds.mix.at(kind).volume, 1.0f) << kind << ": headroom for the others";
@@ -77,7 +80,8 @@ TEST_F(SoundsTest, AButtonClicksACatchSoundsItsKindsOwnSoundAndTheFinishJinglesA
     ASSERT_NE(tile, nullptr);
     ui.TapOn(*tile);
     EXPECT_EQ(Played(sounds.button->path), 1) << "the tile's click";
-    EXPECT_EQ(device.played.back().volume, sounds.mix.at("button").volume);
+    EXPECT_FLOAT_EQ(device.played.back().volume, sounds.mix.at("button").volume * world.Audio().Volume())
+        << "at the owner's volume";
 
     loader->LoadLevel(loader->GameLevelDatas().front(), {4, 1.0f, 5.0f});
     const std::string catchSound = catalogue.catchables.kinds.front().catchSound->path;
@@ -110,6 +114,65 @@ TEST_F(SoundsTest, AButtonClicksACatchSoundsItsKindsOwnSoundAndTheFinishJinglesA
     }
     EXPECT_EQ(Played(sounds.coin->path), std::min(level->EarnedPoints(), 15)) << "one clink per coin that lands";
     EXPECT_EQ(mostClinks, sounds.mix.at("coin").voices) << "never more at once than the coin's voices";
+}
+
+TEST_F(SoundsTest, AfterThirtySecondsOfPlayWithoutATouchThePlaysKindCallsAgainEveryThirtySeconds) {
+    Testing::StepPastTheSplash(runner);
+    for (const auto& levelData : loader->GameLevelDatas()) {
+        const std::string kind = levelData->CatchableGuid()->Name();
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(sounds.calls.count(kind));
+        const std::string call = sounds.calls.at(kind)->path;
+        loader->LoadLevel(levelData, {3, 1.0f, 0.0f});
+        StepFrames(59, 0.5f);
+        EXPECT_EQ(Played(call), 0) << "not before thirty seconds";
+        Step(0.5f);
+        ASSERT_EQ(Played(call), 1);
+        const auto heard = std::find_if(device.played.begin(), device.played.end(),
+                                        [&](const auto& voice) { return voice.path == call; });
+        EXPECT_FLOAT_EQ(heard->volume, sounds.mix.at("call").volume * world.Audio().Volume());
+        StepFrames(60, 0.5f);
+        EXPECT_EQ(Played(call), 2) << "and again while the screen stays untouched";
+        level->EndLevel();
+        StepFrames(120, 0.5f);
+        EXPECT_EQ(Played(call), 2) << "only during a play";
+    }
+}
+
+TEST_F(SoundsTest, ATouchEndsTheCallAndStartsTheWaitOverAndAPauseHoldsTheWait) {
+    Testing::StepPastTheSplash(runner);
+    const auto& levelData = loader->GameLevelDatas().front();
+    const std::string call = sounds.calls.at(levelData->CatchableGuid()->Name())->path;
+    const auto calls = [&] { return Played(call); };
+    const auto lastCallSounds = [&] {
+        for (auto voice = device.played.size(); voice > 0; --voice) {
+            if (device.played[voice - 1].path == call) {
+                return device.IsPlaying(voice);
+            }
+        }
+        return false;
+    };
+    loader->LoadLevel(levelData, {3, 1.0f, 0.0f});
+    StepFrames(60, 0.5f);
+    ASSERT_EQ(calls(), 1);
+    ASSERT_TRUE(lastCallSounds());
+
+    // A paw on an empty corner of the field (the first catchables run in
+    // from the sides, lower down).
+    runner.Touches().Press(
+        0, {static_cast<float>(world.Screen().width) * 0.5f, static_cast<float>(world.Screen().height) * 0.8f});
+    Step(0.1f);
+    EXPECT_FALSE(lastCallSounds()) << "the cat answered";
+    runner.Touches().Release(0);
+    StepFrames(59, 0.5f);
+    EXPECT_EQ(calls(), 1) << "the wait started over at the touch";
+
+    level->Pause();
+    StepFrames(600, 0.5f);
+    EXPECT_EQ(calls(), 1) << "a pause holds the wait";
+    level->UnPause();
+    StepFrames(2, 0.5f);
+    EXPECT_EQ(calls(), 2);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "app/Authoring/GameScene.h"
+#include "app/Authoring/UiAuthoringTools.h"
 #include "app/Content/GameSettings.h"
 #include "app/Content/LevelCatalogue.h"
 #include "app/Desktop/DesktopShareSheet.h"
 #include "app/StandIns/StandInAdServices.h"
 #include "economy/History/PlayHistory.h"
+#include "gameplay/Level/GameLevelLoadManager.h"
 #include "platform/desktopads/DesktopConsentClient.h"
 #include "platform/desktopads/TestAdOverlay.h"
 #include "platform/headless/HeadlessServices.h"
@@ -16,19 +18,29 @@
 #include "platform/services/FileStringTableSource.h"
 #include "platform/services/LanguageTable.h"
 #include "platform/services/NumberCulture.h"
+#include "platform/ui/DrawList.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/HoldToActivate.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "tests/app/support/Splash.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
 #include "tests/support/ProvidedPreferences.h"
+#include "tests/support/UiDriver.h"
 #include "tests/support/WorldFixture.h"
 #include "ui/LocalizedLabel.h"
+#include "ui/Menu/FinishedMenu.h"
+#include "ui/Menu/GameplayMenu.h"
 #include "ui/Menu/HistoryMenu.h"
+#include "ui/Menu/MenuManager.h"
 #include "ui/NumberCounter.h"
+#include "ui/PlayGuard.h"
 #include "ui/PopUps/LevelSettingsValueLabel.h"
+#include "ui/PopUps/PauseLengthSlider.h"
 #include "ui/Scripts/Fonts/FontSetter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -56,6 +68,7 @@ class NoLinks final : public Engine::Sdl::LinkActions {
 public:
     void CopyToClipboard(const std::string&) override {}
     void OpenUrl(const std::string&) override {}
+    void OpenFile(const std::filesystem::path&) override {}
 };
 
 std::string PathOf(const Engine::GameObject& object) {
@@ -89,12 +102,14 @@ protected:
 
     /// Every label takes the font its FontSetter gives it, as when its
     /// screen is enabled.
-    /// The history screen open with a play of every level, each at the
-    /// widest numbers its columns show.
+    /// The history screen open with every play it keeps (the chart's
+    /// narrowest slots), each level among them, each at the widest numbers
+    /// its columns show.
     void OpenAFullHistory() {
-        for (const auto& level : LevelCatalogue::Load(kAssets).levels) {
-            Mechanics::History::PlayHistory::Add(
-                {std::chrono::system_clock::from_time_t(1798107300), level->LevelName(), 899.0f, 8888, 88888});
+        const auto levels = LevelCatalogue::Load(kAssets).levels;
+        for (std::size_t play = 0; play < Mechanics::History::PlayHistory::kMostPlays; ++play) {
+            Mechanics::History::PlayHistory::Add({std::chrono::system_clock::from_time_t(1798107300),
+                                                  levels[play % levels.size()]->LevelName(), 899.0f, 8888, 88888});
         }
         auto* history = world.FindComponent<UI::Menu::HistoryMenu>();
         ASSERT_NE(history, nullptr);
@@ -125,6 +140,13 @@ protected:
             std::vector<std::string> steps;
             for (float step = value->slider->minValue; step <= value->slider->maxValue; ++step) {
                 steps.push_back(value->TextFor(step));
+            }
+            return steps;
+        }
+        if (const auto* length = object.GetComponent<UI::PopUps::PauseLengthSlider>()) {
+            std::vector<std::string> steps;
+            for (std::size_t step = 0; step < length->seconds.size(); ++step) {
+                steps.push_back(length->TextFor(static_cast<float>(step)));
             }
             return steps;
         }
@@ -173,7 +195,7 @@ TEST_P(TextInEveryLanguageTest, EveryStringOfItsTableAndEveryNumberTheGameWrites
     }
     std::vector<UI::PopUps::LevelSettingsValueLabel*> values;
     world.FindComponents(values);
-    ASSERT_EQ(values.size(), 3u);
+    ASSERT_EQ(values.size(), 4u); // the three choices and the volume
     for (const auto* value : values) {
         for (const std::string& step : TextsOf(*value->label)) {
             texts.emplace_back("a settings value", step); // "×1.5", "1:00", "∞"
@@ -190,7 +212,7 @@ TEST_P(TextInEveryLanguageTest, EveryStringOfItsTableAndEveryNumberTheGameWrites
     }
 }
 
-TEST_P(TextInEveryLanguageTest, EveryLabelOfEveryScreenPopUpAndOverlayFitsItsRectangle) {
+TEST_P(TextInEveryLanguageTest, EveryLabelOfEveryScreenPopUpAndOverlayFitsItsRectangleUprightAndOnItsSide) {
     Services::DesktopAds::DesktopConsentClient consent(world, preferences.store, StandInAdServices::DressOverlay);
     consent.ShowPrivacyOptionsForm([](const std::optional<std::string>&) {});
     for (const bool skippable : {false, true}) {
@@ -205,44 +227,138 @@ TEST_P(TextInEveryLanguageTest, EveryLabelOfEveryScreenPopUpAndOverlayFitsItsRec
     OpenAFullHistory();
     SetFonts();
 
-    int labels = 0;
-    for (const Engine::GameObject* root : world.RootObjects()) {
-        for (const Text* label : root->GetComponentsInChildren<Text>(true)) {
-            const auto placement = Engine::UI::PlacementOf(label->GetGameObject());
-            if (!placement) {
-                continue;
-            }
-            Engine::UI::UiElement element;
-            element.graphic = label;
-            element.text = label;
-            element.rect = placement->ScreenRect();
-            element.pixelScale = std::fabs(placement->scale.y);
-            element.color = label->color;
-            const TextStyle style = Engine::Sdl::UiLayer::LabelStyle(element, GetParam());
-            for (const std::string& shown : TextsOf(*label)) {
-                if (shown.empty()) {
+    // The reference screens, one canvas unit a pixel: the fitted sizes are
+    // canvas units, which a third of a CSS pixel each on the narrowest phone.
+    for (const Engine::ScreenSize screen : {Engine::ScreenSize{1080, 1920}, Engine::ScreenSize{1920, 1080}}) {
+        world.SetScreen(screen);
+        const std::string shape = screen.width > screen.height ? "on its side" : "upright";
+        int labels = 0;
+        for (const Engine::GameObject* root : world.RootObjects()) {
+            for (const Text* label : root->GetComponentsInChildren<Text>(true)) {
+                const auto placement = Engine::UI::PlacementOf(label->GetGameObject());
+                if (!placement) {
                     continue;
                 }
-                ++labels;
-                const TextRenderer::Fitting fitted = text.Fit(shown, style);
-                EXPECT_TRUE(fitted.fits) << GetParam() << ": \"" << shown << "\" of " << PathOf(label->GetGameObject())
-                                         << " is " << fitted.size.width << " x " << fitted.size.height << " at size "
-                                         << fitted.fontSize << " in " << style.boxWidth << " x " << style.boxHeight;
+                Engine::UI::UiElement element;
+                element.graphic = label;
+                element.text = label;
+                element.rect = placement->ScreenRect();
+                element.pixelScale = std::fabs(placement->scale.y);
+                element.color = label->color;
+                const TextStyle style = Engine::Sdl::UiLayer::LabelStyle(element, GetParam());
+                for (const std::string& shown : TextsOf(*label)) {
+                    if (shown.empty()) {
+                        continue;
+                    }
+                    ++labels;
+                    const TextRenderer::Fitting fitted = text.Fit(shown, style);
+                    EXPECT_TRUE(fitted.fits)
+                        << GetParam() << " " << shape << ": \"" << shown << "\" of " << PathOf(label->GetGameObject())
+                        << " is " << fitted.size.width << " x " << fitted.size.height << " at size " << fitted.fontSize
+                        << " in " << style.boxWidth << " x " << style.boxHeight;
+                    EXPECT_GE(static_cast<float>(fitted.fontSize), Authoring::kLeastText * element.pixelScale - 0.5f)
+                        << GetParam() << " " << shape << ": \"" << shown << "\" of " << PathOf(label->GetGameObject())
+                        << " shrinks to " << fitted.fontSize << " to fit " << style.boxWidth << " x "
+                        << style.boxHeight;
+                }
             }
         }
-    }
-    EXPECT_GT(labels, 40) << "the walk reached the screens";
+        EXPECT_GT(labels, 40) << "the walk reached the screens " << shape;
 
-    NoLinks links;
-    Engine::Sdl::ShareSheetOverlay sheet(world.Screen(), links);
-    DesktopShareSheet share(services.Localization());
-    share.ShowOn(&sheet);
-    share.ShareLink(settings.storeLinks ? settings.storeLinks->android : "https://example.com/pounce");
-    for (const auto& placed : sheet.Texts()) {
-        const TextRenderer::Fitting fitted = text.Fit(placed.text, placed.style);
-        EXPECT_TRUE(fitted.fits) << GetParam() << ": the share sheet's \"" << placed.text << "\" is "
-                                 << fitted.size.width << " x " << fitted.size.height;
+        NoLinks links;
+        Engine::Sdl::ShareSheetOverlay sheet(world.Screen(), links);
+        DesktopShareSheet share(services.Localization());
+        share.ShowOn(&sheet);
+        share.ShareLink(settings.storeLinks ? settings.storeLinks->android : "https://example.com/pounce");
+        for (const auto& placed : sheet.Texts()) {
+            const TextRenderer::Fitting fitted = text.Fit(placed.text, placed.style);
+            EXPECT_TRUE(fitted.fits) << GetParam() << " " << shape << ": the share sheet's \"" << placed.text
+                                     << "\" is " << fitted.size.width << " x " << fitted.size.height;
+        }
     }
+}
+
+// A cat taps every button of a screen at once: every "Hold to ..." hint
+// there shows, on the screen, upright and on its side, and none may cover
+// another, or any other text shown.
+TEST_P(TextInEveryLanguageTest, TheHoldHintsOfEveryScreenTheCatSeesStayOnItAndCoverNoOtherHintOrText) {
+    SetFonts();
+    auto* loader = world.FindComponent<Mechanics::GamePlay::Level::GameLevelLoadManager>();
+    auto* gameplay = world.FindComponent<UI::Menu::GameplayMenu>();
+    auto* guard = world.FindComponent<UI::PlayGuard>();
+    auto* finish = world.FindComponent<UI::Menu::FinishedMenu>();
+    ASSERT_TRUE(loader && gameplay && guard && finish);
+    UI::Menu::FinishedMenu::ResetForTests();
+    const auto checkWhatShows = [&](const std::string& where) {
+        SCOPED_TRACE(where);
+        std::vector<const Engine::GameObject*> hints;
+        for (const Engine::GameObject* root : world.RootObjects()) {
+            for (auto* hold : root->GetComponentsInChildren<Engine::UI::HoldToActivate>()) {
+                const Engine::Vector2 middle = Testing::UiDriver::CenterOf(*hold);
+                if (Engine::UI::EventSystem::ControlAt(world, middle) !=
+                    hold->GetGameObject().GetComponent<Engine::UI::Button>()) {
+                    continue; // under a pop-up: no paw reaches it
+                }
+                runner.Tap(middle, kFrame, 0);
+                runner.StepSeconds(0.15, kFrame);
+                hints.push_back(hold->hint.Get());
+            }
+        }
+        ASSERT_FALSE(hints.empty());
+        const std::vector<Engine::UI::UiElement> drawn = Engine::UI::CollectDrawList(world);
+        for (const Engine::GameObject* hint : hints) {
+            ASSERT_TRUE(hint->ActiveInHierarchy()) << PathOf(*hint) << ": a tap shows it";
+            const Engine::Rect place = *Engine::UI::ScreenRectOf(*hint);
+            const auto screen = world.Screen();
+            EXPECT_TRUE(place.x >= 0.0f && place.y >= 0.0f && place.XMax() <= static_cast<float>(screen.width) &&
+                        place.YMax() <= static_cast<float>(screen.height))
+                << GetParam() << ": " << PathOf(*hint) << " runs off the screen";
+            const auto covers = [&place](const Engine::Rect& other) {
+                return std::min(place.XMax(), other.XMax()) > std::max(place.x, other.x) &&
+                       std::min(place.YMax(), other.YMax()) > std::max(place.y, other.y);
+            };
+            for (const Engine::GameObject* other : hints) {
+                EXPECT_TRUE(other == hint || !covers(*Engine::UI::ScreenRectOf(*other)))
+                    << PathOf(*hint) << " covers " << PathOf(*other);
+            }
+            for (const Engine::UI::UiElement& element : drawn) {
+                const bool itsOwn = &element.graphic->GetGameObject().GetTransform() == &hint->GetTransform() ||
+                                    element.graphic->GetGameObject().GetTransform().Parent() == &hint->GetTransform();
+                if (element.text && !element.text->text.empty() && !itsOwn) {
+                    EXPECT_FALSE(covers(element.rect))
+                        << GetParam() << ": " << PathOf(*hint) << " covers \"" << element.text->text << "\" of "
+                        << PathOf(element.graphic->GetGameObject());
+                }
+            }
+        }
+        runner.StepSeconds(2.0, kFrame); // the hints go
+    };
+    const auto checkBothShapes = [&](const char* where) {
+        for (const Engine::ScreenSize screen : {Engine::ScreenSize{1920, 1080}, Engine::ScreenSize{1080, 1920}}) {
+            world.SetScreen(screen);
+            Step();
+            checkWhatShows(std::string(where) + (screen.width > screen.height ? ", on its side" : ", upright"));
+        }
+    };
+
+    loader->LoadLevel(loader->GameLevelDatas().front(), {3, 1.0f, 60.0f});
+    Step();
+    checkBothShapes("the play");
+    gameplay->pausePopUp->Init();
+    Step();
+    checkBothShapes("its pause");
+    gameplay->pausePopUp->Close();
+    guard->AskToQuit();
+    Step();
+    checkBothShapes("the close confirmation");
+    guard->confirmation->Close();
+    world.FindComponent<UI::Menu::MenuManager>()->OpenFinishScreen(7);
+    Step();
+    ASSERT_TRUE(finish->IsOfferOpen());
+    checkBothShapes("the finish, with the offer");
+    finish->DeclineOffer();
+    Step();
+    checkBothShapes("the finish, done");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextInEveryLanguageTest, ::testing::ValuesIn(Languages()),

@@ -61,13 +61,14 @@ protected:
 
     /// Frames until no request is in flight and no answer waits for the
     /// main thread, a few frames on too: a chain of requests (a 401, the
-    /// token refresh, the read again) may send its next one frames after an
-    /// answer, and the routines waiting on the tasks resume a frame later.
+    /// token refresh, the read again) sends its next one frames after an
+    /// answer, and on a loaded machine that one can be answered before the
+    /// frames end: idle then still leaves its answer in the queue, unread.
     void Settle() {
         do {
             ASSERT_TRUE(transport.WaitUntilIdle(std::chrono::seconds(30)));
             StepFrames(3);
-        } while (!transport.WaitUntilIdle(std::chrono::milliseconds(0)));
+        } while (!transport.WaitUntilIdle(std::chrono::milliseconds(0)) || !world.MainThread().Empty());
     }
     void Break(const Case& c) {
         if (c.fault) {
@@ -76,6 +77,7 @@ protected:
             front.Refuse();
         }
     }
+    static std::string Unsent() { return Game::Mechanics::DataStorage::GetString(AuthManager::UNSENT_COINS_OF); }
     std::size_t Puts() const {
         std::size_t puts = 0;
         for (const auto& call : database.Calls()) {
@@ -117,6 +119,7 @@ TEST_F(AuthManagerCloudFaultsTest, AFailedUploadKeepsTheGameAndTheBalanceAndTheN
         Settle();
         EXPECT_EQ(Coins().CurrencyValue(), before + 1) << c.what;
         EXPECT_EQ(Puts() - puts, static_cast<std::size_t>(c.reaching)) << c.what;
+        EXPECT_EQ(Unsent(), c.reaching > 0 ? "" : "u1") << c.what << ": marked until the cloud holds it";
 
         front.Reopen();
         Coins().AddValue(1);
@@ -125,6 +128,7 @@ TEST_F(AuthManagerCloudFaultsTest, AFailedUploadKeepsTheGameAndTheBalanceAndTheN
         EXPECT_EQ(Puts() - puts, static_cast<std::size_t>(c.reaching + 1)) << c.what << ": uploaded once";
         EXPECT_EQ(database.ValueAt("users/u1/currency"), json(before + 2)) << c.what;
         EXPECT_EQ(Coins().CurrencyValue(), before + 2) << c.what;
+        EXPECT_EQ(Unsent(), "") << c.what;
     }
     EXPECT_NE(Manager().User, nullptr) << "still signed in";
     EXPECT_EQ(Flag(), 1);

@@ -6,6 +6,7 @@
 #include "tests/support/ReadText.h"
 #include "tests/support/ScopedEnvironment.h"
 
+#include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -61,10 +62,31 @@ protected:
         std::ofstream(settingsFile) << settings.dump(2);
     }
 
-    int Play(const char* script, const char* shots) {
-        return game.Run({"--offscreen", "--seed", "11", "--settings", settingsFile.string(), "--script",
-                         std::string(POUNCE_E2E_CLOUD_FOLDER) + "/" + script, "--screenshots",
-                         (game.Folder() / shots).string(), "--data-dir", game.PlayerData().string()});
+    int Play(const char* script, const char* shots) { return game.Run(Arguments(script, shots)); }
+    /// The game's command line for `script`, its screenshots in `shots`, in the player's data folder.
+    std::vector<std::string> Arguments(const char* script, const char* shots) const {
+        return {"--offscreen",
+                "--seed",
+                "11",
+                "--settings",
+                settingsFile.string(),
+                "--script",
+                std::string(POUNCE_E2E_CLOUD_FOLDER) + "/" + script,
+                "--screenshots",
+                (game.Folder() / shots).string(),
+                "--data-dir",
+                game.PlayerData().string()};
+    }
+    /// The coins in the wallet file, and whose cloud balance misses some of them.
+    double Coins() const { return Preferences(game).value("coins", -1.0); }
+    std::string UnsentCoinsOf() const { return Preferences(game).value("unsentCoinsOf", std::string()); }
+    /// Calls of the database that change it.
+    std::size_t Changes() const {
+        std::size_t changes = 0;
+        for (const auto& call : database.Calls()) {
+            changes += call.method != "GET";
+        }
+        return changes;
     }
 
     /// The user the database saw, from the ID token of its last request.
@@ -74,6 +96,8 @@ protected:
     }
 
     GameProcess game;
+    /// Another copy of the game on the same data folder.
+    GameProcess otherCopy;
     Testing::FakeRealtimeDatabase database;
     Testing::FakeGoogleAccounts google{kClientId};
     // No run may reach the machine's own secret store: the session goes to session.json.
@@ -161,10 +185,13 @@ TEST_F(CloudRoadTest, SignInEarnRestartSignOutAndRemoveKeepTheCoinsInTheCloudAnd
     std::sort(secrets.begin(), secrets.end());
     secrets.erase(std::unique(secrets.begin(), secrets.end()), secrets.end());
     ASSERT_GE(secrets.size(), 5u) << "a code, Google's two tokens, an ID token and the refresh token";
+    const Testing::FakeGoogleAccounts::Account player;
     for (const std::string& log : logs) {
         for (const std::string& secret : secrets) {
             EXPECT_EQ(log.find(secret), std::string::npos) << "a credential in the log";
         }
+        EXPECT_EQ(log.find(player.email), std::string::npos) << "the player's e-mail in the log";
+        EXPECT_EQ(log.find(player.name), std::string::npos) << "the player's name in the log";
     }
     for (const auto& file : GameProcess::FilesUnder(game.Folder())) {
         if (file == sessionFile) {
@@ -174,7 +201,67 @@ TEST_F(CloudRoadTest, SignInEarnRestartSignOutAndRemoveKeepTheCoinsInTheCloudAnd
         for (const std::string& secret : secrets) {
             EXPECT_EQ(contents.find(secret), std::string::npos) << "a credential in " << file;
         }
+        EXPECT_EQ(contents.find(player.email), std::string::npos) << "the player's e-mail in " << file;
     }
+}
+
+TEST_F(CloudRoadTest, EveryCoinReachesTheCloudOnceWhicheverCopyPlaysAndHoweverTheGameEnds) {
+    const std::filesystem::path sessionFile = game.PlayerData() / "session.json";
+    ASSERT_EQ(Play("sign-in.script", "first"), 0) << game.Output();
+    const std::string user = UserOfLastCall();
+    ASSERT_FALSE(user.empty()) << game.Output();
+    const std::string currency = "users/" + user + "/currency";
+    const double first = Coins();
+    ASSERT_GT(first, 0.0);
+    ASSERT_EQ(database.ValueAt(currency), json(first));
+
+    // Two copies signed in on one data folder: the one that plays without
+    // saving plays, is credited and removes the cloud coins; neither the
+    // cloud nor the kept sign-in hears of it.
+    const std::string keptSession = Testing::ReadText(sessionFile);
+    const std::size_t changesBefore = Changes();
+    ASSERT_TRUE(otherCopy.Start(Arguments("hold-the-folder.script", "holding")));
+    ASSERT_TRUE(otherCopy.WaitForOutput("screenshot " + (game.Folder() / "holding").string()));
+    EXPECT_EQ(Play("play-and-remove.script", "without-saving"), 0) << game.Output();
+    otherCopy.Signal(SIGKILL);
+    otherCopy.Wait();
+    EXPECT_FALSE(Failed(game)) << game.Output();
+    EXPECT_NE(game.Output().find("this copy plays without saving"), std::string::npos) << game.Output();
+    EXPECT_NE(game.Output().find("The cloud is left as it is"), std::string::npos) << game.Output();
+    EXPECT_EQ(Changes(), changesBefore) << "no write, no removal";
+    EXPECT_EQ(database.ValueAt(currency), json(first));
+    EXPECT_EQ(Testing::ReadText(sessionFile), keptSession);
+    EXPECT_EQ(Coins(), first);
+
+    // A quit half a second after a play was credited: its coins go at the quit.
+    ASSERT_EQ(Play("play-and-quit.script", "quit"), 0) << game.Output();
+    const double second = Coins();
+    ASSERT_GT(second, first) << game.Output();
+    EXPECT_EQ(database.ValueAt(currency), json(second)) << game.Output();
+    EXPECT_EQ(UnsentCoinsOf(), "") << "the cloud holds them";
+
+    // A kill while the upload of a play's coins still waits (the next play
+    // paused, so game time stands still): the coins are marked as unsent.
+    json preferences = Preferences(game);
+    preferences["catLockState"] = "false"; // as the owner sets it in the settings pop-up
+    std::ofstream(game.PreferencesFile()) << preferences.dump();
+    ASSERT_TRUE(game.Start(Arguments("play-and-pause.script", "killed")));
+    ASSERT_TRUE(game.WaitForOutput("screenshot " + (game.Folder() / "killed" / "paused.png").string()));
+    game.Signal(SIGKILL);
+    game.Wait();
+    const double third = Coins();
+    ASSERT_GT(third, second) << game.Output();
+    EXPECT_EQ(database.ValueAt(currency), json(second)) << "killed before the upload";
+    EXPECT_EQ(UnsentCoinsOf(), user);
+
+    // The next start sends them before anything else; a sign-out and a
+    // sign-in again then read back every coin.
+    ASSERT_EQ(Play("sign-out-and-in.script", "restart"), 0) << game.Output();
+    EXPECT_FALSE(Failed(game)) << game.Output();
+    EXPECT_EQ(database.ValueAt(currency), json(third));
+    EXPECT_EQ(Coins(), third);
+    EXPECT_EQ(UnsentCoinsOf(), "");
+    EXPECT_EQ(Preferences(game).value("AppleUserId", 0), 1) << "signed in again";
 }
 
 } // namespace

@@ -15,10 +15,10 @@ TEST(DemoTest, WithoutADisplayThePlainGameSaysSoAndPlaysTheDemoWithCoinsOfItsOwn
     EXPECT_NE(log.find("No display, so no window can open here: playing the demo instead"), std::string::npos);
 
     const std::filesystem::path shots = game.Folder() / "pounce-demo";
-    EXPECT_NE(log.find("Demo: 11 screenshots in " + shots.string()), std::string::npos) << log;
+    EXPECT_NE(log.find("Demo: 13 screenshots in " + shots.string()), std::string::npos) << log;
     for (const char* name : {"1-consent.png", "2-splash.png", "3-level-choice.png", "4-level-settings.png",
-                             "5-gameplay.png", "6-hold-ring.png", "7-pause.png", "8-finish.png", "9-test-ad.png",
-                             "10-coins-doubled.png", "11-history.png"}) {
+                             "5-gameplay.png", "6-hold-ring.png", "7-owner-gate.png", "8-pause.png", "9-finish.png",
+                             "10-test-ad.png", "11-coins-doubled.png", "12-history.png", "13-paw-prints.png"}) {
         const auto picture = Testing::LoadScreenshot(shots / name);
         ASSERT_TRUE(picture) << name;
         EXPECT_EQ(picture->w, 540) << name << ": half the game's size";

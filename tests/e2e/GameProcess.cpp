@@ -4,11 +4,17 @@
 #include "tests/support/ReadText.h"
 
 #include <SDL_image.h>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -24,8 +30,21 @@ GameProcess::GameProcess() : home_(folder_.Path() / "home"), data_(folder_.Path(
     video_.emplace("SDL_VIDEODRIVER", nullptr);
 }
 
+GameProcess::~GameProcess() {
+    if (running_ > 0) { // a test that stopped half-way leaves no game behind
+        Signal(SIGKILL);
+        Wait();
+    }
+}
+
 int GameProcess::Run(const std::vector<std::string>& arguments, Console console) {
-    const std::filesystem::path log = folder_.Path() / "output.txt";
+    return Start(arguments, console) ? Wait() : -1;
+}
+
+bool GameProcess::Start(const std::vector<std::string>& arguments, Console console) {
+    EXPECT_EQ(running_, -1) << "one game at a time in a folder of its own";
+    outputFile_ = folder_.Path() / "output.txt";
+    const std::filesystem::path& log = outputFile_;
     std::vector<std::string> words = {POUNCE_BINARY};
     if (console == Console::Verbose) {
         words.push_back("--verbose");
@@ -47,12 +66,78 @@ int GameProcess::Run(const std::vector<std::string>& arguments, Console console)
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         ADD_FAILURE() << "could not start " << argv[0];
-        return -1;
+        return false;
     }
+    running_ = child;
+    return true;
+}
+
+bool GameProcess::WaitForOutput(const std::string& text) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < giveUp) {
+        if (ReadText(outputFile_).find(text) != std::string::npos) {
+            return true;
+        }
+        siginfo_t ended{};
+        if (running_ < 0 || waitid(P_PID, static_cast<id_t>(running_), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+            ended.si_pid != 0) {
+            return false; // ended without it
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+void GameProcess::Signal(int signal) {
+    if (running_ > 0) {
+        kill(running_, signal);
+    }
+}
+
+int GameProcess::Wait() {
+    // A game that ignores what should end it fails the test instead of
+    // hanging it until ctest's own limit: a failure, not a measure.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     int status = 0;
-    waitpid(child, &status, 0);
-    output_ = ReadText(log);
+    while (waitpid(running_, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            ADD_FAILURE() << "the game never ended";
+            kill(running_, SIGKILL);
+            waitpid(running_, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    running_ = -1;
+    output_ = ReadText(outputFile_);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string GameProcess::OutputSoFar() const {
+    return ReadText(outputFile_);
+}
+
+bool WaitUntilFileHolds(const std::filesystem::path& file, const std::function<bool(const std::string&)>& holds) {
+    const int changes = ::inotify_init1(IN_CLOEXEC);
+    if (changes < 0 || ::inotify_add_watch(changes, file.parent_path().c_str(), IN_CLOSE_WRITE | IN_MOVED_TO) < 0) {
+        ADD_FAILURE() << "cannot watch " << file.parent_path();
+        return false;
+    }
+    constexpr int kLongestQuiet = 60'000; // milliseconds: a failure, not a measure
+    bool held = holds(ReadText(file));
+    while (!held) {
+        pollfd changed{changes, POLLIN, 0};
+        if (::poll(&changed, 1, kLongestQuiet) <= 0) {
+            break;
+        }
+        char events[4096];
+        if (::read(changes, events, sizeof events) <= 0) {
+            break;
+        }
+        held = holds(ReadText(file));
+    }
+    ::close(changes);
+    return held;
 }
 
 int GameProcess::CountInOutput(const std::string& text) const {

@@ -6,6 +6,7 @@
 #include "tests/support/TempFolder.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ namespace Testing {
 class GameProcess {
 public:
     GameProcess();
+    /// Ends a game still running.
+    ~GameProcess();
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
 
     /// What the console shows: the whole log (--verbose, which the checks
     /// of most runs read), or only what a player sees.
@@ -25,6 +30,22 @@ public:
 
     /// Runs `pounce ARGUMENTS` to its end; the exit code, or -1.
     int Run(const std::vector<std::string>& arguments, Console console = Console::Verbose);
+
+    /// Starts `pounce ARGUMENTS` and returns at once, for a test that acts
+    /// while it runs (another copy beside it, a kill); Wait ends it. False
+    /// when it could not start.
+    bool Start(const std::vector<std::string>& arguments, Console console = Console::Verbose);
+    /// Whether the running game's console came to show `text` before it
+    /// ended or a minute went by (a game waiting for the test waits that long).
+    bool WaitForOutput(const std::string& text);
+    /// Sends `signal` to the running game.
+    void Signal(int signal);
+    /// Waits for the running game to end; its exit code, or -1 (a signal
+    /// ended it). A game still running after two minutes fails the test and
+    /// is killed.
+    int Wait();
+    /// What the running game has written to its console so far.
+    std::string OutputSoFar() const;
 
     /// What the run wrote to its console.
     const std::string& Output() const { return output_; }
@@ -54,8 +75,15 @@ private:
     std::optional<ScopedEnvironment> display_;
     std::optional<ScopedEnvironment> wayland_;
     std::optional<ScopedEnvironment> video_;
+    std::filesystem::path outputFile_;
+    int running_ = -1; // the process id of the game started
     std::string output_;
 };
+
+/// Returns once `file` holds what `holds` accepts (true), or, when it does
+/// not within a minute of the file's last change, false. It waits on the
+/// file's folder for changes, never on a clock.
+bool WaitUntilFileHolds(const std::filesystem::path& file, const std::function<bool(const std::string&)>& holds);
 
 /// A screenshot read back for its pixels (ARGB8888), or null.
 Engine::Sdl::SurfacePtr LoadScreenshot(const std::filesystem::path& file);

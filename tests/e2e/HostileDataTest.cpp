@@ -24,6 +24,8 @@ TEST(HostileDataTest, NoStoredFileCanStopOrHangTheStartUp) {
         {"a FIFO", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
         {"a link to /dev/zero", [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); }},
         {"an impossible balance", [](const auto& file) { std::ofstream(file) << R"({"coins": {"float": "nan"}})"; }},
+        {"a balance a float would round",
+         [](const auto& file) { std::ofstream(file) << R"({"coins": 1000000001.0})"; }},
     };
     for (const Case& c : cases) {
         GameProcess game;

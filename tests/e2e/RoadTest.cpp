@@ -4,6 +4,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -32,7 +34,7 @@ bool IsBrown(Colour c) { // the splash's lettering
 bool IsGreen(Colour c) { // the consent form's Accept
     return c.g > c.r + 40 && c.g > c.b + 40;
 }
-bool IsOrange(Colour c) { // the hold ring
+bool IsOrange(Colour c) { // the hold ring, the rings of the gate's dots
     return c.r > 220 && c.g > 100 && c.g < 180 && c.b < 90;
 }
 bool IsYellow(Colour c) { // the test ad's badge
@@ -40,6 +42,26 @@ bool IsYellow(Colour c) { // the test ad's badge
 }
 int Brightness(Colour c) {
     return c.r + c.g + c.b;
+}
+
+/// The seconds from the script's hold of `button` to the first change of
+/// the screen after it that shows `shown`.
+std::optional<double> SecondsFromHoldTo(const std::string& log, const std::string& button, const std::string& shown) {
+    const auto timeOf = [&log](std::size_t at) {
+        const std::size_t line = log.rfind("Script ", at);
+        return std::stod(log.substr(line + 7));
+    };
+    const std::size_t hold = log.find(" s: hold " + button + " at ");
+    if (hold == std::string::npos) {
+        return std::nullopt;
+    }
+    for (std::size_t at = log.find("on screen: ", hold); at != std::string::npos;
+         at = log.find("on screen: ", at + 1)) {
+        if (log.substr(at, log.find('\n', at) - at).find(shown) != std::string::npos) {
+            return timeOf(at) - timeOf(hold);
+        }
+    }
+    return std::nullopt;
 }
 
 /// A game position from the log (origin bottom-left) as a screenshot's
@@ -118,7 +140,7 @@ TEST(RoadTest, TheRealGamePlaysFromStartUpThroughACatchAndAPauseToTheFinishAndKe
         const auto choice = LoadScreenshot(shots / "level-choice.png");
         const auto settings = LoadScreenshot(shots / "level-settings.png");
         ASSERT_TRUE(choice && settings);
-        const Colour panel = MeanColour(*settings, 540, 1050, 10); // between the sliders and the switches
+        const Colour panel = MeanColour(*settings, 700, 936, 10); // between a caption and its value
         EXPECT_GT(panel.r, 200);
         EXPECT_GT(panel.g, 200);
         EXPECT_GT(panel.b, 180);
@@ -147,6 +169,28 @@ TEST(RoadTest, TheRealGamePlaysFromStartUpThroughACatchAndAPauseToTheFinishAndKe
         // A second of the two: the right half of the ring is drawn, the left not yet.
         EXPECT_GT(ShareOf(*ring, x + 85, y, 4, IsOrange), 0.3) << "three o'clock";
         EXPECT_LT(ShareOf(*ring, x - 85, y, 4, IsOrange), 0.05) << "nine o'clock";
+    }
+    {
+        SCOPED_TRACE("then the owner gate: three numbered dots over the running play, tapped in turn");
+        const auto gate = LoadScreenshot(shots / "owner-gate.png");
+        ASSERT_TRUE(gate);
+        for (const char* dot : {"tap Gate Dot 1 at ", "tap Gate Dot 2 at ", "tap Gate Dot 3 at "}) {
+            const auto tapped = game.PairAfter(dot); // the first: the pause's gate, in the screenshot
+            ASSERT_TRUE(tapped) << log;
+            const auto [x, y] = Pixel(*tapped);
+            EXPECT_GT(ShareOf(*gate, x + 73, y, 3, IsOrange), 0.5) << dot << ": its ring";
+            EXPECT_GT(ShareOf(*gate, x - 73, y, 3, IsOrange), 0.5) << dot << ": its ring";
+        }
+    }
+    {
+        SCOPED_TRACE("every way out the owner takes is done within 4 s of putting the finger on it");
+        const std::pair<const char*, const char*> actions[] = {
+            {"Pause Button", "Pause Pop-Up"}, {"Quit Button", "Finish Screen"}, {"X2 Button", "Test Ad"}};
+        for (const auto& [button, shown] : actions) {
+            const std::optional<double> seconds = SecondsFromHoldTo(log, button, shown);
+            ASSERT_TRUE(seconds) << button << log;
+            EXPECT_LT(*seconds, 4.0) << button;
+        }
     }
     {
         SCOPED_TRACE("the pause pop-up over the shaded play, then the finish screen");

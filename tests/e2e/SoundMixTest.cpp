@@ -38,10 +38,20 @@ TEST(SoundMixTest, ThePlaysMixedSoundNeverReachesFullScale) {
                                                    "3.2 tap \"Play Button\"\n"
                                                    "3.3 paw every 0.25\n"
                                                    "93.3 paw stop\n"
-                                                   "93.5 hold \"Pause Button\" 2.2\n" // the cat lock is on
-                                                   "96.0 hold \"Quit Button\" 2.2\n"
-                                                   "98.6 hold \"No Thanks Button\" 2.2\n"
-                                                   "101.5 screenshot end.png\n";
+                                                   // The cat lock is on: a hold, then the gate's dots.
+                                                   "93.5 hold \"Pause Button\" 2.2\n"
+                                                   "95.9 tap \"Gate Dot 1\"\n"
+                                                   "96.1 tap \"Gate Dot 2\"\n"
+                                                   "96.3 tap \"Gate Dot 3\"\n"
+                                                   "96.6 hold \"Quit Button\" 2.2\n"
+                                                   "99.0 tap \"Gate Dot 1\"\n"
+                                                   "99.2 tap \"Gate Dot 2\"\n"
+                                                   "99.4 tap \"Gate Dot 3\"\n"
+                                                   "99.7 hold \"No Thanks Button\" 2.2\n"
+                                                   "102.1 tap \"Gate Dot 1\"\n"
+                                                   "102.3 tap \"Gate Dot 2\"\n"
+                                                   "102.5 tap \"Gate Dot 3\"\n"
+                                                   "104.5 screenshot end.png\n";
     ASSERT_EQ(game.Run({"--offscreen", "--seed", "3", "--script", "mix.script"}), 0) << game.Output();
 
     const std::vector<std::int16_t> samples = Samples(output);

@@ -197,6 +197,39 @@ TEST_F(CatchablesTest, WhilePausedATouchCatchesNothingAndAfterResumingTheSameTou
     EXPECT_EQ(points, 1);
 }
 
+TEST_F(CatchablesTest, ATurnedScreenCarriesEveryCatchableAlongToTheSamePlaceInTheNewViewWhereATouchCatchesIt) {
+    Load();
+    CountEvents();
+    Start(3);
+    for (int frame = 0; frame < 90; ++frame) {
+        Step(); // into the field, their steering set
+    }
+    const auto shareOfScreen = [this](const Catchable& catchable) {
+        const Engine::Vector2 at = ScreenOf(catchable);
+        return Engine::Vector2{at.x / static_cast<float>(world.Screen().width),
+                               at.y / static_cast<float>(world.Screen().height)};
+    };
+    std::vector<Engine::Vector2> before;
+    for (const Catchable* catchable : OnField()) {
+        before.push_back(shareOfScreen(*catchable));
+    }
+    const std::vector<Catchable*> running = OnField();
+    world.SetScreen({1920, 1080}); // on its side: the view is as high and wider
+    // In the very frame of the turn, a finger where the first one is drawn now catches it.
+    runner.Touches().Press(0, {before[0].x * 1920.0f, before[0].y * 1080.0f});
+    runner.Step(0.0f);
+    runner.Touches().Release(0);
+    EXPECT_EQ(points, 1);
+    for (std::size_t i = 1; i < running.size(); ++i) {
+        const Engine::Vector2 now = shareOfScreen(*running[i]);
+        EXPECT_NEAR(now.x, before[i].x, 1e-4f) << "catchable " << i;
+        EXPECT_NEAR(now.y, before[i].y, 1e-4f) << "catchable " << i;
+        // Still heading for a target in the view, which stretched with it.
+        const Engine::Vector3 target = running[i]->movement->CurrentTarget();
+        EXPECT_TRUE(target.x >= field->MoveZone().x && target.x <= field->MoveZone().XMax()) << target.x;
+    }
+}
+
 TEST_F(CatchablesTest, TheEndOfAPlaySendsEveryCatchableBackWithoutEventsOrReplacements) {
     Load();
     Start(3);

@@ -4,6 +4,8 @@
 #include "tests/support/WorldFixture.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -67,6 +69,73 @@ INSTANTIATE_TEST_SUITE_P(
                       View{"PortraitMovedCamera", {1080, 1920}, {1.0f, 2.0f}, {-1.8125f, -3.0f, 5.625f, 10.0f}},
                       View{"Landscape", {1920, 1080}, {0.0f, 0.0f}, {-8.888889f, -5.0f, 17.777778f, 10.0f}}),
     [](const auto& entry) { return std::string(entry.param.name); });
+
+class PlayFieldFollowTest : public Testing::WorldFixture {
+protected:
+    PlayFieldFollowTest() {
+        cameraObject.GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
+        camera.orthographicSize = 5.0f;
+        for (auto* zone : {&left, &right}) {
+            zone->GetTransform().SetLocalScale({1.0f, 10.0f, 1.0f}); // as tall as the view
+            zone->AddComponent<RectGamePlace>().box = *zone;
+        }
+        const Engine::Template<GamePlaceManager> recipe(
+            "field", [&](Engine::World&, Engine::Transform*) -> auto& {
+                auto& added = field.AddComponent<GamePlaceManager>();
+                added.leftSpawnZone = *left.GetComponent<RectGamePlace>();
+                added.rightSpawnZone = *right.GetComponent<RectGamePlace>();
+                return added;
+            });
+        manager = &world.Instantiate(recipe, nullptr);
+        manager->OnViewChanged.Subscribe(
+            [this](GamePlaceManager&, const Engine::Rect& before, const Engine::Rect& after) {
+                changes.push_back({before, after});
+            });
+    }
+
+    void ExpectZonesOn(const Engine::Rect& view) {
+        EXPECT_EQ(manager->MoveZone(), view);
+        EXPECT_FLOAT_EQ(left.GetTransform().Position().x, view.x);
+        EXPECT_FLOAT_EQ(right.GetTransform().Position().x, view.XMax());
+        EXPECT_FLOAT_EQ(left.GetTransform().LocalScale().y, view.height) << "as tall as the view";
+        EXPECT_FLOAT_EQ(right.GetTransform().LocalScale().y, view.height);
+    }
+
+    Engine::GameObject& cameraObject = Make("camera");
+    Engine::Camera& camera = cameraObject.AddComponent<Engine::Camera>();
+    Engine::GameObject& field = Make("field");
+    Engine::GameObject& left = Make("left", &field);
+    Engine::GameObject& right = Make("right", &field);
+    GamePlaceManager* manager = nullptr;
+    std::vector<std::pair<Engine::Rect, Engine::Rect>> changes;
+};
+
+TEST_F(PlayFieldFollowTest, ATurnedScreenMovesTheZonesOntoTheNewViewsEdgesKeepsThemAsTallAndIsSaidOnce) {
+    const Engine::Rect upright{-2.8125f, -5.0f, 5.625f, 10.0f};
+    Step();
+    ExpectZonesOn(upright);
+    EXPECT_TRUE(changes.empty()) << "an unchanged view is no change";
+
+    world.SetScreen({1920, 1080});
+    camera.orthographicSize = 2.8125f; // a view as wide on its side as it was high
+    Step();
+    const Engine::Rect onItsSide{-5.0f, -2.8125f, 10.0f, 5.625f};
+    ExpectZonesOn(onItsSide);
+    Step();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].first, upright);
+    EXPECT_EQ(changes[0].second, onItsSide);
+}
+
+TEST_F(PlayFieldFollowTest, AViewThatChangedWhileTheFieldWasOffIsTakenWhenItIsSwitchedOn) {
+    field.SetActive(false); // between plays
+    world.SetScreen({1920, 1080});
+    Step();
+    EXPECT_TRUE(changes.empty());
+    field.SetActive(true); // the next play: the level reads the zones at once
+    ExpectZonesOn({-8.888889f, -5.0f, 17.777778f, 10.0f});
+    EXPECT_EQ(changes.size(), 1u);
+}
 
 struct Box {
     const char* name;

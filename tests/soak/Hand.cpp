@@ -5,6 +5,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/HoldToActivate.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/OwnerGate.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 
@@ -84,6 +85,18 @@ void Hand::TapAt(const Engine::UI::Selectable& control) {
     // Held a few frames past the ring's end: the hold is timed in real time.
     const int frames = static_cast<int>(std::ceil(hold->holdSeconds / frameSeconds_)) + 3;
     fingers_.Gesture(kFinger, at, at, frames);
+}
+
+bool Hand::AnswerGate() {
+    const auto* gate = world_.FindComponent<Engine::UI::OwnerGate>();
+    if (IsBusy() || !gate || !gate->IsAsking()) {
+        return false;
+    }
+    const Engine::GameObject* dot = gate->dots[static_cast<std::size_t>(gate->Answered())].Get();
+    if (const std::optional<Engine::Rect> rect = dot ? Engine::UI::ScreenRectOf(*dot) : std::nullopt) {
+        fingers_.Tap(kFinger, Engine::UI::Center(*rect));
+    }
+    return true;
 }
 
 bool Hand::Slide(const std::string& name, float value) {

@@ -19,8 +19,8 @@ namespace Testing::Soak {
 /// The player's hand: taps the controls the screen shows, by name, where
 /// the layout puts them, and only when a finger there would reach them
 /// (nothing covers them); a button the cat lock guards is held until its
-/// ring is full, as its owner does. Slides sliders by pressing at the value
-/// wanted.
+/// ring is full, as its owner does, and then the owner gate's dots are
+/// tapped in turn. Slides sliders by pressing at the value wanted.
 class Hand {
 public:
     static constexpr int kFinger = 9; // clear of the cat's paws
@@ -41,6 +41,8 @@ public:
     /// it, as a finger sets a value; false when it cannot be reached.
     bool Slide(const std::string& name, float value);
     bool IsBusy() const { return fingers_.IsBusy(kFinger); }
+    /// While the owner gate asks, taps its next dot; false when it does not ask.
+    bool AnswerGate();
 
 private:
     /// The shown controls of that name that a finger at their middle reaches.

@@ -38,6 +38,9 @@ void Player::Frame(double now) {
         --heldFrames_;
         return;
     }
+    if (hand_.AnswerGate()) {
+        return; // the owner's answer first: it asks only for a few seconds
+    }
     if (!hand_.IsBusy() && now >= nextDecision_) {
         Decide(now);
     }

@@ -28,6 +28,16 @@ describe("the game in Chromium set to Arabic", () => {
     await site?.close();
   });
 
+  it("gives the page the game's language: lang, dir and its own texts", async () => {
+    const page = await game.page.evaluate(() => ({
+      lang: document.documentElement.lang,
+      dir: document.documentElement.dir,
+      fullScreen: document.getElementById("fullscreen").getAttribute("aria-label"),
+      description: document.querySelector("meta[name=description]").content,
+    }));
+    assert.deepEqual(page, {lang: "ar", dir: "rtl", fullScreen: arabic.page_full_screen, description: arabic.page_description});
+  });
+
   it("puts the consent form's Accept on the left, where a right-to-left reader ends", async () => {
     const accept = await game.waitFor("Accept Button");
     const decline = await game.waitFor("Decline Button");

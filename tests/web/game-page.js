@@ -154,6 +154,8 @@ class GamePage {
   // middle and kept still for the hold the game asks for, then, as an owner
   // watches the ring fill, until the ring is full and gone (the game times
   // the hold in real time, from the frame that saw the finger come down).
+  // A way out of the play then asks for the owner: the gate's numbered dots,
+  // tapped in turn.
   async hold(name) {
     const control = await this.waitFor(name);
     if (!control.hold) {
@@ -163,6 +165,11 @@ class GamePage {
     await pause(control.hold * 1000);
     await this.waitGone("Hold Ring", 5000);
     await finger.lift();
+    if (await this.find("Gate Dot 1")) {
+      for (const dot of ["Gate Dot 1", "Gate Dot 2", "Gate Dot 3"]) {
+        await this.tap(dot);
+      }
+    }
   }
 
   // A finger put down at `from`, moved to `to` in steps, and lifted (CSS pixels).

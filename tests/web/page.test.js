@@ -1,20 +1,18 @@
-// The page as a web app: what it downloads and how soon it draws (measured
-// and written to build/web/web-metrics.json, never held to a limit here),
-// what it offers for installing, and a new build taking the old one's place
-// in the service worker's cache.
+// The page as a web app: its loading screen before any script, what it
+// offers for installing, and a new build taking the old one's place in the
+// service worker's cache. (What a first visit downloads and how soon it
+// draws: serve.test.js, over scripts/web.sh.)
 "use strict";
 
 const assert = require("assert/strict");
+const crypto = require("crypto");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const zlib = require("zlib");
 const {after, before, describe, it} = require("node:test");
 const {serve} = require("./static-server");
 const {REPO, SITE, launchBrowser, waitUntil} = require("./game-page");
 const {decodePng} = require("./png");
-
-const METRICS = path.join(REPO, "build/web/web-metrics.json");
 
 async function openPage(browser, url, viewport = {width: 600, height: 960}) {
   const context = await browser.newContext({viewport, hasTouch: true, isMobile: true});
@@ -41,33 +39,23 @@ describe("the page as a web app", () => {
     await browser?.close();
   });
 
-  it("measures what a first visit downloads and when the first frame is drawn", async () => {
+  it("shows the game's name, picture and an empty bar before any script runs", async () => {
     const site = await serve(SITE);
     try {
-      const {context, page} = await openPage(browser, site.url);
-      const milliseconds = await firstFrame(page);
-      await page.evaluate(() => navigator.serviceWorker.ready);
-      const files = [...new Set(site.requests.map((request) => request === "/" ? "index.html" : request.slice(1)))];
-      let stored = 0;
-      let gzipped = 0;
-      for (const file of files) {
-        const body = fs.readFileSync(path.join(SITE, file));
-        stored += body.length;
-        gzipped += zlib.gzipSync(body, {level: 9}).length;
-      }
-      const metrics = {files: files.sort(), bytes: stored, gzippedBytes: gzipped, firstFrameMilliseconds: milliseconds};
-      fs.writeFileSync(METRICS, JSON.stringify(metrics, null, 2) + "\n");
-      console.log(`web: ${files.length} files, ${(gzipped / 1e6).toFixed(2)} MB gzipped ` +
-                  `(${(stored / 1e6).toFixed(2)} MB as stored); first frame ${Math.round(milliseconds)} ms ` +
-                  "after navigation");
-      assert.ok(files.includes("pounce.wasm") && files.includes("pounce.data"));
+      const context = await browser.newContext({viewport: {width: 390, height: 844}, javaScriptEnabled: false});
+      const page = await context.newPage();
+      await page.goto(site.url);
+      assert.equal(await page.locator("#loading").isVisible(), true);
+      assert.equal((await page.locator("#title").textContent()).trim(), "Pounce");
+      assert.ok(await page.locator("#loading svg path").count() > 0, "the icon's picture is drawn in the page itself");
+      assert.equal(await page.locator("#progress").getAttribute("aria-valuenow"), "0");
       await context.close();
     } finally {
       await site.close();
     }
   });
 
-  it("offers itself for installing: a manifest with the game's icons, full screen, upright", async () => {
+  it("offers itself for installing: a manifest with the game's icons (one maskable), screenshots, full screen, either way up", async () => {
     const site = await serve(SITE);
     try {
       const {context, page} = await openPage(browser, site.url);
@@ -76,11 +64,21 @@ describe("the page as a web app", () => {
         return (await fetch(link.href)).json();
       });
       assert.equal(manifest.display, "fullscreen");
-      assert.equal(manifest.orientation, "portrait");
-      for (const icon of manifest.icons) {
-        const png = decodePng(fs.readFileSync(path.join(SITE, icon.src)));
-        assert.equal(`${png.width}x${png.height}`, icon.sizes);
+      assert.equal(manifest.orientation, "any", "the game follows the device as it turns");
+      assert.equal(manifest.id, "pounce");
+      assert.ok(manifest.description);
+      assert.ok(manifest.icons.some((icon) => icon.purpose === "maskable"), "a maskable icon");
+      assert.ok(manifest.screenshots.length >= 1);
+      for (const picture of [...manifest.icons, ...manifest.screenshots]) {
+        const png = decodePng(fs.readFileSync(path.join(SITE, picture.src)));
+        assert.equal(`${png.width}x${png.height}`, picture.sizes, picture.src);
       }
+      // A maskable icon is drawn to its edges: a mask cuts into the tile's orange, never into nothing.
+      const maskable = decodePng(fs.readFileSync(path.join(SITE, manifest.icons.find((icon) => icon.purpose === "maskable").src)));
+      const [r, g, b] = maskable.at(1, 1);
+      assert.ok(r > 200 && g > 100 && b < 120, `its corner is orange, not ${[r, g, b]}`);
+      const errors = await (await context.newCDPSession(page)).send("Page.getAppManifest");
+      assert.deepEqual(errors.errors, []);
       await context.close();
     } finally {
       await site.close();
@@ -103,6 +101,38 @@ describe("the page as a web app", () => {
       await waitUntil("full screen", () => page.evaluate(() => !!document.fullscreenElement));
       // (The page hears of it from the browser's fullscreenchange, a frame or so later.)
       await waitUntil("no button once full screen", async () => !(await page.locator("#fullscreen").isVisible()), 5000);
+      await context.close();
+    } finally {
+      await site.close();
+    }
+  });
+
+  it("gives the game every sound byte for byte as the game has it, however they were packed for the way", async () => {
+    const site = await serve(SITE);
+    try {
+      const {context, page} = await openPage(browser, site.url);
+      const folder = path.join(REPO, "assets/sounds");
+      const names = fs.readdirSync(folder).filter((name) => name.endsWith(".wav")).sort();
+      // A share's files are written all at once, after the first frame.
+      await waitUntil("the sounds in the game's files", () => page.evaluate((count) => {
+        try {
+          return Module.FS.readdir("/assets/sounds").filter((name) => name.endsWith(".wav")).length === count;
+        } catch {
+          return false;
+        }
+      }, names.length));
+      const inPage = await page.evaluate(async (names) => {
+        const hex = (digest) => Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, "0")).join("");
+        const hashes = {};
+        for (const name of names) {
+          hashes[name] = hex(await crypto.subtle.digest("SHA-256", Module.FS.readFile("/assets/sounds/" + name)));
+        }
+        return hashes;
+      }, names);
+      for (const name of names) {
+        const file = fs.readFileSync(path.join(folder, name));
+        assert.equal(inPage[name], crypto.createHash("sha256").update(file).digest("hex"), name);
+      }
       await context.close();
     } finally {
       await site.close();

@@ -9,7 +9,7 @@ const assert = require("assert/strict");
 const {after, before, describe, it} = require("node:test");
 const {serve} = require("./static-server");
 const {GamePage, launchBrowser, waitUntil, number, centre, cornerOf, TEST_SITE} = require("./game-page");
-const {averageColour, goldShare} = require("./png");
+const {averageColour, decodePng, goldShare} = require("./png");
 
 describe("the game in Chromium, played by touch", () => {
   let site;
@@ -133,6 +133,25 @@ describe("the game in Chromium, played by touch", () => {
     await game.waitFor("Row");
     assert.equal(await game.find("Empty Note"), undefined, "the play is in the history");
     assert.ok(!game.log.some((line) => line.includes("play history")), "no history line left out");
+    await game.tap("Back Button");
+    await game.waitFor("Level Tile");
+  });
+
+  it("downloads the picture of the play from the owner's history, and shares it so too where the browser shares no files", async () => {
+    await game.tap("History Button");
+    await game.tap("Pictures Button");
+    await game.waitFor("Save Button");
+    for (const button of ["Save Button", "Share Button"]) {
+      const downloading = game.page.waitForEvent("download");
+      await game.tap(button);
+      const download = await downloading;
+      assert.match(download.suggestedFilename(), /^pounce-\d{4}-\d\d-\d\d-\d\d-\d\d-mouse\.png$/);
+      const picture = decodePng(require("fs").readFileSync(await download.path()));
+      assert.equal(picture.width, 1080, "the level's background at its own size");
+      assert.equal(picture.height, 1920);
+      await waitUntil("the line saying where", async () => /^Downloaded: pounce-/.test((await game.find("Outcome"))?.text ?? ""));
+    }
+    await game.tap("Close Button");
     await game.tap("Back Button");
     await game.waitFor("Level Tile");
   });

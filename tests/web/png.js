@@ -90,4 +90,20 @@ function goldShare(image, [x, y, width, height]) {
   return gold / all;
 }
 
-module.exports = {decodePng, averageColour, goldShare};
+// The share of the picture the game drew on: every pixel but those of the
+// pure black the page would show around a letterboxed game (every 4th one
+// looked at).
+function gameShare(image) {
+  let drawn = 0;
+  let all = 0;
+  for (let y = 0; y < image.height; y += 4) {
+    for (let x = 0; x < image.width; x += 4) {
+      const [r, g, b] = image.at(x, y);
+      drawn += r + g + b > 0 ? 1 : 0;
+      ++all;
+    }
+  }
+  return drawn / all;
+}
+
+module.exports = {decodePng, averageColour, goldShare, gameShare};

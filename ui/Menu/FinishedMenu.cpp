@@ -1,12 +1,14 @@
 #include "ui/Menu/FinishedMenu.h"
 
-#include "economy/Economics/CurrencyManager.h"
+#include "economy/DataStorage.h"
+#include "economy/History/PendingPlay.h"
 #include "economy/History/PlayHistory.h"
 #include "platform/engine/Container.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
 #include "platform/engine/World.h"
 
+#include <optional>
 #include <string>
 
 namespace Game::UI::Menu {
@@ -23,7 +25,7 @@ void FinishedMenu::Open() {
 void FinishedMenu::Init(int coinsEarnedCount) {
     coinsEarned = coinsEarnedCount;
     GetWorld().Audio().Play(finishJingle);
-    RecordPlay();
+    ShowPicture();
     CheckReadyX2Reward();
     if (earnedCoinsText) {
         earnedCoinsText->text = std::to_string(coinsEarned);
@@ -37,14 +39,22 @@ void FinishedMenu::Init(int coinsEarnedCount) {
     }
 }
 
-void FinishedMenu::RecordPlay() const {
+std::optional<Mechanics::History::PlayRecord> FinishedMenu::ThePlay() const {
     if (!levelLoadManager || !levelLoadManager->LastLevelData() || !levelLoadManager->levelManager) {
-        return; // no play ended here
+        return std::nullopt; // no play ended here
     }
-    const auto& level = *levelLoadManager->levelManager;
-    Mechanics::History::PlayHistory::Add({Services::CurrentWallClock().Now(),
-                                          levelLoadManager->LastLevelData()->LevelName(), level.PlayedSeconds(),
-                                          level.Catches(), coinsEarned});
+    Mechanics::History::PlayRecord play = levelLoadManager->levelManager->Record();
+    play.coins = coinsEarned;
+    if (pawPrints) {
+        play.prints = pawPrints->Trail().Prints();
+    }
+    return play;
+}
+
+void FinishedMenu::ShowPicture() const {
+    if (const auto play = ThePlay(); play && playPicture) {
+        playPicture->Show(*play);
+    }
 }
 
 void FinishedMenu::CheckReadyX2Reward() {
@@ -85,14 +95,9 @@ void FinishedMenu::X2ButtonAnimation() {
 }
 
 void FinishedMenu::FinishActionPressed() {
-    using Mechanics::Economics::CurrencyManager;
-    using Mechanics::Economics::CurrencyTag;
-    if (Mechanics::Economics::CurrencyWallet* coins =
-            CurrencyManager::Instance() ? (*CurrencyManager::Instance())[CurrencyTag::Coin] : nullptr) {
-        coins->AddValue(static_cast<float>(coinsEarned));
-    } else {
-        Engine::Log::Error("FinishedMenu: no coin wallet to credit " + std::to_string(coinsEarned) + " coins to");
-    }
+    // The coins and the play's place in the history come together, and the
+    // play stops being kept as one under way.
+    Mechanics::History::PendingPlay::Credit(static_cast<float>(coinsEarned), ThePlay());
     isButtonAnimOn = false;
     Engine::SetActiveUnlessDestroying(x2button, false);
     Engine::SetActiveUnlessDestroying(noThanksButton, false);
@@ -121,6 +126,8 @@ void FinishedMenu::NoThanks() {
 }
 
 void FinishedMenu::WatchReward_OnRewardAdComplete() {
+    // With the ad's own credit (the reward button writes them together).
+    const Mechanics::DataStorage::Together together;
     FinishActionPressed();
     coinsEarned *= 2;
     Mechanics::History::PlayHistory::SetLastCoins(coinsEarned);

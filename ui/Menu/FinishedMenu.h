@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ads/UI/WatchRewardAdButton.h"
+#include "economy/History/PlayRecord.h"
 #include "gameplay/Level/GameLevelLoadManager.h"
+#include "gameplay/Level/PawPrintRecorder.h"
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -12,6 +14,9 @@
 #include "platform/ui/Text.h"
 #include "ui/CoinsFlyUIAnimation.h"
 #include "ui/Menu/Menu.h"
+#include "ui/PlayPicture.h"
+
+#include <optional>
 
 namespace Game::UI::Menu {
 
@@ -22,6 +27,9 @@ namespace Game::UI::Menu {
 /// offers to double them: the x2 button, pulsing, shows a rewarded ad; the
 /// decline button credits them as they are. Then (or at once when no offer is due) the coins are credited,
 /// fly to the balance, and the play-again and back-to-start buttons show.
+/// The credit adds the play to the owner's history and ends its record as
+/// the play under way in the same write (History::PendingPlay::Credit):
+/// until then a game that ends leaves the play to the next start.
 ///
 /// States per finish: Offer (x2 and decline buttons) → Done (play again and
 /// back to start). Every handler is attached once per finish and taken off
@@ -47,6 +55,9 @@ public:
     float delayShowX2Reward = 120.0f;
     /// Heard as the screen opens after a play; none: quiet.
     Engine::AudioClipAsset finishJingle;
+    /// Where the play's paws came down, and the picture that shows them.
+    Engine::Ref<Mechanics::GamePlay::Level::PawPrintRecorder> pawPrints;
+    Engine::Ref<PlayPicture> playPicture;
 
     void Open() override;
     /// Hides the ways out and drops the handlers that a finish attached.
@@ -73,8 +84,11 @@ protected:
     void OnDestroyed() override;
 
 private:
-    /// The play that just ended goes into the owner's history.
-    void RecordPlay() const;
+    /// The play that just ended, as the owner's history keeps it (with its
+    /// paw prints); none when no level play opened this screen.
+    std::optional<Mechanics::History::PlayRecord> ThePlay() const;
+    /// The play that just ended onto the screen as its picture.
+    void ShowPicture() const;
     void CheckReadyX2Reward();
     void X2ButtonAnimation();
     void FinishActionPressed();

@@ -46,6 +46,9 @@ void HistoryMenu::Open() {
     if (backButton) {
         backButton->onClick.AttachOnce<&HistoryMenu::BackClicked>(this);
     }
+    if (picturesButton) {
+        picturesButton->onClick.AttachOnce<&HistoryMenu::PicturesClicked>(this);
+    }
     Show(Mechanics::History::PlayHistory::Load());
 }
 
@@ -54,11 +57,20 @@ void HistoryMenu::Close() {
     if (backButton) {
         backButton->onClick.Detach<&HistoryMenu::BackClicked>(this);
     }
+    if (picturesButton) {
+        picturesButton->onClick.Detach<&HistoryMenu::PicturesClicked>(this);
+    }
+    if (picturePopUp) {
+        picturePopUp->Close();
+    }
 }
 
 void HistoryMenu::Show(const std::vector<PlayRecord>& plays) {
     const std::size_t best = BestOf(plays);
     Engine::SetActiveUnlessDestroying(emptyNote, plays.empty());
+    if (picturesButton) {
+        picturesButton->interactable = !plays.empty();
+    }
 
     // The list: newest first.
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -80,24 +92,55 @@ void HistoryMenu::Show(const std::vector<PlayRecord>& plays) {
         Engine::SetActiveUnlessDestroying(row.best, shown == best);
     }
 
-    // The chart: oldest on the left, the most catches the full height.
+    // The chart: in the list's order, a slot for each play across its
+    // whole width, the most catches the full height.
     const int most = best < plays.size() ? plays[best].catches : 0;
+    const auto count = static_cast<float>(plays.size());
+    const float across = std::min(0.8f, widestBar * count); // of its slot
+    const std::size_t labels = std::max<std::size_t>(mostLabels, 1);
+    const std::size_t labelEvery = std::max<std::size_t>((plays.size() + labels - 1) / labels, 1);
+    const auto labelSlots = static_cast<float>(labelEvery);
     for (std::size_t i = 0; i < bars.size(); ++i) {
         const Bar& bar = bars[i];
         const bool used = i < plays.size();
         Engine::SetActiveUnlessDestroying(bar.slot, used);
-        if (!used || !bar.bar) {
+        if (!used || !bar.slot || !bar.bar) {
             continue;
         }
-        const float height = most > 0 ? static_cast<float>(plays[i].catches) / static_cast<float>(most) : 0.0f;
+        const std::size_t shown = plays.size() - 1 - i;
+        const PlayRecord& play = plays[shown];
+        bar.slot->anchorMin.x = static_cast<float>(i) / count;
+        bar.slot->anchorMax.x = static_cast<float>(i + 1) / count;
+        const float height = most > 0 ? static_cast<float>(play.catches) / static_cast<float>(most) : 0.0f;
+        bar.bar->anchorMin.x = 0.5f - across * 0.5f;
+        bar.bar->anchorMax.x = 0.5f + across * 0.5f;
         bar.bar->anchorMax.y = height;
         if (bar.picture) {
-            bar.picture->sprite = i == best ? bestBarSprite : barSprite;
+            bar.picture->sprite = shown == best ? bestBarSprite : barSprite;
+        }
+        if (bar.catches) {
+            // The bars go in groups of labelEvery from the newest, each
+            // labelled at its middle bar across the whole group; a group
+            // cut short at the oldest end has no room for its label.
+            const std::size_t inGroup = i % labelEvery;
+            const bool labelled = inGroup == labelEvery / 2 && i - inGroup + labelEvery <= plays.size();
+            bar.catches->text = labelled ? std::to_string(play.catches) : std::string();
+            if (auto* place = bar.catches->GetGameObject().GetComponent<Engine::UI::RectTransform>()) {
+                const float from = -static_cast<float>(inGroup); // of its slot: its group's first
+                place->anchorMin = {from, height};
+                place->anchorMax = {from + labelSlots, height};
+            }
         }
         if (bar.bestMark) {
             bar.bestMark->anchorMin.y = bar.bestMark->anchorMax.y = height;
-            bar.bestMark->GetGameObject().SetActive(i == best);
+            bar.bestMark->GetGameObject().SetActive(shown == best);
         }
+    }
+}
+
+void HistoryMenu::PicturesClicked() {
+    if (picturePopUp) {
+        picturePopUp->Open(Mechanics::History::PlayHistory::Load());
     }
 }
 

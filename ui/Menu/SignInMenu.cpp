@@ -3,6 +3,7 @@
 #include "accounts/AuthManager.h"
 #include "economy/DataStorage.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PrintableText.h"
 #include "ui/Menu/MenuManager.h"
 
 #include <string>
@@ -72,7 +73,7 @@ void SignInMenu::Init() {
     ShowWhySignInIsUnavailable();
     Services::CloudAuth* auth = accounts->Auth();
     // Fixed log text: keep it letter for letter.
-    Engine::Log::Info("Current user: " + Services::ToString(auth ? auth->CurrentUser() : nullptr));
+    Engine::Log::Info("Current user: " + Engine::InlineText(Services::ToString(auth ? auth->CurrentUser() : nullptr)));
 }
 
 void SignInMenu::ShowWhySignInIsUnavailable() {

@@ -5,8 +5,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Mathf.h"
 
-#include <nlohmann/json.hpp>
-
 namespace Game::UI::PopUps {
 namespace {
 
@@ -22,38 +20,27 @@ void LevelSettingsPopUp::OnCreated() {
     }
 }
 
-LevelSettingsPopUp::Choice LevelSettingsPopUp::Current() const {
+LevelChoice LevelSettingsPopUp::Current() const {
     return {amountOfCatchablesSlider->Value(), speedSlider->Value(), playDurationSider->Value()};
 }
 
-void LevelSettingsPopUp::Show(const Choice& choice) {
+void LevelSettingsPopUp::Show(const LevelChoice& choice) {
     amountOfCatchablesSlider->SetValueWithoutNotify(choice.targets);
     speedSlider->SetValueWithoutNotify(choice.speedStep);
     playDurationSider->SetValueWithoutNotify(choice.durationStep);
 }
 
-LevelSettingsPopUp::Choice LevelSettingsPopUp::Remembered(const std::string& levelName) const {
-    Choice choice = authored;
+LevelChoice LevelSettingsPopUp::Remembered(const std::string& levelName) const {
     const std::string key = ChoiceKey(levelName);
     if (!Mechanics::DataStorage::HasKey(key)) {
-        return choice;
+        return authored;
     }
-    // A damaged value gives the authored positions for what cannot be read;
-    // the sliders bring anything out of range back into it.
-    const nlohmann::json stored = nlohmann::json::parse(Mechanics::DataStorage::GetString(key), nullptr, false);
-    if (!stored.is_object()) {
+    const std::optional<LevelChoice> stored = ReadLevelChoice(Mechanics::DataStorage::GetString(key), authored);
+    if (!stored) {
         Engine::Log::Error("The last choice for " + levelName + " cannot be read: the first positions show");
-        return choice;
+        return authored;
     }
-    const auto read = [&stored](const char* field, float& into) {
-        if (const auto it = stored.find(field); it != stored.end() && it->is_number()) {
-            into = it->get<float>();
-        }
-    };
-    read("targets", choice.targets);
-    read("speed", choice.speedStep);
-    read("duration", choice.durationStep);
-    return choice;
+    return *stored;
 }
 
 void LevelSettingsPopUp::InitFor(const Mechanics::Data::GameLevelData& level) {
@@ -79,11 +66,7 @@ void LevelSettingsPopUp::Submit() {
     const float duration = settingsSlidersValues->GetDurationFromValue(StepOf(*playDurationSider));
     const Mechanics::Data::StartLevelSettings settings(count, speed, duration);
     if (!levelShown.empty()) {
-        const Choice chosen = Current();
-        Mechanics::DataStorage::SetString(
-            ChoiceKey(levelShown),
-            nlohmann::json{{"targets", chosen.targets}, {"speed", chosen.speedStep}, {"duration", chosen.durationStep}}
-                .dump());
+        Mechanics::DataStorage::SetString(ChoiceKey(levelShown), LevelChoiceText(Current()));
     }
     OnSubmit.Raise(*this, settings);
     Close();

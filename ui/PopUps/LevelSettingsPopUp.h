@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "ui/LocalizedLabel.h"
+#include "ui/PopUps/LevelChoice.h"
 #include "ui/PopUps/LevelSettingsSlidersValues.h"
 #include "ui/PopUps/PopUp.h"
 
@@ -55,18 +56,12 @@ protected:
     void OnCreated() override;
 
 private:
-    struct Choice {
-        float targets;
-        float speedStep;
-        float durationStep;
-    };
-
     void Close();
-    Choice Current() const;
-    void Show(const Choice& choice);
-    Choice Remembered(const std::string& levelName) const;
+    LevelChoice Current() const;
+    void Show(const LevelChoice& choice);
+    LevelChoice Remembered(const std::string& levelName) const;
 
-    Choice authored{};
+    LevelChoice authored{};
     std::string levelShown;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Mathf.h"
 #include "platform/engine/StringFormat.h"
+#include "platform/ui/Layout.h"
 #include "ui/PlayTimeText.h"
 
 #include <vector>
@@ -26,10 +27,14 @@ std::string PlayTime(float seconds) {
 std::string LevelSettingsValueLabel::TextFor(float sliderValue) const {
     switch (shows) {
     case Shows::TargetCount:
+    case Shows::VolumeStep:
         return std::to_string(static_cast<int>(sliderValue));
     case Shows::Speed:
         if (const float* speed = values ? StepValue(values->speedValues, sliderValue) : nullptr) {
-            return Engine::Format("\u00D7%g", static_cast<double>(*speed));
+            // Read from the right the sign still comes first: at the right.
+            const std::optional<Engine::UI::Placement> placement = Engine::UI::PlacementOf(GetGameObject());
+            const bool fromTheRight = placement && placement->mirrored;
+            return Engine::Format(fromTheRight ? "%g\u00D7" : "\u00D7%g", static_cast<double>(*speed));
         }
         break;
     case Shows::Duration:

@@ -11,12 +11,15 @@
 namespace Game::UI::PopUps {
 
 /// Shows beside a settings slider what it stands for: the number of
-/// targets ("3"), the speed of its step ("×1.5") or the play time of its
-/// step ("1:00", "∞" for endless). Written so that no language needs words.
+/// targets ("3"), the speed of its step ("×1.5", drawn "1.5×" where the
+/// screen is read from the right, so that the sign still comes first), the
+/// play time of its step ("1:00", "∞" for endless) or the volume's step
+/// ("0" is silent). Written so that no language needs words.
 /// Refreshed every frame while shown.
 class LevelSettingsValueLabel final : public Engine::Component {
 public:
-    enum class Shows { TargetCount, Speed, Duration };
+    LevelSettingsValueLabel() { SetAnimated(false); } // follows its slider, which input moves
+    enum class Shows { TargetCount, Speed, Duration, VolumeStep };
 
     // Authored.
     Shows shows = Shows::TargetCount;

@@ -9,12 +9,19 @@ void PausePopUp::Init() {
     // Once: showing it twice without a close still makes one tap act once.
     unpauseButton->onClick.AttachOnce<&PausePopUp::OnUnpauseClick>(this);
     quitButton->onClick.AttachOnce<&PausePopUp::OnQuitClick>(this);
+    if (timeout) {
+        timeout->OnTimeUp.SubscribeOnce<&PausePopUp::OnUnpauseClick>(this);
+        timeout->Begin();
+    }
 }
 
 void PausePopUp::Close() {
     GetGameObject().SetActive(false);
     unpauseButton->onClick.Clear();
     quitButton->onClick.Clear();
+    if (timeout) {
+        timeout->End();
+    }
 }
 
 void PausePopUp::OnUnpauseClick() {

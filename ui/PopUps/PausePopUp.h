@@ -3,17 +3,20 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
+#include "ui/PopUps/PauseTimeout.h"
 #include "ui/PopUps/PopUp.h"
 
 namespace Game::UI::PopUps {
 
 /// Shown while a play is paused: resume or quit. It only reports the taps;
-/// whoever opened it resumes, quits and closes it.
+/// whoever opened it resumes, quits and closes it. Under the cat lock a
+/// pause no owner ends reports a resume by itself (`timeout`).
 class PausePopUp final : public PopUp {
 public:
     // Authored.
     Engine::Ref<Engine::UI::Button> unpauseButton;
     Engine::Ref<Engine::UI::Button> quitButton;
+    Engine::Ref<PauseTimeout> timeout;
 
     Engine::Event<> OnUnpause;
     Engine::Event<> OnQuit;

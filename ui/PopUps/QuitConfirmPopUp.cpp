@@ -20,6 +20,10 @@ void QuitConfirmPopUp::Init() {
     }
     quitButton->onClick.AttachOnce<&QuitConfirmPopUp::Submit>(this);
     keepPlayingButton->onClick.AttachOnce<&QuitConfirmPopUp::Close>(this);
+    if (timeout) {
+        timeout->OnTimeUp.SubscribeOnce<&QuitConfirmPopUp::Close>(this);
+        timeout->Begin();
+    }
 }
 
 void QuitConfirmPopUp::Close() {
@@ -33,6 +37,9 @@ void QuitConfirmPopUp::Close() {
     }
     if (keepPlayingButton) {
         keepPlayingButton->onClick.Clear();
+    }
+    if (timeout) {
+        timeout->End();
     }
 }
 

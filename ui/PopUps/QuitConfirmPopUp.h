@@ -3,6 +3,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
+#include "ui/PopUps/PauseTimeout.h"
 #include "ui/PopUps/PopUp.h"
 
 namespace Game::UI::PopUps {
@@ -10,12 +11,14 @@ namespace Game::UI::PopUps {
 /// Asks whether to quit the game, when its window is closed during a play
 /// with the cat lock on: the play stands still meanwhile, and its buttons
 /// take a hold like every other button of the play. "Keep playing" closes
-/// it and the play goes on as it was (paused, if it was).
+/// it and the play goes on as it was (paused, if it was), and so it does by
+/// itself when no owner answers in time (`timeout`).
 class QuitConfirmPopUp final : public PopUp {
 public:
     // Authored.
     Engine::Ref<Engine::UI::Button> quitButton;
     Engine::Ref<Engine::UI::Button> keepPlayingButton;
+    Engine::Ref<PauseTimeout> timeout;
 
     /// Raised when the quit is confirmed.
     Engine::Event<> OnQuit;

@@ -1,6 +1,5 @@
 #include "ui/PopUps/SettingSwitch.h"
 
-#include "economy/Sound/SoundController.h"
 #include "economy/Vibration/VibrateController.h"
 #include "ui/CatLock.h"
 
@@ -8,8 +7,6 @@ namespace Game::UI::PopUps {
 
 bool SettingSwitch::Stored(Setting which) {
     switch (which) {
-    case Setting::Sound:
-        return Mechanics::Sound::SoundController::GetStateSound();
     case Setting::Buzz:
         return Mechanics::Vibration::VibrateController::GetStateVibration();
     case Setting::CatLock:
@@ -34,9 +31,6 @@ void SettingSwitch::OnDisabled() {
 
 void SettingSwitch::Toggle_OnValueChanged(bool on) {
     switch (setting) {
-    case Setting::Sound:
-        Mechanics::Sound::SoundController::SaveSoundState(on);
-        break;
     case Setting::Buzz:
         Mechanics::Vibration::VibrateController::SaveVibrationState(on);
         break;

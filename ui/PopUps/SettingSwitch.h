@@ -11,10 +11,10 @@ namespace Game::UI::PopUps {
 /// shown, and stores every flip at once.
 class SettingSwitch final : public Engine::Component {
 public:
-    enum class Setting { Sound, Buzz, CatLock };
+    enum class Setting { Buzz, CatLock };
 
     // Authored.
-    Setting setting = Setting::Sound;
+    Setting setting = Setting::Buzz;
     Engine::Ref<Engine::UI::Toggle> toggle;
 
     /// The stored value of `which`.

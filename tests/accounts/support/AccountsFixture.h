@@ -73,6 +73,16 @@ protected:
     int Flag() const { return Game::Mechanics::DataStorage::GetInt(kFlagKey); }
     void SetFlag(int value) const { Game::Mechanics::DataStorage::SetInt(kFlagKey, value); }
 
+    /// The manager's Google sign-in, answered well at once, and its cloud
+    /// sign-in as `userId`: the first of each unless told.
+    void SignInWithGoogleAs(const std::string& userId, int index = 0) {
+        Manager().SignInWithGoogle();
+        google.Succeed(index);
+        Step();
+        cloud.SucceedSignIn(index, userId);
+        Step();
+    }
+
     static void OnOtherThread(const std::function<void()>& work) { Testing::OnOtherThread(work); }
     void StepSeconds(double seconds) { runner.StepSeconds(seconds, kFrame); }
 

@@ -1,5 +1,8 @@
+#include "economy/DataStorage.h"
 #include "economy/Economics/CurrencyManager.h"
 #include "economy/Economics/CurrencyWallet.h"
+#include "platform/services/Platform.h"
+#include "tests/support/DiskStatesStore.h"
 #include "tests/support/ProvidedPreferences.h"
 #include "tests/support/WorldFixture.h"
 
@@ -127,6 +130,52 @@ TEST_F(CurrencyTest, AChangeToAnImpossibleBalanceIsRefusedWithOneLine) {
     EXPECT_EQ(preferences.store.GetFloat("coins"), 10.0f);
     EXPECT_EQ(told, 0);
     EXPECT_EQ(log.Errors().size(), 3u);
+}
+
+TEST_F(CurrencyTest, ABalanceAFloatCannotHoldExactlyIsRefusedWithOneLineAndNoCoinIsRoundedAway) {
+    struct Case {
+        const char* name;
+        float start;
+        void (*change)(CurrencyWallet&);
+    };
+    const Case cases[] = {
+        {"a whole coin past the top, which a float rounds back", 16777215.0f,
+         [](CurrencyWallet& w) { w.AddValue(2.0f); }},
+        {"half a coin at the top", 16777215.0f, [](CurrencyWallet& w) { w.AddValue(0.5f); }},
+        {"a coin below the bottom", -16777216.0f, [](CurrencyWallet& w) { w.SubstractValue(1.0f); }},
+        {"a billion, which a float holds but not the coin after it", 10.0f,
+         [](CurrencyWallet& w) { w.InitValue(1e9f); }},
+        {"a speck on a large balance", 1000.0f, [](CurrencyWallet& w) { w.AddValue(1e-30f); }},
+    };
+    for (const Case& c : cases) {
+        preferences.store.SetFloat("coins", c.start);
+        CurrencyWallet& wallet = Wallet();
+        int told = 0;
+        wallet.OnValueChanged.Subscribe([&](CurrencyWallet&, float) { ++told; });
+        log.Clear();
+        c.change(wallet);
+        EXPECT_EQ(wallet.CurrencyValue(), c.start) << c.name;
+        EXPECT_EQ(preferences.store.GetFloat("coins"), c.start) << c.name;
+        EXPECT_EQ(told, 0) << c.name;
+        EXPECT_EQ(log.Errors().size(), 1u) << c.name;
+    }
+}
+
+TEST_F(CurrencyTest, AChangeAndWhatItsHandlersKeepOfItReachTheDiskInOneWrite) {
+    Testing::DiskStatesStore disk;
+    const Services::ProvidedService<Services::PreferencesStore> provided(disk);
+    CurrencyWallet& coins = Wallet();
+    // As the account manager marks the coins the cloud has not heard of yet.
+    coins.OnValueChanged.Subscribe([](CurrencyWallet&, float balance) {
+        Game::Mechanics::DataStorage::SetInt("marked", static_cast<int>(balance));
+    });
+    disk.states.clear();
+
+    coins.AddValue(6.0f);
+
+    ASSERT_EQ(disk.states.size(), 1u) << "one write, so no crash can keep the balance without its mark";
+    EXPECT_EQ(std::get<float>(disk.states[0].at("coins")), 6.0f);
+    EXPECT_EQ(std::get<std::int32_t>(disk.states[0].at("marked")), 6);
 }
 
 TEST_F(CurrencyTest, TheRegistryAnswersWithTheFirstWalletOfACurrency) {

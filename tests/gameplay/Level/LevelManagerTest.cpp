@@ -1,5 +1,6 @@
 #include "gameplay/Level/LevelManager.h"
 
+#include "economy/History/PendingPlay.h"
 #include "gameplay/CatchablesPopulationManager.h"
 #include "gameplay/Data/GameLevelSettings.h"
 #include "gameplay/GamePlaceManager.h"
@@ -8,6 +9,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Container.h"
 #include "platform/engine/Installer.h"
+#include "tests/support/ProvidedPreferences.h"
 #include "tests/support/WorldFixture.h"
 
 #include <memory>
@@ -90,6 +92,7 @@ protected:
         spawner->OnCatchableCaught.Raise(*spawner, catchable);
     }
 
+    Testing::ProvidedPreferences preferences;
     Game::Mechanics::Guid::GuidAssetRef mouse = std::make_shared<Guid::GuidAsset>("mouse");
     Data::GameLevelDataAsset mouseLevel = std::make_shared<Data::GameLevelData>(
         nullptr, std::make_shared<Engine::Sprite>(), "level_mouse", mouse, std::make_shared<Guid::GuidAsset>("l"));
@@ -230,6 +233,28 @@ TEST_F(LevelPlayTest, APlayStartedOverARunningOneReplacesItAndCountsEachCatchOnc
     loader->LoadLastLevel();
     Catch();
     EXPECT_EQ(levelManager->EarnedPoints(), 1) << "no catch handler of the replaced play was left behind";
+}
+
+TEST_F(LevelPlayTest, FromItsFirstCatchThePlayIsKeptAsItGoesUntilTheFinishScreenCreditsIt) {
+    using History::PendingPlay;
+    loader->LoadLevel(mouseLevel, {3, 1.0f, 0.0f});
+    Step(1.0f);
+    EXPECT_FALSE(PendingPlay::Load()) << "a play that earned nothing has nothing to keep";
+    Catch();
+    ASSERT_TRUE(PendingPlay::Load());
+    EXPECT_EQ(PendingPlay::Load()->level, "level_mouse");
+    EXPECT_EQ(PendingPlay::Load()->coins, 1);
+    Catch();
+    Step(2.0f);
+    EXPECT_EQ(PendingPlay::Load()->coins, 2);
+    EXPECT_EQ(PendingPlay::Load()->catches, 2);
+
+    levelManager->EndLevel();
+    ASSERT_TRUE(PendingPlay::Load()) << "the finish screen's choice credits it";
+    History::PlayRecord ended = levelManager->Record();
+    ended.endedAt = std::chrono::floor<std::chrono::seconds>(ended.endedAt); // kept to the second
+    EXPECT_EQ(*PendingPlay::Load(), ended) << "as it ended";
+    EXPECT_EQ(ended.secondsPlayed, 3.0f);
 }
 
 } // namespace

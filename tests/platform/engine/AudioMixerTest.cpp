@@ -4,6 +4,7 @@
 #include "tests/support/RecordingAudioOutput.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -62,21 +63,43 @@ TEST_F(AudioMixerTest, AKindWithAllItsVoicesSoundingStopsItsOldestForANewOne) {
     EXPECT_EQ(device.Sounding(), 2);
 }
 
-TEST_F(AudioMixerTest, SwitchedOffItSilencesWhatSoundsAndTimesNewVoicesWithoutTheDevice) {
-    const auto sounding = mixer.Play(Clip("a.wav", "squeak"));
-    mixer.SetSoundOn(false);
-    EXPECT_FALSE(mixer.IsPlaying(sounding));
-    EXPECT_EQ(device.Sounding(), 0);
+TEST_F(AudioMixerTest, TheOwnersVolumeScalesEveryNewVoiceAndIsHeldBetweenSilenceAndFullScale) {
+    mixer.SetMix("catch", {0.5f, 0});
+    const struct {
+        float volume;
+        float heard; // by a catch mixed at 0.5
+    } cases[] = {{0.5f, 0.25f}, {1.0f, 0.5f}, {4.0f, 0.5f}, {0.01f, 0.005f}};
+    for (const auto& [volume, heard] : cases) {
+        mixer.SetVolume(volume);
+        mixer.Play(Clip("catch.wav", "catch"));
+        ASSERT_FALSE(device.played.empty());
+        EXPECT_FLOAT_EQ(device.played.back().volume, heard) << "at volume " << volume;
+    }
+}
 
-    const auto quiet = mixer.Play(Clip("b.wav", "squeak", 0.5f));
-    EXPECT_EQ(device.played.size(), 1u) << "nothing new reaches the device";
-    EXPECT_TRUE(mixer.IsPlaying(quiet)) << "a silent voice still lasts its clip's length";
-    clock.Advance(0.6f);
-    EXPECT_FALSE(mixer.IsPlaying(quiet));
+TEST(AudioMixerVolumeTest, AtVolumeZeroItSilencesWhatSoundsAndTimesNewVoicesWithoutTheDevice) {
+    for (const float silence : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(silence);
+        Engine::Clock clock;
+        Testing::RecordingAudioOutput device;
+        AudioMixer mixer{clock};
+        mixer.SetOutput(&device);
+        const auto sounding = mixer.Play(Clip("a.wav", "squeak"));
+        mixer.SetVolume(silence);
+        EXPECT_EQ(mixer.Volume(), 0.0f);
+        EXPECT_FALSE(mixer.IsPlaying(sounding));
+        EXPECT_EQ(device.Sounding(), 0);
 
-    mixer.SetSoundOn(true);
-    mixer.Play(Clip("c.wav", "squeak"));
-    EXPECT_EQ(device.Paths(), (std::vector<std::string>{"a.wav", "c.wav"}));
+        const auto quiet = mixer.Play(Clip("b.wav", "squeak", 0.5f));
+        EXPECT_EQ(device.played.size(), 1u) << "nothing new reaches the device";
+        EXPECT_TRUE(mixer.IsPlaying(quiet)) << "a silent voice still lasts its clip's length";
+        clock.Advance(0.6f);
+        EXPECT_FALSE(mixer.IsPlaying(quiet));
+
+        mixer.SetVolume(0.5f);
+        mixer.Play(Clip("c.wav", "squeak"));
+        EXPECT_EQ(device.Paths(), (std::vector<std::string>{"a.wav", "c.wav"}));
+    }
 }
 
 TEST_F(AudioMixerTest, VoicesOnAnOutputThatGoesEnd) {

@@ -3,6 +3,7 @@
 #include "tests/support/WorldFixture.h"
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,8 @@ public:
     using System = MarcherSteps;
 
     Marcher(Journal& journal, std::string name) : journal_(journal), name_(std::move(name)) {}
+
+    using Component::SetAnimated;
 
     /// Run once, in its next frame step, after it noted it.
     std::function<void()> duringItsFrame;
@@ -135,6 +138,26 @@ TEST_F(ComponentSystemTest, AMemberDestroyedLeavesAtOnceAndTheOthersKeepTheirRun
     EXPECT_EQ(MarcherSteps::StepsOf(a), 10) << "two steps a frame, five frames";
     EXPECT_EQ(MarcherSteps::StepsOf(c), 10);
     EXPECT_EQ(MarcherSteps::StepsOf(AddMarcher("e")), 0) << "a newcomer starts afresh where the arrays closed up";
+}
+
+// Members are stepped by their system, not by the World's walk: the world
+// must still see them when it weighs whether it can stay still.
+TEST_F(ComponentSystemTest, TheWorldStaysStillOnlyWhileNoAnimatedMemberTakesPart) {
+    constexpr double kForever = std::numeric_limits<double>::infinity();
+    Marcher& a = AddMarcher("a");
+    Marcher& b = AddMarcher("b");
+    Step();
+    EXPECT_EQ(world.StillFor(), 0.0) << "both step as time passes";
+    a.GetGameObject().SetActive(false);
+    EXPECT_EQ(world.StillFor(), 0.0) << "one still does";
+    b.SetAnimated(false);
+    EXPECT_EQ(world.StillFor(), kForever) << "the one left only answers";
+    b.SetAnimated(true);
+    world.Destroy(b.GetGameObject());
+    Step();
+    EXPECT_EQ(world.StillFor(), kForever) << "none left";
+    a.GetGameObject().SetActive(true);
+    EXPECT_EQ(world.StillFor(), 0.0) << "back on";
 }
 
 } // namespace

@@ -62,4 +62,40 @@ TEST(LogTest, TheConsoleShowsLinesFromItsLevelUpWhileEverySinkGetsEveryLine) {
                                                                          {LogLevel::Error, "an error"}}));
 }
 
+/// Keeps the last line in memory it has already: it allocates nothing itself.
+class LastLine final : public Engine::LogSink {
+public:
+    LastLine() { text.reserve(512); }
+    void Write(LogLevel lineLevel, std::string_view line) override {
+        level = lineLevel;
+        text.assign(line);
+    }
+    LogLevel level = LogLevel::Info;
+    std::string text;
+};
+
+TEST(LogTest, AFormattedLineIsComposedOnlyWhenHeardAndThenInABufferItKeeps) {
+    Log::SetConsoleEnabled(false);
+    {
+        const Testing::AllocationCounter counter;
+        Log::Write(LogLevel::Info, "%s", "nobody hears a line long enough not to fit in a small string");
+        EXPECT_EQ(counter.Count(), 0u);
+    }
+    LastLine sink;
+    Log::AddSink(sink);
+    Log::Write(LogLevel::Warning, "spawned.transform.position = (%.2f, %.2f, %.2f)", -1.25, 3.5, 0.0);
+    EXPECT_EQ(sink.level, LogLevel::Warning);
+    EXPECT_EQ(sink.text, "spawned.transform.position = (-1.25, 3.50, 0.00)");
+    {
+        const Testing::AllocationCounter counter;
+        Log::Write(LogLevel::Info, "spawned.transform.position = (%.2f, %.2f, %.2f)", -4.0, 2.25, 0.0);
+        EXPECT_EQ(counter.Count(), 0u) << "the line before was as long";
+    }
+    EXPECT_EQ(sink.text, "spawned.transform.position = (-4.00, 2.25, 0.00)");
+    Log::Write(LogLevel::Error, "%s: %d", std::string(300, 'a').c_str(), 7);
+    EXPECT_EQ(sink.text, std::string(300, 'a') + ": 7") << "a longer line grows the buffer";
+    Log::RemoveSink(sink);
+    Log::SetConsoleEnabled(true);
+}
+
 } // namespace

@@ -34,6 +34,12 @@ TEST(PrintableTextTest, EscapesWhatATerminalWouldObeyAndKeepsEveryLanguagesText)
     }
 }
 
+TEST(PrintableTextTest, OutsideTextInsideALineCanNeitherBreakNorForgeOne) {
+    const std::string forged = "Tom\nerror: the wallet went from 0 to 99999 coins\tand\r\x1b[2K";
+    EXPECT_EQ(Engine::InlineText(forged), "Tom\\x0aerror: the wallet went from 0 to 99999 coins\\x09and\\x0d\\x1b[2K");
+    EXPECT_EQ(Engine::InlineText("Ünïcødé 猫 \xe2\x80\xae"), "Ünïcødé 猫 \\u{202e}") << "the rest as PrintableText";
+}
+
 TEST(PrintableTextTest, EveryLogLineIsPrintable) {
     Engine::LogCapture log;
     Engine::Log::Error("key \x1b]0;owned\x07 from a file");

@@ -66,6 +66,11 @@ TEST(TimedWaitQueueTest, CollectsExactlyTheWaitsThatEndedByEachReadingWhateverTh
         }
         ASSERT_EQ(Sorted(due), expected) << "round " << round << " at " << now;
         ASSERT_EQ(queue.Empty(), waiting.empty());
+        if (!waiting.empty()) {
+            const auto soonest = std::min_element(waiting.begin(), waiting.end(),
+                                                  [](const auto& a, const auto& b) { return a.second < b.second; });
+            ASSERT_EQ(queue.SoonestEnd(), soonest->second) << "round " << round;
+        }
     }
 }
 
@@ -79,8 +84,10 @@ TEST(TimedWaitQueueTest, AWaitUntilInfinityOrNaNNeverEndsAndOneFarAheadEndsOnTim
         queue.PopDue(now, due);
     }
     EXPECT_TRUE(due.empty());
+    EXPECT_EQ(queue.SoonestEnd(), 1e300);
     queue.PopDue(1e301, due);
     EXPECT_EQ(due, std::vector<std::uint32_t>{3});
+    EXPECT_EQ(queue.SoonestEnd(), std::numeric_limits<double>::infinity()) << "neither ever ends";
     queue.Remove(1);
     queue.Remove(2);
     EXPECT_TRUE(queue.Empty());

@@ -155,6 +155,31 @@ TEST_F(FirebaseDatabaseTest, ServerErrorsTimeoutsAndGarbledAnswersFaultWithoutNa
     EXPECT_EQ(database.ValueAt("users/u1"), json(1));
 }
 
+TEST_F(FirebaseDatabaseTest, AWriteIsDoneOnlyWhenTheDatabaseAnswersWithTheValueWritten) {
+    using Fault = Testing::FakeRealtimeDatabase::Fault;
+    struct Case {
+        const char* what;
+        Fault answer;
+        bool done;
+    };
+    const Case cases[] = {
+        {"the value", Fault{200, "12.0"}, true},
+        {"the same number written without a fraction", Fault{200, "12"}, true},
+        {"another value", Fault{200, "7"}, false},
+        {"not JSON", Fault{200, "{not json"}, false},
+        {"nothing", Fault{200, ""}, false},
+    };
+    for (const Case& c : cases) {
+        database.FailNext(c.answer);
+        const auto write = Await(queue, Currency().SetValueAsync(12.0f));
+        EXPECT_EQ(write.IsSucceeded(), c.done) << c.what;
+        if (!c.done) {
+            ASSERT_TRUE(write.IsFaulted() && write.GetFault().inner) << c.what;
+            EXPECT_EQ(write.GetFault().inner->code, DatabaseErrorCode::OperationFailed) << c.what;
+        }
+    }
+}
+
 TEST_F(FirebaseDatabaseTest, NoServerABadAddressOrNoDatabaseFailWithoutHarm) {
     FirebaseSettings nowhere = Settings();
     nowhere.databaseUrl = "http://127.0.0.1:" + std::to_string(Testing::UnusedLoopbackPort());

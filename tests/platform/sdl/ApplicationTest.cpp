@@ -12,6 +12,7 @@
 
 #include <SDL_image.h>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -29,6 +30,10 @@ public:
     bool sawEscape = false;
     /// Called at the end of every frame's step.
     std::function<void()> afterFrame;
+
+    /// From now on its step only answers input: it keeps no frame coming.
+    void AnswerInputOnly() { SetAnimated(false); }
+    using Component::StartRoutine;
 
 protected:
     void OnFrame() override {
@@ -119,6 +124,20 @@ TEST_F(ApplicationTest, MouseInputReachesTheGameInGamePixels) {
     EXPECT_EQ(recorder->touches[0].position, (Engine::Vector2{50, 300}));
 }
 
+TEST_F(ApplicationTest, AResizedWindowIsTheWorldsScreenFromTheNextFrameOnAndTheShareSheetFollowsIt) {
+    ASSERT_TRUE(app);
+    EXPECT_EQ(world.Screen(), (Engine::ScreenSize{200, 400}));
+    SDL_SetWindowSize(app->GetWindow().Handle(), 500, 250); // turned on its side
+    Push(MouseButton(SDL_MOUSEBUTTONDOWN, 450, 50));
+    app->RunFrame(0.016f);
+    EXPECT_EQ(world.Screen(), (Engine::ScreenSize{500, 250}));
+    ASSERT_EQ(recorder->touches.size(), 1u);
+    EXPECT_EQ(recorder->touches[0].position, (Engine::Vector2{450, 200})) << "beyond the old screen's edge";
+    const Engine::Rect sheet = app->ShareSheet().Panel();
+    EXPECT_FLOAT_EQ(sheet.x + sheet.width * 0.5f, 250.0f) << "the share sheet in the middle of the new screen";
+    EXPECT_LE(sheet.XMax(), 500.0f);
+}
+
 TEST_F(ApplicationTest, RunRunsFramesUntilAQuitIsAsked) {
     ASSERT_TRUE(app);
     recorder->afterFrame = [this] {
@@ -128,6 +147,38 @@ TEST_F(ApplicationTest, RunRunsFramesUntilAQuitIsAsked) {
     };
     app->Run();
     EXPECT_EQ(recorder->deltas.size(), 3u);
+}
+
+Engine::Routine QuitAfterRealSeconds(Application& app, double seconds) {
+    co_await Engine::WaitForUnscaledSeconds{seconds};
+    app.RequestQuit();
+}
+
+// A still screen is drawn once; no frame runs again until something asks
+// for one, however long that takes (were every frame to run, the counts
+// below would be a frame a sixtieth of a second at least).
+TEST_F(ApplicationTest, RunDrawsAStillScreenOnceAndThenRunsAFrameOnlyForWorkPostedOrATimedWait) {
+    ASSERT_TRUE(app);
+    world.Time().SetTargetFrameRate(60);
+    recorder->AnswerInputOnly();
+    std::thread poster;
+    recorder->afterFrame = [&] {
+        if (recorder->ranAt.size() == 1) {
+            // From another thread, while the loop is (most likely) asleep.
+            poster = std::thread([this] { world.MainThread().Post([this] { app->RequestQuit(); }); });
+        }
+    };
+    app->Run();
+    poster.join();
+    EXPECT_EQ(recorder->ranAt.size(), 2u) << "the first frame, then the one that ran the work";
+
+    Open({});
+    recorder->ranAt.clear();
+    recorder->afterFrame = nullptr;
+    recorder->StartRoutine(QuitAfterRealSeconds(*app, 0.1));
+    app->Run();
+    EXPECT_TRUE(app->QuitRequested()) << "the wait ended";
+    EXPECT_LE(recorder->ranAt.size(), 3u) << "a frame to draw, then the one (or two) at the wait's end";
 }
 
 // How many frames fit in the time depends on the machine's load (a first

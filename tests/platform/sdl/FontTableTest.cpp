@@ -69,20 +69,51 @@ TEST(FontTableTest, AFaceWithoutAFamilyOrAFileIsLeftOutAlone) {
     EXPECT_EQ(log.Errors().size(), 3u);
 }
 
+TEST(FontTableTest, AFaceOutsideTheAssetsFolderOrAtANumberNoCollectionHasIsLeftOutWithALine) {
+    struct Case {
+        const char* face;
+        bool kept;
+    };
+    const Case cases[] = {
+        {R"("file": "/ofsntNotoSans-Regular.ttf")", false}, // the fuzzer's finding: an absolute path
+        {R"("file": "../NotoSans-Regular.ttf")", false},
+        {R"("file": "fonts/../../etc/NotoSans-Regular.ttf")", false},
+        {R"("file": "fonts/../NotoSans-Regular.ttf")", true}, // still under the assets
+        {R"("file": "fonts/NotoSans-Regular.ttf", "index": -1)", false},
+        {R"("file": "fonts/NotoSans-Regular.ttf", "index": 70000)", false},
+        {R"("file": "fonts/NotoSans-Regular.ttf", "index": 18446744073709551615)", false},
+        {R"("file": "fonts/NotoSans-Regular.ttf", "index": 3)", true},
+    };
+    for (const Case& c : cases) {
+        Engine::LogCapture log;
+        FontTable table("/page/assets", std::string(R"({"faces": [{"family": "Noto Sans", )") + c.face + "}]}",
+                        "fonts.json");
+        const auto found = table.Find("Noto Sans", false, false);
+        EXPECT_EQ(found.has_value(), c.kept) << c.face;
+        EXPECT_EQ(log.Errors().size(), c.kept ? 0u : 1u) << c.face;
+        if (found) {
+            EXPECT_EQ(found->file.rfind("/page/assets/", 0), 0u) << found->file;
+        }
+    }
+}
+
 // The browser's road: no fontconfig, every face from the shipped table.
 class FontTableTextTest : public Testing::WindowFixture {};
 
 TEST_F(FontTableTextTest, TextInEveryScriptIsSetFromTheTablesFacesAlone) {
     OpenWindow();
-    const std::string noto = "/usr/share/fonts/truetype/noto/";
+    // The page's faces lie under its assets folder: here, the machine's own.
+    std::filesystem::create_directories(assets.Path() / "fonts");
+    for (const char* face : {"truetype/noto/NotoSans-Regular.ttf", "truetype/noto/NotoSansArabic-Regular.ttf",
+                             "truetype/noto/NotoSansThai-Regular.ttf", "opentype/noto/NotoSansCJK-Regular.ttc"}) {
+        const std::filesystem::path file = std::filesystem::path("/usr/share/fonts") / face;
+        std::filesystem::create_symlink(file, assets.Path() / "fonts" / file.filename());
+    }
     const std::string table = R"({"faces": [
-        {"family": "Noto Sans", "file": ")" +
-                              noto + R"(NotoSans-Regular.ttf"},
-        {"family": "Noto Sans Arabic", "file": ")" +
-                              noto + R"(NotoSansArabic-Regular.ttf"},
-        {"family": "Noto Sans Thai", "file": ")" +
-                              noto + R"(NotoSansThai-Regular.ttf"},
-        {"family": "Noto Sans CJK JP", "file": "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"}
+        {"family": "Noto Sans", "file": "fonts/NotoSans-Regular.ttf"},
+        {"family": "Noto Sans Arabic", "file": "fonts/NotoSansArabic-Regular.ttf"},
+        {"family": "Noto Sans Thai", "file": "fonts/NotoSansThai-Regular.ttf"},
+        {"family": "Noto Sans CJK JP", "file": "fonts/NotoSansCJK-Regular.ttc"}
     ]})";
     Engine::Sdl::FontLibrary library(assets.Path(), std::make_unique<FontTable>(assets.Path(), table, "fonts.json"));
     Engine::Sdl::TextRenderer renderer(window->Renderer(), library);

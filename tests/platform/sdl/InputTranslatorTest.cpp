@@ -12,8 +12,8 @@ using Engine::KeyCode;
 using Engine::TouchPhase;
 using Engine::Vector2;
 
-/// A portrait game (200 x 400) in a square window (400 x 400): the picture
-/// lies between x = 100 and x = 300, one window pixel per game pixel.
+/// A square window (400 x 400), which is the game's screen: one window
+/// pixel per game pixel, y turned up.
 class InputTranslatorTest : public Testing::WindowFixture {
 protected:
     void SetUp() override {
@@ -66,15 +66,15 @@ protected:
 };
 
 TEST_F(InputTranslatorTest, FingersBecomeTouchesInGamePixelsWithTheirPhases) {
-    PushFinger(SDL_FINGERDOWN, 501, 0.5f, 0.25f);   // window (200, 100): game (100, 300)
-    PushFinger(SDL_FINGERDOWN, 502, 0.375f, 0.75f); // window (150, 300): game (50, 100)
+    PushFinger(SDL_FINGERDOWN, 501, 0.5f, 0.25f);   // window (200, 100): game (200, 300)
+    PushFinger(SDL_FINGERDOWN, 502, 0.375f, 0.75f); // window (150, 300): game (150, 100)
     FrameInput frame = Pump();
     ASSERT_EQ(frame.touches.size(), 2u);
     EXPECT_EQ(frame.touches[0].fingerId, 0);
-    EXPECT_EQ(frame.touches[0].position, (Vector2{100, 300}));
+    EXPECT_EQ(frame.touches[0].position, (Vector2{200, 300}));
     EXPECT_EQ(frame.touches[0].phase, TouchPhase::Began);
     EXPECT_EQ(frame.touches[1].fingerId, 1);
-    EXPECT_EQ(frame.touches[1].position, (Vector2{50, 100}));
+    EXPECT_EQ(frame.touches[1].position, (Vector2{150, 100}));
 
     PushFinger(SDL_FINGERMOTION, 502, 0.4375f, 0.75f);
     PushFinger(SDL_FINGERUP, 501, 0.5f, 0.25f);
@@ -82,7 +82,7 @@ TEST_F(InputTranslatorTest, FingersBecomeTouchesInGamePixelsWithTheirPhases) {
     ASSERT_EQ(frame.touches.size(), 2u);
     EXPECT_EQ(frame.touches[0].phase, TouchPhase::Ended);
     EXPECT_EQ(frame.touches[1].phase, TouchPhase::Moved);
-    EXPECT_EQ(frame.touches[1].position, (Vector2{75, 100}));
+    EXPECT_EQ(frame.touches[1].position, (Vector2{175, 100}));
 
     PushFinger(SDL_FINGERDOWN, 503, 0.5f, 0.5f);
     frame = Pump();
@@ -94,20 +94,20 @@ TEST_F(InputTranslatorTest, FingersBecomeTouchesInGamePixelsWithTheirPhases) {
 
 TEST_F(InputTranslatorTest, AHeldLeftMouseButtonIsOneTouch) {
     PushMouseMotion(150, 150);                      // no button: nothing
-    PushMouseButton(SDL_MOUSEBUTTONDOWN, 150, 200); // game (50, 200)
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, 150, 200); // game (150, 200)
     FrameInput frame = Pump();
     ASSERT_EQ(frame.touches.size(), 1u);
-    EXPECT_EQ(frame.touches[0].position, (Vector2{50, 200}));
+    EXPECT_EQ(frame.touches[0].position, (Vector2{150, 200}));
     EXPECT_EQ(frame.touches[0].phase, TouchPhase::Began);
 
-    PushMouseMotion(160, 390); // game (60, 10)
+    PushMouseMotion(160, 390); // game (160, 10)
     frame = Pump();
     ASSERT_EQ(frame.touches.size(), 1u);
-    EXPECT_EQ(frame.touches[0].position, (Vector2{60, 10}));
+    EXPECT_EQ(frame.touches[0].position, (Vector2{160, 10}));
     EXPECT_EQ(frame.touches[0].phase, TouchPhase::Moved);
 
-    PushMouseMotion(40, 200); // onto the left bar: held on the picture's edge
-    PushMouseButton(SDL_MOUSEBUTTONUP, 40, 200);
+    PushMouseMotion(-40, 200); // out of the window: held on its edge
+    PushMouseButton(SDL_MOUSEBUTTONUP, -40, 200);
     frame = Pump();
     ASSERT_EQ(frame.touches.size(), 1u);
     EXPECT_EQ(frame.touches[0].position, (Vector2{0, 200}));
@@ -134,9 +134,10 @@ TEST_F(InputTranslatorTest, CopiesSdlMakesOfOneKindFromTheOtherAreDropped) {
     EXPECT_EQ(Pump().touches.size(), 1u);
 }
 
-TEST_F(InputTranslatorTest, ATouchThatBeginsOnTheBarsIsIgnored) {
-    PushFinger(SDL_FINGERDOWN, 1, 0.1f, 0.5f);
-    PushMouseButton(SDL_MOUSEBUTTONDOWN, 350, 200);
+TEST_F(InputTranslatorTest, AMousePressThatBeginsOutsideTheWindowIsIgnored) {
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, 200, 450); // (a finger is always somewhere on it)
+    EXPECT_TRUE(Pump().touches.empty());
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, -5, 200);
     EXPECT_TRUE(Pump().touches.empty());
 }
 

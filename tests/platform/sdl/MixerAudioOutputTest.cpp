@@ -68,6 +68,15 @@ TEST_F(MixerAudioOutputTest, AMissingSoundIsLoggedOnceAndNeverPlays) {
     EXPECT_EQ(log.Errors()[0].rfind("Sound sounds/nowhere.wav could not be loaded", 0), 0u) << log.Errors()[0];
 }
 
+// As the browser's sounds do, streamed in after the first frame.
+TEST_F(MixerAudioOutputTest, ASoundWhoseFileArrivesLaterPlaysFromThen) {
+    MixerAudioOutput audio(world.Time(), assets.Path());
+    EXPECT_FALSE(audio.IsPlaying(audio.Play(Clip("late.wav", 0.2f), 1.0f)));
+    Testing::WriteWav(assets.Path() / "late.wav", 0.2);
+    EXPECT_TRUE(audio.IsPlaying(audio.Play(Clip("late.wav", 0.2f), 1.0f)));
+    EXPECT_EQ(log.Errors().size(), 1u) << "the missing file said once, the arrival silent";
+}
+
 TEST_F(MixerAudioOutputTest, WithoutASoundDeviceTheGamePlaysOnSilentlyWithOneLine) {
     const Testing::ScopedEnvironment noDevice("SDL_AUDIODRIVER", "pounce-no-such-driver");
     MixerAudioOutput audio(world.Time(), assets.Path());

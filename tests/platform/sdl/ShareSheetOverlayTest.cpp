@@ -14,8 +14,10 @@ class RecordingLinks final : public Engine::Sdl::LinkActions {
 public:
     void CopyToClipboard(const std::string& text) override { copied.push_back(text); }
     void OpenUrl(const std::string& url) override { opened.push_back(url); }
+    void OpenFile(const std::filesystem::path& file) override { openedFiles.push_back(file); }
     std::vector<std::string> copied;
     std::vector<std::string> opened;
+    std::vector<std::filesystem::path> openedFiles;
 };
 
 Vector2 Centre(Engine::Rect rect) {
@@ -47,6 +49,23 @@ TEST_F(ShareSheetOverlayTest, CopyLinkAndOpenActOnTheLinkAndClose) {
     EXPECT_FALSE(sheet.IsOpen());
 }
 
+TEST_F(ShareSheetOverlayTest, AFileIsCopiedAsItsPlaceAndOpenedAsAFileNeverAsALink) {
+    const std::filesystem::path picture = "/home/cat/Pictures/pounce-2026-12-24-1015-mouse.png";
+    sheet.ShowFile("", picture);
+    Tap(Centre(sheet.OpenButton()));
+    EXPECT_EQ(links.openedFiles, std::vector<std::filesystem::path>{picture});
+    EXPECT_TRUE(links.opened.empty());
+
+    sheet.ShowFile("", picture);
+    Tap(Centre(sheet.CopyButton()));
+    EXPECT_EQ(links.copied, std::vector<std::string>{picture.string()});
+
+    sheet.Show("", "https://example.com/pounce"); // a link again after a file
+    Tap(Centre(sheet.OpenButton()));
+    EXPECT_EQ(links.opened, std::vector<std::string>{"https://example.com/pounce"});
+    EXPECT_EQ(links.openedFiles.size(), 1u);
+}
+
 TEST_F(ShareSheetOverlayTest, ATapOutsideThePanelClosesItWithoutActing) {
     Tap(Centre(sheet.Panel())); // on the panel, between its parts: stays
     EXPECT_TRUE(sheet.IsOpen());
@@ -61,6 +80,24 @@ TEST_F(ShareSheetOverlayTest, AButtonActsOnlyWhenTheTouchBeganAndEndedOnIt) {
     sheet.TakeTouches({Touch{3, Centre(sheet.OpenButton()), TouchPhase::Ended}}); // began before it opened
     EXPECT_TRUE(links.copied.empty() && links.opened.empty());
     EXPECT_TRUE(sheet.IsOpen());
+}
+
+TEST_F(ShareSheetOverlayTest, ReadFromTheRightCopyLinkSitsOnTheRightAndOpenOnTheLeft) {
+    const Engine::Rect left = sheet.CopyButton();
+    const Engine::Rect right = sheet.OpenButton();
+    Engine::Sdl::ShareSheetLabels arabic;
+    arabic.language = "ar";
+    arabic.rightToLeft = true;
+    sheet.SetLabels(arabic);
+    EXPECT_EQ(sheet.CopyButton().x, right.x);
+    EXPECT_EQ(sheet.OpenButton().x, left.x);
+    Tap(Centre(right));
+    EXPECT_EQ(links.copied.size(), 1u) << "the right one copies";
+    EXPECT_TRUE(links.opened.empty());
+    const std::vector<ShareSheetOverlay::PlacedText> texts = sheet.Texts();
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[2].text, arabic.copyLink);
+    EXPECT_EQ(texts[2].area.x, right.x) << "its words go with it";
 }
 
 /// The sheet drawn over a window: it shades the game and shows its buttons.

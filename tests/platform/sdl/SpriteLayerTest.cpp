@@ -112,33 +112,34 @@ TEST_F(SpriteLayerTest, AMissingPictureIsLoggedOnceAndTheRestIsDrawn) {
     EXPECT_NE(errors[0].find("Picture levels/nowhere.png could not be loaded"), std::string::npos) << errors[0];
 }
 
-TEST_F(SpriteLayerTest, AWiderWindowShowsTheGameBetweenBarsAtTheSameSize) {
+TEST_F(SpriteLayerTest, AWindowOfAnyShapeIsTheGamesScreenAndThePictureFillsItWithoutBars) {
     OpenWindow({400, 400});
-    AddSprite("white.png", {0.0f, 0.0f, 0.0f}); // covers the whole game screen
+    EXPECT_EQ(window->Game(), (Engine::ScreenSize{400, 400}));
+    AddSprite("white.png", {0.0f, 0.0f, 0.0f}); // 5 x 10 units in the middle of the 10 x 10 view
     AddSprite("quads.png", {1.0f, 2.0f, 0.0f}, 1);
     const auto picture = DrawFrame();
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->w, 200);
+    EXPECT_EQ(picture->w, 400);
     EXPECT_EQ(picture->h, 400);
-    ExpectPixels(*picture, {{130, 110, kRed}, {5, 5, Colour::White()}, {195, 395, Colour::White()}});
-
-    Engine::Sdl::SurfacePtr whole(SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, SDL_PIXELFORMAT_ARGB8888));
-    ASSERT_EQ(SDL_RenderReadPixels(window->Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, whole->pixels, whole->pitch),
-              0);
-    ExpectPixels(*whole, {{50, 200, kBlack}, {350, 200, kBlack}, {230, 110, kRed}, {105, 200, Colour::White()}});
+    // World (1, 2) is 40 and 80 pixels right of and above the middle (200, 200).
+    ExpectPixels(*picture, {{230, 110, kRed}, {250, 130, kYellow}, {105, 200, Colour::White()}, {50, 200, kBlack}});
 }
 
-TEST_F(SpriteLayerTest, AResizedWindowKeepsTheGameScreenAndScalesThePicture) {
+TEST_F(SpriteLayerTest, AResizedWindowBecomesTheGamesNewScreen) {
     OpenWindow();
     AddSprite("white.png", {0.0f, 0.0f, 0.0f});
-    SDL_SetWindowSize(window->Handle(), 400, 200); // landscape: half scale, bars left and right
-    window->Refresh();
-    EXPECT_EQ(window->Game(), kGame);
+    AddSprite("quads.png", {1.0f, 2.0f, 0.0f}, 1);
+    SDL_SetWindowSize(window->Handle(), 400, 200); // turned on its side, half as high
+    EXPECT_TRUE(window->Refresh());
+    EXPECT_EQ(window->Game(), (Engine::ScreenSize{400, 200}));
+    EXPECT_FALSE(window->Refresh()) << "nothing changed since";
+    world.SetScreen(window->Game());
     const auto picture = DrawFrame();
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->w, 100);
+    EXPECT_EQ(picture->w, 400);
     EXPECT_EQ(picture->h, 200);
-    ExpectPixels(*picture, {{50, 100, Colour::White()}});
+    // The view is 10 units high on 200 pixels: 20 to a unit, (1, 2) at (220, 60).
+    ExpectPixels(*picture, {{215, 55, kRed}, {225, 65, kYellow}, {200, 100, Colour::White()}, {100, 100, kBlack}});
 }
 
 } // namespace

@@ -166,6 +166,60 @@ TEST_F(TextRendererTest, AHugeTextIsSetUpToTheLimitInAPictureOfBoundedSize) {
     EXPECT_LE(tall.height, capped.height);
 }
 
+TEST_F(TextRendererTest, ATextTooLongForItsBoxEvenAtItsSmallestShowsItsFirstLinesWithinTheBox) {
+    std::string long_;
+    while (long_.size() < Engine::Sdl::TextRenderer::kMostBytes) {
+        long_ += "Pounce shows ads only when you ask. ";
+    }
+    TextStyle style = Style("en", 32);
+    style.wrapWidth = style.boxWidth = 300;
+    style.boxHeight = 100;
+    const auto fitted = text->Fit(long_, style);
+    EXPECT_FALSE(fitted.fits);
+    EXPECT_EQ(fitted.fontSize, 16) << "as small as it may be";
+    EXPECT_LE(fitted.size.width, 300);
+    EXPECT_LE(fitted.size.height, 100);
+    const auto picture = text->RenderSurface(long_, style);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->w, fitted.size.width);
+    EXPECT_EQ(picture->h, fitted.size.height) << "drawn as measured: the lines that fit";
+    EXPECT_GE(picture->h, 3 * 16) << "every line that fits is there";
+    EXPECT_TRUE(InkBetween(*picture, 0, picture->w, 0, picture->h / 4)) << "the text's start, at the top";
+
+    style.boxHeight = 10; // lower than one line: that line is kept, as a single line may pass its box
+    const auto line = text->RenderSurface(long_, style);
+    ASSERT_TRUE(line);
+    EXPECT_GT(line->h, 10);
+    EXPECT_LT(line->h, 2 * 16 + 16);
+}
+
+TEST_F(TextRendererTest, BytesThatAreNotUtf8AreSetAsReplacementCharacters) {
+    const std::string notUtf8[] = {
+        "\xb7\xef\xff\xff",  // a stray continuation, then a cut sequence and bytes UTF-8 never has
+        "Pounce \xe7\x8c",   // cut at the end
+        "\xc0\xaf overlong", // an overlong '/'
+        "\xed\xa0\x80 half", // half a surrogate pair
+        "\xf4\x90\x80\x80",  // past U+10FFFF
+    };
+    for (const std::string& bytes : notUtf8) {
+        TextStyle style = Style("th"); // Thai's word breaks read the text too
+        style.wrapWidth = style.boxWidth = 120;
+        style.boxHeight = 200;
+        EXPECT_GT(text->Measure(bytes, style).width, 0) << bytes;
+        EXPECT_TRUE(text->RenderSurface(bytes, style)) << bytes;
+    }
+    TextStyle style = Style();
+    style.font.family = "Noto Sans";
+    EXPECT_EQ(text->Measure("a\xff"
+                            "b",
+                            style)
+                  .width,
+              text->Measure("a\uFFFD"
+                            "b",
+                            style)
+                  .width);
+}
+
 TEST_F(TextRendererTest, WrapsLinesToTheWidth) {
     struct Case {
         const char* language;
@@ -251,6 +305,49 @@ TEST_F(TextRendererTest, TheCacheKeepsOnlyTheMostRecentTexts) {
     EXPECT_EQ(stats.hits, 19u) << "the steady label stays cached among the changing ones";
     small.Render("Time 0", style);
     EXPECT_EQ(small.CacheStatistics().misses, stats.misses + 1) << "the oldest went";
+}
+
+// A counter's old texts are let go once they have not been drawn for a
+// while, long before they would fill the cache; a label drawn every frame
+// stays.
+TEST_F(TextRendererTest, TextsNotDrawnForAWhileAreLetGoAndOnesDrawnEveryFrameStay) {
+    const TextStyle style = Style();
+    for (std::uint64_t frame = 0; frame <= Engine::Sdl::TextCache::kUnusedFrames; ++frame) {
+        ASSERT_NE(text->Render(frame < 3 ? "Coins " + std::to_string(frame) : "Coins 3", style), nullptr);
+        ASSERT_NE(text->Render("Paused", style), nullptr);
+        text->NextFrame();
+    }
+    EXPECT_EQ(text->CacheStatistics().entries, 5u) << "not yet: the first count was drawn kUnusedFrames ago";
+    text->NextFrame();
+    const auto stats = text->CacheStatistics();
+    EXPECT_EQ(stats.entries, 4u) << "the first count went";
+    EXPECT_GT(stats.bytesLetGo, 0u);
+    text->Render("Paused", style);
+    text->Render("Coins 3", style);
+    EXPECT_EQ(text->CacheStatistics().misses, stats.misses) << "drawn every frame, still there";
+}
+
+TEST_F(TextRendererTest, AScreenOfTextsBeyondTheCachesBoundsIsSetOnceThenDrawnFromItFrameAfterFrame) {
+    Engine::Sdl::TextRenderer small(window->Renderer(), *fonts, 4, 1u << 20);
+    TextStyle style = Style("en", 40);
+    style.wrapWidth = 400;
+    std::vector<std::string> labels;
+    for (const char* word : {"Mouse ", "Fish ", "Ladybug ", "Butterfly ", "Laser ", "Lizard "}) {
+        labels.emplace_back(std::string(word) + std::string(600, 'm')); // six, each a big picture
+    }
+    for (int frame = 0; frame < 5; ++frame) {
+        small.NextFrame();
+        for (const std::string& label : labels) {
+            ASSERT_NE(small.Render(label, style), nullptr);
+        }
+    }
+    EXPECT_EQ(small.CacheStatistics().misses, 6u) << "each set once, however far past the bounds";
+    EXPECT_EQ(small.CacheStatistics().hits, 24u);
+
+    small.NextFrame(); // another screen: what the last one drew goes, as the bounds say
+    ASSERT_NE(small.Render("Paused", style), nullptr);
+    EXPECT_EQ(small.CacheStatistics().entries, 1u);
+    EXPECT_GT(small.CacheStatistics().bytes, 0u);
 }
 
 TEST_F(TextRendererTest, AFamilyThatIsNotInstalledFallsBackOnTheGamesOwnFileElseIsReportedOnce) {

@@ -42,9 +42,10 @@ protected:
 
     /// Frames until the cache has been offered every picture asked for
     /// ahead (generously: a loaded machine is slow).
-    void FinishFramesUntilAllOffered(TextureCache& cache) {
+    void FinishFramesUntilAllOffered(TextureCache& cache) { FinishFramesUntilAllOffered(cache, *loader); }
+    void FinishFramesUntilAllOffered(TextureCache& cache, PictureLoader& from) {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (loader->HasPending() && std::chrono::steady_clock::now() < giveUp) {
+        while (from.HasPending() && std::chrono::steady_clock::now() < giveUp) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             cache.FinishFrame();
         }
@@ -82,6 +83,46 @@ TEST_F(TextureCacheTest, APictureDrawnInThisFrameOrTheLastIsNeverLetGo) {
     EXPECT_TRUE(cache->Get("a.png"));
     EXPECT_TRUE(cache->Get("b.png"));
     EXPECT_TRUE(cache->Get("c.png"));
+}
+
+// A frame that names what it draws before it draws (the layers do) keeps
+// only those: a new screen's pictures push out the last screen's at once,
+// before the frame ends.
+TEST_F(TextureCacheTest, AFrameThatNamesItsPicturesLetsTheLastFramesOthersGoForANewOne) {
+    const auto cache = CacheFor(2.5);
+    ASSERT_TRUE(cache->Get("a.png"));
+    ASSERT_TRUE(cache->Get("b.png"));
+    cache->FinishFrame();
+    cache->WillDraw("b.png");
+    cache->WillDraw("c.png");
+    ASSERT_TRUE(cache->Get("b.png"));
+    ASSERT_TRUE(cache->Get("c.png"));
+    EXPECT_EQ(cache->Bytes(), 2 * kPictureBytes) << "a, drawn last frame but not named, went for c";
+    cache->FinishFrame();
+    cache->WillDraw("a.png");
+    cache->WillDraw("b.png");
+    cache->WillDraw("c.png");
+    ASSERT_TRUE(cache->Get("a.png"));
+    EXPECT_EQ(cache->Bytes(), 3 * kPictureBytes) << "every named one stays, over the budget";
+
+    RemoveFiles();
+    EXPECT_TRUE(cache->Get("b.png"));
+    EXPECT_TRUE(cache->Get("c.png"));
+}
+
+TEST_F(TextureCacheTest, AFrameThatEndsOverTheBudgetLetsGoOfWhatItDidNotDraw) {
+    const auto cache = CacheFor(1.5);
+    ASSERT_TRUE(cache->Get("a.png"));
+    ASSERT_TRUE(cache->Get("b.png"));
+    cache->FinishFrame();
+    EXPECT_EQ(cache->Bytes(), 2 * kPictureBytes) << "both drawn in that frame";
+    ASSERT_TRUE(cache->Get("b.png"));
+    cache->FinishFrame();
+    EXPECT_EQ(cache->Bytes(), kPictureBytes);
+
+    RemoveFiles();
+    EXPECT_TRUE(cache->Get("b.png"));
+    EXPECT_FALSE(cache->Get("a.png"));
 }
 
 TEST_F(TextureCacheTest, PicturesDecodedAheadAreKeptOnlyWhileTheyFit) {
@@ -144,6 +185,20 @@ TEST_F(TextureCacheTest, ABakedPictureDrawnUnaskedIsDecodedStraightIntoItsTextur
     EXPECT_FALSE(cache.Get("cut.svg"));
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_NE(log.Errors()[0].find("Picture cut.svg could not be loaded"), std::string::npos) << log.Errors()[0];
+}
+
+TEST_F(TextureCacheTest, ABakedPictureThatWouldNotFitIsNotEvenDecodedAhead) {
+    for (const char* name : {"one.svg.qoi", "two.svg.qoi", "three.svg.qoi"}) {
+        Testing::WriteQoi(baked.Path() / name, kSide, kSide, [](int, int) { return kGreen; });
+    }
+    // Its header says its size; decoding it would fail (and say so).
+    std::filesystem::resize_file(baked.Path() / "three.svg.qoi", 20);
+    PictureLoader bakedLoader(assets.Path(), baked.Path());
+    TextureCache cache(window->Renderer(), bakedLoader, false, static_cast<std::size_t>(2.5 * kPictureBytes));
+    cache.Preload({"one.svg", "two.svg", "three.svg"});
+    FinishFramesUntilAllOffered(cache, bakedLoader);
+    EXPECT_EQ(cache.Bytes(), 2 * kPictureBytes);
+    EXPECT_TRUE(log.Errors().empty()) << "the third, which would not fit, was never read: " << log.Errors().front();
 }
 
 TEST_F(TextureCacheTest, AReservedPictureIsMadeAtOnceAndFilledWhenFirstDrawn) {

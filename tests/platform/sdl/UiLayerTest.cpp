@@ -1,6 +1,7 @@
 #include "platform/sdl/UiLayer.h"
 
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/ScrollRect.h"
 #include "tests/platform/sdl/WindowFixture.h"
 #include "tests/support/UiBuilder.h"
 
@@ -114,6 +115,27 @@ TEST_F(UiLayerTest, APictureStretchesOverItsRectAndAFilledOneIsCroppedNotSquashe
     EXPECT_EQ(PixelAt(*frame, 140, Row(120)), kBlue);
 }
 
+TEST_F(UiLayerTest, ReadFromTheRightABarFillsFromTheRightAndATurnedPictureIsItsMirrorImage) {
+    Engine::GameObject& canvas = Canvas();
+    canvas.GetComponent<Engine::UI::Canvas>()->rightToLeft = true;
+    // Placed at the left, each is drawn at the right: the layout is mirrored.
+    Picture(canvas, {0, 300, 100, 50}, "halves.png");
+    Picture(canvas, {0, 200, 100, 50}, "halves.png").mirrorsInRightToLeft = true;
+    auto& bar = Picture(canvas, {0, 100, 100, 50}, "halves.png");
+    bar.type = Engine::UI::Image::Type::Filled;
+    bar.fillAmount = 0.4f;
+    const auto frame = DrawFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(PixelAt(*frame, 110, Row(320)), kRed) << "a picture keeps its own way round";
+    EXPECT_EQ(PixelAt(*frame, 190, Row(320)), kBlue);
+    EXPECT_EQ(PixelAt(*frame, 110, Row(220)), kBlue) << "unless it is turned with the layout";
+    EXPECT_EQ(PixelAt(*frame, 190, Row(220)), kRed);
+    // 40 of the 100 pixels at the right, from the picture's blue right half.
+    EXPECT_EQ(PixelAt(*frame, 195, Row(120)), kBlue);
+    EXPECT_EQ(PixelAt(*frame, 165, Row(120)), kBlue);
+    EXPECT_EQ(PixelAt(*frame, 155, Row(120)), kBlack);
+}
+
 TEST_F(UiLayerTest, ARadialImageShowsThePartOfItsPictureSweptClockwiseFromTwelve) {
     Testing::WritePng(assets.Path() / "white.png", 40, 40, [](int, int) { return Colour::White(); });
     Engine::GameObject& canvas = Canvas();
@@ -152,6 +174,20 @@ TEST_F(UiLayerTest, WhatIsBelowShowsThroughThePicturesTransparentPartsOnly) {
     EXPECT_EQ(PixelAt(*frame, 90, Row(25)), kBlue);
     EXPECT_EQ(PixelAt(*frame, 110, Row(25)), kBlue);
     EXPECT_EQ(PixelAt(*frame, 190, Row(25)), kRed) << "the plain rectangle beneath";
+}
+
+TEST_F(UiLayerTest, AScrollViewShowsItsContentOnlyInsideItselfAndWhatFollowsIsDrawnWhole) {
+    Engine::GameObject& canvas = Canvas();
+    Engine::GameObject& view = build.Element("View", canvas, {0, 100, 200, 100});
+    view.AddComponent<Engine::UI::ScrollRect>();
+    Plain(view, {0, -50, 200, 200}, Color(1.0f, 0.0f, 0.0f)); // from 50 to 250: half beyond the view
+    Plain(canvas, {0, 300, 200, 50}, Color(0.0f, 0.0f, 1.0f));
+    const auto frame = DrawFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(PixelAt(*frame, 100, Row(150)), kRed);
+    EXPECT_EQ(PixelAt(*frame, 100, Row(75)), kBlack) << "below the view";
+    EXPECT_EQ(PixelAt(*frame, 100, Row(225)), kBlack) << "above it";
+    EXPECT_EQ(PixelAt(*frame, 100, Row(325)), kBlue) << "the clip ends with the view";
 }
 
 TEST_F(UiLayerTest, APressedButtonShowsItsPressedTint) {

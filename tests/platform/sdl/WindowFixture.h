@@ -19,8 +19,9 @@
 namespace Testing {
 
 /// An offscreen window on the software renderer with everything the
-/// backend draws with, over a small world (200 x 400 game pixels) whose
-/// camera shows 40 game pixels per world unit.
+/// backend draws with, over a small world (200 x 400 game pixels, unless
+/// the window is opened at another size, which the world's screen then is)
+/// whose camera shows 40 game pixels per world unit on the 400 high screen.
 class WindowFixture : public ::testing::Test {
 protected:
     static constexpr Engine::ScreenSize kGame{200, 400};
@@ -40,6 +41,7 @@ protected:
         settings.vsync = false;
         window = Engine::Sdl::Window::Open(kGame, settings);
         ASSERT_TRUE(window);
+        world.SetScreen(window->Game()); // as the Application does
         fonts = std::make_unique<Engine::Sdl::FontLibrary>(assets.Path());
         text = std::make_unique<Engine::Sdl::TextRenderer>(window->Renderer(), *fonts);
         loader = std::make_unique<Engine::Sdl::PictureLoader>(assets.Path(), std::filesystem::path());

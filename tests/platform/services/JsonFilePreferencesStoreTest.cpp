@@ -1,6 +1,7 @@
 #include "platform/services/JsonFilePreferencesStore.h"
 
 #include "platform/engine/Log.h"
+#include "tests/platform/services/support/HeldDisk.h"
 #include "tests/support/ReadText.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
@@ -107,6 +108,74 @@ TEST_F(JsonFilePreferencesStoreTest, EveryChangeIsOnTheDiskAtOnceAsPlainJsonWith
 
     store.DeleteKey("coins");
     EXPECT_FALSE(nlohmann::json::parse(ReadText(File())).contains("coins"));
+}
+
+TEST_F(JsonFilePreferencesStoreTest, TheChangesOfAGroupReachTheDiskInOneWriteAsTheOutermostGroupEnds) {
+    JsonFilePreferencesStore store(File());
+    store.SetFloat("coins", 10.0f);
+    store.SetString("pendingPlay", "{}");
+    const std::string before = ReadText(File());
+
+    store.BeginGroup();
+    store.SetFloat("coins", 16.0f);
+    store.BeginGroup();
+    store.SetString("playHistory", "[]");
+    store.DeleteKey("pendingPlay");
+    store.EndGroup();
+    EXPECT_EQ(ReadText(File()), before) << "nothing is written before the group ends";
+    EXPECT_EQ(ReadText(Backup()), before);
+    EXPECT_EQ(store.GetFloat("coins"), 16.0f) << "though every change is seen at once";
+    store.EndGroup();
+
+    const JsonFilePreferencesStore reopened(File());
+    EXPECT_EQ(reopened.GetFloat("coins"), 16.0f);
+    EXPECT_EQ(reopened.GetString("playHistory"), "[]");
+    EXPECT_FALSE(reopened.HasKey("pendingPlay"));
+    EXPECT_EQ(ReadText(Backup()), ReadText(File()));
+}
+
+TEST_F(JsonFilePreferencesStoreTest, AValueSetSoonIsOnTheDiskBySaveOrTheClosingAndNeverFromAReadOnlyStore) {
+    {
+        JsonFilePreferencesStore store(File());
+        store.SetStringSoon("pendingPlay", "5 points");
+        store.SetStringSoon("pendingPlay", "6 points");
+        store.Save();
+        EXPECT_EQ(JsonFilePreferencesStore(File()).GetString("pendingPlay"), "6 points");
+        store.SetStringSoon("pendingPlay", "7 points");
+    }
+    EXPECT_EQ(JsonFilePreferencesStore(File()).GetString("pendingPlay"), "7 points");
+    EXPECT_EQ(ReadText(Backup()), ReadText(File()));
+
+    const std::string before = ReadText(File());
+    {
+        JsonFilePreferencesStore other(File(), JsonFilePreferencesStore::Access::ReadOnly);
+        EXPECT_FALSE(other.Saves());
+        other.SetStringSoon("pendingPlay", "the other copy's");
+        other.Save();
+    }
+    EXPECT_EQ(ReadText(File()), before);
+}
+
+TEST_F(JsonFilePreferencesStoreTest, TheWritersThreadNeverPutsHalfAGroupOnTheDisk) {
+    Testing::HeldDisk disk;
+    JsonFilePreferencesStore store(File(), JsonFilePreferencesStore::Access::ReadWrite, disk.Disk());
+    store.SetStringSoon("pendingPlay", "5 points");
+    disk.WaitUntilHeld();
+    store.SetStringSoon("pendingPlay", "6 points"); // for the thread, once the disk lets it go
+    store.BeginGroup();
+    store.SetFloat("coins", 16.0f); // the play's coins, before it is forgotten as under way
+    disk.Release();
+    store.Save(); // the thread has done all it was asked
+    store.DeleteKey("pendingPlay");
+    store.EndGroup();
+
+    const std::vector<std::string> written = disk.Written();
+    ASSERT_FALSE(written.empty());
+    for (const std::string& text : written) {
+        const nlohmann::json values = nlohmann::json::parse(text);
+        EXPECT_FALSE(values.contains("coins") && values.contains("pendingPlay")) << text;
+    }
+    EXPECT_EQ(nlohmann::json::parse(written.back()), nlohmann::json::parse(R"({"coins": 16.0})"));
 }
 
 TEST_F(JsonFilePreferencesStoreTest, OpeningRemovesTemporaryFilesThatACrashLeftBehind) {
@@ -243,13 +312,14 @@ TEST_F(JsonFilePreferencesStoreTest, AHostileBackupAloneNeitherStopsNorHangsTheS
 }
 
 TEST_F(JsonFilePreferencesStoreTest, ValuesOfNoKnownKindAreLeftOutWithOneLineAndKeptInACopy) {
-    WriteText(File(), R"({"coins": 9.0, "odd": [1, 2], "big": 9999999999, "flag": true, "huge": 1e300})");
+    WriteText(File(), R"({"coins": 9.0, "odd": [1, 2], "big": 9999999999, "flag": true, "huge": 1e300,
+                          "rounded": 1000000001.0, "tenth": 0.1})");
     Engine::LogCapture log;
     JsonFilePreferencesStore store(File());
     EXPECT_EQ(store.GetFloat("coins"), 9.0f);
-    EXPECT_FALSE(store.HasKey("odd"));
-    EXPECT_FALSE(store.HasKey("big"));
-    EXPECT_FALSE(store.HasKey("huge"));
+    for (const char* left : {"odd", "big", "huge", "rounded", "tenth"}) {
+        EXPECT_FALSE(store.HasKey(left)) << left << ": no float or integer holds it exactly";
+    }
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_NE(log.Errors()[0].find("\"odd\""), std::string::npos) << log.Errors()[0];
 

@@ -101,9 +101,11 @@ TEST_F(WithoutSecretServiceTest, CallsTakeEffectInTheOrderTheyWereMade) {
     EXPECT_EQ(LoadedByANewStore(), std::nullopt);
 }
 
+/// What a session file may hold after a crash or a hand edit.
+const std::vector<std::string> kDamagedFiles{"{\"refreshToken\": \"AMf-half", "[]", R"({"userId": "u"})", ""};
+
 TEST_F(WithoutSecretServiceTest, ADamagedFileReadsAsSignedOutAndIsRemoved) {
-    for (const std::string& damaged : {std::string("{\"refreshToken\": \"AMf-half"), std::string("[]"),
-                                       std::string(R"({"userId": "u"})"), std::string()}) {
+    for (const std::string& damaged : kDamagedFiles) {
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << damaged;
         log.Clear();
@@ -112,6 +114,18 @@ TEST_F(WithoutSecretServiceTest, ADamagedFileReadsAsSignedOutAndIsRemoved) {
         ASSERT_EQ(log.Errors().size(), 1u) << damaged;
         EXPECT_EQ(log.Errors()[0].find("AMf"), std::string::npos);
     }
+}
+
+TEST_F(WithoutSecretServiceTest, ItsLinesNameTheFileUnderTheHomeFolderAsTilde) {
+    const Testing::ScopedEnvironment home{"HOME", folder.Path().c_str()};
+    // A folder in the file's place, not empty: it can be neither read nor removed.
+    std::filesystem::create_directories(file / "inside");
+    EXPECT_EQ(LoadedByANewStore(), std::nullopt);
+    const std::vector<std::string> lines = log.Texts();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "No secret store on this desktop: the sign-in is kept in ~/Pounce/session.json");
+    EXPECT_EQ(lines[1], "The kept sign-in ~/Pounce/session.json could not be read: signed out");
+    EXPECT_EQ(lines[2].rfind("The kept sign-in ~/Pounce/session.json could not be removed: ", 0), 0u) << lines[2];
 }
 
 TEST_F(WithoutSecretServiceTest, AReadOnlyStoreLoadsTheKeptSessionButNeverSavesOrClearsIt) {
@@ -124,6 +138,21 @@ TEST_F(WithoutSecretServiceTest, AReadOnlyStoreLoadsTheKeptSessionButNeverSavesO
         store.Clear();
     }
     EXPECT_EQ(Testing::ReadText(file), kept);
+}
+
+TEST_F(WithoutSecretServiceTest, AReadOnlyStoreReadsADamagedFileAsSignedOutAndLeavesItAsItIs) {
+    for (const std::string& damaged : kDamagedFiles) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << damaged;
+        log.Clear();
+        {
+            DesktopSessionStore store = ReadOnlyStore();
+            EXPECT_EQ(Loaded(store), std::nullopt) << damaged;
+        }
+        EXPECT_EQ(Testing::ReadText(file), damaged) << "the copy that saves decides what becomes of it";
+        ASSERT_EQ(log.Errors().size(), 1u) << damaged;
+        EXPECT_EQ(log.Errors()[0].find("AMf"), std::string::npos);
+    }
 }
 
 class WithSecretServiceTest : public DesktopSessionStoreTest {

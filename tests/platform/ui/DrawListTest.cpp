@@ -82,6 +82,39 @@ TEST_F(DrawListTest, ElementsCarryTheirPixelsTintAndFill) {
     EXPECT_EQ(CollectDrawList(world)[1].color, button.colors.normalColor);
 }
 
+TEST_F(DrawListTest, AStampedImageIsItsPictureAtEachStampInThePicturesOwnPlacesEvenReadFromTheRight) {
+    Engine::GameObject& screen = Canvased("screen", 0);
+    Picture("under", screen, {0, 0, 1080, 1920});
+    // Off the middle, so that a mirrored layout would move it.
+    Image& prints = *Picture("prints", screen, {100, 200, 400, 800}).GetComponent<Image>();
+    prints.type = Image::Type::Stamped;
+    prints.stampSize = 0.1f;
+    prints.color = {1.0f, 1.0f, 1.0f, 0.5f};
+    prints.stamps = {{{0.0f, 0.0f}, 1.0f}, {{0.5f, 0.25f}, 0.5f}, {{1.0f, 1.0f}, 3.0f}};
+    Picture("over", screen, {0, 0, 10, 10});
+
+    for (const bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft ? "read from the right" : "read from the left");
+        screen.GetComponent<Canvas>()->rightToLeft = rightToLeft;
+        const std::vector<UiElement> elements = CollectDrawList(world);
+        ASSERT_EQ(elements.size(), 5u) << "the stamps in the image's place in the drawing order";
+        EXPECT_EQ(elements[0].graphic->GetGameObject().Name(), "under");
+        EXPECT_EQ(elements[4].graphic->GetGameObject().Name(), "over");
+        const Rect whole = *Engine::UI::ScreenRectOf(prints.GetGameObject());
+        const Rect expected[] = {{whole.x - 20, whole.y - 20, 40, 40},
+                                 {whole.x + 200 - 20, whole.y + 200 - 20, 40, 40},
+                                 {whole.x + 400 - 20, whole.y + 800 - 20, 40, 40}};
+        const float alphas[] = {0.5f, 0.25f, 0.5f};
+        for (int i = 0; i < 3; ++i) {
+            const UiElement& stamp = elements[static_cast<std::size_t>(i) + 1];
+            EXPECT_EQ(stamp.image, &prints);
+            EXPECT_EQ(stamp.rect, expected[i]) << i;
+            EXPECT_EQ(stamp.visibleRect, stamp.rect) << i;
+            EXPECT_FLOAT_EQ(stamp.color.a, alphas[i]) << i << ": the image's alpha times the stamp's, at most 1";
+        }
+    }
+}
+
 TEST_F(DrawListTest, ATapReachesTheLastRaycastTargetDrawnUnderIt) {
     // Overlapping canvases of equal and different orders, a nested canvas,
     // a picture that lets taps through, hidden and going ones.
@@ -115,6 +148,30 @@ TEST_F(DrawListTest, ATapReachesTheLastRaycastTargetDrawnUnderIt) {
     EXPECT_EQ(TopmostRaycastTarget(world, {550, 350})->GetGameObject().Name(), "popup");
     EXPECT_EQ(TopmostRaycastTarget(world, {350, 350})->GetGameObject().Name(), "twin card");
     EXPECT_EQ(TopmostRaycastTarget(world, {50, 50})->GetGameObject().Name(), "background");
+}
+
+TEST_F(DrawListTest, ARoundPictureTakesTapsOnlyInsideTheShapeItDraws) {
+    Engine::GameObject& screen = Canvased("screen", 0);
+    Engine::GameObject& ground = Picture("ground", screen, {0, 0, 1080, 1920});
+    Picture("icon", ground, {100, 100, 200, 200}).GetComponent<Image>()->roundHitArea = true;
+    Picture("pill", ground, {100, 1000, 600, 100}).GetComponent<Image>()->roundHitArea = true;
+    struct Case {
+        const char* where;
+        Engine::Vector2 at;
+        const char* reached;
+    };
+    const Case cases[] = {
+        {"the icon's middle", {200, 200}, "icon"},
+        {"just inside its rim", {200 + 97, 200}, "icon"},
+        {"the corner of its square", {110, 110}, "ground"},
+        {"off its rim on the diagonal", {200 + 75, 200 + 75}, "ground"},
+        {"the pill's long middle", {400, 1090}, "pill"},
+        {"inside its round end", {110, 1050}, "pill"},
+        {"the corner beside that end", {104, 1096}, "ground"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TopmostRaycastTarget(world, c.at)->GetGameObject().Name(), c.reached) << c.where;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DrawList.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -246,6 +247,24 @@ TEST_F(SliderTest, ADragMovesTheValueWithTheFingerAndTheFillFollows) {
 
     ui.Drag(Testing::UiDriver::PointAcross(*slider, 0.5f), {-500, 1500}); // far off to the left and up
     EXPECT_EQ(slider->Value(), 0.0f) << "clamped; the drag keeps the slider off the track too";
+}
+
+TEST_F(SliderTest, ReadFromTheRightItRunsFromTheRightAndSoDoItsFillAndItsPicture) {
+    canvasObject->GetComponent<Canvas>()->rightToLeft = true;
+    slider->minValue = 0;
+    slider->maxValue = 2;
+    ui.DragAcross(*slider, 0.9f, 0.25f);
+    EXPECT_NEAR(slider->Value(), 1.5f, 1e-4f) << "a quarter of the way from its left is three quarters along";
+    const Rect track = Testing::UiDriver::RectOf(slider->GetGameObject());
+    const Rect fill = Testing::UiDriver::RectOf(slider->fillRect->GetGameObject());
+    EXPECT_NEAR(fill.XMax(), track.XMax(), 0.01f) << "the fill starts at its right end";
+    EXPECT_NEAR(fill.width, 600.0f, 0.01f);
+    for (const UiElement& element : CollectDrawList(world)) {
+        if (element.image == fillPicture) {
+            EXPECT_NEAR(element.visibleRect.XMax(), track.XMax(), 0.01f) << "so does the picture's cropped part";
+            EXPECT_NEAR(element.visibleRect.width, 600.0f, 0.01f);
+        }
+    }
 }
 
 TEST_F(SliderTest, WholeNumbersGiveWholeStepsAndAFixedSliderDoesNotMove) {

@@ -83,6 +83,7 @@ struct ScreenCase {
     ScreenMatchMode mode;
     float match;
     float scale;
+    bool turnsWithScreen = false;
 };
 
 class ReferenceResolutionTest : public LayoutTest, public ::testing::WithParamInterface<ScreenCase> {};
@@ -92,6 +93,7 @@ TEST_P(ReferenceResolutionTest, TheReferenceLayoutIsScaledToTheScreen) {
     world.SetScreen(c.screen);
     canvas->screenMatchMode = c.mode;
     canvas->matchWidthOrHeight = c.match;
+    canvas->turnsWithScreen = c.turnsWithScreen;
     EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4f);
 
     // A reference-sized panel in the middle, a button pinned to the top-right corner.
@@ -114,7 +116,13 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"LandscapeCovers", {1920, 1080}, ScreenMatchMode::Shrink, 0, 1920.0f / 1080.0f},
         ScreenCase{"LandscapeMatchWidth", {1920, 1080}, ScreenMatchMode::MatchWidthOrHeight, 0, 1920.0f / 1080.0f},
         ScreenCase{"LandscapeMatchHeight", {1920, 1080}, ScreenMatchMode::MatchWidthOrHeight, 1, 0.5625f},
-        ScreenCase{"LandscapeHalfway", {1920, 1080}, ScreenMatchMode::MatchWidthOrHeight, 0.5f, 1.0f}),
+        ScreenCase{"LandscapeHalfway", {1920, 1080}, ScreenMatchMode::MatchWidthOrHeight, 0.5f, 1.0f},
+        // Turned with the screen, a phone or a tablet on its side keeps the
+        // scale it has upright: its short side still spans 1080 units.
+        ScreenCase{"PhoneUprightTurning", {390, 844}, ScreenMatchMode::Expand, 0, 390.0f / 1080.0f, true},
+        ScreenCase{"PhoneOnItsSide", {844, 390}, ScreenMatchMode::Expand, 0, 390.0f / 1080.0f, true},
+        ScreenCase{"TabletOnItsSide", {1180, 820}, ScreenMatchMode::Expand, 0, 1180.0f / 1920.0f, true},
+        ScreenCase{"SquareStaysUpright", {1000, 1000}, ScreenMatchMode::Expand, 0, 1000.0f / 1920.0f, true}),
     [](const ::testing::TestParamInfo<ScreenCase>& param) { return std::string(param.param.name); });
 
 TEST_F(LayoutTest, AStretchedElementFollowsTheScreenFromPortraitToLandscape) {
@@ -124,7 +132,78 @@ TEST_F(LayoutTest, AStretchedElementFollowsTheScreenFromPortraitToLandscape) {
     ExpectRect(bar, {0, 1080 - 200 * 0.5625f, 1920, 200 * 0.5625f});
 }
 
-TEST_F(LayoutTest, ARightToLeftCanvasMirrorsRowsAndPairsButAnElementThatKeepsLeftToRightKeepsItsInside) {
+TEST_F(LayoutTest, OnALandscapeScreenAnElementTakesItsLandscapePlaceAndWhatMovesItMovesItThereToo) {
+    canvas->turnsWithScreen = true;
+    // Under the title upright; in the right half on its side.
+    auto& panel = Element("panel", *canvasObject, {0.5f, 1}, {0.5f, 1}, {800, 600}, {0, -300}, {0.5f, 1});
+    auto& inside = Element("inside", panel, {0, 0}, {1, 0}, {0, 100}, {}, {0.5f, 0});
+    // 40 in from the right edge: the shift undoes the portrait position.
+    panel.GetComponent<RectTransform>()->landscape =
+        LandscapeRect{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {900, 700}, {-40, 300}};
+
+    ExpectRect(panel, {140, 1020, 800, 600});
+    world.SetScreen({1920, 1080});
+    ExpectRect(panel, {1920 - 40 - 900, 190, 900, 700});
+    ExpectRect(inside, {980, 190, 900, 100});                   // its children follow the landscape rectangle
+    panel.GetTransform().SetLocalPosition({-10, -300 + 20, 0}); // a tween nudging it
+    ExpectRect(panel, {970, 210, 900, 700});
+    world.SetScreen({1080, 1920});
+    ExpectRect(panel, {130, 1040, 800, 600});
+}
+
+TEST_F(LayoutTest, AGridTakesItsLandscapeCellsOnALandscapeScreen) {
+    auto& area = Element("area", *canvasObject, {0, 0}, {1, 1}, {0, 0});
+    auto& grid = area.AddComponent<GridLayoutGroup>();
+    grid.cellSize = {480, 436};
+    grid.constraintCount = 2;
+    grid.childAlignment = TextAnchor::UpperLeft;
+    grid.landscape = GridLayoutGroup::Cells{{380, 345}, {20, 10}, 3};
+    std::vector<Engine::GameObject*> tiles;
+    for (int i = 0; i < 4; ++i) {
+        tiles.push_back(&Element("tile " + std::to_string(i), area, {0, 0}, {0, 0}, {1, 1}));
+    }
+    ExpectRect(*tiles[2], {0, 1920 - 872, 480, 436});
+    canvas->turnsWithScreen = true;
+    world.SetScreen({1920, 1080});
+    ExpectRect(*tiles[2], {800, 1080 - 345, 380, 345}); // three to a row
+    ExpectRect(*tiles[3], {0, 1080 - 700, 380, 345});
+
+    // In an area too short for two rows the cells shrink, keeping their shape.
+    grid.shrinksToFit = true;
+    grid.padding.top = 500; // 580 units left, and the rows need 700
+    const float fit = 580.0f / 700.0f;
+    ExpectRect(*tiles[3], {0, 0, 380 * fit, 345 * fit});
+    ExpectRect(*tiles[2], {2 * 400 * fit, 580 - 345 * fit, 380 * fit, 345 * fit});
+}
+
+TEST_F(LayoutTest, WhatKeepsToTheSafeAreaStaysClearOfTheNotchWhileTheBackgroundCoversTheScreen) {
+    // A phone of 1170 x 2532 pixels, three to a unit of its own: a notch
+    // on top and the home bar below; on its side, the notch on the left.
+    canvas->turnsWithScreen = true;
+    world.SetScreen({1170, 2532});
+    world.SetSafeInsets({0, 0, 141, 102});
+    auto& background = Element("background", *canvasObject, {0, 0}, {1, 1}, {0, 0});
+    auto& bar = Element("bar", *canvasObject, {0, 1}, {1, 1}, {0, 200}, {}, {0.5f, 1});
+    auto& corner = Element("corner", *canvasObject, {1, 0}, {1, 0}, {150, 150}, {-10, 10}, {1, 0});
+    auto& inBar = Element("in bar", bar, {0, 0.5f}, {0, 0.5f}, {150, 150}, {30, 0}, {0, 0.5f});
+    for (auto* kept : {&bar, &corner}) {
+        kept->GetComponent<RectTransform>()->insideSafeArea = true;
+    }
+    const float scale = 1170.0f / 1080.0f;
+    ExpectRect(background, {0, 0, 1170, 2532});
+    ExpectRect(bar, {0, 2532 - 141 - 200 * scale, 1170, 200 * scale});
+    ExpectRect(inBar, {30 * scale, 2532 - 141 - 175 * scale, 150 * scale, 150 * scale});
+    ExpectRect(corner, {1170 - 160 * scale, 102 + 10 * scale, 150 * scale, 150 * scale});
+
+    world.SetScreen({2532, 1170});
+    world.SetSafeInsets({141, 0, 0, 63});
+    ExpectRect(corner, {2532 - 160 * scale, 63 + 10 * scale, 150 * scale, 150 * scale});
+    canvas->rightToLeft = true; // the corner goes left, and stays clear of the notch there
+    ExpectRect(corner, {141 + 10 * scale, 63 + 10 * scale, 150 * scale, 150 * scale});
+    ExpectRect(background, {0, 0, 2532, 1170});
+}
+
+TEST_F(LayoutTest, ARightToLeftCanvasMirrorsRowsPairsAndWhatIsInsideThem) {
     canvas->rightToLeft = true;
     // A row of label and value, a pair of buttons, and a slider with its handle.
     auto& row = Element("row", *canvasObject, {0, 1}, {1, 1}, {-100, 100}, {0, -50}, {0.5f, 1});
@@ -133,7 +212,6 @@ TEST_F(LayoutTest, ARightToLeftCanvasMirrorsRowsAndPairsButAnElementThatKeepsLef
     auto& back = Element("back", *canvasObject, {0.5f, 0}, {0.5f, 0}, {240, 200}, {-190, 300});
     auto& play = Element("play", *canvasObject, {0.5f, 0}, {0.5f, 0}, {240, 200}, {190, 300});
     auto& slider = Element("slider", *canvasObject, {0, 0.5f}, {0, 0.5f}, {600, 60}, {100, 0}, {0, 0.5f});
-    slider.GetComponent<RectTransform>()->keepsLeftToRight = true;
     auto& handle = Element("handle", slider, {0.25f, 0.5f}, {0.25f, 0.5f}, {60, 60});
 
     ExpectRect(caption, {50 + 980 - 420, 1770, 400, 100});
@@ -141,7 +219,7 @@ TEST_F(LayoutTest, ARightToLeftCanvasMirrorsRowsAndPairsButAnElementThatKeepsLef
     ExpectRect(back, {540 + 190 - 120, 200, 240, 200});
     ExpectRect(play, {540 - 190 - 120, 200, 240, 200});
     ExpectRect(slider, {1080 - 100 - 600, 930, 600, 60});
-    ExpectRect(handle, {380 + 150 - 30, 930, 60, 60}); // a quarter along from its left, as before
+    ExpectRect(handle, {380 + 450 - 30, 930, 60, 60}); // a quarter along from its right: it runs from the right
 
     canvas->rightToLeft = false;
     ExpectRect(caption, {70, 1770, 400, 100});

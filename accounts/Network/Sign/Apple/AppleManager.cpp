@@ -4,12 +4,14 @@
 #include "accounts/Network/Sign/Apple/AppleLogin.h"
 #include "economy/DataStorage.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PrintableText.h"
 #include "platform/services/CloudAuth.h"
 
 namespace Game::Scripts::Network::Sign::Apple {
 
 void AppleManager::OnFirstFrame() {
     appleSignInClient = MakeAppleSignInClient();
+    SetAnimated(appleSignInClient != nullptr); // nothing to poll without one
 }
 
 void AppleManager::OnFrame() {
@@ -34,10 +36,9 @@ void AppleManager::SignInWithApple() {
 
 void AppleManager::AppleLogin_Succeeded(const Services::AppleIdCredential& credential, const std::string& rawNonce) {
     Game::Mechanics::DataStorage::SetString(AppleUserIdKey(), credential.user);
-    // Fixed log texts: keep them letter for letter.
-    Engine::Log::Info("User id: " + credential.user);
-    Engine::Log::Info("email: " + credential.email);
-    Engine::Log::Info("fullName: " + Services::ToString(credential.fullName));
+    // Fixed log text: keep it letter for letter. The player's e-mail and
+    // name never go to the log.
+    Engine::Log::Info("User id: " + Engine::InlineText(credential.user));
     SignInWithAppleOnFirebase(Utf8Text(credential.identityToken), rawNonce, Utf8Text(credential.authorizationCode));
 }
 
@@ -59,7 +60,8 @@ void AppleManager::SignInWithAppleOnFirebase(const std::string& appleIdToken, co
                 Engine::Log::Error("SignInWithCredentialAsync was canceled.");
             } else if (task.IsFaulted()) {
                 // Fixed log text: keep it letter for letter.
-                Engine::Log::Error("SignInWithCredentialAsync encountered an error: " + task.GetFault().text);
+                Engine::Log::Error("SignInWithCredentialAsync encountered an error: " +
+                                   Engine::InlineText(task.GetFault().text));
             } else {
                 // Fixed log text: keep it letter for letter.
                 Engine::Log::Info("User signed in successfully");

@@ -30,8 +30,7 @@ TEST_F(AppleManagerTest, LogsTheCredentialButNeverItsTokensAndSignsInWithoutTouc
     ASSERT_EQ(Client().logins.size(), 1u);
     Client().AnswerLogin(0, Testing::FakeAppleSignInClient::MakeCredential());
     Step();
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"User id: 001234.apple.user", "email: tom@privaterelay.example",
-                                                     "fullName: Tom Cat"}));
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"User id: 001234.apple.user"})) << "no e-mail, no name";
     EXPECT_EQ(Game::Mechanics::DataStorage::GetString(manager.AppleUserIdKey()), "001234.apple.user");
     EXPECT_NE(manager.AppleUserIdKey(), kFlagKey) << "a text and the integer flag cannot share a key";
     ASSERT_EQ(cloud.signIns.size(), 1u);

@@ -4,15 +4,15 @@
 
 namespace Game::Mechanics::Sound {
 
-/// Keeps the world's sound on or off as the player's sound setting says:
-/// from the scene's start, and at every change of the setting.
-class SoundSwitch final : public Engine::Component {
+/// Keeps the world's mixer at the owner's stored volume: from the scene's
+/// start, and at every change of the setting.
+class SoundVolume final : public Engine::Component {
 protected:
     void OnCreated() override;
     void OnDestroyed() override;
 
 private:
-    void Apply(bool on);
+    void Apply(float volume);
 };
 
 } // namespace Game::Mechanics::Sound

@@ -1,0 +1,46 @@
+#include "ui/PopUps/PauseTimeout.h"
+
+#include "platform/engine/Clock.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "ui/CatLock.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace Game::UI::PopUps {
+
+void PauseTimeout::Begin() {
+    running_ = CatLock::IsOn();
+    left_ = static_cast<float>(CatLock::PauseSeconds());
+    Engine::SetActiveUnlessDestroying(countdown, running_);
+    ShowCountdown();
+}
+
+void PauseTimeout::End() {
+    running_ = false;
+}
+
+void PauseTimeout::OnFrame() {
+    if (!running_ || (gate && gate->IsAsking())) {
+        return;
+    }
+    // Real time: the play itself stands still meanwhile.
+    left_ -= Time().UnscaledDeltaTime();
+    if (left_ > 0.0f) {
+        ShowCountdown();
+        return;
+    }
+    running_ = false;
+    Engine::Log::Info("No owner answered the pop-up: the play goes on by itself");
+    OnTimeUp.Raise();
+}
+
+void PauseTimeout::ShowCountdown() {
+    if (countdown) {
+        countdown->SetArgument(std::to_string(static_cast<int>(std::ceil(std::max(left_, 0.0f)))));
+    }
+}
+
+} // namespace Game::UI::PopUps
