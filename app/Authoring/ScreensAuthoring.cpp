@@ -292,7 +292,8 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen, const 
 
     // The owner's own settings under them: how long a pause under the cat
     // lock lasts (the left column's last row), the volume, then a row of
-    // switches (both in the right column, the switches first).
+    // switches (both in the right column, the switches first): the level's
+    // "Lively prey", kept with its sliders, then the buzz and the cat lock.
     const std::vector<int> pauseLengths = {5, 10, 15, 30, 60};
     const SliderRow pause = sliderRow("Pause Length", "settings_pause_ends", -44, {kLeftColumn, -296},
                                       static_cast<float>(pauseLengths.size() - 1));
@@ -311,13 +312,17 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen, const 
     struct SwitchColumn {
         const char* name;
         const char* captionKey;
-        SettingSwitch::Setting setting;
+        std::optional<SettingSwitch::Setting> setting; // none: the level's own choice
     };
     const SwitchColumn switches[] = {
+        {"Lively Prey", "settings_lively_prey", std::nullopt},
         {"Buzz", "settings_buzz", SettingSwitch::Setting::Buzz},
         {"Cat Lock", "settings_cat_lock", SettingSwitch::Setting::CatLock},
     };
     constexpr float kSwitchWidth = 250;
+    // On its side three columns need the room: the row sits a little left
+    // of the right column's middle, clear of the panel's border.
+    constexpr float kSwitchRowOnItsSide = kRightColumn - 20;
     const float firstSwitchX = -kSwitchWidth * static_cast<float>(std::size(switches) - 1) * 0.5f;
     for (std::size_t i = 0; i < std::size(switches); ++i) {
         const SwitchColumn& column = switches[i];
@@ -325,13 +330,19 @@ LevelSettingsPopUp& AuthorLevelSettings(World& world, GameObject& screen, const 
         const float x = firstSwitchX + kSwitchWidth * static_cast<float>(i);
         const Engine::Vector2 captionSize{kSwitchWidth - 10, 100}; // two lines where one is too long
         Label(world, panel, (name + " Caption").c_str(),
-              Turning(At({0.5f, 0.5f}, captionSize, {x, -320}), At({0.5f, 0.5f}, captionSize, {kRightColumn + x, 190})),
+              Turning(At({0.5f, 0.5f}, captionSize, {x, -320}),
+                      At({0.5f, 0.5f}, captionSize, {kSwitchRowOnItsSide + x, 190})),
               {44.0f, kInk}, column.captionKey);
-        Engine::UI::Toggle& toggle = MakeSwitch(
-            world, panel, (name + " Switch").c_str(),
-            Turning(At({0.5f, 0.5f}, {180, 100}, {x, -425}), At({0.5f, 0.5f}, {180, 100}, {kRightColumn + x, 85})));
+        Engine::UI::Toggle& toggle = MakeSwitch(world, panel, (name + " Switch").c_str(),
+                                                Turning(At({0.5f, 0.5f}, {180, 100}, {x, -425}),
+                                                        At({0.5f, 0.5f}, {180, 100}, {kSwitchRowOnItsSide + x, 85})));
+        if (!column.setting) {
+            toggle.SetIsOnWithoutNotify(true); // lively unless the owner says otherwise
+            popUp.livelyPreySwitch = toggle;
+            continue;
+        }
         auto& stored = toggle.GetGameObject().AddComponent<SettingSwitch>();
-        stored.setting = column.setting;
+        stored.setting = *column.setting;
         stored.toggle = toggle;
     }
 

@@ -2,6 +2,7 @@
 #include "app/Content/GameSettings.h"
 #include "app/Content/LevelCatalogue.h"
 #include "economy/History/PlayHistory.h"
+#include "gameplay/CatchablesPopulationManager.h"
 #include "gameplay/Level/GameLevelLoadManager.h"
 #include "gameplay/Level/LevelManager.h"
 #include "platform/headless/HeadlessServices.h"
@@ -258,6 +259,49 @@ TEST_F(ScreensFlowTest, TheSettingsPopUpNamesTheTappedLevelAndRemembersEachLevel
     Step();
     EXPECT_EQ(LabelText(*settings, "Targets Value"), "3") << "a damaged choice gives the first positions";
     EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+TEST_F(ScreensFlowTest, LivelyPreyIsOnForALevelNeverPlayedAndEachLevelKeepsItsOwnChoiceAcrossARestart) {
+    // Whether the play's catchables were started as lively prey.
+    const auto playsLively = [this] {
+        const auto* spawner = world.FindComponent<Mechanics::GamePlay::CatchablesPopulationManager>();
+        EXPECT_FALSE(spawner->SpawnedList().empty());
+        bool lively = true;
+        for (const auto& catchable : spawner->SpawnedList()) {
+            lively = lively && catchable->movement->Lively();
+        }
+        return lively;
+    };
+    ToLevelChoice();
+    UI::PopUps::LevelSettingsPopUp* settings = choice->levelSettingsPopUp.Get();
+    ui.TapOn(*Tiles()[1]->bannerButton);
+    Step();
+    ASSERT_TRUE(settings->livelyPreySwitch);
+    EXPECT_TRUE(settings->livelyPreySwitch->IsOn()) << "on unless the owner says otherwise";
+    ui.TapOn(*settings->livelyPreySwitch);
+    EXPECT_FALSE(settings->livelyPreySwitch->IsOn());
+    ui.TapOn(*settings->submitButton);
+    ASSERT_TRUE(levelManager->IsLevelRunning());
+    EXPECT_FALSE(playsLively());
+
+    Restart(); // the preferences stay
+    ToLevelChoice();
+    settings = choice->levelSettingsPopUp.Get();
+    ui.TapOn(*Tiles()[0]->bannerButton);
+    Step();
+    EXPECT_TRUE(settings->livelyPreySwitch->IsOn()) << "another level keeps its own";
+    ui.TapOn(*settings->submitButton);
+    EXPECT_TRUE(playsLively());
+
+    Restart();
+    ToLevelChoice();
+    settings = choice->levelSettingsPopUp.Get();
+    ui.TapOn(*Tiles()[1]->bannerButton);
+    Step();
+    EXPECT_FALSE(settings->livelyPreySwitch->IsOn()) << "the fish's choice, kept";
+    ui.TapOn(*settings->livelyPreySwitch);
+    ui.TapOn(*settings->submitButton);
+    EXPECT_TRUE(playsLively());
 }
 
 TEST_F(ScreensFlowTest, EveryPlayGoesIntoTheHistoryWhoseListAndChartShowItNewestFirstWithTheBestMarked) {

@@ -7,7 +7,10 @@
 namespace Game::UI::PopUps {
 
 std::string LevelChoiceText(const LevelChoice& choice) {
-    return nlohmann::json{{"targets", choice.targets}, {"speed", choice.speedStep}, {"duration", choice.durationStep}}
+    return nlohmann::json{{"targets", choice.targets},
+                          {"speed", choice.speedStep},
+                          {"duration", choice.durationStep},
+                          {"lively", choice.livelyPrey}}
         .dump();
 }
 
@@ -32,6 +35,9 @@ std::optional<LevelChoice> ReadLevelChoice(std::string_view stored, const LevelC
     read("targets", choice.targets);
     read("speed", choice.speedStep);
     read("duration", choice.durationStep);
+    if (const auto lively = document.find("lively"); lively != document.end() && lively->is_boolean()) {
+        choice.livelyPrey = lively->get<bool>();
+    }
     return choice;
 }
 

@@ -21,13 +21,17 @@ void LevelSettingsPopUp::OnCreated() {
 }
 
 LevelChoice LevelSettingsPopUp::Current() const {
-    return {amountOfCatchablesSlider->Value(), speedSlider->Value(), playDurationSider->Value()};
+    return {amountOfCatchablesSlider->Value(), speedSlider->Value(), playDurationSider->Value(),
+            !livelyPreySwitch || livelyPreySwitch->IsOn()};
 }
 
 void LevelSettingsPopUp::Show(const LevelChoice& choice) {
     amountOfCatchablesSlider->SetValueWithoutNotify(choice.targets);
     speedSlider->SetValueWithoutNotify(choice.speedStep);
     playDurationSider->SetValueWithoutNotify(choice.durationStep);
+    if (livelyPreySwitch) {
+        livelyPreySwitch->SetIsOnWithoutNotify(choice.livelyPrey);
+    }
 }
 
 LevelChoice LevelSettingsPopUp::Remembered(const std::string& levelName) const {
@@ -64,9 +68,10 @@ void LevelSettingsPopUp::Submit() {
     const int count = static_cast<int>(amountOfCatchablesSlider->Value()); // toward zero
     const float speed = settingsSlidersValues->GetSpeedFromValue(StepOf(*speedSlider));
     const float duration = settingsSlidersValues->GetDurationFromValue(StepOf(*playDurationSider));
-    const Mechanics::Data::StartLevelSettings settings(count, speed, duration);
+    const LevelChoice chosen = Current();
+    const Mechanics::Data::StartLevelSettings settings(count, speed, duration, chosen.livelyPrey);
     if (!levelShown.empty()) {
-        Mechanics::DataStorage::SetString(ChoiceKey(levelShown), LevelChoiceText(Current()));
+        Mechanics::DataStorage::SetString(ChoiceKey(levelShown), LevelChoiceText(chosen));
     }
     OnSubmit.Raise(*this, settings);
     Close();

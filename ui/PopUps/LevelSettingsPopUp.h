@@ -6,6 +6,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 #include "ui/LocalizedLabel.h"
 #include "ui/PopUps/LevelChoice.h"
 #include "ui/PopUps/LevelSettingsSlidersValues.h"
@@ -15,9 +16,10 @@
 
 namespace Game::UI::PopUps {
 
-/// Before a play: how many targets, how fast, how long. Confirming turns
-/// the slider positions into a StartLevelSettings for whoever listens. The
-/// sliders keep their positions between showings.
+/// Before a play: how many targets, how fast, how long, and whether they
+/// are lively prey. Confirming turns the slider positions and the switch
+/// into a StartLevelSettings for whoever listens. The sliders and the
+/// switch keep their places between showings.
 ///
 /// Shown for a level (InitFor), it names the level in its title and
 /// remembers each level's last confirmed choice in the preferences, under
@@ -32,6 +34,8 @@ public:
     /// Step numbers into the speed and duration tables.
     Engine::Ref<Engine::UI::Slider> speedSlider;
     Engine::Ref<Engine::UI::Slider> playDurationSider;
+    /// "Lively prey": the catchables freeze, dart, hide and flee; none: always on.
+    Engine::Ref<Engine::UI::Toggle> livelyPreySwitch;
     Engine::Ref<Engine::UI::Button> closeButton;
     Engine::Ref<Engine::UI::Button> submitButton;
     /// Shows the name of the level it is shown for.
