@@ -94,6 +94,8 @@ void MovementSystem::FollowView(const Engine::Rect& before, const Engine::Rect& 
     const Engine::Vector2 moved = carried(position.XY());
     transform.SetPosition({moved.x, moved.y, position.z});
     _currentTarget = carried(_currentTarget);
+    const Engine::Vector2 exit = carried(exit_.XY());
+    exit_ = {exit.x, exit.y, exit_.z}; // a hidden one comes back by the same edge of the new view
     MovementState& state = State();
     state.steering = {state.steering.x * across, state.steering.y * up, state.steering.z};
 }
@@ -142,10 +144,6 @@ Engine::Routine MovementSystem::WaitAfterZoneLeave() {
     waitAfterZoneLeave.Reset();
     State().waitingOutside = false;
 }
-
-} // namespace Game::Mechanics::GamePlay
-
-namespace Game::Mechanics::GamePlay {
 
 void MovementSystem::StartLively() {
     if (traits.Pauses() && !pausesRoutine_) {

@@ -40,8 +40,8 @@ Engine::Collider2D& AddCollider(Engine::GameObject& object, const CatchableKind:
 
 } // namespace
 
-Engine::Template<PoolObject> CatchableTemplate(const CatchableKind& kind) {
-    return {kind.kind, [kind](Engine::World& world, Engine::Transform* parent) -> PoolObject& {
+Engine::Template<PoolObject> CatchableTemplate(const CatchableKind& kind, Engine::AudioClipAsset rustle) {
+    return {kind.kind, [kind, rustle](Engine::World& world, Engine::Transform* parent) -> PoolObject& {
                 Engine::GameObject& object = world.CreateObject(kind.kind, parent);
                 auto& picture = object.AddComponent<Engine::SpriteRenderer>();
                 picture.sprite = kind.sprite;
@@ -50,6 +50,7 @@ Engine::Template<PoolObject> CatchableTemplate(const CatchableKind& kind) {
                 auto& poolObject = object.AddComponent<PoolObject>();
                 auto& movement = object.AddComponent<Mechanics::GamePlay::MovementSystem>();
                 static_cast<Mechanics::GamePlay::AuthoredMovement&>(movement) = kind.movement;
+                movement.rustleSound = rustle;
 
                 auto& catchable = object.AddComponent<Mechanics::GamePlay::CatchableObject>();
                 catchable.movement = movement;

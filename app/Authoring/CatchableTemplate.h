@@ -7,7 +7,9 @@
 namespace Game::Authoring {
 
 /// The template of one kind of catchable: its picture, pool object,
-/// movement, collider, audio source and catchable, wired together.
-Engine::Template<Mechanics::Pools::PoolObject> CatchableTemplate(const CatchableKind& kind);
+/// movement (with `rustle`, heard while it keeps still or hides; none:
+/// silence), collider, audio source and catchable, wired together.
+Engine::Template<Mechanics::Pools::PoolObject> CatchableTemplate(const CatchableKind& kind,
+                                                                 Engine::AudioClipAsset rustle = nullptr);
 
 } // namespace Game::Authoring

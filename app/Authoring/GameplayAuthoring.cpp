@@ -47,14 +47,17 @@ GamePlaceManager& PlayField(World& world) {
 }
 
 /// One pool per kind of catchable, each registered under the kind's
-/// identity; a pool's objects wait under the pool's own object.
-void Pools(World& world, const CatchableCatalogue& catchables) {
+/// identity, its catchables rustling with the kind's rustle; a pool's
+/// objects wait under the pool's own object.
+void Pools(World& world, const CatchableCatalogue& catchables, const SoundCatalogue& sounds) {
     GameObject& root = world.CreateObject("Pools");
     auto& registry = root.AddComponent<Mechanics::Pools::PoolManager>();
     for (const CatchableKind& kind : catchables.kinds) {
         GameObject& poolObject = Child(world, root, ("Pool " + kind.kind).c_str());
+        const auto rustle = sounds.rustles.find(kind.kind);
+        const Engine::AudioClipAsset rustleSound = rustle != sounds.rustles.end() ? rustle->second : nullptr;
         auto& pool = poolObject.AddComponentWith<Mechanics::Pools::Pool>([&](Mechanics::Pools::Pool& added) {
-            added.originalObjects = {CatchableTemplate(kind)};
+            added.originalObjects = {CatchableTemplate(kind, rustleSound)};
             added.capacity = kind.poolCapacity;
             added.container = poolObject;
         });
@@ -79,7 +82,7 @@ GameplayObjects AuthorGameplay(World& world, const LevelCatalogue& catalogue, co
     backgroundObject.AddComponent<BackgroundCover>().background = background;
 
     GamePlaceManager& playField = PlayField(world);
-    Pools(world, catalogue.catchables);
+    Pools(world, catalogue.catchables, sounds);
 
     GameObject& levelObject = world.CreateObject("Level");
     auto& spawner = levelObject.AddComponent<CatchablesPopulationManager>();

@@ -116,6 +116,37 @@ TEST_F(SoundsTest, AButtonClicksACatchSoundsItsKindsOwnSoundAndTheFinishJinglesA
     EXPECT_EQ(mostClinks, sounds.mix.at("coin").voices) << "never more at once than the coin's voices";
 }
 
+TEST_F(SoundsTest, LivelyPreyRustlesAsItFreezesOrHidesWithinTheRustlesVoicesAndPreyThatIsNotNever) {
+    Testing::StepPastTheSplash(runner);
+    const Mechanics::Data::GameLevelDataAsset& first = loader->GameLevelDatas().front();
+    const std::string rustle = sounds.rustles.at(first->CatchableGuid()->Name())->path;
+    const auto rustling = [&] {
+        int sounding = 0;
+        for (Engine::AudioOutput::Voice voice = 1; voice <= device.played.size(); ++voice) {
+            sounding += device.IsPlaying(voice) && device.played[voice - 1].path == rustle ? 1 : 0;
+        }
+        return sounding;
+    };
+    loader->LoadLevel(first, {8, 1.0f, 0.0f, false});
+    runner.StepSeconds(20.0, kFrame);
+    EXPECT_EQ(Played(rustle), 0) << "prey that is not lively never keeps still";
+    level->EndLevel();
+    Step();
+
+    loader->LoadLevel(first, {8, 1.0f, 0.0f, true});
+    int most = 0;
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+        Step();
+        most = std::max(most, rustling());
+    }
+    EXPECT_GT(Played(rustle), 8) << "each of them kept still now and then";
+    EXPECT_EQ(most, sounds.mix.at("rustle").voices) << "never more at once than the rustle's voices";
+    const auto last = std::find_if(device.played.rbegin(), device.played.rend(),
+                                   [&](const auto& voice) { return voice.path == rustle; });
+    ASSERT_NE(last, device.played.rend());
+    EXPECT_FLOAT_EQ(last->volume, sounds.mix.at("rustle").volume * world.Audio().Volume()) << "soft";
+}
+
 TEST_F(SoundsTest, AfterThirtySecondsOfPlayWithoutATouchThePlaysKindCallsAgainEveryThirtySeconds) {
     Testing::StepPastTheSplash(runner);
     for (const auto& levelData : loader->GameLevelDatas()) {
