@@ -24,7 +24,8 @@ constexpr float kPausedTimeScale = 0.01f;
 
 /// Turns the heading toward the steering direction by at most `maxStep`
 /// radians: the shorter way, never past it, not within the dead band.
-void TurnToward(const MovementState& state, Engine::TransformStore& transforms, std::uint32_t slot, float maxStep) {
+[[gnu::always_inline]] inline void TurnToward(const MovementState& state, Engine::TransformStore& transforms,
+                                              std::uint32_t slot, float maxStep) {
     const Engine::Vector2 heading = transforms.Up(slot);
     // In doubles: the dead band's edge must not depend on float rounding.
     const double hx = heading.x;
@@ -106,41 +107,57 @@ void MovementSteps::OnLateFrame() {
             Transforms().Prefetch(TransformOf(i + kFetchAhead));
         }
         if (TakesPart(i)) {
-            Run(i, delta);
+            const MovementState& state = RecordAt(i);
+            if (state.moving) {
+                // Without lively prey none of its checks: the steering alone, as ever.
+                state.lively ? Run<true>(i, delta) : Run<false>(i, delta);
+            }
+            if (RecordAt(i).startTargets) {
+                MemberAt(i).StartTargets();
+            }
         }
     }
 }
 
+template <bool Lively>
 void MovementSteps::Run(std::uint32_t index, float delta) {
     Engine::TransformStore& transforms = Transforms();
     const std::uint32_t slot = TransformOf(index);
-    MovementState& state = RecordAt(index);
-    if (state.moving) {
-        // Turning leaves the place as it is: read once.
-        const Engine::Vector3 position = transforms.Position(slot);
-        const bool inside = InZone(moveZones_[state.field], position);
-        if (state.lively && state.wasInside && !inside) {
+    if constexpr (Lively) {
+        // Its moods' times, counted here: nothing wakes up for them. A new
+        // mood may move it (back from hiding) before it is read.
+        RecordAt(index).untilMoodChange -= delta;
+        if (RecordAt(index).untilMoodChange <= 0.0f) {
+            MemberAt(index).MoodTimeUp();
+        }
+    }
+    // Turning leaves the place as it is: read once.
+    const Engine::Vector3 position = transforms.Position(slot);
+    const bool inside = InZone(moveZones_[RecordAt(index).field], position);
+    if constexpr (Lively) {
+        if (RecordAt(index).wasInside && !inside) {
             MemberAt(index).LeftZone(position);
         }
-        if (!inside && !RecordAt(index).waitingOutside && !RecordAt(index).hidden) {
-            MemberAt(index).StartZoneLeaveWait();
-        }
-        MovementState& now = RecordAt(index);
-        now.wasInside = inside;
-        // Out of sight it runs straight off; frozen it does not turn either.
-        if (!now.hidden && now.pace > 0.0f) {
-            const float rate = inside ? 1.0f : 3.0f;
-            TurnToward(now, transforms, slot, delta * (now.turnSpeed * rate * kDegreesToRadians));
-        }
-        Engine::Vector2 way = transforms.Up(slot);
-        if (now.weaveAngle > 0.0f) {
-            way = Weave(now, way, delta);
-        }
-        transforms.SetPosition(slot, position + Engine::Vector3(way * (now.moveSpeed * now.pace * delta)));
+        RecordAt(index).wasInside = inside;
     }
-    if (RecordAt(index).startTargets) {
-        MemberAt(index).StartTargets();
+    if (!inside && !RecordAt(index).waitingOutside && (!Lively || !RecordAt(index).hidden)) {
+        MemberAt(index).StartZoneLeaveWait();
     }
+    const MovementState& state = RecordAt(index);
+    // Out of sight it runs straight off; frozen it does not turn either.
+    if (!Lively || (!state.hidden && state.pace > 0.0f)) {
+        const float rate = inside ? 1.0f : 3.0f;
+        TurnToward(state, transforms, slot, delta * (state.turnSpeed * rate * kDegreesToRadians));
+    }
+    Engine::Vector2 way = transforms.Up(slot);
+    float speed = state.moveSpeed;
+    if constexpr (Lively) {
+        if (state.weaveAngle > 0.0f) {
+            way = Weave(RecordAt(index), way, delta);
+        }
+        speed *= state.pace;
+    }
+    transforms.SetPosition(slot, position + Engine::Vector3(way * (speed * delta)));
 }
 
 void MovementSteps::ScareFromPaws() {

@@ -7,6 +7,7 @@
 #include "platform/engine/Vector2.h"
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace Game::Mechanics::GamePlay {
@@ -22,10 +23,12 @@ struct MovementState {
     float turnSpeed = 0.0f; // degrees a second
     float moveSpeed = 0.0f; // world units a second
     float turnAngleLimit = 1.0f;
-    // Lively prey: its speed's factor now (0 frozen, above 1 darting), the
-    // paw's reach that scares it, and the swing of its run off its heading
-    // (radians either side, radians of the swing's cycle a second, where in
-    // the cycle it is). All stay at rest without lively prey.
+    // Lively prey: seconds until its mood changes (counted down by the loop),
+    // its speed's factor now (0 frozen, above 1 darting), the paw's reach
+    // that scares it, and the swing of its run off its heading (radians
+    // either side, radians of the swing's cycle a second, where in the cycle
+    // it is). All stay at rest without lively prey.
+    float untilMoodChange = std::numeric_limits<float>::infinity();
     float pace = 1.0f;
     float fleeRadius = 0.0f;
     float weaveAngle = 0.0f;
@@ -45,10 +48,11 @@ struct MovementState {
 /// it, not within its dead band, three times faster outside the move zone)
 /// and runs on along its heading, its place and heading read and written in
 /// the World's TransformStore; leaving the zone starts its wait for a target
-/// back in. Lively prey runs at its pace, swings off its heading as its
-/// weave says, may hide when it leaves the zone (then runs straight on,
-/// out of sight), and, before the loop, the nearest one within its reach
-/// of a paw that has just landed flees it.
+/// back in. Lively prey counts down to its next change of mood (calling its
+/// component when the time is up), runs at its pace, swings off its heading
+/// as its weave says, may hide when it leaves the zone (then runs straight
+/// on, out of sight), and, before the loop, the nearest one within its
+/// reach of a paw that has just landed flees it.
 class MovementSteps final : public Engine::ComponentTable<MovementSystem, MovementState> {
 public:
     explicit MovementSteps(Engine::World& world);
@@ -66,6 +70,8 @@ protected:
     void OnLateFrame() override;
 
 private:
+    /// One moving member's turn and run, compiled apart for lively prey.
+    template <bool Lively>
     void Run(std::uint32_t index, float delta);
     /// Each paw that lands in this frame scares the nearest lively prey
     /// within its flight reach (caught ones are off the field already).

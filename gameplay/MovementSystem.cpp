@@ -18,6 +18,7 @@ constexpr float kTwoPi = 6.2831853f;
 // How far beyond the edge a hidden catchable comes back: about half a
 // catchable, so that it peeks in as it sets off rather than appearing.
 constexpr float kPeekDepth = 0.5f;
+constexpr double kNever = std::numeric_limits<double>::infinity();
 } // namespace
 
 void MovementSystem::Inject(const Engine::Container& container) {
@@ -40,18 +41,16 @@ void MovementSystem::Init(const Data::MovementSettings& settings) {
     state.weaveRate = state.lively ? traits.weaveRate * kTwoPi * _speedSetting : 0.0f;
     state.weavePhase = 0.0f;
     state.wasInside = false;
-    // A catchable started again while still on the field keeps one of each
-    // routine, and starts in no mood.
-    StopRoutine(moodRoutine_);
-    StopRoutine(pausesRoutine_);
-    StopRoutine(dartsRoutine_);
+    // A catchable started again while still on the field starts in no mood.
     StopRustle();
-    Settle();
+    Calm();
+    freezeAt_ = dartAt_ = kNever;
     UpdateTarget();
+    // ... and keeps one routine.
     StopRoutine(_autoTargetUpdateRoutine);
     _autoTargetUpdateRoutine = StartRoutine(AutoChangeTarget());
     if (State().lively) {
-        StartLively();
+        ScheduleMoods();
     }
     State().startTargets = false;
 }
@@ -65,9 +64,9 @@ void MovementSystem::OnEnabled() {
 }
 
 void MovementSystem::OnDisabled() {
-    // Its routines stop with it: it must not come back frozen or hidden.
+    // It must not come back frozen or hidden.
     StopRustle();
-    Settle();
+    Calm();
 }
 
 void MovementSystem::StartTargets() {
@@ -75,7 +74,7 @@ void MovementSystem::StartTargets() {
         _autoTargetUpdateRoutine = StartRoutine(AutoChangeTarget());
     }
     if (State().lively) {
-        StartLively();
+        ScheduleMoods();
     }
     State().startTargets = false;
 }
@@ -145,84 +144,91 @@ Engine::Routine MovementSystem::WaitAfterZoneLeave() {
     State().waitingOutside = false;
 }
 
-void MovementSystem::StartLively() {
-    if (traits.Pauses() && !pausesRoutine_) {
-        pausesRoutine_ = StartRoutine(StopAndGo());
-    }
-    if (traits.Darts() && !dartsRoutine_) {
-        dartsRoutine_ = StartRoutine(Darts());
-    }
-}
-
 float MovementSystem::Seconds(Engine::Vector2 range) const {
     const float seconds = Engine::Random::Range(range.x, range.y) / _speedSetting;
     // No speed (a multiplier of 0): it never comes to pass.
     return std::isfinite(seconds) ? seconds : std::numeric_limits<float>::infinity();
 }
 
-void MovementSystem::BeginMood(Mood mood, Engine::Routine routine) {
-    StopRoutine(moodRoutine_);
-    StopRustle();
-    Settle();
-    // Before the routine's first step, which may already end the mood.
-    mood_ = mood;
-    moodRoutine_ = StartRoutine(std::move(routine));
-}
-
-void MovementSystem::Settle() {
+void MovementSystem::Calm() {
     mood_ = Mood::Running;
+    moodEndsAt_ = rustleEndsAt_ = kNever;
     MovementState& state = State();
     state.pace = 1.0f;
     state.hidden = false;
 }
 
-Engine::Routine MovementSystem::StopAndGo() {
-    for (;;) {
-        co_await Engine::WaitForSeconds{Seconds(traits.pauseEvery)};
-        if (mood_ == Mood::Running) {
-            BeginMood(Mood::Frozen, Still());
-        }
-    }
+void MovementSystem::ScheduleMoods() {
+    const double now = Now();
+    freezeAt_ = traits.Pauses() ? now + Seconds(traits.pauseEvery) : kNever;
+    dartAt_ = traits.Darts() ? now + Seconds(traits.dartEvery) : kNever;
+    Rearm(now);
 }
 
-Engine::Routine MovementSystem::Darts() {
-    for (;;) {
-        co_await Engine::WaitForSeconds{Seconds(traits.dartEvery)};
-        if (mood_ == Mood::Running) {
-            BeginMood(Mood::Darting, Dart(DartWay()));
-        }
+void MovementSystem::Rearm(double now) {
+    double next = std::min(freezeAt_, dartAt_);
+    if (mood_ != Mood::Running) {
+        next = std::min({next, moodEndsAt_, rustleEndsAt_});
     }
+    State().untilMoodChange = static_cast<float>(next - now);
 }
 
-Engine::Routine MovementSystem::Still() {
-    // A frozen catchable stays where it is; a hidden one runs straight on,
-    // out of sight, until it comes back.
-    const bool hiding = mood_ == Mood::Hidden;
-    if (hiding) {
-        State().hidden = true;
-    } else {
-        State().pace = 0.0f;
+void MovementSystem::MoodTimeUp() {
+    const double now = Now();
+    if (mood_ != Mood::Running) {
+        if (now >= moodEndsAt_) {
+            EndMood(now);
+        } else if (now >= rustleEndsAt_) {
+            RustleOn(now); // the rustle ended: again
+        }
     }
-    // The rustle starts again each time it ends, until the time is up
-    // (counted from the start, so that the rustles' waits add no frames).
-    const Engine::Clock& clock = GetWorld().Time();
-    const double end = clock.GameTime() + Seconds(hiding ? traits.hideLength : traits.pauseLength);
-    for (double left = end - clock.GameTime(); left > 0.0; left = end - clock.GameTime()) {
-        co_await Engine::WaitForSeconds{Rustle(static_cast<float>(left))};
+    // Freezes and darts come at their own random moments; one that comes
+    // while it is in another mood is let go.
+    if (now >= freezeAt_) {
+        freezeAt_ = now + Seconds(traits.pauseEvery);
+        if (mood_ == Mood::Running) {
+            KeepStill(Mood::Frozen, now, Seconds(traits.pauseLength));
+        }
     }
+    if (now >= dartAt_) {
+        dartAt_ = now + Seconds(traits.dartEvery);
+        if (mood_ == Mood::Running) {
+            DartTo(DartWay(), now);
+        }
+    }
+    Rearm(now);
+}
+
+void MovementSystem::EndMood(double now) {
     StopRustle();
-    if (hiding) {
+    const Mood ending = mood_;
+    Calm();
+    if (ending == Mood::Hidden) {
         PeekBack();
-    } else if (traits.boltAfterPause > 0.0f && Engine::Random::Value() <= traits.boltAfterPause) {
-        mood_ = Mood::Darting;
-        co_await Engine::WaitForSeconds{BurstTo(DartWay())};
+    } else if (ending == Mood::Frozen && traits.boltAfterPause > 0.0f &&
+               Engine::Random::Value() <= traits.boltAfterPause) {
+        DartTo(DartWay(), now);
     }
-    Settle();
 }
 
-Engine::Routine MovementSystem::Dart(Engine::Vector2 way) {
-    co_await Engine::WaitForSeconds{BurstTo(way)};
-    Settle();
+void MovementSystem::KeepStill(Mood mood, double now, float seconds) {
+    mood_ = mood;
+    MovementState& state = State();
+    if (mood == Mood::Hidden) {
+        state.hidden = true; // it runs straight on, out of sight
+    } else {
+        state.pace = 0.0f;
+    }
+    moodEndsAt_ = now + seconds;
+    RustleOn(now);
+}
+
+void MovementSystem::DartTo(Engine::Vector2 way, double now) {
+    StopRustle();
+    mood_ = Mood::Darting;
+    State().hidden = false;
+    moodEndsAt_ = now + BurstTo(way);
+    rustleEndsAt_ = kNever;
 }
 
 void MovementSystem::LeftZone(Engine::Vector3 exit) {
@@ -230,7 +236,11 @@ void MovementSystem::LeftZone(Engine::Vector3 exit) {
         return;
     }
     exit_ = exit;
-    BeginMood(Mood::Hidden, Still());
+    StopRustle();
+    State().pace = 1.0f;
+    const double now = Now();
+    KeepStill(Mood::Hidden, now, Seconds(traits.hideLength));
+    Rearm(now);
 }
 
 void MovementSystem::Flee(Engine::Vector2 paw) {
@@ -241,7 +251,9 @@ void MovementSystem::Flee(Engine::Vector2 paw) {
     if (away.Length() <= 0.0f) {
         away = GetTransform().Up(); // right under the paw: straight on, fast
     }
-    BeginMood(Mood::Darting, Dart(away));
+    const double now = Now();
+    DartTo(away, now);
+    Rearm(now);
 }
 
 float MovementSystem::BurstTo(Engine::Vector2 way) {
@@ -286,13 +298,20 @@ void MovementSystem::PeekBack() {
     }
 }
 
-float MovementSystem::Rustle(float left) {
+void MovementSystem::RustleOn(double now) {
+    rustleEndsAt_ = kNever;
     if (!rustleSound) {
-        return left;
+        return;
     }
     StopRustle();
     rustle_ = GetWorld().Audio().Play(*rustleSound);
-    return rustleSound->length > 0.0f ? std::min(left, rustleSound->length) : left;
+    if (rustleSound->length > 0.0f) {
+        rustleEndsAt_ = now + rustleSound->length;
+    }
+}
+
+double MovementSystem::Now() const {
+    return GetWorld().Time().GameTime();
 }
 
 void MovementSystem::StopRustle() {

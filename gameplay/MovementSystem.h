@@ -89,24 +89,27 @@ private:
     bool CheckIfInTheTargetZone() const;
     Engine::Rect MoveZone() const;
 
-    // Lively prey.
-    void StartLively();
+    // Lively prey: its moods follow one another on the record's timer,
+    // which the loop counts down and which calls MoodTimeUp when it runs out.
     /// It ran off the move zone at `exit`: it may hide.
     void LeftZone(Engine::Vector3 exit);
     /// A paw landed near it: it turns away and darts, unless it hides.
     void Flee(Engine::Vector2 paw);
-    /// Ends the mood it is in and starts `mood`'s routine.
-    void BeginMood(Mood mood, Engine::Routine routine);
-    /// Back to running at its own pace (the end of every mood).
-    void Settle();
-    Engine::Routine StopAndGo();
-    Engine::Routine Darts();
-    /// Frozen or hidden, as the mood it was begun in says, rustling all the
-    /// while; then off again (a frozen one maybe in a bolt, a hidden one
-    /// back at the edge).
-    Engine::Routine Still();
-    /// A sharp turn to `way`, then a burst of speed (a dart, or a flight).
-    Engine::Routine Dart(Engine::Vector2 way);
+    /// A moment it waits for has come (a freeze's or a dart's, the end of
+    /// its mood or of its rustle): what comes next.
+    void MoodTimeUp();
+    /// Back to running at its own pace.
+    void Calm();
+    /// The moments of its first freeze and dart, from now.
+    void ScheduleMoods();
+    /// The record's timer set to the next moment it waits for.
+    void Rearm(double now);
+    /// The end of its mood: back in from hiding, or off again (maybe in a bolt).
+    void EndMood(double now);
+    /// Frozen or hidden for `seconds`, rustling all the while.
+    void KeepStill(Mood mood, double now, float seconds);
+    /// A sharp turn to `way`, then a burst of speed (a dart, a bolt, a flight).
+    void DartTo(Engine::Vector2 way, double now);
     /// Turns sharply to `way` and runs faster; the dart's seconds.
     float BurstTo(Engine::Vector2 way);
     /// Sharp turn a dart starts with: its heading turned to a random side.
@@ -115,18 +118,22 @@ private:
     void PeekBack();
     /// Seconds drawn from `range` at multiplier 1, at the play's multiplier.
     float Seconds(Engine::Vector2 range) const;
-    /// Starts the rustle (again); the seconds of `left` it lasts.
-    float Rustle(float left);
+    /// Starts the rustle (again), until its length is over.
+    void RustleOn(double now);
+    double Now() const;
     void StopRustle();
 
     Engine::Vector2 _currentTarget;
     float _speedSetting = 0.0f;
     Engine::RoutineHandle _autoTargetUpdateRoutine;
     Engine::RoutineHandle waitAfterZoneLeave;
+    // Lively prey, in game seconds: when its mood ends and its rustle, and
+    // when it next freezes and darts (infinity: not to come).
     Mood mood_ = Mood::Running;
-    Engine::RoutineHandle moodRoutine_;
-    Engine::RoutineHandle pausesRoutine_;
-    Engine::RoutineHandle dartsRoutine_;
+    double moodEndsAt_ = 0.0;
+    double rustleEndsAt_ = 0.0;
+    double freezeAt_ = 0.0;
+    double dartAt_ = 0.0;
     Engine::Vector3 exit_; // where it left the move zone to hide
     Engine::AudioMixer::Voice rustle_ = 0;
 };
