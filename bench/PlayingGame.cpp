@@ -49,7 +49,8 @@ PlayingGame::PlayingGame(int catchables, Services::PreferencesStore* kept)
     if (!loader || loader->GameLevelDatas().empty()) {
         Fail("no level loader in the scene");
     }
-    loader->LoadLevel(loader->GameLevelDatas().front(), {catchables, 1.0f, 0.0f});
+    // As an owner's play starts unless they say otherwise: lively prey.
+    loader->LoadLevel(loader->GameLevelDatas().front(), {catchables, 1.0f, 0.0f, true});
     auto* population = world_.FindComponent<CatchablesPopulationManager>();
     population->OnCatchableCaught.Subscribe(
         [this](CatchablesPopulationManager&, Game::Mechanics::GamePlay::CatchableObject&) { ++caught_; });
