@@ -175,7 +175,8 @@ void MovementSystem::Rearm(double now) {
 
 void MovementSystem::MoodTimeUp() {
     const double now = Now();
-    if (mood_ != Mood::Running) {
+    const bool running = mood_ == Mood::Running;
+    if (!running) {
         if (now >= moodEndsAt_) {
             EndMood(now);
         } else if (now >= rustleEndsAt_) {
@@ -183,16 +184,17 @@ void MovementSystem::MoodTimeUp() {
         }
     }
     // Freezes and darts come at their own random moments; one that comes
-    // while it is in another mood is let go.
+    // while it is in another mood, or as that one ends (it sets off first),
+    // is let go.
     if (now >= freezeAt_) {
         freezeAt_ = now + Seconds(traits.pauseEvery);
-        if (mood_ == Mood::Running) {
+        if (running) {
             KeepStill(Mood::Frozen, now, Seconds(traits.pauseLength));
         }
     }
     if (now >= dartAt_) {
         dartAt_ = now + Seconds(traits.dartEvery);
-        if (mood_ == Mood::Running) {
+        if (running && mood_ == Mood::Running) {
             DartTo(DartWay(), now);
         }
     }

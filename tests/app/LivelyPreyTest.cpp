@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -99,11 +100,31 @@ protected:
     CatchableCatalogue catalogue;
 };
 
-class StopAndGoTest : public LivelyPreyTest, public ::testing::WithParamInterface<std::string> {};
+/// A kind at a speed multiplier, for the tables below.
+struct KindAt {
+    std::string kind;
+    float speed;
+};
 
-TEST_P(StopAndGoTest, FreezesAtLeastFiveTimesAMinuteStandingStillForItsAuthoredTime) {
-    const CatchableKind& kind = Kind(GetParam());
-    MovementSystem& prey = Prey(kind, {0.0f, 0.0f});
+void PrintTo(const KindAt& entry, std::ostream* out) {
+    *out << entry.kind << " at x" << entry.speed;
+}
+
+std::vector<KindAt> AtDefaultAndTwiceTheSpeed(const std::vector<std::string>& kinds) {
+    std::vector<KindAt> table;
+    for (const std::string& kind : kinds) {
+        table.push_back({kind, kDefaultSpeed});
+        table.push_back({kind, 2.0f * kDefaultSpeed});
+    }
+    return table;
+}
+
+class StopAndGoTest : public LivelyPreyTest, public ::testing::WithParamInterface<KindAt> {};
+
+TEST_P(StopAndGoTest, FreezesAtLeastFiveTimesAMinuteStandingStillForItsAuthoredTimeOverTheSpeed) {
+    const CatchableKind& kind = Kind(GetParam().kind);
+    const float speed = GetParam().speed;
+    MovementSystem& prey = Prey(kind, {0.0f, 0.0f}, true, speed);
     int freezes = 0;
     double frozenSince = 0.0;
     bool frozen = false;
@@ -116,8 +137,8 @@ TEST_P(StopAndGoTest, FreezesAtLeastFiveTimesAMinuteStandingStillForItsAuthoredT
             EXPECT_EQ(Place(prey), before) << "a frozen prey stays where it is";
         } else if (frozen) {
             const double length = world.Time().GameTime() - frozenSince;
-            EXPECT_GE(length, kind.movement.traits.pauseLength.x - 1e-4);
-            EXPECT_LE(length, kind.movement.traits.pauseLength.y + kFrame + 1e-4);
+            EXPECT_GE(length, kind.movement.traits.pauseLength.x / speed - 1e-4);
+            EXPECT_LE(length, kind.movement.traits.pauseLength.y / speed + kFrame + 1e-4);
         }
         frozen = now;
     });
@@ -125,8 +146,12 @@ TEST_P(StopAndGoTest, FreezesAtLeastFiveTimesAMinuteStandingStillForItsAuthoredT
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedKinds, StopAndGoTest,
-                         ::testing::ValuesIn(KindsWhere([](const MovementTraits& traits) { return traits.Pauses(); })),
-                         [](const auto& entry) { return entry.param; });
+                         ::testing::ValuesIn(AtDefaultAndTwiceTheSpeed(KindsWhere([](const MovementTraits& traits) {
+                             return traits.Pauses();
+                         }))),
+                         [](const auto& entry) {
+                             return entry.param.kind + "_x" + std::to_string(static_cast<int>(entry.param.speed));
+                         });
 
 class DartTest : public LivelyPreyTest, public ::testing::WithParamInterface<std::string> {};
 
@@ -286,6 +311,49 @@ TEST_F(LivelyPreyTest, ItRustlesAllTheWhileItIsFrozenOrHiddenAndNeverWhileItRuns
     prey.GetGameObject().SetActive(false);
     EXPECT_EQ(rustling(), 0) << "and a prey taken off the field is silent";
     world.Audio().SetOutput(nullptr);
+}
+
+TEST_F(LivelyPreyTest, ASeededLivelyPlayWithPawsMovesTheSameEveryTime) {
+    std::vector<Engine::Vector3> runs[2];
+    for (auto& run : runs) {
+        Engine::Random::Seed(31);
+        std::vector<MovementSystem*> prey;
+        for (const CatchableKind& kind : catalogue.kinds) {
+            prey.push_back(&Prey(kind, {0.0f, 0.0f}));
+        }
+        for (int frame = 1; frame <= 1200; ++frame) {
+            if (frame % 20 == 0) { // a paw near the first, so that it flees
+                const Engine::Vector3 near =
+                    prey.front()->GetTransform().Position() + Engine::Vector3{0.8f, 0.0f, 0.0f};
+                runner.Touches().Press(0, world.MainCamera()->WorldToScreenPoint(near).XY());
+            } else {
+                runner.Touches().Release(0);
+            }
+            Step();
+        }
+        for (MovementSystem* one : prey) {
+            run.push_back(one->GetTransform().Position());
+            one->GetGameObject().SetActive(false);
+        }
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+}
+
+TEST_F(LivelyPreyTest, PausedItNeitherMovesNorChangesItsMoodAndAPawScaresNothing) {
+    MovementSystem& prey = Prey(Kind("mouse"), {0.0f, 0.0f});
+    while (prey.CurrentMood() != Mood::Frozen) {
+        ASSERT_LT(world.Time().GameTime(), kMinute) << "the mouse freezes now and then";
+        Step();
+    }
+    world.Time().SetTimeScale(0.0f);
+    const Engine::Vector3 at = prey.GetTransform().Position();
+    runner.Touches().Press(0, world.MainCamera()->WorldToScreenPoint(at + Engine::Vector3{0.8f, 0.0f, 0.0f}).XY());
+    StepFrames(600);
+    EXPECT_EQ(prey.CurrentMood(), Mood::Frozen) << "ten seconds of pause are no time";
+    EXPECT_EQ(prey.GetTransform().Position(), at);
+    world.Time().SetTimeScale(1.0f);
+    Play(3.0 + kFrame, prey, [](Engine::Vector2) {});
+    EXPECT_NE(prey.GetTransform().Position(), at) << "and then it goes on";
 }
 
 } // namespace
