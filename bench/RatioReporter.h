@@ -8,14 +8,19 @@
 namespace Bench {
 
 /// The console report, followed by chosen ratios between its runs (a
-/// benchmark's time over its baseline's, both from this run); notes any run
-/// that could not be measured.
+/// benchmark's time over its baseline's, both from this run; the medians
+/// when the benchmarks were repeated); notes any run that could not be
+/// measured.
 class RatioReporter final : public benchmark::ConsoleReporter {
 public:
     struct Ratio {
         std::string what;
         std::string measured;
         std::string baseline;
+        /// Each time is divided by its count first: a ratio per item (per
+        /// catchable) of two runs of different sizes.
+        double measuredItems = 1.0;
+        double baselineItems = 1.0;
     };
 
     explicit RatioReporter(std::vector<Ratio> ratios);
@@ -27,7 +32,8 @@ public:
 
 private:
     std::vector<Ratio> ratios_;
-    std::map<std::string, double> seconds_;
+    std::map<std::string, double> seconds_; // by benchmark name
+    std::map<std::string, double> medians_;
     bool failed_ = false;
 };
 

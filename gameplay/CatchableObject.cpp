@@ -2,19 +2,13 @@
 
 #include "economy/Vibration/VibrateController.h"
 #include "gameplay/Pools/PoolObject.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
 
 namespace Game::Mechanics::GamePlay {
-namespace {
-// At or below this time scale the game counts as paused.
-constexpr float kPausedTimeScale = 0.01f;
-} // namespace
 
 void CatchableObject::Init(const Engine::Asset<Data::MovementSettings>& movementSettings,
                            const Engine::Asset<Data::CatchableSettings>& catchableSettings) {
@@ -22,38 +16,24 @@ void CatchableObject::Init(const Engine::Asset<Data::MovementSettings>& movement
         movement->Init(*movementSettings);
     }
     _pointsForCatch = catchableSettings ? catchableSettings->pointsReward : 0;
+    CatchableSteps::MeasureCollider(*this);
     StopRoutine(soundRoutine);
     soundRoutine = StartRoutine(SoundRoutine());
+    CatchableSteps::RecordOf(*this).startSqueaks = false;
 }
 
-void CatchableObject::OnFrame() {
-    CheckClickOnCollider();
-    // Still enabled (so active) unless the touch test caught it.
-    if (IsEnabled() && !soundRoutine) {
+void CatchableObject::OnEnabled() {
+    CatchableSteps::MeasureCollider(*this);
+    // Its routines stopped when it left: its first frame starts them again,
+    // unless it is started (Init) before.
+    CatchableSteps::RecordOf(*this).startSqueaks = true;
+}
+
+void CatchableObject::StartSqueaks() {
+    if (!soundRoutine) {
         soundRoutine = StartRoutine(SoundRoutine());
     }
-}
-
-void CatchableObject::CheckClickOnCollider() {
-    const Engine::InputState& input = Input();
-    if (input.TouchCount() == 0 || Time().TimeScale() <= kPausedTimeScale) {
-        return;
-    }
-    const Engine::Camera* camera = GetWorld().MainCamera();
-    const Engine::Collider2D* collider = objCollider.Get();
-    if (!camera || !collider) {
-        return;
-    }
-    // The count and the view are read again after a catch: it runs game code.
-    const std::vector<Engine::Touch>& touches = input.Touches();
-    Engine::Camera::View view = camera->CurrentView();
-    for (std::size_t i = 0; i < touches.size(); ++i) {
-        const Engine::Vector2 screen = touches[i].position;
-        if (collider->OverlapPoint(view.ScreenToWorldPoint({screen.x, screen.y, 0.0f}).XY())) {
-            ColliderClick();
-            view = camera->CurrentView();
-        }
-    }
+    CatchableSteps::RecordOf(*this).startSqueaks = false;
 }
 
 void CatchableObject::ColliderClick() {
@@ -82,22 +62,25 @@ void CatchableObject::Delete() {
 }
 
 Engine::Routine CatchableObject::SoundRoutine() {
-    if (audioSource && audioSource->IsPlaying()) {
-        soundRoutine.Reset();
-        co_return;
-    }
-    co_await Engine::WaitForSeconds{Engine::Random::Range(soundDelayRange.x, soundDelayRange.y)};
-    // Without a source or a clip the catchable stays quiet, but keeps the
-    // rhythm, so that the routine is not started afresh every frame.
-    if (audioSource && !soundClips.empty()) {
-        const int clip = Engine::Random::Range(0, static_cast<int>(soundClips.size()));
-        if (GetGameObject().ActiveInHierarchy()) {
-            audioSource->Stop();
-            audioSource->Play(soundClips[static_cast<std::size_t>(clip)]);
+    auto quiet = [this] { return !audioSource || !audioSource->IsPlaying(); };
+    // For as long as it is on the field: a sound still playing from before
+    // is let end, then a random pause, a squeak, and the next pause once the
+    // squeak is over. Without a source or a clip it stays quiet, but keeps
+    // the rhythm.
+    for (;;) {
+        if (!quiet()) {
+            co_await Engine::WaitUntil{quiet};
         }
-        co_await Engine::WaitUntil{[this] { return !audioSource || !audioSource->IsPlaying(); }};
+        co_await Engine::WaitForSeconds{Engine::Random::Range(soundDelayRange.x, soundDelayRange.y)};
+        if (audioSource && !soundClips.empty()) {
+            const int clip = Engine::Random::Range(0, static_cast<int>(soundClips.size()));
+            if (GetGameObject().ActiveInHierarchy()) {
+                audioSource->Stop();
+                audioSource->Play(soundClips[static_cast<std::size_t>(clip)]);
+            }
+            co_await Engine::WaitUntil{quiet};
+        }
     }
-    soundRoutine.Reset();
 }
 
 } // namespace Game::Mechanics::GamePlay

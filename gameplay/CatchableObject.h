@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/CatchableSteps.h"
 #include "gameplay/Data/CatchableSettings.h"
 #include "gameplay/Data/MovementSettings.h"
 #include "gameplay/MovementSystem.h"
@@ -28,8 +29,16 @@ namespace Game::Mechanics::GamePlay {
 /// Touches have no phase here: a finger put down on it, or resting where it
 /// runs by, catches it in the first frame of overlap; one touch over two
 /// catchables catches both. Nothing is caught while the game is paused.
+///
+/// Stepped with every other catchable by CatchableSteps, which keeps what
+/// its touch test reads; its collider is measured whenever it comes onto
+/// the field and when it is started, so a shape changed on the field counts
+/// from then. It squeaks from the moment it is started (or, not started,
+/// from its first frame on the field) until it leaves.
 class CatchableObject final : public Engine::Component {
 public:
+    using System = CatchableSteps;
+
     // Authored.
     Engine::Ref<MovementSystem> movement;
     Engine::Ref<Engine::Collider2D> objCollider;
@@ -57,13 +66,15 @@ public:
     const Engine::RoutineHandle& SoundRoutineHandle() const { return soundRoutine; }
 
 protected:
-    void OnFrame() override;
+    void OnEnabled() override;
 
 private:
+    friend class CatchableSteps;
     friend class SpawnedCatchables;
     static constexpr std::size_t kNotSpawned = SIZE_MAX;
 
-    void CheckClickOnCollider();
+    /// Starts squeaking, unless it does.
+    void StartSqueaks();
     void ColliderClick();
     Engine::Routine SoundRoutine();
 

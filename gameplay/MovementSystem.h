@@ -3,11 +3,14 @@
 #include "gameplay/AuthoredMovement.h"
 #include "gameplay/Data/MovementSettings.h"
 #include "gameplay/GamePlaceManager.h"
+#include "gameplay/MovementSteps.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Rect.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
+
+#include <cstdint>
 
 namespace Game::Mechanics::GamePlay {
 
@@ -22,12 +25,17 @@ namespace Game::Mechanics::GamePlay {
 /// sees where the previous frame left it. Everything counts scaled time:
 /// while the game is paused it stands still, routines included.
 ///
-/// Its authored fields are those of `AuthoredMovement`.
+/// Its authored fields are those of `AuthoredMovement`; the speeds and the
+/// dead band are taken when it starts (Init). Stepped with every other
+/// movement by MovementSteps, which keeps its running state.
 class MovementSystem final : public Engine::Component, public AuthoredMovement {
 public:
+    using System = MovementSteps;
+
     /// The steering direction: from where the catchable was when its target
     /// was picked to that target; not normalised, not updated as it moves.
-    Engine::Vector3 _currentDir;
+    Engine::Vector3 CurrentDir() const { return State().steering; }
+    void SetCurrentDir(Engine::Vector3 direction) { State().steering = direction; }
 
     /// Starts moving with the play's speed multiplier (at every spawn); the
     /// position and heading are left as they are.
@@ -45,23 +53,25 @@ public:
 
 protected:
     void Inject(const Engine::Container& container) override;
-    void OnLateFrame() override;
+    void OnEnabled() override;
 
 private:
+    friend class MovementSteps;
+
+    MovementState& State() const { return MovementSteps::RecordOf(*this); }
+    /// Its first late step on the field when it was not started (Init).
+    void StartTargets();
+    /// It left the move zone: a new target soon, unless it comes back.
+    void StartZoneLeaveWait();
+
     Engine::Routine AutoChangeTarget();
     Engine::Routine WaitAfterZoneLeave();
     void UpdateTarget();
-    void Move(bool fasterTurn);
-    void SetNewRotate(bool fasterTurn);
     bool CheckIfInTheTargetZone() const;
     Engine::Rect MoveZone() const;
 
-    Engine::Ref<GamePlaceManager> placeManager;
     Engine::Vector2 _currentTarget;
-    float _realTurnSpeed = 0.0f;
-    float _realMoveSpeed = 0.0f;
     float _speedSetting = 0.0f;
-    bool _isMoving = false;
     Engine::RoutineHandle _autoTargetUpdateRoutine;
     Engine::RoutineHandle waitAfterZoneLeave;
 };

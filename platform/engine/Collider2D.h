@@ -24,9 +24,13 @@ public:
             return false;
         }
         // Most points tested are nowhere near: turned away here, cheaply.
-        const float reach = offset == Vector2{} ? Reach() : offset.Length() + Reach();
-        return GetGameObject().GetTransform().MayBeWithin(worldPoint, reach) && OverlapInFrame(worldPoint);
+        return GetGameObject().GetTransform().MayBeWithin(worldPoint, ReachFromOrigin()) && OverlapInFrame(worldPoint);
     }
+
+    /// How far the shape reaches from its object's origin, at most, in the
+    /// object's own frame (infinity when not worth knowing): a point surely
+    /// farther than that is outside.
+    float ReachFromOrigin() const { return offset == Vector2{} ? Reach() : offset.Length() + Reach(); }
 
 protected:
     /// The test itself, for a point in the shape's own frame (offset taken off).

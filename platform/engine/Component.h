@@ -8,6 +8,7 @@
 namespace Engine {
 
 class Clock;
+class ComponentSystem;
 class Container;
 class GameObject;
 class InputState;
@@ -77,6 +78,7 @@ protected:
     virtual void OnDestroyed() {}
 
 private:
+    friend class ComponentSystem;
     friend class Container;
     friend class GameObject;
     friend class RoutineScheduler;
@@ -89,6 +91,8 @@ private:
     static constexpr std::uint8_t kLateStep = 4;
 
     GameObject* owner_ = nullptr;
+    ComponentSystem* system_ = nullptr;       // the system that steps it, if its kind has one
+    std::uint32_t systemIndex_ = 0;           // its place in that system's arrays
     std::uint64_t sequence_ = 0;              // creation order in the World, from 1
     std::uint32_t firstRoutine_ = UINT32_MAX; // the scheduler's slot of the oldest running routine
     std::uint8_t listedIn_ = 0;               // the World's step lists holding it

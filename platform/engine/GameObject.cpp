@@ -1,11 +1,13 @@
 #include "platform/engine/GameObject.h"
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentSystem.h"
 #include "platform/engine/World.h"
 
 namespace Engine {
 
-GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(World& world, std::string name)
+    : world_(world), name_(std::move(name)), transform_(*this, world.Transforms()) {}
 
 GameObject::~GameObject() {
     MarkDead();
@@ -40,6 +42,10 @@ void GameObject::Adopt(std::unique_ptr<Component> component) {
     OwnBeforeAdding(added);
     components_.push_back(std::move(component));
     world_.Register(added);
+}
+
+ComponentSystem& GameObject::SystemFor(std::type_index kind, std::unique_ptr<ComponentSystem> (*make)(World&)) {
+    return world_.SystemFor(kind, make);
 }
 
 void SetActiveUnlessDestroying(const Ref<GameObject>& object, bool active) {

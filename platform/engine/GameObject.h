@@ -7,12 +7,14 @@
 #include <concepts>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
 namespace Engine {
 
 class Component;
+class ComponentSystem;
 class World;
 
 /// A scene object: a name, an active flag, a transform with its place in
@@ -50,6 +52,8 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
+        OwnBeforeAdding(added);
+        JoinSystem(added);
         Adopt(std::move(component));
         return added;
     }
@@ -64,6 +68,7 @@ public:
         T& added = *component;
         OwnBeforeAdding(added);
         setFields(added);
+        JoinSystem(added);
         Adopt(std::move(component));
         return added;
     }
@@ -121,6 +126,20 @@ private:
     // Lets the fields' setter of AddComponentWith reach this object.
     void OwnBeforeAdding(Component& component);
     void Adopt(std::unique_ptr<Component> component);
+
+    // A kind that names a System is stepped by it (ComponentSystem.h): the
+    // component joins it before any of its steps runs.
+    template <class T>
+    void JoinSystem(T& component) {
+        if constexpr (requires { typename T::System; }) {
+            using System = typename T::System;
+            auto make = [](World& world) -> std::unique_ptr<ComponentSystem> {
+                return std::make_unique<System>(world);
+            };
+            static_cast<System&>(SystemFor(typeid(System), make)).Join(component);
+        }
+    }
+    ComponentSystem& SystemFor(std::type_index kind, std::unique_ptr<ComponentSystem> (*make)(World&));
 
     // Calls visit(object) depth-first until it answers false.
     template <class Visit>

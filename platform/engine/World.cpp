@@ -2,6 +2,7 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentSystem.h"
 #include "platform/engine/Container.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Installer.h"
@@ -48,6 +49,9 @@ void World::Destroy(GameObject& object) {
     CollectTree(object, tree);
     for (GameObject* member : tree) {
         member->destroying_ = true;
+        for (const auto& component : member->components_) {
+            TellSystem(*component);
+        }
     }
     pendingDestroy_.push_back(&object);
 }
@@ -149,6 +153,7 @@ void World::SetEnabled(Component& component, bool enabled) {
         return;
     }
     component.enabled_ = enabled;
+    TellSystem(component);
     if (enabled) {
         JoinSteps(component);
         component.OnEnabled();
@@ -191,6 +196,29 @@ bool World::IsLive(const Component& component) {
 template <std::uint8_t Step>
 bool World::TakesPartIn(const Component& component) {
     return IsLive(component) && !(component.lacksSteps_ & Step);
+}
+
+void World::TellSystem(const Component& component) {
+    if (component.system_) {
+        component.system_->SetTakesPart(component.systemIndex_, IsLive(component) && component.started_);
+    }
+}
+
+void World::RunSystems(void (ComponentSystem::*step)()) {
+    // A system made during the step (with its first member) waits for the next.
+    const std::size_t count = systems_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        (*systems_[i].second.*step)();
+    }
+}
+
+ComponentSystem& World::SystemFor(std::type_index kind, std::unique_ptr<ComponentSystem> (*make)(World&)) {
+    for (const auto& [madeFor, system] : systems_) {
+        if (madeFor == kind) {
+            return *system;
+        }
+    }
+    return *systems_.emplace_back(kind, make(*this)).second;
 }
 
 void World::JoinSteps(Component& component) {
@@ -269,6 +297,7 @@ void World::RunFrame(float realDeltaSeconds, const FrameInput& input) {
         nextSequence_, [](const Component& component) { return IsLive(component) && !component.started_; },
         [this](Component& component) {
             component.started_ = true;
+            TellSystem(component);
             component.OnFirstFrame();
             if (IsLive(component)) {
                 JoinSteps(component);
@@ -280,11 +309,13 @@ void World::RunFrame(float realDeltaSeconds, const FrameInput& input) {
         component.OnFrame();
         return !(component.lacksSteps_ & Component::kFrameStep);
     });
+    RunSystems(&ComponentSystem::OnFrame);
     routines_.ResumeReady();
     lateSteps_.Walk(nextSequence_, TakesPartIn<Component::kLateStep>, [](Component& component) {
         component.OnLateFrame();
         return !(component.lacksSteps_ & Component::kLateStep);
     });
+    RunSystems(&ComponentSystem::OnLateFrame);
     tweens_.Advance();
     if (drawer_) {
         drawer_->DrawFrame(*this);
@@ -305,7 +336,7 @@ double World::StillFor() const {
         return animates(component) && !(component.lacksSteps_ & Component::kFrameStep);
     }) || lateSteps_.Any([&](const Component& component) {
         return animates(component) && !(component.lacksSteps_ & Component::kLateStep);
-    });
+    }) || std::any_of(systems_.begin(), systems_.end(), [](const auto& entry) { return entry.second->AnyAnimated(); });
     if (stepsToRun || !mainThread_.Empty() || tweens_.RunningCount() > 0 || routines_.PollsEveryFrame()) {
         return 0.0;
     }
@@ -348,6 +379,9 @@ void World::TearDown(GameObject& object) {
     for (GameObject* member : tree) {
         for (auto& component : member->components_) {
             routines_.StopAllOwnedBy(*component);
+            if (component->system_) {
+                component->system_->Leave(component->systemIndex_);
+            }
             component->MarkDead();
         }
         member->MarkDead();
@@ -355,6 +389,9 @@ void World::TearDown(GameObject& object) {
     std::erase_if(components_, [](const Component* component) { return !component->IsAlive(); });
     for (StepList* steps : {&firstFrameSteps_, &frameSteps_, &lateSteps_}) {
         steps->ForgetDead();
+    }
+    for (const auto& entry : systems_) {
+        entry.second->ForgetLeft();
     }
     std::erase_if(cameras_, [](const Camera* camera) { return !camera->IsAlive(); });
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& candidate) { return !candidate->IsAlive(); });

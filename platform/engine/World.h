@@ -9,18 +9,22 @@
 #include "platform/engine/ScreenSize.h"
 #include "platform/engine/StepList.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/TransformStore.h"
 #include "platform/engine/TweenRunner.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace Engine {
 
 class Camera;
 class Component;
+class ComponentSystem;
 class Container;
 class GameObject;
 class Transform;
@@ -65,8 +69,11 @@ using SceneRecipe = std::function<void(World& world)>;
 /// components whose object was switched off or destroyed meanwhile are
 /// skipped. Each step lists only the components that take part in it
 /// (StepList), kept up to date as they are switched on and off; nothing is
-/// copied. Destruction is deferred, so every pointer met inside a frame
-/// stays valid to its end.
+/// copied. After the components, the per-frame and late steps run the
+/// systems' loops, in the order the systems were made: a kind of component
+/// that names a system (ComponentSystem) is stepped by it, in creation
+/// order, by the same rules. Destruction is deferred, so every pointer met
+/// inside a frame stays valid to its end.
 class World {
 public:
     explicit World(ScreenSize screen = {});
@@ -150,8 +157,8 @@ public:
     /// How many real seconds the world stays still if no input comes: 0
     /// when its next frame has work of its own (work posted, components to
     /// start, a tween, a routine waiting for the next frame or a condition,
-    /// an animated component taking part in a step: Component::SetAnimated),
-    /// else until the soonest timed wait ends, infinity when none does.
+    /// an animated component taking part in a step, by the walk or by its
+    /// system: Component::SetAnimated), else until the soonest timed wait ends, infinity when none does.
     /// Input is the backend's to weigh: a frame with input always runs.
     double StillFor() const;
     /// Lets `seconds` of real time pass while the world is still: its clocks
@@ -171,6 +178,9 @@ public:
     ScreenInsets SafeInsets() const { return safeInsets_; }
     void SetSafeInsets(ScreenInsets insets) { safeInsets_ = insets; }
     Camera* MainCamera() const;
+    /// Every object's transform values, by slot (Transform::Slot).
+    TransformStore& Transforms() { return transforms_; }
+    const TransformStore& Transforms() const { return transforms_; }
     RoutineScheduler& Routines() { return routines_; }
     TweenRunner& Tweens() { return tweens_; }
     /// The sound: silent (but timed) until a backend sets its output.
@@ -182,6 +192,8 @@ public:
     // Engine internals, called by GameObject and Transform.
     void Register(Component& component);
     void PropagateActiveChange(GameObject& object);
+    /// The system of that kind, made by `make` the first time.
+    ComponentSystem& SystemFor(std::type_index kind, std::unique_ptr<ComponentSystem> (*make)(World&));
 
 private:
     // While alive, new components collect in a build and get their
@@ -213,6 +225,9 @@ private:
     template <std::uint8_t Step>
     static bool TakesPartIn(const Component& component);
     void JoinSteps(Component& component);
+    /// Tells the component's system, if it has one, whether it takes part.
+    static void TellSystem(const Component& component);
+    void RunSystems(void (ComponentSystem::*step)());
 
     static bool IsRoot(const GameObject& object);
     void DestroyPending();
@@ -230,13 +245,15 @@ private:
     std::unique_ptr<Container> container_;
     AudioMixer audio_{clock_};
 
+    TransformStore transforms_; // outlives the objects, whose transforms are views of it
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_; // creation order
     std::uint64_t nextSequence_ = 1;
     StepList firstFrameSteps_{Component::kFirstFrameStep};
     StepList frameSteps_{Component::kFrameStep};
     StepList lateSteps_{Component::kLateStep};
-    std::vector<Camera*> cameras_; // creation order
+    std::vector<Camera*> cameras_;                                                      // creation order
+    std::vector<std::pair<std::type_index, std::unique_ptr<ComponentSystem>>> systems_; // in the order made
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Build> builds_;
 

@@ -102,7 +102,7 @@ TEST_P(TurnTest, TurnsTheShorterWayByOneFramesRateWithoutOvershootingAndNotInsid
     MovementSystem& movement = Mover({.rotationSpeed = turn.turnSpeed},
                                      turn.outside ? Engine::Vector2{4.0f, 0.0f} : Engine::Vector2{0.0f, 0.0f});
     movement.GetTransform().SetRotation(0.0f); // facing +y exactly
-    movement._currentDir = Engine::Vector3(turn.steering);
+    movement.SetCurrentDir(Engine::Vector3(turn.steering));
     Step();
     EXPECT_NEAR(HeadingDegrees(movement), turn.expectedTurn, 1e-3);
 }
@@ -176,8 +176,8 @@ TEST_F(MovementSystemTest, StillOutsideAfterTheDelayItGetsATargetBackInsideAgain
     const Engine::Vector3 second = movement.CurrentTarget();
     EXPECT_NE(second, first);
     EXPECT_TRUE(InZone(second));
-    EXPECT_FLOAT_EQ(movement._currentDir.x, second.x - 4.0f) << "the direction points from outside back in";
-    EXPECT_FLOAT_EQ(movement._currentDir.y, second.y - 1.0f);
+    EXPECT_FLOAT_EQ(movement.CurrentDir().x, second.x - 4.0f) << "the direction points from outside back in";
+    EXPECT_FLOAT_EQ(movement.CurrentDir().y, second.y - 1.0f);
     runner.StepSeconds(0.5, kFrame);
     EXPECT_NE(movement.CurrentTarget(), second) << "and again after the next delay";
 }
@@ -185,7 +185,7 @@ TEST_F(MovementSystemTest, StillOutsideAfterTheDelayItGetsATargetBackInsideAgain
 TEST_F(MovementSystemTest, ComingBackWithinTheDelayKeepsTheDirection) {
     MovementSystem& movement = Mover({.moveSpeed = 3.0f}, {3.0f, 0.0f});
     movement.GetTransform().SetRotation(90.0f); // facing -x, back into the zone
-    movement._currentDir = {-1.0f, 0.0f, 0.0f};
+    movement.SetCurrentDir({-1.0f, 0.0f, 0.0f});
     const Engine::Vector3 target = movement.CurrentTarget();
     runner.StepSeconds(0.6, kFrame);
     EXPECT_TRUE(InZone(movement.GetTransform().Position()));

@@ -87,6 +87,67 @@ TEST_F(TransformTest, WorldValuesFollowEveryChangeUpTheChainOnceRead) {
     EXPECT_NEAR(child.Up().x, 1, 1e-6f);
 }
 
+TEST_F(TransformTest, SetPositionAndRotationPutTheObjectThereInTheWorldUnderAnyParent) {
+    struct Parent {
+        const char* name;
+        Vector3 position;
+        float rotation;
+        Vector3 scale;
+    };
+    const Parent parents[] = {{"only moved", {3, -2, 1}, 0, {1, 1, 1}},
+                              {"turned", {3, -2, 1}, 30, {1, 1, 1}},
+                              {"stretched", {0, 0, 0}, 0, {2, 0.5f, 1}},
+                              {"all three", {-1, 4, 0}, -120, {1.5f, 3, 2}}};
+    for (const Parent& parent : parents) {
+        SCOPED_TRACE(parent.name);
+        auto& above = Make(parent.name).GetTransform();
+        above.SetLocalPosition(parent.position);
+        above.SetLocalRotation(parent.rotation);
+        above.SetLocalScale(parent.scale);
+        auto& object = Make("object", &above.GetGameObject()).GetTransform();
+        for (const Vector3 target : {Vector3{1, 2, 0}, Vector3{-7, 0.5f, 3}}) {
+            object.SetPosition(target);
+            ExpectNear(object.Position(), target);
+            ExpectNear(above.TransformPoint(object.LocalPosition()), target);
+            object.SetRotation(45);
+            EXPECT_NEAR(object.Rotation(), 45, 1e-4f);
+            EXPECT_NEAR(object.Up().x, -0.70710678f, 1e-5f);
+            ExpectNear(object.Position(), target); // a turn leaves the place
+        }
+        // Where the parent goes, the object goes.
+        const Vector3 before = object.Position();
+        above.SetLocalPosition(parent.position + Vector3{1, 0, 0});
+        ExpectNear(object.Position(), before + Vector3{1, 0, 0});
+    }
+}
+
+TEST_F(TransformTest, AnObjectMadeAfterOthersWentStartsAtTheOriginUnturnedUnscaledAtTheRoot) {
+    // The transforms' values are kept in slots that are used again.
+    auto& parent = Make("parent");
+    for (int i = 0; i < 3; ++i) {
+        auto& gone = Make("gone", &parent).GetTransform();
+        gone.SetLocalPosition({4, 5, 6});
+        gone.SetLocalRotation(30);
+        gone.SetLocalScale({2, 3, 4});
+        ExpectNear(gone.Position(), {4, 5, 6});
+    }
+    parent.GetTransform().SetLocalPosition({1, 1, 1});
+    world.Destroy(parent);
+    Step();
+    for (int i = 0; i < 4; ++i) {
+        auto& fresh = Make("fresh").GetTransform();
+        EXPECT_EQ(fresh.Parent(), nullptr);
+        EXPECT_EQ(fresh.LocalPosition(), Vector3{});
+        EXPECT_EQ(fresh.Position(), Vector3{});
+        EXPECT_EQ(fresh.Rotation(), 0.0f);
+        EXPECT_EQ(fresh.LossyScale(), Vector3::One());
+        EXPECT_NEAR(fresh.Up().y, 1, 1e-6f);
+        auto& child = Make("child", &fresh.GetGameObject()).GetTransform();
+        fresh.SetLocalPosition({0, 2, 0});
+        EXPECT_NEAR(child.Position().y, 2, 1e-6f) << "a move reaches its new children, not the old ones";
+    }
+}
+
 TEST_F(TransformTest, UpIsTheHeadingAndSetUpTurnsTheObjectToIt) {
     auto& object = Make("runner").GetTransform();
     EXPECT_NEAR(object.Up().x, 0, 1e-6f);
