@@ -38,9 +38,11 @@ private:
     TextStyle style_;
     std::string language_;
     std::vector<TTF_Font*> faces_; // every face used so far, by number
-    static constexpr std::size_t kScripts = static_cast<std::size_t>(Script::Other) + 1;
-    std::array<TTF_Font*, kScripts> scriptFaces_{};
-    std::array<bool, kScripts> scriptTried_{};
+    struct TriedScript {
+        Script script;
+        TTF_Font* font = nullptr; // nullptr: tried, and it did not open
+    };
+    std::vector<TriedScript> scriptFaces_; // the scripts tried so far
     std::array<TTF_Font*, FontLibrary::kSymbolFamilies.size()> symbolFaces_{};
     std::array<bool, FontLibrary::kSymbolFamilies.size()> symbolTried_{};
     TTF_Font* own_ = nullptr;

@@ -43,8 +43,9 @@ public:
     /// again and again); call while no font from Open is in use.
     void Trim();
 
-    /// The Noto family that covers `script`; Han characters by language.
-    static const char* FamilyFor(Script script, std::string_view language);
+    /// The family that covers `script` in text of `language`, from the
+    /// languages table's "scripts" (Services::ShippedScriptFonts).
+    static const std::string& FamilyFor(Script script, std::string_view language);
     /// The faces tried, in this order, for a character that neither the
     /// text's own face nor its script's nor the Latin face has: symbols
     /// ("∞" and other mathematical signs, arrows) and, last, DejaVu Sans,
