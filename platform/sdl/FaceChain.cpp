@@ -46,7 +46,7 @@ TTF_Font* FaceChain::SymbolFace(std::size_t index) {
     if (!symbolTried_[index]) {
         symbolTried_[index] = true;
         symbolFaces_[index] =
-            fonts_.OpenInstalled(FontLibrary::kSymbolFamilies[index], style_.size, style_.bold, style_.italic);
+            fonts_.OpenInstalled(FontLibrary::SymbolFamilies()[index].c_str(), style_.size, style_.bold, style_.italic);
     }
     return symbolFaces_[index];
 }

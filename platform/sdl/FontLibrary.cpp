@@ -25,6 +25,10 @@ const std::string& FontLibrary::FamilyFor(Script script, std::string_view langua
     return Services::ShippedScriptFonts().FamilyFor(script.Tag(), language);
 }
 
+const std::vector<std::string>& FontLibrary::SymbolFamilies() {
+    return Services::ShippedScriptFonts().SymbolFamilies();
+}
+
 FontLibrary::Face FontLibrary::FromFile(const FontChoice& choice, bool bold, bool italic) const {
     Face face;
     face.file = (assets_ / choice.file).string();

@@ -120,7 +120,15 @@ ScriptFonts ParseScriptFonts(std::string_view json, std::string_view source) {
             Engine::Log::Error(where + ": script row " + std::to_string(i) + " left out: " + error.what());
         }
     }
-    return ScriptFonts(std::move(fonts));
+    std::vector<std::string> symbols;
+    if (document.contains("symbolFamilies")) {
+        try {
+            symbols = Texts(document, "symbolFamilies");
+        } catch (const std::exception& error) {
+            Engine::Log::Error(where + ": the symbol families are left out: " + error.what());
+        }
+    }
+    return ScriptFonts(std::move(fonts), std::move(symbols));
 }
 
 const ScriptFonts& ShippedScriptFonts() {

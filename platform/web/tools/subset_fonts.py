@@ -31,11 +31,6 @@ CJK_FAMILY = "Noto Sans CJK "
 CJK_REGIONS = ["JP", "KR", "SC", "TC", "HK"]
 HAN = "Hani"
 
-# The faces the game tries, in this order, for a character no script face
-# has (FontLibrary::kSymbolFamilies).
-SYMBOL_FAMILIES = ["Noto Sans Math", "Noto Sans Symbols", "Noto Sans Symbols2", "DejaVu Sans"]
-
-
 def speaks(starts, code):
     """As the game matches a text's language to a row's languages."""
     code = code.lower().replace("_", "-")
@@ -70,7 +65,7 @@ def faces(table):
     """family, bold, source, face in the collection, file written, the
     languages whose tables it serves (None: every table)."""
     main = table["scripts"][0]["family"]
-    for family, han in families(table) + [(family, None) for family in SYMBOL_FAMILIES]:
+    for family, han in families(table) + [(family, None) for family in table["symbolFamilies"]]:
         if family.startswith(CJK_FAMILY):
             region = family[len(CJK_FAMILY):]
             yield family, False, CJK, CJK_REGIONS.index(region), f"NotoSansCJK{region.lower()}-Regular.otf", han

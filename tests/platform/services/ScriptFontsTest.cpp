@@ -58,13 +58,15 @@ TEST(ScriptFontsTest, ALanguageInANewScriptIsARowAndAFontRow) {
         "languages": [{"code": "bn", "name": "বাংলা", "direction": "ltr", "scripts": ["Beng"],
             "numbers": {"groupSeparator": ",", "decimalSeparator": ".", "groupSizes": [3, 2]},
             "font": {"family": "Noto Sans Bengali", "file": "NotoSansBengali-Regular.ttf", "face": 0}}],
-        "scripts": [{"script": "Latn", "family": "Noto Sans"}, {"script": "Beng", "family": "Noto Sans Bengali"}]})";
+        "scripts": [{"script": "Latn", "family": "Noto Sans"}, {"script": "Beng", "family": "Noto Sans Bengali"}],
+        "symbolFamilies": ["Noto Sans Math", "DejaVu Sans"]})";
     const std::vector<Services::Locale> languages = Services::ParseLocales(table);
     ASSERT_EQ(languages.size(), 1u);
     EXPECT_EQ(languages[0].scripts, std::vector<std::string>{"Beng"});
     const Services::ScriptFonts fonts = Services::ParseScriptFonts(table);
     EXPECT_EQ(fonts.FamilyFor("Beng", "bn"), "Noto Sans Bengali");
     EXPECT_EQ(fonts.FamilyFor("Deva", "bn"), "Noto Sans") << "a script without a row";
+    EXPECT_EQ(fonts.SymbolFamilies(), (std::vector<std::string>{"Noto Sans Math", "DejaVu Sans"}));
 }
 
 TEST(ScriptFontsTest, ARowThatCannotBeUsedIsLeftOutWithALine) {
@@ -75,11 +77,12 @@ TEST(ScriptFontsTest, ARowThatCannotBeUsedIsLeftOutWithALine) {
         {"script": "Latin", "family": "Noto Sans"},
         {"script": "Arab"},
         {"script": "Hani", "family": "Noto Sans CJK SC", "byLanguage": [{"family": "Noto Sans CJK JP"}]},
-        "Thai"]})",
+        "Thai"], "symbolFamilies": "Noto Sans Math"})",
                                                                    "a test's table");
     ASSERT_EQ(fonts.Rows().size(), 1u);
     EXPECT_EQ(fonts.Rows()[0].family, "Noto Sans");
-    ASSERT_EQ(log.Errors().size(), 5u);
+    EXPECT_TRUE(fonts.SymbolFamilies().empty());
+    ASSERT_EQ(log.Errors().size(), 6u);
     EXPECT_NE(log.Errors()[0].find("a test's table: script row 1 left out: \"Latn\" has a row already"),
               std::string::npos)
         << log.Errors()[0];
