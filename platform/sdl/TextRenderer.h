@@ -90,7 +90,7 @@ private:
         TTF_Font* font = nullptr;
         std::string text;
         bool rightToLeft = false;
-        const char* scriptTag = "Zyyy";
+        Script script;
         int advance = 0;
     };
     struct Line {
