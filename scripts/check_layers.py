@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks that every include of the project's code keeps to its layers.
 
-    python3 scripts/check_layers.py [ROOT]
+    python3 scripts/check_layers.py [--write-doc] [ROOT]
 
 The rules are ROOT/scripts/layers.txt (its head says how they read). Every
 C and C++ file of the tree is read, and each quoted include of a project file
@@ -9,6 +9,10 @@ C and C++ file of the tree is read, and each quoted include of a project file
 its row allows. Fails, one line a problem, on an include no row allows, on a
 file whose folder has no row, and on rules that name a folder without a row or
 go round in a circle. Exits 1 on any problem. Standard library only.
+
+docs/ARCHITECTURE.md shows the rows between two marks (DOC_BEGIN, DOC_END);
+the check fails when they are not the rules' rows in the rules' order, and
+--write-doc writes them there afresh from the rules.
 """
 import os
 import re
@@ -20,6 +24,9 @@ SOURCE_ENDINGS = (".h", ".hh", ".hpp", ".c", ".cc", ".cpp", ".cxx", ".inl", ".ip
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 TESTS = "tests/"
 TESTS_ROW = "tests/*"
+DOC = os.path.join("docs", "ARCHITECTURE.md")
+DOC_BEGIN = "<!-- The rows of scripts/layers.txt, written by: python3 scripts/check_layers.py --write-doc -->"
+DOC_END = "<!-- End of the rows of scripts/layers.txt -->"
 
 
 class Rules:
@@ -126,12 +133,98 @@ def includes(root, path):
                 yield number, found.group(1)
 
 
+def row_of(line):
+    """(folder, the folders it names) of a rules line, or None for a line
+    that holds no row (blank, a comment, a fence of the doc's block)."""
+    text = line.split("#", 1)[0].strip()
+    folder, colon, below = text.partition(":")
+    if not colon or not folder.strip() or " " in folder.strip():
+        return None
+    return folder.strip(), below.split()
+
+
+def rows_in_order(lines):
+    return [row for row in map(row_of, lines) if row]
+
+
+def rows_as_text(rules_text):
+    """The rules' rows for the doc: aligned, comments left out, a blank line
+    where the rules file leaves a gap between two groups of rows."""
+    out, gap = [], False
+    for line in rules_text.splitlines():
+        row = row_of(line)
+        if row is None:
+            gap = gap or bool(out)
+            continue
+        if gap:
+            out.append("")
+            gap = False
+        out.append(("%-24s %s" % (row[0] + ":", " ".join(row[1]))).rstrip())
+    return out
+
+
+def doc_block(doc_text):
+    """(start, end) of the text between the doc's two marks, or None."""
+    start = doc_text.find(DOC_BEGIN)
+    end = doc_text.find(DOC_END, start + 1) if start >= 0 else -1
+    if start < 0 or end < 0:
+        return None
+    return start + len(DOC_BEGIN), end
+
+
+def doc_problems(root, rules_text):
+    """The doc's rows against the rules': none when the doc is not there."""
+    path = os.path.join(root, DOC)
+    if not os.path.isfile(path):
+        return []
+    with open(path, encoding="utf-8") as handle:
+        doc_text = handle.read()
+    block = doc_block(doc_text)
+    advice = "; write them afresh with: python3 scripts/check_layers.py --write-doc"
+    if block is None:
+        return ["%s: the rows of %s are not there (between %r and %r)%s" % (DOC, RULES, DOC_BEGIN, DOC_END, advice)]
+    shown = rows_in_order(doc_text[block[0]:block[1]].splitlines())
+    rules = rows_in_order(rules_text.splitlines())
+    if shown == rules:
+        return []
+    for index in range(max(len(shown), len(rules))):
+        doc_row = shown[index] if index < len(shown) else None
+        rules_row = rules[index] if index < len(rules) else None
+        if doc_row != rules_row:
+            return ["%s: its rows differ from %s from row %d on: the doc has %s, the rules %s%s"
+                    % (DOC, RULES, index + 1, describe(doc_row), describe(rules_row), advice)]
+    return []
+
+
+def describe(row):
+    return '"%s: %s"' % (row[0], " ".join(row[1])) if row else "no more rows"
+
+
+def write_doc(root):
+    rules_path, path = os.path.join(root, RULES), os.path.join(root, DOC)
+    with open(rules_path, encoding="utf-8") as handle:
+        rows = rows_as_text(handle.read())
+    with open(path, encoding="utf-8") as handle:
+        doc_text = handle.read()
+    block = doc_block(doc_text)
+    if block is None:
+        print("%s: put the two marks where the rows go:\n%s\n%s" % (DOC, DOC_BEGIN, DOC_END))
+        return 1
+    fresh = doc_text[:block[0]] + "\n```text\n" + "\n".join(rows) + "\n```\n" + doc_text[block[1]:]
+    with open(path, "w", encoding="utf-8") as handle:
+        handle.write(fresh)
+    print("check_layers: %s shows the %d rows of %s" % (DOC, len(rows_in_order(rows)), RULES))
+    return 0
+
+
 def check(root):
     rules_path = os.path.join(root, RULES)
     if not os.path.isfile(rules_path):
         return ["%s is missing" % RULES], 0
     rules, problems = Rules.read(rules_path)
     problems += rules.problems()
+    with open(rules_path, encoding="utf-8") as handle:
+        problems += doc_problems(root, handle.read())
     files = source_files(root)
     reaches = {}
     homeless = {}  # the row a file lacks -> its files
@@ -182,7 +275,12 @@ def missing_row(path):
 
 
 def main():
-    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
+    arguments = sys.argv[1:]
+    writing = "--write-doc" in arguments
+    arguments = [argument for argument in arguments if argument != "--write-doc"]
+    root = os.path.abspath(arguments[0] if arguments else os.path.join(os.path.dirname(__file__), ".."))
+    if writing:
+        return write_doc(root)
     problems, files = check(root)
     for problem in problems:
         print(problem)

@@ -8,7 +8,8 @@
   sense (ranges low to high, sizes positive, each sound's "length" its real
   duration, every kind of sound mixed at a volume from 0 to 1 with a whole number
   of voices, a call and a rustle for every kind of catchable), and what can sound
-  at once during a play stays below full scale.
+  at once during a play stays below full scale. Each kind's "art" has its
+  banner's pose, and its "sound" recipes name the very files it plays.
 - Every SVG parses, has a viewBox and uses only what SDL2_image's rasteriser draws:
   no <text> (it is not drawn), no <use>, clip paths, masks, filters, patterns,
   embedded images or style sheets, and no gradient with bare fractions as its
@@ -249,6 +250,35 @@ class Checker:
         capacity = entry.get("poolCapacity")
         if not isinstance(capacity, int) or isinstance(capacity, bool) or capacity < 0:
             self.problem(where + ".poolCapacity", "%r is not a whole number of zero or more" % (capacity,))
+        self.recipes(where, entry)
+
+    def recipes(self, where, entry):
+        """What the tools make for the kind: its banner's pose, and the sounds
+        make_sounds.py writes for it, which must be the files it plays (else the
+        recipes changed and the script was not run again)."""
+        art = entry.get("art")
+        banner = art.get("banner") if isinstance(art, dict) else None
+        if not isinstance(banner, dict):
+            self.problem(where + ".art.banner", "is missing")
+        else:
+            self.number(where + ".art.banner.size", banner.get("size"))
+            self.number(where + ".art.banner.angle", banner.get("angle"), positive=False)
+            centre = banner.get("centre")
+            if not (isinstance(centre, list) and len(centre) == 2):
+                self.problem(where + ".art.banner.centre", "%r is not an [x, y] point" % (centre,))
+        sound = entry.get("sound")
+        if not isinstance(sound, dict):
+            self.problem(where + ".sound", "is missing")
+            return
+        played = {"sounds": [s.get("path") for s in entry.get("sounds") or [] if isinstance(s, dict)],
+                  "catch": (entry.get("catchSound") or {}).get("path")}
+        for field, paths in played.items():
+            names = sound.get(field)
+            made = ["sounds/%s.wav" % name for name in names] if isinstance(names, list) else \
+                "sounds/%s.wav" % (names,)
+            if made != paths:
+                self.problem("%s.sound.%s" % (where, field),
+                             "%r names other sounds than it plays (%r): run tools/make_sounds.py" % (names, paths))
 
     def collider(self, where, collider):
         if not isinstance(collider, dict):

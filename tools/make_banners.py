@@ -7,7 +7,9 @@ looks like.
 
 Writes assets/levels/<kind>/banner.svg for every level in assets/levels.json. The
 banner is the middle of the background, scaled to the banner's width, with the
-catchable large in the centre, turned as if it were running. Everything is inlined
+catchable large in the centre, turned as if it were running: how it sits there is
+its kind's "art" in assets/catchables.json ("banner": its height in banner pixels,
+its turn in degrees, clockwise from running up, and its centre). Everything is inlined
 (SDL2_image draws no <use>), and every id is prefixed so the two pictures' gradients
 cannot collide. Standard library only.
 """
@@ -21,17 +23,6 @@ SVG = "http://www.w3.org/2000/svg"
 XLINK = "http://www.w3.org/1999/xlink"
 BANNER_WIDTH = 480
 BANNER_HEIGHT = 360
-
-# How the catchable sits on each banner: height in banner pixels, turn in degrees
-# (clockwise, 0 = running up), and its centre.
-POSES = {
-    "mouse": {"size": 240, "angle": 35, "centre": (235, 180)},
-    "fish": {"size": 270, "angle": -55, "centre": (240, 180)},
-    "ladybug": {"size": 220, "angle": 20, "centre": (240, 185)},
-    "butterfly": {"size": 270, "angle": -15, "centre": (240, 180)},
-    "laser": {"size": 230, "angle": 60, "centre": (250, 175)},
-    "lizard": {"size": 300, "angle": 60, "centre": (240, 185)},
-}
 
 ElementTree.register_namespace("", SVG)
 ElementTree.register_namespace("xlink", XLINK)
@@ -89,10 +80,11 @@ def main():
     with open(os.path.join(assets, "levels.json"), encoding="utf-8") as handle:
         levels = json.load(handle)["levels"]
     with open(os.path.join(assets, "catchables.json"), encoding="utf-8") as handle:
-        sprites = {c["kind"]: c["sprite"] for c in json.load(handle)["catchables"]}
+        kinds = {c["kind"]: c for c in json.load(handle)["catchables"]}
     for level in levels:
-        kind = level["catchable"]
-        text = banner(os.path.join(assets, level["background"]), os.path.join(assets, sprites[kind]), POSES[kind])
+        kind = kinds[level["catchable"]]
+        text = banner(os.path.join(assets, level["background"]), os.path.join(assets, kind["sprite"]),
+                      kind["art"]["banner"])
         with open(os.path.join(assets, level["banner"]), "w", encoding="utf-8") as handle:
             handle.write(text)
         print("wrote", level["banner"])

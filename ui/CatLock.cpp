@@ -1,19 +1,17 @@
 #include "ui/CatLock.h"
 
 #include "economy/DataStorage.h"
-#include "economy/StoredSwitch.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/HoldToActivate.h"
 
 namespace Game::UI {
 
 bool CatLock::IsOn() {
-    return Mechanics::StoredSwitch::Read(CAT_LOCK_STATE_KEY, true);
+    return kSetting.Read();
 }
 
 void CatLock::Save(bool on) {
-    Mechanics::StoredSwitch::Save(CAT_LOCK_STATE_KEY, on);
-    OnUpdateCatLockState.Raise(IsOn());
+    kSetting.Save(on);
 }
 
 int CatLock::PauseSeconds() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/StoredSetting.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 
@@ -26,6 +27,7 @@ public:
 
     /// Raised with the stored setting after every save.
     static inline Engine::Event<bool> OnUpdateCatLockState;
+    static constexpr Mechanics::StoredSetting<bool> kSetting{CAT_LOCK_STATE_KEY, true, &OnUpdateCatLockState};
 
     static bool IsOn();
     static void Save(bool on);

@@ -11,7 +11,9 @@ namespace Game::UI {
 /// Shows the coin balance on a label and follows its every change while
 /// enabled: through the counter when one is set (counting from the old
 /// balance to the new one), otherwise written at once. Each enabling shows
-/// the balance afresh, uncounted.
+/// the balance afresh, uncounted, as the float it is kept as
+/// (Services::FormatFloat: no group separators, an exponent from ten
+/// million on); the counted numbers are whole and grouped.
 class CurrencyDisplay final : public Engine::Component {
 public:
     // Authored.

@@ -15,7 +15,8 @@
 /// groups, "1,600" in English, "1.600" in German).
 ///
 /// One count at most runs: a new value stops it where it stood and counts
-/// on from the previous target. Deactivating the object stops a count too;
+/// on from the previous target; the value it already heads to leaves it
+/// running. Deactivating the object stops a count too;
 /// the label then keeps its last written number.
 class NumberCounter final : public Engine::Component {
 public:

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 namespace Game {
 namespace {
@@ -29,7 +30,38 @@ Engine::ScreenSize DesktopOptions::Screen() const {
     return landscape ? Engine::ScreenSize{1920, 1080} : Engine::ScreenSize{1080, 1920};
 }
 
-const char* DesktopOptions::Usage() {
+namespace {
+
+// The usage text fits a console this wide; the codes of the languages wrap
+// under the options' descriptions.
+constexpr std::size_t kUsageColumns = 100;
+constexpr std::string_view kDescriptionIndent = "                        ";
+
+/// "--locale CODE" and the codes of `languages`, "(en, fr, ...)".
+std::string LocaleOption(const std::vector<Services::Locale>& languages) {
+    std::string text = "  --locale CODE         the interface language (";
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        const std::string word = languages[i].code + (i + 1 == languages.size() ? ")" : ",");
+        if (i > 0 && text.size() - lineStart + 1 + word.size() > kUsageColumns) {
+            text += "\n";
+            lineStart = text.size();
+            text += kDescriptionIndent;
+        } else if (i > 0) {
+            text += ' ';
+        }
+        text += word;
+    }
+    return text + "\n";
+}
+
+} // namespace
+
+std::string DesktopOptions::Usage() {
+    return Usage(Services::ShippedLocales());
+}
+
+std::string DesktopOptions::Usage(const std::vector<Services::Locale>& languages) {
     return "usage: pounce [--fullscreen] [--landscape] [--mute] [--locale CODE]\n"
            "              [--demo [FOLDER]] [--script FILE [--screenshots FOLDER]] [--seed N]\n"
            "              [--offscreen] [--headless] [--quit-after SECONDS] [--screenshot FILE.png]\n"
@@ -37,9 +69,8 @@ const char* DesktopOptions::Usage() {
            "\n"
            "  --fullscreen          the whole display\n"
            "  --landscape           a window wider than tall\n"
-           "  --mute                no sound\n"
-           "  --locale CODE         the interface language (en, fr, de, es, pt, it, ru, tr, ja, zh-Hans,\n"
-           "                        zh-Hant, ko, ar, th, hi)\n"
+           "  --mute                no sound\n" +
+           LocaleOption(languages) +
            "  --demo [FOLDER]       plays the demo offscreen, screenshots in FOLDER (./pounce-demo)\n"
            "  --script FILE         plays the timed steps of FILE, then quits\n"
            "  --screenshots FOLDER  where a script's screenshots go\n"

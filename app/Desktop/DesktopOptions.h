@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/engine/ScreenSize.h"
+#include "platform/services/Locale.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Game {
 
@@ -62,7 +64,10 @@ struct DesktopOptions {
 
     /// The options, or nullopt with `error` saying what was wrong.
     static std::optional<DesktopOptions> Parse(int argc, const char* const* argv, std::string& error);
-    static const char* Usage();
+    /// What --help prints: the options, and the codes of the game's languages.
+    static std::string Usage();
+    /// The same for these languages.
+    static std::string Usage(const std::vector<Services::Locale>& languages);
 };
 
 } // namespace Game

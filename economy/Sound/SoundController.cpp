@@ -1,7 +1,6 @@
 #include "economy/Sound/SoundController.h"
 
 #include "economy/DataStorage.h"
-#include "economy/StoredSwitch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,19 +8,19 @@
 namespace Game::Mechanics::Sound {
 
 float SoundController::GetVolume() {
-    if (!DataStorage::HasKey(SOUND_VOLUME_KEY)) {
-        return StoredSwitch::Read(SOUND_STATE_KEY, true) ? kDefaultVolume : 0.0f;
+    if (!DataStorage::HasKey(kVolume.key)) {
+        return kSoundSwitch.Read() ? kVolume.byDefault : 0.0f;
     }
-    const float stored = DataStorage::GetFloat(SOUND_VOLUME_KEY);
-    return std::isfinite(stored) ? std::clamp(stored, 0.0f, 1.0f) : kDefaultVolume;
+    const float stored = kVolume.Read();
+    return std::isfinite(stored) ? std::clamp(stored, 0.0f, 1.0f) : kVolume.byDefault;
 }
 
 void SoundController::SaveVolume(float volume) {
-    DataStorage::SetFloat(SOUND_VOLUME_KEY, std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : kDefaultVolume);
+    kVolume.Write(std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : kVolume.byDefault);
     // An older build of the game reads only the switch: a game silenced
     // here stays silent there.
-    StoredSwitch::Save(SOUND_STATE_KEY, GetVolume() > 0.0f);
-    OnUpdateVolume.Raise(GetVolume());
+    kSoundSwitch.Write(GetVolume() > 0.0f);
+    kVolume.Announce();
 }
 
 } // namespace Game::Mechanics::Sound

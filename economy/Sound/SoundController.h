@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/StoredSetting.h"
 #include "platform/engine/Event.h"
 
 namespace Game::Mechanics::Sound {
@@ -21,6 +22,9 @@ public:
 
     /// Raised with the stored volume after every save.
     static inline Engine::Event<float> OnUpdateVolume;
+    static constexpr StoredSetting<float> kVolume{SOUND_VOLUME_KEY, kDefaultVolume, &OnUpdateVolume};
+    /// The switch older builds read.
+    static constexpr StoredSetting<bool> kSoundSwitch{SOUND_STATE_KEY, true};
 
     static float GetVolume();
     /// Stores `volume`, held to 0..1.

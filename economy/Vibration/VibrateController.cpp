@@ -1,6 +1,5 @@
 #include "economy/Vibration/VibrateController.h"
 
-#include "economy/StoredSwitch.h"
 #include "economy/Vibration/CustomVibration.h"
 #include "platform/engine/Log.h"
 
@@ -20,11 +19,11 @@ void VibrateController::Vibrate() {
 }
 
 bool VibrateController::GetStateVibration() {
-    return StoredSwitch::Read(VIBRATION_STATE_KEY, true);
+    return kSetting.Read();
 }
 
 void VibrateController::SaveVibrationState(bool state) {
-    StoredSwitch::Save(VIBRATION_STATE_KEY, state);
+    kSetting.Write(state);
     UpdateVibrationState();
 }
 
@@ -33,7 +32,7 @@ void VibrateController::SwitchVibrationState() {
 }
 
 void VibrateController::UpdateVibrationState() {
-    OnUpdateVibrationState.Raise(GetStateVibration());
+    kSetting.Announce();
 }
 
 } // namespace Game::Mechanics::Vibration

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/StoredSetting.h"
 #include "platform/engine/Event.h"
 
 namespace Game::Mechanics::Vibration {
@@ -16,6 +17,7 @@ public:
     /// Raised with the stored setting after every save. There is no
     /// instance to send it, so handlers get the setting alone.
     static inline Engine::Event<bool> OnUpdateVibrationState;
+    static constexpr StoredSetting<bool> kSetting{VIBRATION_STATE_KEY, true, &OnUpdateVibrationState};
 
     /// One short buzz for a catch, unless vibration is off. The first call
     /// of the run obtains the device's vibrator.

@@ -1,6 +1,8 @@
 #include "platform/engine/RoutineFramePool.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -17,22 +19,54 @@ namespace {
 #ifndef POUNCE_PLAIN_FRAMES
 constexpr std::size_t kGranule = 64;
 constexpr std::size_t kClasses = 64; // frames up to 4 KiB are pooled
+// A class that runs dry takes as many frames again as it has made, in one
+// block, up to this many bytes at a time.
+constexpr std::size_t kLargestBlock = 64 * 1024;
 
 struct FreeBlock {
     FreeBlock* next;
 };
 
+/// The head of a block of frames, as aligned as the heap's blocks are, so
+/// that the frames after it are too.
+struct alignas(__STDCPP_DEFAULT_NEW_ALIGNMENT__) BlockHead {
+    BlockHead* next;
+};
+
 struct FreeLists {
     std::array<FreeBlock*, kClasses> heads{};
+    std::array<std::size_t, kClasses> made{};
+    BlockHead* blocks = nullptr;
+    std::size_t out = 0; // frames in use
 
     ~FreeLists() {
-        for (FreeBlock*& head : heads) {
-            while (head) {
-                FreeBlock* next = head->next;
-                ::operator delete(head);
-                head = next;
-            }
+        // A routine of an object with static storage may end after the
+        // thread's storage: its frame must stay, and the process's end
+        // takes the blocks back.
+        if (out > 0) {
+            return;
         }
+        while (blocks) {
+            BlockHead* next = blocks->next;
+            ::operator delete(blocks);
+            blocks = next;
+        }
+    }
+
+    /// Makes the class's next block of frames and lists them free.
+    void Grow(std::size_t sizeClass) {
+        const std::size_t frameBytes = (sizeClass + 1) * kGranule;
+        const std::size_t count = std::clamp(made[sizeClass], std::size_t{1}, kLargestBlock / frameBytes);
+        auto* block = static_cast<BlockHead*>(::operator new(sizeof(BlockHead) + count * frameBytes));
+        block->next = blocks;
+        blocks = block;
+        std::byte* frames = reinterpret_cast<std::byte*>(block + 1);
+        for (std::size_t i = count; i-- > 0;) {
+            auto* frame = reinterpret_cast<FreeBlock*>(frames + i * frameBytes);
+            frame->next = heads[sizeClass];
+            heads[sizeClass] = frame;
+        }
+        made[sizeClass] += count;
     }
 };
 
@@ -57,11 +91,13 @@ void* RoutineFramePool::Allocate(std::size_t size) {
 #ifndef POUNCE_PLAIN_FRAMES
     const std::size_t sizeClass = ClassOf(size);
     if (sizeClass < kClasses) {
-        if (FreeBlock* block = freeLists.heads[sizeClass]) {
-            freeLists.heads[sizeClass] = block->next;
-            return block;
+        if (!freeLists.heads[sizeClass]) {
+            freeLists.Grow(sizeClass);
         }
-        return ::operator new((sizeClass + 1) * kGranule);
+        FreeBlock* frame = freeLists.heads[sizeClass];
+        freeLists.heads[sizeClass] = frame->next;
+        ++freeLists.out;
+        return frame;
     }
 #endif
     return ::operator new(size);
@@ -74,6 +110,7 @@ void RoutineFramePool::Release(void* frame, std::size_t size) noexcept {
         auto* block = static_cast<FreeBlock*>(frame);
         block->next = freeLists.heads[sizeClass];
         freeLists.heads[sizeClass] = block;
+        --freeLists.out;
         return;
     }
 #else

@@ -93,7 +93,7 @@ std::unique_ptr<Application> Application::Open(World& world, const ApplicationSe
     }
     auto fonts = std::async(kHasThreads ? std::launch::async : std::launch::deferred, [folder = settings.assetsFolder] {
         auto library = std::make_unique<FontLibrary>(folder);
-        library->OpenInstalled(FontLibrary::FamilyFor(Script::Latin, ""), kFirstFontSize, false, false);
+        library->OpenInstalled(FontLibrary::FamilyFor(Script("Latn"), "").c_str(), kFirstFontSize, false, false);
         return library;
     });
     std::unique_ptr<Window> window = Window::Open(world.Screen(), settings.window);

@@ -31,21 +31,22 @@ int FaceChain::IdOf(TTF_Font* font) {
 }
 
 TTF_Font* FaceChain::ScriptFace(Script script) {
-    const auto at = static_cast<std::size_t>(script);
-    if (!scriptTried_[at]) {
-        scriptTried_[at] = true;
-        FontChoice choice;
-        choice.family = FontLibrary::FamilyFor(script, language_);
-        scriptFaces_[at] = fonts_.Open(choice, style_.size, style_.bold, style_.italic);
+    const auto tried = std::find_if(scriptFaces_.begin(), scriptFaces_.end(),
+                                    [&](const TriedScript& face) { return face.script == script; });
+    if (tried != scriptFaces_.end()) {
+        return tried->font;
     }
-    return scriptFaces_[at];
+    FontChoice choice;
+    choice.family = FontLibrary::FamilyFor(script, language_);
+    scriptFaces_.push_back({script, fonts_.Open(choice, style_.size, style_.bold, style_.italic)});
+    return scriptFaces_.back().font;
 }
 
 TTF_Font* FaceChain::SymbolFace(std::size_t index) {
     if (!symbolTried_[index]) {
         symbolTried_[index] = true;
         symbolFaces_[index] =
-            fonts_.OpenInstalled(FontLibrary::kSymbolFamilies[index], style_.size, style_.bold, style_.italic);
+            fonts_.OpenInstalled(FontLibrary::SymbolFamilies()[index].c_str(), style_.size, style_.bold, style_.italic);
     }
     return symbolFaces_[index];
 }
@@ -55,7 +56,7 @@ int FaceChain::MainFace() {
         ownTried_ = true;
         own_ = style_.font.IsEmpty() ? nullptr : fonts_.Open(style_.font, style_.size, style_.bold, style_.italic);
     }
-    TTF_Font* main = own_ ? own_ : ScriptFace(Script::Latin);
+    TTF_Font* main = own_ ? own_ : ScriptFace(Script("Latn"));
     return main ? IdOf(main) : -1;
 }
 
@@ -64,7 +65,7 @@ int FaceChain::FaceFor(char32_t character, Script script) {
     if (own_ && TTF_GlyphIsProvided32(own_, character)) {
         return main;
     }
-    for (const Script tried : {script, Script::Latin}) {
+    for (const Script tried : {script, Script("Latn")}) {
         if (TTF_Font* face = ScriptFace(tried); face && TTF_GlyphIsProvided32(face, character)) {
             return IdOf(face);
         }

@@ -5,7 +5,6 @@
 #include "platform/sdl/TextRuns.h"
 #include "platform/sdl/TextStyle.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,7 @@ namespace Engine::Sdl {
 /// The faces one text is set in, at one size, and which serves each
 /// character: the text's own face when it has the glyph, else the next of
 /// the chain that has it: the Noto face of the character's script, Noto
-/// Sans, then the symbol faces (FontLibrary::kSymbolFamilies). A face is
+/// Sans, then the symbol faces (FontLibrary::SymbolFamilies). A face is
 /// opened only when the chain reaches it.
 class FaceChain {
 public:
@@ -38,11 +37,13 @@ private:
     TextStyle style_;
     std::string language_;
     std::vector<TTF_Font*> faces_; // every face used so far, by number
-    static constexpr std::size_t kScripts = static_cast<std::size_t>(Script::Other) + 1;
-    std::array<TTF_Font*, kScripts> scriptFaces_{};
-    std::array<bool, kScripts> scriptTried_{};
-    std::array<TTF_Font*, FontLibrary::kSymbolFamilies.size()> symbolFaces_{};
-    std::array<bool, FontLibrary::kSymbolFamilies.size()> symbolTried_{};
+    struct TriedScript {
+        Script script;
+        TTF_Font* font = nullptr; // nullptr: tried, and it did not open
+    };
+    std::vector<TriedScript> scriptFaces_; // the scripts tried so far
+    std::vector<TTF_Font*> symbolFaces_ = std::vector<TTF_Font*>(FontLibrary::SymbolFamilies().size());
+    std::vector<bool> symbolTried_ = std::vector<bool>(FontLibrary::SymbolFamilies().size());
     TTF_Font* own_ = nullptr;
     bool ownTried_ = false;
 };

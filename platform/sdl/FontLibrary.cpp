@@ -2,40 +2,14 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
+#include "platform/services/ScriptFonts.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace Engine::Sdl {
 namespace {
 
 constexpr std::size_t kMostOpenFonts = 48;
-
-std::string Lowered(std::string_view text) {
-    std::string lowered(text);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                   [](unsigned char c) { return c == '_' ? '-' : static_cast<char>(std::tolower(c)); });
-    return lowered;
-}
-
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-const char* HanFamily(std::string_view language) {
-    const std::string code = Lowered(language);
-    if (StartsWith(code, "ja")) {
-        return "Noto Sans CJK JP";
-    }
-    if (StartsWith(code, "ko")) {
-        return "Noto Sans CJK KR";
-    }
-    if (StartsWith(code, "zh-hant") || StartsWith(code, "zh-tw") || StartsWith(code, "zh-hk") ||
-        StartsWith(code, "zh-mo")) {
-        return "Noto Sans CJK TC";
-    }
-    return "Noto Sans CJK SC";
-}
 
 } // namespace
 
@@ -47,31 +21,12 @@ FontLibrary::FontLibrary(std::filesystem::path assetsFolder, std::unique_ptr<Fon
 
 FontLibrary::~FontLibrary() = default;
 
-const char* FontLibrary::FamilyFor(Script script, std::string_view language) {
-    switch (script) {
-    case Script::Arabic:
-        return "Noto Sans Arabic";
-    case Script::Hebrew:
-        return "Noto Sans Hebrew";
-    case Script::Thai:
-        return "Noto Sans Thai";
-    case Script::Devanagari:
-        return "Noto Sans Devanagari";
-    case Script::Hangul:
-        return "Noto Sans CJK KR";
-    case Script::Hiragana:
-    case Script::Katakana:
-        return "Noto Sans CJK JP";
-    case Script::Han:
-        return HanFamily(language);
-    case Script::Common:
-    case Script::Latin:
-    case Script::Greek:
-    case Script::Cyrillic:
-    case Script::Other:
-        break;
-    }
-    return "Noto Sans";
+const std::string& FontLibrary::FamilyFor(Script script, std::string_view language) {
+    return Services::ShippedScriptFonts().FamilyFor(script.Tag(), language);
+}
+
+const std::vector<std::string>& FontLibrary::SymbolFamilies() {
+    return Services::ShippedScriptFonts().SymbolFamilies();
 }
 
 FontLibrary::Face FontLibrary::FromFile(const FontChoice& choice, bool bold, bool italic) const {

@@ -5,7 +5,6 @@
 #include "platform/sdl/TextRuns.h"
 #include "platform/sdl/TextStyle.h"
 
-#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -43,14 +42,15 @@ public:
     /// again and again); call while no font from Open is in use.
     void Trim();
 
-    /// The Noto family that covers `script`; Han characters by language.
-    static const char* FamilyFor(Script script, std::string_view language);
+    /// The family that covers `script` in text of `language`, from the
+    /// languages table's "scripts" (Services::ShippedScriptFonts).
+    static const std::string& FamilyFor(Script script, std::string_view language);
     /// The faces tried, in this order, for a character that neither the
-    /// text's own face nor its script's nor the Latin face has: symbols
-    /// ("∞" and other mathematical signs, arrows) and, last, DejaVu Sans,
-    /// which covers much of what the others lack.
-    static constexpr std::array<const char*, 4> kSymbolFamilies = {"Noto Sans Math", "Noto Sans Symbols",
-                                                                   "Noto Sans Symbols2", "DejaVu Sans"};
+    /// text's own face nor its script's nor the Latin face has: the
+    /// languages table's "symbolFamilies" (symbols, "∞" and other
+    /// mathematical signs, arrows and, last, DejaVu Sans, which covers much
+    /// of what the others lack).
+    static const std::vector<std::string>& SymbolFamilies();
 
 private:
     struct Face {

@@ -14,9 +14,11 @@ namespace Engine::Sdl {
 
 /// The game's sound through SDL_mixer: each voice plays on a mixer channel
 /// (more channels are opened when all are busy), clips are loaded on first
-/// use and kept, by their path under the assets folder. Without a sound
-/// device the game plays on silently: one line says so, and voices then
-/// time out after their clip's length as they would have played.
+/// use and kept, by their path under the assets folder; a clip whose file
+/// is not there yet (the browser's sounds arrive after the first frame) is
+/// tried again at its next play. Without a sound device the game plays on
+/// silently: one line says so, and voices then time out after their clip's
+/// length as they would have played.
 class MixerAudioOutput final : public AudioOutput {
 public:
     MixerAudioOutput(const Clock& clock, std::filesystem::path assetsFolder);

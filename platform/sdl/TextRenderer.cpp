@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
+#include "platform/sdl/CoverageMerge.h"
 #include "platform/sdl/FaceChain.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/TextRuns.h"
@@ -59,8 +60,8 @@ std::string EffectiveLanguage(std::string_view text, const std::string& language
     bool hasHangul = false;
     for (const CodePoint& point : DecodeUtf8(text)) {
         const Script script = ScriptOf(point.value);
-        hasKana = hasKana || script == Script::Hiragana || script == Script::Katakana;
-        hasHangul = hasHangul || script == Script::Hangul;
+        hasKana = hasKana || script == Script("Hira") || script == Script("Kana");
+        hasHangul = hasHangul || script == Script("Hang");
     }
     return hasKana ? "ja" : hasHangul ? "ko" : language;
 }
@@ -101,45 +102,17 @@ std::string Admitted(std::string_view text) {
     return WellFormedUtf8(Capped(text, TextRenderer::kMostBytes));
 }
 
-void Shape(TTF_Font* font, bool rightToLeft, const char* scriptTag) {
+void Shape(TTF_Font* font, bool rightToLeft, Script script) {
     TTF_SetFontDirection(font, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-    TTF_SetFontScriptName(font, scriptTag);
+    TTF_SetFontScriptName(font, script.Tag());
 }
 
 int Width(TTF_Font* font, const std::string& text, bool rightToLeft, Script script) {
-    Shape(font, rightToLeft, ScriptTag(script));
+    Shape(font, rightToLeft, script);
     int width = 0;
     int height = 0;
     TTF_SizeUTF8(font, text.c_str(), &width, &height);
     return width;
-}
-
-// Copies the coverage of `source` onto `target` at (x, y), keeping the
-// stronger of the two where pieces overlap. All pieces of one text share
-// one colour, so this is exact where plain alpha blending would darken the
-// edges against the transparent background. Rows are addressed in
-// ptrdiff_t: a wide picture's pitch times its height passes INT_MAX.
-void MergeInto(SDL_Surface& target, const SDL_Surface& source, int x, int y) {
-    const int left = std::max(0, -x);
-    const int top = std::max(0, -y);
-    const int right = std::min(source.w, target.w - x);
-    const int bottom = std::min(source.h, target.h - y);
-    for (int row = top; row < bottom; ++row) {
-        const auto* from =
-            static_cast<const unsigned char*>(source.pixels) + static_cast<std::ptrdiff_t>(row) * source.pitch;
-        auto* to = static_cast<unsigned char*>(target.pixels) + static_cast<std::ptrdiff_t>(row + y) * target.pitch;
-        for (int column = left; column < right; ++column) {
-            Uint32 pixel = 0;
-            Uint32 under = 0;
-            const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(column) * 4;
-            const std::ptrdiff_t over = static_cast<std::ptrdiff_t>(column + x) * 4;
-            std::memcpy(&pixel, from + at, 4);
-            std::memcpy(&under, to + over, 4);
-            if ((pixel >> 24) > (under >> 24)) {
-                std::memcpy(to + over, &pixel, 4);
-            }
-        }
-    }
 }
 
 } // namespace
@@ -245,7 +218,7 @@ TextRenderer::Line TextRenderer::LayLine(const Faced& paragraph, Span line, Face
         placed.text = std::string(paragraph.text.substr(run.offset, run.length));
         placed.font = faces.Font(run.face);
         placed.rightToLeft = run.RightToLeft();
-        placed.scriptTag = ScriptTag(run.script);
+        placed.script = run.script;
         placed.advance = Width(placed.font, placed.text, placed.rightToLeft, run.script);
         laid.width += placed.advance;
         laid.ascent = std::max(laid.ascent, TTF_FontAscent(placed.font));
@@ -409,7 +382,7 @@ SurfacePtr TextRenderer::RenderSurface(std::string_view text, const TextStyle& s
         }
         for (const PlacedRun& run : line.runs) {
             if (x < width && top < height) { // what lies past the picture's edge is not set at all
-                Shape(run.font, run.rightToLeft, run.scriptTag);
+                Shape(run.font, run.rightToLeft, run.script);
                 SurfacePtr piece(TTF_RenderUTF8_Blended(run.font, run.text.c_str(), colour));
                 if (piece && piece->format->format == SDL_PIXELFORMAT_ARGB8888) {
                     MergeInto(*surface, *piece, x, top + line.ascent - TTF_FontAscent(run.font));

@@ -35,6 +35,11 @@ class FaceChain;
 /// what the box holds: each stretch between two break opportunities is
 /// measured once, and lines that would lie below the foot are never laid
 /// out. Set texts are cached.
+///
+/// FriBidi, libunibreak and libthai rather than ICU, which does all of it:
+/// the browser build compiles every library with emscripten, and ICU with
+/// its data adds several megabytes to the page; these are small C libraries,
+/// and HarfBuzz comes with SDL_ttf anyway.
 class TextRenderer {
 public:
     static constexpr std::size_t kCacheEntries = 256;
@@ -85,7 +90,7 @@ private:
         TTF_Font* font = nullptr;
         std::string text;
         bool rightToLeft = false;
-        const char* scriptTag = "Zyyy";
+        Script script;
         int advance = 0;
     };
     struct Line {

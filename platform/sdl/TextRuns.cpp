@@ -9,36 +9,13 @@ namespace Engine::Sdl {
 namespace {
 
 Script FromHarfBuzz(hb_script_t script) {
-    switch (script) {
-    case HB_SCRIPT_LATIN:
-        return Script::Latin;
-    case HB_SCRIPT_GREEK:
-        return Script::Greek;
-    case HB_SCRIPT_CYRILLIC:
-        return Script::Cyrillic;
-    case HB_SCRIPT_ARABIC:
-        return Script::Arabic;
-    case HB_SCRIPT_HEBREW:
-        return Script::Hebrew;
-    case HB_SCRIPT_THAI:
-        return Script::Thai;
-    case HB_SCRIPT_DEVANAGARI:
-        return Script::Devanagari;
-    case HB_SCRIPT_HAN:
-        return Script::Han;
-    case HB_SCRIPT_HIRAGANA:
-        return Script::Hiragana;
-    case HB_SCRIPT_KATAKANA:
-        return Script::Katakana;
-    case HB_SCRIPT_HANGUL:
-        return Script::Hangul;
-    case HB_SCRIPT_COMMON:
-    case HB_SCRIPT_INHERITED:
-    case HB_SCRIPT_UNKNOWN:
-        return Script::Common;
-    default:
-        return Script::Other;
+    if (script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN ||
+        script == HB_SCRIPT_INVALID) {
+        return Script();
     }
+    char tag[4];
+    hb_tag_to_string(hb_script_to_iso15924_tag(script), tag);
+    return Script(std::string_view(tag, 4));
 }
 
 // Digits, spaces and punctuation take the script of the letters they
@@ -48,65 +25,34 @@ void ResolveCommonScripts(std::vector<Script>& scripts, const std::vector<std::u
     const std::size_t n = scripts.size();
     const std::vector<Script> own = scripts;
     for (std::size_t i = 1; i < n; ++i) {
-        if (scripts[i] == Script::Common && levels[i] == levels[i - 1]) {
+        if (scripts[i].IsCommon() && levels[i] == levels[i - 1]) {
             scripts[i] = scripts[i - 1];
         }
     }
     for (std::size_t i = n; i > 1; --i) {
-        if (scripts[i - 2] == Script::Common && levels[i - 2] == levels[i - 1]) {
+        if (scripts[i - 2].IsCommon() && levels[i - 2] == levels[i - 1]) {
             scripts[i - 2] = scripts[i - 1];
         }
     }
-    Script last = Script::Common;
+    Script last;
     for (std::size_t i = 0; i < n; ++i) {
-        if (own[i] != Script::Common) {
+        if (!own[i].IsCommon()) {
             last = own[i];
-        } else if (scripts[i] == Script::Common) {
+        } else if (scripts[i].IsCommon()) {
             scripts[i] = last;
         }
     }
-    Script next = Script::Common;
+    Script next;
     for (std::size_t i = n; i > 0; --i) {
-        if (own[i - 1] != Script::Common) {
+        if (!own[i - 1].IsCommon()) {
             next = own[i - 1];
-        } else if (scripts[i - 1] == Script::Common) {
+        } else if (scripts[i - 1].IsCommon()) {
             scripts[i - 1] = next;
         }
     }
 }
 
 } // namespace
-
-const char* ScriptTag(Script script) {
-    switch (script) {
-    case Script::Latin:
-        return "Latn";
-    case Script::Greek:
-        return "Grek";
-    case Script::Cyrillic:
-        return "Cyrl";
-    case Script::Arabic:
-        return "Arab";
-    case Script::Hebrew:
-        return "Hebr";
-    case Script::Thai:
-        return "Thai";
-    case Script::Devanagari:
-        return "Deva";
-    case Script::Han:
-        return "Hani";
-    case Script::Hiragana:
-        return "Hira";
-    case Script::Katakana:
-        return "Kana";
-    case Script::Hangul:
-        return "Hang";
-    case Script::Common:
-    case Script::Other:
-        break;
-    }
-    return "Zyyy";
-}
 
 Script ScriptOf(char32_t character) {
     return FromHarfBuzz(hb_unicode_script(hb_unicode_funcs_get_default(), character));

@@ -2,6 +2,8 @@
 
 #include "platform/sdl/Utf8.h"
 
+#include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -9,26 +11,31 @@
 
 namespace Engine::Sdl {
 
-/// The writing systems the game's fonts cover; Common is digits, spaces
-/// and punctuation, which take the script of the text around them.
-enum class Script {
-    Common,
-    Latin,
-    Greek,
-    Cyrillic,
-    Arabic,
-    Hebrew,
-    Thai,
-    Devanagari,
-    Han,
-    Hiragana,
-    Katakana,
-    Hangul,
-    Other
+/// A writing system, by the ISO 15924 tag HarfBuzz knows it by ("Latn",
+/// "Arab", "Hani"): any script HarfBuzz has is one, and the family it is
+/// drawn in comes from the languages table. Common ("Zyyy", the default) is
+/// digits, spaces and punctuation, which take the script of the text
+/// around them.
+class Script {
+public:
+    constexpr Script() = default;
+    /// `tag`'s four letters, as ISO 15924 spells them.
+    constexpr explicit Script(std::string_view tag) {
+        assert(tag.size() == 4);
+        for (std::size_t i = 0; i < 4; ++i) {
+            letters_[i] = tag[i];
+        }
+    }
+
+    /// The tag, for HarfBuzz's shaping and the fonts' table.
+    const char* Tag() const { return letters_.data(); }
+    bool IsCommon() const { return *this == Script(); }
+    bool operator==(const Script&) const = default;
+
+private:
+    std::array<char, 5> letters_ = {'Z', 'y', 'y', 'y', '\0'};
 };
 
-/// The ISO 15924 tag HarfBuzz shapes a script by ("Arab", "Thai", ...).
-const char* ScriptTag(Script script);
 /// The script of one character (Common for digits, spaces, punctuation),
 /// from HarfBuzz's Unicode data.
 Script ScriptOf(char32_t character);
@@ -41,7 +48,7 @@ bool IsMark(char32_t character);
 struct TextRun {
     std::size_t offset = 0;
     std::size_t length = 0;
-    Script script = Script::Common;
+    Script script;
     int level = 0;
     int face = 0;
 

@@ -201,7 +201,12 @@ void JsonFilePreferencesStore::ReportOtherKind(const std::string& key, const cha
                        kindName + ", so the game reads the default; " + kept);
 }
 
-void JsonFilePreferencesStore::Changed() {
+void JsonFilePreferencesStore::Change(const Edit& edit, Persisting persisting) {
+    Update([&](MemoryPreferencesStore& values) { edit(values); });
+    Changed(persisting);
+}
+
+void JsonFilePreferencesStore::Changed(Persisting persisting) {
     if (access_ != Access::ReadWrite) {
         return;
     }
@@ -209,7 +214,11 @@ void JsonFilePreferencesStore::Changed() {
         changedInGroup_ = true;
         return;
     }
-    Persist();
+    if (persisting == Persisting::Soon) {
+        writer_.WriteSoon();
+    } else {
+        Persist();
+    }
 }
 
 void JsonFilePreferencesStore::Persist() {
@@ -229,47 +238,8 @@ void JsonFilePreferencesStore::EndGroup() {
         }
     }
     if (std::exchange(changedInGroup_, false)) {
-        Changed();
+        Changed(Persisting::AtOnce);
     }
-}
-
-void JsonFilePreferencesStore::SetStringSoon(const std::string& key, const std::string& value) {
-    Update([&](MemoryPreferencesStore& values) { values.SetString(key, value); });
-    if (access_ != Access::ReadWrite) {
-        return;
-    }
-    if (groups_ > 0) {
-        changedInGroup_ = true;
-        return;
-    }
-    writer_.WriteSoon();
-}
-
-void JsonFilePreferencesStore::SetInt(const std::string& key, std::int32_t value) {
-    Update([&](MemoryPreferencesStore& values) { values.SetInt(key, value); });
-    Changed();
-}
-
-void JsonFilePreferencesStore::SetFloat(const std::string& key, float value) {
-    Update([&](MemoryPreferencesStore& values) { values.SetFloat(key, value); });
-    Changed();
-}
-
-void JsonFilePreferencesStore::SetString(const std::string& key, const std::string& value) {
-    Update([&](MemoryPreferencesStore& values) { values.SetString(key, value); });
-    Changed();
-}
-
-void JsonFilePreferencesStore::DeleteKey(const std::string& key) {
-    if (values_.HasKey(key)) {
-        Update([&](MemoryPreferencesStore& values) { values.DeleteKey(key); });
-        Changed();
-    }
-}
-
-void JsonFilePreferencesStore::DeleteAll() {
-    Update([](MemoryPreferencesStore& values) { values.DeleteAll(); });
-    Changed();
 }
 
 void JsonFilePreferencesStore::Save() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/services/MemoryPreferencesStore.h"
-#include "platform/services/PreferencesStore.h"
+#include "platform/services/PersistingPreferencesStore.h"
 #include "platform/services/PreferencesWriter.h"
 
 #include <filesystem>
@@ -38,7 +38,7 @@ namespace Services {
 /// Main thread only. A failed write keeps the value in memory, is said once
 /// until a write succeeds again, and is tried again with the next change,
 /// Save, and when the store closes.
-class JsonFilePreferencesStore final : public PreferencesStore {
+class JsonFilePreferencesStore final : public PersistingPreferencesStore {
 public:
     enum class Access {
         /// The store owns the file: it writes, sets damaged copies aside and
@@ -57,20 +57,13 @@ public:
     JsonFilePreferencesStore(const JsonFilePreferencesStore&) = delete;
     JsonFilePreferencesStore& operator=(const JsonFilePreferencesStore&) = delete;
 
-    void SetInt(const std::string& key, std::int32_t value) override;
-    void SetFloat(const std::string& key, float value) override;
-    void SetString(const std::string& key, const std::string& value) override;
-
     std::int32_t GetInt(const std::string& key) const override { return Get<std::int32_t>(key, "an integer"); }
     float GetFloat(const std::string& key) const override { return Get<float>(key, "a float"); }
     std::string GetString(const std::string& key) const override { return Get<std::string>(key, "a string"); }
 
     bool HasKey(const std::string& key) const override { return values_.HasKey(key); }
-    void DeleteKey(const std::string& key) override;
-    void DeleteAll() override;
     /// Writes what waits for the writer's thread, and retries a write that failed.
     void Save() override;
-    void SetStringSoon(const std::string& key, const std::string& value) override;
     void BeginGroup() override;
     void EndGroup() override;
     bool Saves() const override { return access_ == Access::ReadWrite; }
@@ -88,10 +81,12 @@ private:
         return read.value;
     }
 
+    void Change(const Edit& edit, Persisting persisting) override;
     void Open();
     void RemoveLeftoverTemporaryFiles() const;
-    /// Writes the change through, or leaves it to the group's end.
-    void Changed();
+    /// Writes the change through (or has the writer's thread write it
+    /// soon), or leaves it to the group's end.
+    void Changed(Persisting persisting);
     void Persist();
     /// Changes the values as `change` does, guarded against the writer.
     template <class Change>

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -73,11 +74,24 @@ LocaleFont Font(const nlohmann::json& row) {
     return face;
 }
 
+std::vector<std::string> Scripts(const nlohmann::json& row) {
+    const auto scripts = row.find("scripts");
+    if (scripts == row.end()) {
+        return {};
+    }
+    if (!scripts->is_array() || !std::all_of(scripts->begin(), scripts->end(), [](const nlohmann::json& tag) {
+            return tag.is_string() && tag.get_ref<const std::string&>().size() == 4;
+        })) {
+        throw std::runtime_error("\"scripts\" must list four-letter ISO 15924 tags");
+    }
+    return scripts->get<std::vector<std::string>>();
+}
+
 Locale Row(const nlohmann::json& row, const std::vector<Locale>& before) {
     if (!row.is_object()) {
         throw std::runtime_error("it is not an object");
     }
-    Locale locale{Text(row, "code"), Text(row, "name"), Direction(row), Numbers(row), Font(row)};
+    Locale locale{Text(row, "code"), Text(row, "name"), Direction(row), Numbers(row), Font(row), Scripts(row)};
     for (const Locale& earlier : before) {
         if (earlier.code == locale.code) {
             throw std::runtime_error("\"" + locale.code + "\" has a row already");

@@ -3,6 +3,7 @@
 #include "platform/services/NumberCulture.h"
 
 #include <string>
+#include <vector>
 
 namespace Services {
 
@@ -29,6 +30,10 @@ struct Locale {
     TextDirection direction = TextDirection::LeftToRight;
     NumberCulture numbers{};
     LocaleFont font{};
+    /// The writing systems its texts are in, as ISO 15924 tags ("Latn";
+    /// Japanese: "Hani", "Hira", "Kana"): each has its row in the languages
+    /// table's "scripts", the family it is drawn in.
+    std::vector<std::string> scripts{};
 };
 
 } // namespace Services

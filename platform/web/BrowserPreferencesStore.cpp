@@ -14,35 +14,8 @@ void BrowserPreferencesStore::Flush() {
     }
 }
 
-void BrowserPreferencesStore::SetInt(const std::string& key, std::int32_t value) {
-    file_.SetInt(key, value);
-    Flush();
-}
-
-void BrowserPreferencesStore::SetFloat(const std::string& key, float value) {
-    file_.SetFloat(key, value);
-    Flush();
-}
-
-void BrowserPreferencesStore::SetString(const std::string& key, const std::string& value) {
-    file_.SetString(key, value);
-    Flush();
-}
-
-void BrowserPreferencesStore::SetStringSoon(const std::string& key, const std::string& value) {
-    // The page's files are in memory: written at once, and the flush runs in
-    // the background already.
-    file_.SetStringSoon(key, value);
-    Flush();
-}
-
-void BrowserPreferencesStore::DeleteKey(const std::string& key) {
-    file_.DeleteKey(key);
-    Flush();
-}
-
-void BrowserPreferencesStore::DeleteAll() {
-    file_.DeleteAll();
+void BrowserPreferencesStore::Change(const Edit& edit, Persisting) {
+    edit(file_);
     Flush();
 }
 

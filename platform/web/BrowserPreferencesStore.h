@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services/JsonFilePreferencesStore.h"
+#include "platform/services/PersistingPreferencesStore.h"
 #include "platform/web/PersistentFolder.h"
 
 #include <filesystem>
@@ -14,28 +15,24 @@ namespace Engine::Web {
 /// own the folder (a second tab) the file is only read: changes last for the
 /// visit, so the owning page keeps its coins. Either that or a browser that
 /// keeps no storage means the page saves nothing (Saves), and says so.
-class BrowserPreferencesStore final : public Services::PreferencesStore {
+class BrowserPreferencesStore final : public Services::PersistingPreferencesStore {
 public:
     BrowserPreferencesStore(std::filesystem::path file, PersistentFolder::Mounted folder);
-
-    void SetInt(const std::string& key, std::int32_t value) override;
-    void SetFloat(const std::string& key, float value) override;
-    void SetString(const std::string& key, const std::string& value) override;
-    void SetStringSoon(const std::string& key, const std::string& value) override;
 
     std::int32_t GetInt(const std::string& key) const override { return file_.GetInt(key); }
     float GetFloat(const std::string& key) const override { return file_.GetFloat(key); }
     std::string GetString(const std::string& key) const override { return file_.GetString(key); }
 
     bool HasKey(const std::string& key) const override { return file_.HasKey(key); }
-    void DeleteKey(const std::string& key) override;
-    void DeleteAll() override;
     void Save() override;
     void BeginGroup() override;
     void EndGroup() override;
     bool Saves() const override { return owned_ && kept_; }
 
 private:
+    /// The page's files are in memory: a change is written at once (a soon
+    /// one too), and flushed in the background.
+    void Change(const Edit& edit, Persisting persisting) override;
     void Flush();
 
     Services::JsonFilePreferencesStore file_;

@@ -17,7 +17,7 @@ function(pounce_web_assets target folder)
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${folder}
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/assets ${folder}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${folder}/README.md ${folder}/icon
-    COMMAND python3 ${POUNCE_WEB_TOOLS}/subset_fonts.py ${PROJECT_SOURCE_DIR}/assets/strings ${folder}/fonts
+    COMMAND python3 ${POUNCE_WEB_TOOLS}/subset_fonts.py ${PROJECT_SOURCE_DIR}/assets ${folder}/fonts
     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/libthai/thbrk.tri ${folder}/thai/thbrk.tri
     COMMAND python3 ${POUNCE_WEB_TOOLS}/pack_assets.py ${folder} ${folder}-packed
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}

@@ -102,5 +102,42 @@ class CheckLayersTest(unittest.TestCase):
                 self.assertIn(says, out)
 
 
+    def write_doc(self):
+        return subprocess.run([sys.executable, CHECK, "--write-doc", self.root], capture_output=True, text=True)
+
+    def test_the_architecture_docs_rows_must_be_the_rules_rows_in_their_order(self):
+        marks = "<!-- The rows of scripts/layers.txt, written by: python3 scripts/check_layers.py --write-doc -->\n" \
+                "%s<!-- End of the rows of scripts/layers.txt -->\n"
+        self.write("docs/ARCHITECTURE.md", "# Architecture\n\n" + marks % "" + "\nThe rest.\n")
+        self.assertEqual(self.write_doc().returncode, 0)
+        with open(os.path.join(self.root, "docs", "ARCHITECTURE.md"), encoding="utf-8") as handle:
+            current = handle.read()
+        self.assertTrue(current.startswith("# Architecture\n\n") and current.endswith("\nThe rest.\n"), current)
+        self.assertEqual(self.check()[0], 0, self.check()[1])
+        cases = [
+            ("a row that names other folders", current.replace("\ngameplay:", "\ngameplay: ads", 1),
+             'from row 15 on: the doc has "gameplay: ads economy", the rules "gameplay: economy"'),
+            ("a row left out", re.sub(r"^platform/openssl:.*\n", "", current, flags=re.M),
+             'the doc has "platform/firebase: platform/http platform/services", the rules "platform/openssl:'),
+            ("rows in another order", current.replace("economy:", "ECONOMY:", 1).replace("gameplay:", "economy:", 1)
+             .replace("ECONOMY:", "gameplay:", 1), "the doc has \"gameplay:"),
+            ("no marks", "# Architecture\n", "the rows of scripts/layers.txt are not there"),
+        ]
+        for name, doc, says in cases:
+            with self.subTest(name):
+                self.write("docs/ARCHITECTURE.md", doc)
+                code, out = self.check()
+                self.assertEqual(code, 1, out)
+                self.assertIn("docs/ARCHITECTURE.md: ", out)
+                self.assertIn(says, out)
+        self.write("docs/ARCHITECTURE.md", current.replace("\ngameplay:", "\ngameplay: ads", 1))
+        self.assertEqual(self.write_doc().returncode, 0)
+        self.assertEqual(self.check()[0], 0)
+        with open(os.path.join(self.root, "scripts", "layers.txt"), "a", encoding="utf-8") as handle:
+            handle.write("minigames: gameplay\n")
+        code, out = self.check()
+        self.assertEqual(code, 1, out)
+        self.assertIn('the doc has no more rows, the rules "minigames: gameplay"', out)
+
 if __name__ == "__main__":
     unittest.main()

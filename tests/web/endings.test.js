@@ -94,8 +94,12 @@ describe("a play in a page that goes", () => {
     await game.hold("Pause Button");
     await game.hold("Quit Button");
     await game.waitFor("X2 Button"); // the offer waits for an answer
+    // The play runs on under the owner gate, and a tap on one of its dots
+    // catches a target beneath it: the coins owed are the finish screen's.
+    const earned = number(await game.text("Earned Coins Text"));
+    assert.ok(earned >= points, "the finish screen has the play's catches");
     assert.equal(history(await keptPreferences(game.page)).length, 1, "no play in the history without its coins");
-    await creditedOnce(points);
+    await creditedOnce(earned);
   });
 
   it("says in a second tab that it saves nothing, and takes the storage over once the first tab closes", async () => {

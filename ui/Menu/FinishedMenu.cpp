@@ -60,6 +60,7 @@ void FinishedMenu::ShowPicture() const {
 void FinishedMenu::CheckReadyX2Reward() {
     const Services::WallClock::TimePoint now = Services::CurrentWallClock().Now();
     const double elapsed = Services::SecondsBetween(lastShowX2RewardDate, now);
+    // Fixed log text: keep it letter for letter.
     Engine::Log::Info(Engine::Format("%.3f", elapsed));
     // Doubling nothing is no reward: a play without coins is not offered an
     // ad, and does not use up the offer.

@@ -5,21 +5,21 @@
 
 namespace Game::UI::PopUps {
 
-bool SettingSwitch::Stored(Setting which) {
+const Mechanics::StoredSetting<bool>& SettingSwitch::Record(Setting which) {
     switch (which) {
     case Setting::Buzz:
-        return Mechanics::Vibration::VibrateController::GetStateVibration();
+        return Mechanics::Vibration::VibrateController::kSetting;
     case Setting::CatLock:
-        return CatLock::IsOn();
+        return CatLock::kSetting;
     }
-    return true;
+    return CatLock::kSetting;
 }
 
 void SettingSwitch::OnEnabled() {
     if (!toggle) {
         return;
     }
-    toggle->SetIsOnWithoutNotify(Stored(setting));
+    toggle->SetIsOnWithoutNotify(Record(setting).Read());
     toggle->onValueChanged.AttachOnce<&SettingSwitch::Toggle_OnValueChanged>(this);
 }
 
@@ -30,14 +30,7 @@ void SettingSwitch::OnDisabled() {
 }
 
 void SettingSwitch::Toggle_OnValueChanged(bool on) {
-    switch (setting) {
-    case Setting::Buzz:
-        Mechanics::Vibration::VibrateController::SaveVibrationState(on);
-        break;
-    case Setting::CatLock:
-        CatLock::Save(on);
-        break;
-    }
+    Record(setting).Save(on);
 }
 
 } // namespace Game::UI::PopUps

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/StoredSetting.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Toggle.h"
@@ -17,8 +18,8 @@ public:
     Setting setting = Setting::Buzz;
     Engine::Ref<Engine::UI::Toggle> toggle;
 
-    /// The stored value of `which`.
-    static bool Stored(Setting which);
+    /// Where `which` is kept, and the event its changes raise.
+    static const Mechanics::StoredSetting<bool>& Record(Setting which);
 
 protected:
     void OnEnabled() override;

@@ -6,6 +6,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/sdl/Handles.h"
+#include "platform/services/LanguageTable.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
 
@@ -118,6 +119,33 @@ TEST(DesktopOptionsTest, AnOptionWithoutItsValueNamesItselfAndWhatItNeeds) {
     EXPECT_NE(std::string(DesktopOptions::Usage()).find("--data-dir FOLDER"), std::string::npos);
     EXPECT_TRUE(Parse({"--script", "road.script"}, error)->PlaysByItself());
     EXPECT_FALSE(Parse({"--offscreen"}, error)->PlaysByItself());
+}
+
+// The usage text reads the languages table: a language added there is named
+// by --help, and the codes wrap under the descriptions, within the console.
+TEST(DesktopOptionsTest, TheUsageNamesEveryLanguageOfTheTableWithinAHundredColumns) {
+    std::vector<Services::Locale> languages = Services::ShippedLocales();
+    for (const char* code : {"bn", "sw-Latn-TZ"}) {
+        Services::Locale added = languages.front();
+        added.code = code;
+        languages.push_back(added);
+    }
+    const std::string usage = DesktopOptions::Usage(languages);
+    const auto named = [&](const std::string& code, char after) {
+        return usage.find(" " + code + after) != std::string::npos ||
+               usage.find("(" + code + after) != std::string::npos;
+    };
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        EXPECT_TRUE(named(languages[i].code, i + 1 == languages.size() ? ')' : ',')) << languages[i].code << "\n"
+                                                                                     << usage;
+    }
+    std::size_t lineStart = 0;
+    for (std::size_t end = usage.find('\n'); lineStart < usage.size(); end = usage.find('\n', lineStart)) {
+        const std::string line = usage.substr(lineStart, end == std::string::npos ? end : end - lineStart);
+        EXPECT_LE(line.size(), 100u) << line;
+        lineStart = end == std::string::npos ? usage.size() : end + 1;
+    }
+    EXPECT_EQ(DesktopOptions::Usage(), DesktopOptions::Usage(Services::ShippedLocales()));
 }
 
 /// The real game scene from the source tree's assets.

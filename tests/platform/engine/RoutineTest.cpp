@@ -253,4 +253,22 @@ TEST_F(RoutineTest, StartingAndEndingRoutinesInSteadyPlayAllocatesNothing) {
     EXPECT_EQ(counter.Count(), 0u);
 }
 
+// A play whose routines alive at once creep up to a new most, one at a
+// time (more catchables leaving the field together than ever before), must
+// not reach the heap at each.
+TEST_F(RoutineTest, RoutinesAliveRisingOneAtATimeTouchTheHeapOnlyNowAndThen) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "sanitizer builds give coroutine frames the plain heap";
+#endif
+    constexpr int kAlive = 1000;
+    const Testing::AllocationCounter counter;
+    for (int i = 0; i < kAlive; ++i) {
+        host.StartRoutine(WaitThenMark(steps, {1000.0}));
+        Step();
+    }
+    EXPECT_EQ(world.Routines().RunningCount(), kAlive);
+    EXPECT_LT(counter.Count(), static_cast<std::size_t>(kAlive / 10))
+        << "the frames and the tables grow in steps that double";
+}
+
 } // namespace

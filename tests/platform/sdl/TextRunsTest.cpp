@@ -7,19 +7,17 @@
 namespace {
 
 using Engine::Sdl::ReadParagraph;
-using Engine::Sdl::Script;
 using Engine::Sdl::TextRun;
 
 struct Piece {
     std::string text;
-    Script script;
+    std::string script; // its tag
     bool rightToLeft;
     bool operator==(const Piece&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Piece& piece) {
-    return out << '"' << piece.text << "\" " << Engine::Sdl::ScriptTag(piece.script)
-               << (piece.rightToLeft ? " rtl" : " ltr");
+    return out << '"' << piece.text << "\" " << piece.script << (piece.rightToLeft ? " rtl" : " ltr");
 }
 
 // A paragraph that is all one line, as runs in drawing order.
@@ -32,7 +30,7 @@ std::vector<TextRun> WholeLine(const std::string& line) {
 std::vector<Piece> Drawn(const std::string& line) {
     std::vector<Piece> pieces;
     for (const auto& run : WholeLine(line)) {
-        pieces.push_back({line.substr(run.offset, run.length), run.script, run.RightToLeft()});
+        pieces.push_back({line.substr(run.offset, run.length), run.script.Tag(), run.RightToLeft()});
     }
     return pieces;
 }
@@ -45,37 +43,38 @@ struct Case {
 
 TEST(TextRunsTest, SplitsLinesIntoRunsOfOneScriptAndDirectionInDrawingOrder) {
     const Case cases[] = {
-        {"plain English", "Hello, cat!", {{"Hello, cat!", Script::Latin, false}}},
-        {"Arabic alone", "مرحبا بالقطة", {{"مرحبا بالقطة", Script::Arabic, true}}},
+        {"plain English", "Hello, cat!", {{"Hello, cat!", "Latn", false}}},
+        {"Arabic alone", "مرحبا بالقطة", {{"مرحبا بالقطة", "Arab", true}}},
         {"digits after Arabic are drawn to its left, in reading order",
          "النقاط: 123",
-         {{"123", Script::Arabic, false}, {"النقاط: ", Script::Arabic, true}}},
+         {{"123", "Arab", false}, {"النقاط: ", "Arab", true}}},
         {"a number with separators stays whole",
          "السعر 1,000.50",
-         {{"1,000.50", Script::Arabic, false}, {"السعر ", Script::Arabic, true}}},
+         {{"1,000.50", "Arab", false}, {"السعر ", "Arab", true}}},
         {"a percent sign stays with its number in Hebrew",
          "מחיר 50%",
-         {{"50%", Script::Hebrew, false}, {"מחיר ", Script::Hebrew, true}}},
+         {{"50%", "Hebr", false}, {"מחיר ", "Hebr", true}}},
         {"Arabic-Indic digits read left to right too",
          "لديك ٣٤٥ نقطة",
-         {{" نقطة", Script::Arabic, true}, {"٣٤٥", Script::Arabic, false}, {"لديك ", Script::Arabic, true}}},
+         {{" نقطة", "Arab", true}, {"٣٤٥", "Arab", false}, {"لديك ", "Arab", true}}},
         {"Latin words inside Arabic stay intact and in order",
          "العب Pounce now مجانا",
-         {{" مجانا", Script::Arabic, true}, {"Pounce now", Script::Latin, false}, {"العب ", Script::Arabic, true}}},
+         {{" مجانا", "Arab", true}, {"Pounce now", "Latn", false}, {"العب ", "Arab", true}}},
         {"the x2 of an Arabic caption stays x2, on the left",
          "شاهد: x2",
-         {{"x2", Script::Latin, false}, {"شاهد: ", Script::Arabic, true}}},
-        {"brackets pair up in right-to-left text", "العب (مجانا)", {{"العب (مجانا)", Script::Arabic, true}}},
+         {{"x2", "Latn", false}, {"شاهد: ", "Arab", true}}},
+        {"brackets pair up in right-to-left text", "العب (مجانا)", {{"العب (مجانا)", "Arab", true}}},
         {"Arabic inside an English sentence",
          "Say مرحبا to the cat",
-         {{"Say ", Script::Latin, false}, {"مرحبا", Script::Arabic, true}, {" to the cat", Script::Latin, false}}},
+         {{"Say ", "Latn", false}, {"مرحبا", "Arab", true}, {" to the cat", "Latn", false}}},
         {"Japanese: kanji and kana are separate scripts",
          "猫がすき",
-         {{"猫", Script::Han, false}, {"がすき", Script::Hiragana, false}}},
-        {"Thai", "สวัสดีแมว", {{"สวัสดีแมว", Script::Thai, false}}},
-        {"Devanagari keeps its marks", "नमस्ते बिल्ली", {{"नमस्ते बिल्ली", Script::Devanagari, false}}},
-        {"digits and punctuation alone", "12:30", {{"12:30", Script::Common, false}}},
-        {"Korean with a number", "점수 42", {{"점수 42", Script::Hangul, false}}},
+         {{"猫", "Hani", false}, {"がすき", "Hira", false}}},
+        {"Thai", "สวัสดีแมว", {{"สวัสดีแมว", "Thai", false}}},
+        {"Devanagari keeps its marks", "नमस्ते बिल्ली", {{"नमस्ते बिल्ली", "Deva", false}}},
+        {"digits and punctuation alone", "12:30", {{"12:30", "Zyyy", false}}},
+        {"Korean with a number", "점수 42", {{"점수 42", "Hang", false}}},
+        {"a script no language of the game is in keeps its own tag", "კატა 7", {{"კატა 7", "Geor", false}}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Drawn(c.line), c.drawn) << c.name;
