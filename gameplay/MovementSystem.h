@@ -36,7 +36,8 @@ namespace Game::Mechanics::GamePlay {
 /// darts, turning sharply and running faster for a moment; running off the
 /// move zone it may hide (rustling) and peek back in near where it left; a
 /// paw landing near it makes it turn away and dart. One of these moods at a
-/// time: a new one ends the one before, a flight ends any but hiding.
+/// time: a freeze or a dart whose moment comes during another is let go,
+/// and a flight ends any but hiding.
 class MovementSystem final : public Engine::Component, public AuthoredMovement {
 public:
     using System = MovementSteps;
