@@ -57,16 +57,13 @@ MenuManager& AuthorScreens(World& world, const GameplayObjects& gameplay, const 
     auto& levelChoice =
         ScreenCanvas(world, root, "Level Choice Screen", 0).AddComponent<LevelChoose::LevelChooseMenu>();
     AuthorLevelChoice(world, settings, fonts, sounds, consentManager, levelChoice);
-    auto& gameplayScreen = ScreenCanvas(world, root, "Gameplay Screen", 0).AddComponent<GameplayMenu>();
-    AuthorGameplayScreen(world, gameplay, fonts, gameplayScreen, guard, gate);
-    auto& finish = ScreenCanvas(world, root, "Finish Screen", 0).AddComponent<FinishedMenu>();
-    AuthorFinish(world, gameplay, fonts, sounds, finish, gate);
+    auto& gameplayScreen =
+        AuthorGameplayScreen(world, ScreenCanvas(world, root, "Gameplay Screen", 0), gameplay, fonts, guard, gate);
+    auto& finish = AuthorFinish(world, ScreenCanvas(world, root, "Finish Screen", 0), gameplay, fonts, sounds, gate);
     guard.finish = finish;
     // Above the others: it opens over the level-choice screen.
-    auto& signIn = ScreenCanvas(world, root, "Sign In Screen", 10).AddComponent<SignInMenu>();
-    AuthorSignIn(world, fonts, signIn);
-    auto& history = ScreenCanvas(world, root, "History Screen", 0).AddComponent<HistoryMenu>();
-    AuthorHistory(world, gameplay, fonts, history);
+    auto& signIn = AuthorSignIn(world, ScreenCanvas(world, root, "Sign In Screen", 10), fonts);
+    auto& history = AuthorHistory(world, ScreenCanvas(world, root, "History Screen", 0), gameplay, fonts);
 
     manager.menus = {splash, levelChoice, gameplayScreen, finish, signIn, history};
     AddClickSounds(root, sounds.button);

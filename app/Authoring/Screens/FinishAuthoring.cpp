@@ -33,9 +33,10 @@ Engine::Template<Engine::UI::Image> FlyingCoinTemplate() {
 
 } // namespace
 
-void AuthorFinish(World& world, const GameplayObjects& gameplay, const UiFonts& fonts, const SoundCatalogue& sounds,
-                  UI::Menu::FinishedMenu& menu, Engine::UI::OwnerGate& gate) {
-    GameObject& screen = menu.GetGameObject();
+UI::Menu::FinishedMenu& AuthorFinish(World& world, GameObject& screen, const GameplayObjects& gameplay,
+                                     const UiFonts& fonts, const SoundCatalogue& sounds, Engine::UI::OwnerGate& gate) {
+    UI::Menu::FinishedMenu::Parts parts;
+    parts.levelLoadManager = gameplay.levelLoader;
     AddImage(UiObject(world, screen, "Background", Fill()), kNight);
     // Side by side, the picture of the play (where the cat hunted) and the
     // panel with the coins it earned: upright under the balance and above
@@ -48,17 +49,16 @@ void AuthorFinish(World& world, const GameplayObjects& gameplay, const UiFonts& 
         return InSafeArea(Turning(At({0.5f, 1.0f}, upright, {uprightX, -180}, {0.5f, 1.0f}),
                                   At({0.5f, 0.5f}, landscape, {landscapeX, 60})));
     };
-    menu.playPicture =
+    UI::PlayPicture& playPicture =
         AuthorPlayPicture(world, screen, inThePair({480, 841}, -260, {440, 770}, -700), gameplay.levelLoader);
-    menu.pawPrints = gameplay.pawPrints;
     GameObject& panel = UiObject(world, screen, "Panel", inThePair({490, 841}, 255, {490, 770}, -215));
     AddImage(panel, kWhite, kPanelPicture);
     Label(world, panel, "Title", At({0.5f, 1.0f}, {400, 200}, {0, -70}, {0.5f, 1.0f}), kPanelTitle, "finish_title");
     Label(world, panel, "Coins Caption", At({0.5f, 0.5f}, {400, 120}, {0, 20}), kBody, "finish_coins_earned");
     GameObject& coin = UiObject(world, panel, "Coin", At({0.5f, 0.5f}, {110, 110}, {-135, -190}));
     AddImage(coin, kWhite, "ui/coin.svg", false);
-    menu.earnedCoinsText = Label(world, panel, "Earned Coins Text", At({0.5f, 0.5f}, {270, 180}, {65, -190}),
-                                 {140.0f, kOrange, TextAnchor::MiddleLeft}, {}, "0");
+    parts.earnedCoinsText = Label(world, panel, "Earned Coins Text", At({0.5f, 0.5f}, {270, 180}, {65, -190}),
+                                  {140.0f, kOrange, TextAnchor::MiddleLeft}, {}, "0");
     // Shown by the reward-ad button when an ad was closed before its reward,
     // under the picture and the panel, clear of the x2 button's hint.
     // Two lines at most in every language upright (Arabic's are the
@@ -82,31 +82,30 @@ void AuthorFinish(World& world, const GameplayObjects& gameplay, const UiFonts& 
     watchReward.watchRewardAdButton = x2;
     watchReward.darkBg = darkBg;
     watchReward.notWatchedHint = notWatched;
-    watchReward.isDoubledReward = false; // the screen credits the second half itself
-    menu.x2button = x2;
-    menu.watchReward = watchReward;
-    menu.noThanksButton =
+    parts.x2button = x2;
+    parts.watchReward = watchReward;
+    parts.noThanksButton =
         TextButton(world, screen, "No Thanks Button", onTheRight({600, kLeastTouch}, {0, 190}, {440, -180}),
                    "finish_no_thanks_button", {48.0f, kCream});
 
     // The ways out, clear of the bottom corners.
-    menu.playButton = IconButton(world, screen, "Play Again Button", onTheRight({320, 280}, {-220, 330}, {260, 40}),
-                                 "ui/button_replay.svg", "finish_play_again_button", Caption::Below, kCaptionOnNight);
-    menu.toMainButton = IconButton(world, screen, "Home Button", onTheRight({320, 280}, {220, 330}, {700, 40}),
-                                   "ui/button_home.svg", "finish_home_button", Caption::Below, kCaptionOnNight);
+    parts.playButton = IconButton(world, screen, "Play Again Button", onTheRight({320, 280}, {-220, 330}, {260, 40}),
+                                  "ui/button_replay.svg", "finish_play_again_button", Caption::Below, kCaptionOnNight);
+    parts.toMainButton = IconButton(world, screen, "Home Button", onTheRight({320, 280}, {220, 330}, {700, 40}),
+                                    "ui/button_home.svg", "finish_home_button", Caption::Below, kCaptionOnNight);
     // Each hint clear of the other buttons' captions and hints: the offer's
     // above the x2 button and below "No thanks", the ways out's each above
     // its own button, within its half.
     constexpr float kHintHeight = 112;
     AddHold(world, x2, "hold_hint_x2", At({0.5f, 1.0f}, {640, kHintHeight}, {0, 16}, {0.5f, 0.0f}), &gate);
-    AddHold(world, *menu.noThanksButton, "hold_hint_no_thanks",
+    AddHold(world, *parts.noThanksButton, "hold_hint_no_thanks",
             At({0.5f, 0.0f}, {640, kHintHeight}, {0, -8}, {0.5f, 1.0f}), &gate);
     const Place aboveItsHalf = At({0.5f, 1.0f}, {440, kHintHeight}, {0, 12}, {0.5f, 0.0f});
-    AddHold(world, *menu.playButton, "hold_hint_play_again", aboveItsHalf, &gate);
-    AddHold(world, *menu.toMainButton, "hold_hint_home", aboveItsHalf, &gate);
+    AddHold(world, *parts.playButton, "hold_hint_play_again", aboveItsHalf, &gate);
+    AddHold(world, *parts.toMainButton, "hold_hint_home", aboveItsHalf, &gate);
     screen.AddComponent<UI::CatLockedControls>();
     for (const Engine::UI::Button* button :
-         {&x2, menu.noThanksButton.Get(), menu.playButton.Get(), menu.toMainButton.Get()}) {
+         {&x2, parts.noThanksButton.Get(), parts.playButton.Get(), parts.toMainButton.Get()}) {
         button->GetGameObject().SetActive(false); // the finish shows the ones it needs
     }
 
@@ -115,15 +114,20 @@ void AuthorFinish(World& world, const GameplayObjects& gameplay, const UiFonts& 
     coins.delayRange = {0.0f, 0.6f};
     coins.coinFlyDuration = 0.8f;
     coins.landingSound = sounds.coin;
+    parts.coinsFlyUIAnimation = coins;
+    parts.coinAnimationOrigin = coin;
+    parts.coinAnimationTarget = balanceCoin;
+
+    auto& menu = screen.AddComponent<UI::Menu::FinishedMenu>(std::move(parts));
+    menu.playPicture = playPicture;
+    menu.pawPrints = gameplay.pawPrints;
     menu.finishJingle = sounds.jingle;
-    menu.coinsFlyUIAnimation = coins;
-    menu.coinAnimationOrigin = coin;
-    menu.coinAnimationTarget = balanceCoin;
     auto sprite = std::make_shared<Engine::Sprite>();
     sprite->name = "Flying Coin";
     sprite->path = "ui/coin.svg";
     menu.coinSprite = std::move(sprite);
     AddFontSetter(screen, fonts);
+    return menu;
 }
 
 } // namespace Game::Authoring

@@ -12,10 +12,11 @@ class GameplayMenu;
 
 namespace Game::Authoring {
 
-/// The screen of a play: along the top the pause button (held under the
+/// The screen of a play on `screen`: along the top the pause button (held under the
 /// cat lock), the time bar, the time left and the points; the pause and
 /// quit-confirmation pop-ups over it, the latter `guard`'s.
-void AuthorGameplayScreen(Engine::World& world, const GameplayObjects& gameplay, const UiFonts& fonts,
-                          UI::Menu::GameplayMenu& menu, UI::PlayGuard& guard, Engine::UI::OwnerGate& gate);
+UI::Menu::GameplayMenu& AuthorGameplayScreen(Engine::World& world, Engine::GameObject& screen,
+                                             const GameplayObjects& gameplay, const UiFonts& fonts,
+                                             UI::PlayGuard& guard, Engine::UI::OwnerGate& gate);
 
 } // namespace Game::Authoring

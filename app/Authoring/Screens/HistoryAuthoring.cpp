@@ -13,6 +13,8 @@
 
 #include <cstddef>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Game::Authoring {
 
@@ -35,7 +37,8 @@ Engine::SpriteAsset SpriteOf(const char* path) {
 /// spreads those in use over the chart), each with its bar standing on a
 /// stub on the slot's bottom, its catches above it and, on the best play's,
 /// the star above those.
-void AuthorHistoryChart(World& world, GameObject& screen, HistoryMenu& menu, std::size_t plays) {
+std::vector<HistoryMenu::Bar> AuthorHistoryChart(World& world, GameObject& screen, std::size_t plays) {
+    std::vector<HistoryMenu::Bar> bars;
     // As wide as the list below; upright 380 high under the title, on a
     // landscape screen 260 high, so that the list under it shows a few rows.
     GameObject& chart =
@@ -62,21 +65,19 @@ void AuthorHistoryChart(World& world, GameObject& screen, HistoryMenu& menu, std
             UiObject(world, column, "Best Star", At({0.5f, 0.0f}, {52, 52}, {0, kStub + kCatchesHeight}, {0.5f, 0.0f}));
         AddImage(star, kWhite, "ui/best_star.svg", false);
         star.SetActive(false);
-        menu.bars.push_back({*column.GetComponent<Engine::UI::RectTransform>(),
-                             *bar.GetComponent<Engine::UI::RectTransform>(), picture, catches,
-                             *star.GetComponent<Engine::UI::RectTransform>()});
+        bars.push_back({*column.GetComponent<Engine::UI::RectTransform>(),
+                        *bar.GetComponent<Engine::UI::RectTransform>(), picture, catches,
+                        *star.GetComponent<Engine::UI::RectTransform>()});
     }
-    // "8888" at the least text size over a tenth of the upright chart.
-    menu.mostLabels = 10;
-    menu.barSprite = SpriteOf("ui/chart_bar.svg");
-    menu.bestBarSprite = SpriteOf("ui/chart_bar_best.svg");
+    return bars;
 }
 
 /// The list of the history screen: a header and one row per play kept, the
 /// rows in a view that scrolls under a finger. Upright a row takes two
 /// lines (the date and the level above the time, the catches and the
 /// coins), on a landscape screen one.
-void AuthorHistoryList(World& world, GameObject& screen, HistoryMenu& menu, std::size_t plays) {
+std::vector<HistoryMenu::Row> AuthorHistoryList(World& world, GameObject& screen, std::size_t plays) {
+    std::vector<HistoryMenu::Row> rows;
     struct Column {
         const char* name;
         const char* headerKey;
@@ -138,36 +139,45 @@ void AuthorHistoryList(World& world, GameObject& screen, HistoryMenu& menu, std:
             text->wrap = false;
         }
         level.wrap = false;
-        menu.rows.push_back(shown);
+        rows.push_back(shown);
     }
+    return rows;
 }
 
 } // namespace
 
-void AuthorHistory(World& world, const GameplayObjects& gameplay, const UiFonts& fonts, UI::Menu::HistoryMenu& menu) {
-    GameObject& screen = menu.GetGameObject();
+HistoryMenu& AuthorHistory(World& world, GameObject& screen, const GameplayObjects& gameplay, const UiFonts& fonts) {
     AddImage(UiObject(world, screen, "Background", Fill()), kNight);
     Label(world, screen, "Title", InSafeArea(At({0.5f, 1.0f}, {1000, 130}, {0, -80}, {0.5f, 1.0f})), kTitle,
           "history_title");
     constexpr std::size_t kPlays = Mechanics::History::PlayHistory::kMostPlays;
-    AuthorHistoryChart(world, screen, menu, kPlays);
-    AuthorHistoryList(world, screen, menu, kPlays);
-    menu.emptyNote =
+    std::vector<HistoryMenu::Bar> bars = AuthorHistoryChart(world, screen, kPlays);
+    std::vector<HistoryMenu::Row> rows = AuthorHistoryList(world, screen, kPlays);
+    HistoryMenu::Parts parts;
+    parts.emptyNote =
         Label(world, screen, "Empty Note", At({0.5f, 0.5f}, {900, 300}, {0, -200}), {48.0f, kCream}, "history_empty")
             .GetGameObject();
     // At the foot, clear of both bottom corners: upright the pictures above
     // the way back, on a landscape screen side by side.
-    menu.backButton = IconButton(world, screen, "Back Button",
-                                 InSafeArea(Turning(At({0.5f, 0.0f}, {420, kLeastTouch}, {0, 90}),
-                                                    At({0.5f, 0.0f}, {420, kLeastTouch}, {-240, 90}))),
-                                 "ui/button_back.svg", "history_back_button", Caption::Right, kCaptionOnNight);
-    menu.picturesButton =
+    parts.backButton = IconButton(world, screen, "Back Button",
+                                  InSafeArea(Turning(At({0.5f, 0.0f}, {420, kLeastTouch}, {0, 90}),
+                                                     At({0.5f, 0.0f}, {420, kLeastTouch}, {-240, 90}))),
+                                  "ui/button_back.svg", "history_back_button", Caption::Right, kCaptionOnNight);
+    parts.picturesButton =
         IconButton(world, screen, "Pictures Button",
                    InSafeArea(Turning(At({0.5f, 0.0f}, {420, kLeastTouch}, {0, 240}),
                                       At({0.5f, 0.0f}, {420, kLeastTouch}, {240, 90}))),
                    "ui/button_pictures.svg", "history_pictures_button", Caption::Right, kCaptionOnNight);
-    menu.picturePopUp = AuthorPlayPictures(world, screen, gameplay.levelLoader);
+    parts.picturePopUp = AuthorPlayPictures(world, screen, gameplay.levelLoader);
+    auto& menu = screen.AddComponent<HistoryMenu>(std::move(parts));
+    menu.bars = std::move(bars);
+    menu.rows = std::move(rows);
+    // "8888" at the least text size over a tenth of the upright chart.
+    menu.mostLabels = 10;
+    menu.barSprite = SpriteOf("ui/chart_bar.svg");
+    menu.bestBarSprite = SpriteOf("ui/chart_bar_best.svg");
     AddFontSetter(screen, fonts);
+    return menu;
 }
 
 } // namespace Game::Authoring

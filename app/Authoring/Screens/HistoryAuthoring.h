@@ -9,9 +9,9 @@ class HistoryMenu;
 
 namespace Game::Authoring {
 
-/// The owner's history: a chart of the plays kept over a list of them, the
+/// The owner's history on `screen`: a chart of the plays kept over a list of them, the
 /// way back, and the pictures of the plays behind their own button.
-void AuthorHistory(Engine::World& world, const GameplayObjects& gameplay, const UiFonts& fonts,
-                   UI::Menu::HistoryMenu& menu);
+UI::Menu::HistoryMenu& AuthorHistory(Engine::World& world, Engine::GameObject& screen, const GameplayObjects& gameplay,
+                                     const UiFonts& fonts);
 
 } // namespace Game::Authoring

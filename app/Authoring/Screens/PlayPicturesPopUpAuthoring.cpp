@@ -7,6 +7,8 @@
 #include "ui/PlayPicture.h"
 #include "ui/PopUps/PlayPicturePopUp.h"
 
+#include <utility>
+
 namespace Game::Authoring {
 
 using Engine::GameObject;
@@ -25,16 +27,16 @@ UI::PopUps::PlayPicturePopUp& AuthorPlayPictures(World& world, GameObject& scree
                        At({0.5f, 1.0f}, size, {landscape.x, -landscape.y}, {0.5f, 1.0f}));
     };
     constexpr float kColumn = 250; // the middle of the landscape column
-    auto& popUp = popUpObject.AddComponent<PlayPicturePopUp>();
+    PlayPicturePopUp::Parts parts;
     Label(world, panel, "Title", fromTop({860, 110}, {0, 60}, {kColumn, 60}), kPanelTitle, "picture_title");
-    popUp.date = Label(world, panel, "Date", fromTop({400, 70}, {-210, 176}, {kColumn - 210, 176}),
+    parts.date = Label(world, panel, "Date", fromTop({400, 70}, {-210, 176}, {kColumn - 210, 176}),
                        {44.0f, kInk, TextAnchor::MiddleRight}, {});
     Engine::UI::Text& level = Label(world, panel, "Level", fromTop({400, 70}, {210, 176}, {kColumn + 210, 176}),
                                     {44.0f, kInk, TextAnchor::MiddleLeft}, {});
     auto& levelName = level.GetGameObject().AddComponent<UI::LocalizedLabel>();
     levelName.label = level;
-    popUp.level = levelName;
-    popUp.picture = AuthorPlayPicture(
+    parts.level = levelName;
+    parts.picture = AuthorPlayPicture(
         world, panel,
         Turning(At({0.5f, 1.0f}, {540, 948}, {0, -256}, {0.5f, 1.0f}), At({0.5f, 0.5f}, {420, 735}, {-430, 0})),
         levels);
@@ -42,21 +44,22 @@ UI::PopUps::PlayPicturePopUp& AuthorPlayPictures(World& world, GameObject& scree
         Label(world, panel, "Outcome", fromTop({860, 90}, {0, 1205}, {kColumn, 515}), {34.0f, kBrown}, {});
     auto& outcome = line.GetGameObject().AddComponent<UI::LocalizedLabel>();
     outcome.label = line;
-    popUp.outcome = outcome;
+    parts.outcome = outcome;
     line.GetGameObject().SetActive(false);
-    popUp.olderButton =
+    parts.olderButton =
         TextButton(world, panel, "Older Button", fromTop({300, kLeastTouch}, {-280, 1296}, {kColumn - 280, 370}),
                    "picture_older", {48.0f, kOrange});
-    popUp.newerButton =
+    parts.newerButton =
         TextButton(world, panel, "Newer Button", fromTop({300, kLeastTouch}, {280, 1296}, {kColumn + 280, 370}),
                    "picture_newer", {48.0f, kOrange});
     const auto button = [&fromTop](float x) { return fromTop({240, 200}, {x, 1440}, {kColumn + x, 670}); };
-    popUp.saveButton = IconButton(world, panel, "Save Button", button(-270), "ui/button_save.svg", "picture_save",
+    parts.saveButton = IconButton(world, panel, "Save Button", button(-270), "ui/button_save.svg", "picture_save",
                                   Caption::Below, kCaptionOnPanel);
-    popUp.shareButton = IconButton(world, panel, "Share Button", button(0), "ui/button_share.svg", "share_button",
+    parts.shareButton = IconButton(world, panel, "Share Button", button(0), "ui/button_share.svg", "share_button",
                                    Caption::Below, kCaptionOnPanel);
-    popUp.closeButton = IconButton(world, panel, "Close Button", button(270), "ui/button_close.svg",
+    parts.closeButton = IconButton(world, panel, "Close Button", button(270), "ui/button_close.svg",
                                    "history_back_button", Caption::Below, kCaptionOnPanel);
+    auto& popUp = popUpObject.AddComponent<PlayPicturePopUp>(std::move(parts));
     popUpObject.SetActive(false);
     return popUp;
 }

@@ -72,12 +72,10 @@ PausePopUp& AuthorPause(World& world, GameObject& screen, Engine::UI::OwnerGate&
     GameObject& popUpObject = UiObject(world, screen, "Pause Pop-Up", Fill());
     GameObject& panel = PopUpPanel(world, popUpObject, {kTwoChoicesWidth, 700}, true);
     Label(world, panel, "Title", At({0.5f, 1.0f}, {820, 110}, {0, -40}, {0.5f, 1.0f}), kPanelTitle, "pause_title");
-    auto& popUp = popUpObject.AddComponent<PausePopUp>();
     const auto [resume, quit] = TwoChoices(
         world, panel, -30, {"Resume Button", "ui/button_resume.svg", "pause_resume_button", "hold_hint_resume", false},
         {"Quit Button", "ui/button_home.svg", "pause_quit_button", "hold_hint_quit", true}, gate);
-    popUp.unpauseButton = *resume;
-    popUp.quitButton = *quit;
+    auto& popUp = popUpObject.AddComponent<PausePopUp>(PausePopUp::Parts{*resume, *quit});
     popUp.timeout = AddPauseTimeout(world, popUpObject, panel, 150, gate);
     popUpObject.SetActive(false);
     return popUp;
@@ -90,13 +88,11 @@ QuitConfirmPopUp& AuthorQuitConfirm(World& world, GameObject& screen, Engine::UI
           "quit_confirm_title");
     Label(world, panel, "Message", At({0.5f, 1.0f}, {880, 150}, {0, -150}, {0.5f, 1.0f}), {44.0f, kInk},
           "quit_confirm_message");
-    auto& popUp = popUpObject.AddComponent<QuitConfirmPopUp>();
     const auto [keepPlaying, quit] = TwoChoices(
         world, panel, -100,
         {"Keep Playing Button", "ui/button_resume.svg", "quit_confirm_keep_playing", "hold_hint_keep_playing", false},
         {"Quit Game Button", "ui/button_home.svg", "quit_confirm_quit", "hold_hint_quit_game", true}, gate);
-    popUp.keepPlayingButton = *keepPlaying;
-    popUp.quitButton = *quit;
+    auto& popUp = popUpObject.AddComponent<QuitConfirmPopUp>(QuitConfirmPopUp::Parts{*quit, *keepPlaying});
     popUp.timeout = AddPauseTimeout(world, popUpObject, panel, 305, gate);
     popUpObject.SetActive(false);
     return popUp;

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace Game::Authoring {
 
@@ -67,8 +68,8 @@ void CallAccountManager() {
 
 } // namespace
 
-void AuthorSignIn(World& world, const UiFonts& fonts, UI::Menu::SignInMenu& menu) {
-    GameObject& screen = menu.GetGameObject();
+SignInMenu& AuthorSignIn(World& world, GameObject& screen, const UiFonts& fonts) {
+    SignInMenu::Parts parts;
     // Upright one column; on a landscape screen the words on the left and
     // the buttons on the right.
     GameObject& panel = PopUpPanel(world, screen, {860, 1300}, false, Engine::Vector2{1640, 900});
@@ -81,8 +82,8 @@ void AuthorSignIn(World& world, const UiFonts& fonts, UI::Menu::SignInMenu& menu
     Engine::UI::Text& notSetUp = Label(world, panel, "Not Set Up Notice", noticePlace, kNotice, "sign_in_not_set_up");
     Engine::UI::Text& notOnDevice =
         Label(world, panel, "Not On This Device Notice", noticePlace, kNotice, "sign_in_not_on_device");
-    menu.notSetUpNotice = notSetUp.GetGameObject();
-    menu.notOnThisDeviceNotice = notOnDevice.GetGameObject();
+    parts.notSetUpNotice = notSetUp.GetGameObject();
+    parts.notOnThisDeviceNotice = notOnDevice.GetGameObject();
 
     // One column of the buttons shown now, in the middle of their room.
     GameObject& rows = UiObject(world, panel, "Account Buttons", place({700, 482}, {0, -160}, {400, 40}));
@@ -91,30 +92,23 @@ void AuthorSignIn(World& world, const UiFonts& fonts, UI::Menu::SignInMenu& menu
     grid.spacing = {0, 10};
     grid.constraintCount = 1;
     grid.childAlignment = TextAnchor::MiddleCenter;
-    menu.googleSignIn =
+    parts.googleSignIn =
         AccountButton(world, rows, "Google Sign In Button", "ui/button_signin.svg", "sign_in_google_button");
-    menu.googleSignUut =
+    parts.googleSignUut =
         AccountButton(world, rows, "Google Sign Out Button", "ui/button_signout.svg", "sign_in_sign_out_button");
-    menu.appleSignIn =
+    parts.appleSignIn =
         AccountButton(world, rows, "Apple Sign In Button", "ui/button_signin.svg", "sign_in_apple_button");
-    menu.appleSignOut =
+    parts.appleSignOut =
         AccountButton(world, rows, "Apple Sign Out Button", "ui/button_signout.svg", "sign_in_apple_sign_out_button");
-    menu.removeUserButton =
+    parts.removeUserButton =
         AccountButton(world, rows, "Remove Account Button", "ui/button_remove.svg", "sign_in_remove_button");
-    menu.googleSignIn->onClick.AttachAuthored(CallAccountManager<&AuthManager::SignInWithGoogle>);
-    menu.googleSignUut->onClick.AttachAuthored(CallAccountManager<&AuthManager::SignOutFromGoogle>);
-    menu.appleSignIn->onClick.AttachAuthored<&SignInMenu::OnAppleSignInButtonClick>(&menu);
-    menu.appleSignOut->onClick.AttachAuthored<&SignInMenu::OnAppleSignOutInButtonClick>(&menu);
-    // Signed out, the screen offers the sign-in at once, and no removal of
-    // an account that is no longer signed in here.
-    for (const auto* signOut : {&menu.googleSignUut, &menu.appleSignOut}) {
-        (*signOut)->onClick.AttachAuthored<&SignInMenu::Init>(&menu);
-    }
-    for (const auto* apple : {&menu.appleSignIn, &menu.appleSignOut}) {
+    parts.googleSignIn->onClick.AttachAuthored(CallAccountManager<&AuthManager::SignInWithGoogle>);
+    parts.googleSignUut->onClick.AttachAuthored(CallAccountManager<&AuthManager::SignOutFromGoogle>);
+    for (const auto* apple : {&parts.appleSignIn, &parts.appleSignOut}) {
         (*apple)->GetGameObject().AddComponent<ShowOnlyTargetPlatform>().targetPlatforms = {
             Services::RuntimePlatform::IPhonePlayer};
     }
-    menu.closeButton =
+    parts.closeButton =
         IconButton(world, panel, "Close Button",
                    Turning(At({0.5f, 0.0f}, {260, 200}, {0, 150}), At({0.5f, 0.0f}, {260, 200}, {400, 150})),
                    "ui/button_close.svg", "sign_in_close_button", Caption::Below, kCaptionOnPanel);
@@ -122,22 +116,32 @@ void AuthorSignIn(World& world, const UiFonts& fonts, UI::Menu::SignInMenu& menu
     // Removing the account: a question first, then the message once asked.
     const SignInNotice confirm = AuthorSignInNotice(world, screen, "Confirm Removal", "sign_in_remove_confirm");
     const SignInNotice removed = AuthorSignInNotice(world, screen, "Account Removed", "sign_in_removed");
-    menu.confirmUserRemoving = confirm.notice;
-    menu.removeUserPopUp = removed.notice;
+    parts.confirmUserRemoving = confirm.notice;
+    parts.removeUserPopUp = removed.notice;
     Engine::UI::Button& remove =
         IconButton(world, confirm.panel, "Remove Button", At({0.5f, 0.0f}, {300, 220}, {-190, 170}),
                    "ui/button_remove.svg", "sign_in_remove_yes", Caption::Below, kCaptionOnPanel);
     Engine::UI::Button& keep = IconButton(world, confirm.panel, "Keep Button", At({0.5f, 0.0f}, {300, 220}, {190, 170}),
                                           "ui/button_close.svg", "sign_in_remove_no", Caption::Below, kCaptionOnPanel);
-    menu.afterUserRemoveOkButton =
+    parts.afterUserRemoveOkButton =
         IconButton(world, removed.panel, "OK Button", At({0.5f, 0.0f}, {300, 220}, {0, 170}), "ui/button_ok.svg",
                    "sign_in_removed_ok", Caption::Below, kCaptionOnPanel);
-    menu.removeUserButton->onClick.AttachAuthored(SetActiveOnClick(confirm.notice, true));
+    parts.removeUserButton->onClick.AttachAuthored(SetActiveOnClick(confirm.notice, true));
     keep.onClick.AttachAuthored(SetActiveOnClick(confirm.notice, false));
     remove.onClick.AttachAuthored(CallAccountManager<&AuthManager::RemoveGameUser>);
     remove.onClick.AttachAuthored(SetActiveOnClick(confirm.notice, false));
     remove.onClick.AttachAuthored(SetActiveOnClick(removed.notice, true));
+
+    auto& menu = screen.AddComponent<SignInMenu>(std::move(parts));
+    menu.appleSignIn->onClick.AttachAuthored<&SignInMenu::OnAppleSignInButtonClick>(&menu);
+    menu.appleSignOut->onClick.AttachAuthored<&SignInMenu::OnAppleSignOutInButtonClick>(&menu);
+    // Signed out, the screen offers the sign-in at once, and no removal of
+    // an account that is no longer signed in here.
+    for (const auto* signOut : {&menu.googleSignUut, &menu.appleSignOut}) {
+        (*signOut)->onClick.AttachAuthored<&SignInMenu::Init>(&menu);
+    }
     AddFontSetter(screen, fonts);
+    return menu;
 }
 
 } // namespace Game::Authoring

@@ -8,9 +8,9 @@ class SignInMenu;
 
 namespace Game::Authoring {
 
-/// The sign-in screen over the level choice: the account buttons offered
+/// The sign-in screen on `screen`, over the level choice: the account buttons offered
 /// now (Apple's on an iPhone only), the notices of a sign-in not set up or
 /// not on this device, and the removal of the account, asked first.
-void AuthorSignIn(Engine::World& world, const UiFonts& fonts, UI::Menu::SignInMenu& menu);
+UI::Menu::SignInMenu& AuthorSignIn(Engine::World& world, Engine::GameObject& screen, const UiFonts& fonts);
 
 } // namespace Game::Authoring

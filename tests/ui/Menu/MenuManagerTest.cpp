@@ -2,7 +2,12 @@
 
 #include "platform/engine/Container.h"
 #include "platform/engine/Installer.h"
+#include "tests/support/UiBuilder.h"
 #include "tests/support/WorldFixture.h"
+#include "tests/ui/LevelPlayParts.h"
+#include "tests/ui/Menu/support/FinishScreenParts.h"
+#include "tests/ui/Menu/support/GameplayScreenParts.h"
+#include "tests/ui/Menu/support/SignInScreenParts.h"
 #include "ui/Menu/FinishedMenu.h"
 #include "ui/Menu/GameplayMenu.h"
 #include "ui/Menu/LevelChoose/LevelChooseMenu.h"
@@ -10,6 +15,7 @@
 #include "ui/Menu/SplashScreenMenu.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -21,6 +27,7 @@ using LevelChoose::LevelChooseMenu;
 template <class Screen>
 class Journaled : public Screen {
 public:
+    using Screen::Screen;
     std::vector<std::string>* journal = nullptr;
     void Open() override {
         journal->push_back(this->GetGameObject().Name() + " open");
@@ -45,13 +52,16 @@ protected:
         world.LoadScene(0);
     }
 
-    template <class Screen>
-    Journaled<Screen>& AddScreen(Engine::World& w, const char* name, bool active) {
-        auto& object = w.CreateObject(name, &screensRoot->GetTransform());
-        auto& screen = object.template AddComponent<Journaled<Screen>>();
+    template <class Screen, class... Parts>
+    Journaled<Screen>& AddScreen(Engine::GameObject& object, bool active, Parts&&... parts) {
+        auto& screen = object.template AddComponent<Journaled<Screen>>(std::forward<Parts>(parts)...);
         screen.journal = &journal;
         object.SetActive(active);
         return screen;
+    }
+    template <class Screen>
+    Journaled<Screen>& AddScreen(Engine::World& w, const char* name, bool active) {
+        return AddScreen<Screen>(w.CreateObject(name, &screensRoot->GetTransform()), active);
     }
 
     void BuildScene(Engine::World& w) {
@@ -61,9 +71,16 @@ protected:
         splash->menuPanel = w.CreateObject("panel", &splash->GetTransform());
         levelChoice = &AddScreen<LevelChooseMenu>(w, "choice", true);
         secondLevelChoice = &AddScreen<LevelChooseMenu>(w, "choice 2", false);
-        gameplay = &AddScreen<GameplayMenu>(w, "gameplay", false);
-        finish = &AddScreen<FinishedMenu>(w, "finish", false);
-        signIn = &AddScreen<SignInMenu>(w, "sign-in", false);
+        Testing::UiBuilder build(w);
+        const Testing::LevelPlayParts play = Testing::LevelPlayParts::Build(w, {});
+        Engine::GameObject& gameplayScreen = build.Canvas("gameplay", screensRoot);
+        gameplay = &AddScreen<GameplayMenu>(gameplayScreen, false,
+                                            Testing::GameplayScreenParts(build, gameplayScreen, *play.levelManager));
+        Engine::GameObject& finishScreen = build.Canvas("finish", screensRoot);
+        auto& loader = *play.loader;
+        finish = &AddScreen<FinishedMenu>(finishScreen, false, Testing::FinishScreenParts(build, finishScreen, loader));
+        Engine::GameObject& signInScreen = build.Canvas("sign-in", screensRoot);
+        signIn = &AddScreen<SignInMenu>(signInScreen, false, Testing::SignInScreenParts(build, signInScreen));
         manager->menus = {*splash, *levelChoice, *secondLevelChoice, *gameplay, *finish, *signIn};
         w.CreateObject("installer").AddComponent<ScreensInstaller>().manager = *manager;
     }

@@ -8,6 +8,7 @@
 #include "tests/support/UiDriver.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/ui/LevelPlayParts.h"
+#include "tests/ui/Menu/support/SignInScreenParts.h"
 #include "ui/Menu/LevelChoose/LevelBanner.h"
 #include "ui/Menu/MenuManager.h"
 #include "ui/Menu/SignInMenu.h"
@@ -93,7 +94,7 @@ protected:
         menu->levelSettingsPopUp = *popUp;
 
         Engine::GameObject& signInScreen = build.Canvas("sign-in", &screens, 10);
-        signIn = &signInScreen.AddComponent<SignInMenu>();
+        signIn = &signInScreen.AddComponent<SignInMenu>(Testing::SignInScreenParts(build, signInScreen));
         build.Panel("shade", signInScreen, {0, 0, 1080, 1920});
         auto& close = build.Button("close sign-in", signInScreen, {340, 800, 400, 150});
         close.onClick.AttachAuthored([screenRef = Engine::Ref<SignInMenu>(signIn)] { screenRef->Close(); });
