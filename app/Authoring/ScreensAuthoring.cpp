@@ -52,11 +52,9 @@ MenuManager& AuthorScreens(World& world, const GameplayObjects& gameplay, const 
     auto& guard = root.AddComponent<UI::PlayGuard>();
     Engine::UI::OwnerGate& gate = AuthorOwnerGate(world, root, fonts);
 
-    auto& splash = ScreenCanvas(world, root, "Splash Screen", 0).AddComponent<SplashScreenMenu>();
-    AuthorSplash(world, fonts, splash);
-    auto& levelChoice =
-        ScreenCanvas(world, root, "Level Choice Screen", 0).AddComponent<LevelChoose::LevelChooseMenu>();
-    AuthorLevelChoice(world, settings, fonts, sounds, consentManager, levelChoice);
+    auto& splash = AuthorSplash(world, ScreenCanvas(world, root, "Splash Screen", 0), fonts);
+    auto& levelChoice = AuthorLevelChoice(world, ScreenCanvas(world, root, "Level Choice Screen", 0), gameplay,
+                                          settings, fonts, sounds, consentManager);
     auto& gameplayScreen =
         AuthorGameplayScreen(world, ScreenCanvas(world, root, "Gameplay Screen", 0), gameplay, fonts, guard, gate);
     auto& finish = AuthorFinish(world, ScreenCanvas(world, root, "Finish Screen", 0), gameplay, fonts, sounds, gate);

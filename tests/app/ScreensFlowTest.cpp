@@ -5,11 +5,6 @@ namespace {
 using namespace Game;
 using Engine::UI::Text;
 using Testing::ScreensFlowTest;
-using UI::Menu::FinishedMenu;
-using UI::Menu::GameplayMenu;
-using UI::Menu::SignInMenu;
-using UI::Menu::LevelChoose::LevelBanner;
-using UI::Menu::LevelChoose::LevelChooseMenu;
 
 // Nothing on the level choice or its pop-up moves by itself: with nobody
 // touching them the game may sleep (World::StillFor); a play runs every frame.

@@ -3,13 +3,7 @@
 namespace {
 
 using namespace Game;
-using Engine::UI::Text;
 using Testing::ScreensFlowTest;
-using UI::Menu::FinishedMenu;
-using UI::Menu::GameplayMenu;
-using UI::Menu::SignInMenu;
-using UI::Menu::LevelChoose::LevelBanner;
-using UI::Menu::LevelChoose::LevelChooseMenu;
 
 TEST_F(ScreensFlowTest, TheSettingsPopUpNamesTheTappedLevelAndRemembersEachLevelsLastChoiceAcrossARestart) {
     ToLevelChoice();

@@ -13,7 +13,11 @@
 #include "ui/PopUps/LevelSettingsPopUp.h"
 #include "ui/UrlOpener.h"
 
+#include <utility>
+
 namespace Game::Authoring {
+
+using UI::Menu::LevelChoose::LevelChooseMenu;
 
 using Engine::GameObject;
 using Engine::World;
@@ -53,9 +57,11 @@ Engine::Template<UI::Menu::LevelChoose::LevelBanner> TileTemplate(const UiFonts&
 
 } // namespace
 
-void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts& fonts, const SoundCatalogue& sounds,
-                       Ads::UMPRequestManager& consentManager, UI::Menu::LevelChoose::LevelChooseMenu& menu) {
-    GameObject& screen = menu.GetGameObject();
+LevelChooseMenu& AuthorLevelChoice(World& world, GameObject& screen, const GameplayObjects& gameplay,
+                                   const GameSettings& settings, const UiFonts& fonts, const SoundCatalogue& sounds,
+                                   Ads::UMPRequestManager& consentManager) {
+    LevelChooseMenu::Parts parts;
+    parts.levelLoadManager = gameplay.levelLoader;
     AddImage(UiObject(world, screen, "Background", Fill()), kNight);
     // A little lower than the top edge, so that the balance fits above its right end.
     Label(world, screen, "Title", InSafeArea(At({0.5f, 1.0f}, {1000, 130}, {0, -96}, {0.5f, 1.0f})), kTitle,
@@ -64,9 +70,9 @@ void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts
     // The owner's history, opposite the balance; a finger may take it a
     // little below its picture, beside the title.
     const Place history = InSafeArea(At({0.0f, 1.0f}, {340, 76}, {24, -16}, {0.0f, 1.0f}));
-    menu.historyButton = IconButton(world, screen, "History Button", history, "ui/button_history.svg", "history_button",
-                                    Caption::Right, {40.0f, kCream});
-    AddTouchArea(world, menu.historyButton->GetGameObject(),
+    Engine::UI::Button& historyButton = IconButton(world, screen, "History Button", history, "ui/button_history.svg",
+                                                   "history_button", Caption::Right, {40.0f, kCream});
+    AddTouchArea(world, historyButton.GetGameObject(),
                  At({0.5f, 1.0f}, {history.size.x, kLeastTouch}, {}, {0.5f, 1.0f}));
 
     // Upright two tiles to a row; on a landscape screen three, smaller, left
@@ -80,8 +86,8 @@ void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts
     grid.landscape = Engine::UI::GridLayoutGroup::Cells{{347, 315}, {30, 20}, 3};
     grid.shrinksToFit = true;
     grid.childAlignment = TextAnchor::UpperCenter;
-    menu.bannersParent = tiles;
-    menu.bannerTemplate = TileTemplate(fonts, sounds.button);
+    parts.bannersParent = tiles;
+    parts.bannerTemplate = TileTemplate(fonts, sounds.button);
 
     // Upright two rows under the tiles, above the bottom corners (where the
     // page's full-screen button may be); on a landscape screen a column on
@@ -102,9 +108,10 @@ void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts
                          .GetGameObject();
     notSaving.line->SetActive(false);
 
-    menu.shareButton = IconButton(world, screen, "Share Button", bottom({420, 150}, {-230, 425}, kAboveTheCorner + 459),
-                                  "ui/button_share.svg", "share_button", Caption::Right, kCaptionOnNight);
-    menu.signInButton =
+    parts.shareButton =
+        IconButton(world, screen, "Share Button", bottom({420, 150}, {-230, 425}, kAboveTheCorner + 459),
+                   "ui/button_share.svg", "share_button", Caption::Right, kCaptionOnNight);
+    parts.signInButton =
         IconButton(world, screen, "Sign In Button", bottom({420, 150}, {230, 425}, kAboveTheCorner + 294),
                    "ui/button_signin.svg", "sign_in_button", Caption::Right, kCaptionOnNight);
     Engine::UI::Button& privacy =
@@ -123,13 +130,15 @@ void AuthorLevelChoice(World& world, const GameSettings& settings, const UiFonts
         privacyLink.androidUrl = settings.privacyPolicy->android;
         privacyLink.IosUrl = settings.privacyPolicy->ios;
     }
+    parts.levelSettingsPopUp = AuthorLevelSettings(world, screen, sounds);
+    auto& menu = screen.AddComponent<LevelChooseMenu>(std::move(parts));
+    menu.historyButton = historyButton;
     if (settings.storeLinks) {
         menu.androidUrl = settings.storeLinks->android;
         menu.iosUrl = settings.storeLinks->ios;
     }
-
-    menu.levelSettingsPopUp = AuthorLevelSettings(world, screen, sounds);
     AddFontSetter(screen, fonts);
+    return menu;
 }
 
 } // namespace Game::Authoring

@@ -11,8 +11,8 @@ using Engine::UI::TextAnchor;
 
 constexpr Color kSplashGround = Color::FromRgb(0xFFA555); // the splash picture's edges
 
-void AuthorSplash(World& world, const UiFonts& fonts, UI::Menu::SplashScreenMenu& splash) {
-    GameObject& panel = UiObject(world, splash.GetGameObject(), "Splash Panel", Fill());
+UI::Menu::SplashScreenMenu& AuthorSplash(World& world, GameObject& screen, const UiFonts& fonts) {
+    GameObject& panel = UiObject(world, screen, "Splash Panel", Fill());
     AddImage(panel, kSplashGround);
     // At its own shape in the middle: on a taller or wider screen the ground
     // colour goes on around it. On a landscape screen the picture is as high
@@ -25,8 +25,9 @@ void AuthorSplash(World& world, const UiFonts& fonts, UI::Menu::SplashScreenMenu
     Label(world, panel, "Subtitle",
           InSafeArea(Turning(At({0.5f, 0.0f}, {1000, 90}, {0, 190}), At({0.5f, 0.5f}, {900, 90}, {450, -70}))),
           {60.0f, kBrown}, "splash_subtitle");
-    splash.menuPanel = panel;
-    AddFontSetter(splash.GetGameObject(), fonts);
+    auto& splash = screen.AddComponent<UI::Menu::SplashScreenMenu>(UI::Menu::SplashScreenMenu::Parts{panel});
+    AddFontSetter(screen, fonts);
+    return splash;
 }
 
 } // namespace Game::Authoring

@@ -11,8 +11,8 @@ namespace Game::Authoring {
 /// The splash's picture: what the game's first frame shows.
 inline constexpr const char* kSplashPicture = "splash/splash.svg";
 
-/// The splash: its picture at its own shape on the ground of its edges,
+/// The splash on `screen`: its picture at its own shape on the ground of its edges,
 /// the title and subtitle beside it.
-void AuthorSplash(Engine::World& world, const UiFonts& fonts, UI::Menu::SplashScreenMenu& splash);
+UI::Menu::SplashScreenMenu& AuthorSplash(Engine::World& world, Engine::GameObject& screen, const UiFonts& fonts);
 
 } // namespace Game::Authoring

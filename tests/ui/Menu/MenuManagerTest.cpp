@@ -21,6 +21,7 @@
 namespace {
 
 using namespace Game::UI::Menu;
+using LevelChoose::LevelBanner;
 using LevelChoose::LevelChooseMenu;
 
 /// Adds a journal of its Open and Close calls to any kind of screen.
@@ -59,20 +60,36 @@ protected:
         object.SetActive(active);
         return screen;
     }
-    template <class Screen>
-    Journaled<Screen>& AddScreen(Engine::World& w, const char* name, bool active) {
-        return AddScreen<Screen>(w.CreateObject(name, &screensRoot->GetTransform()), active);
+
+    /// A level choice with every part, over an empty catalogue: it shows no
+    /// tiles.
+    Journaled<LevelChooseMenu>& AddLevelChoice(Testing::UiBuilder& build, const char* name, bool active,
+                                               Game::Mechanics::GamePlay::Level::GameLevelLoadManager& loader) {
+        Engine::GameObject& screen = build.Canvas(name, screensRoot);
+        LevelChooseMenu::Parts parts;
+        parts.levelLoadManager = loader;
+        parts.bannersParent = build.Element("tiles", screen, {40, 400, 1000, 1300});
+        parts.bannerTemplate = {"tile", [](Engine::World& tw, Engine::Transform* parent) -> LevelBanner& {
+                                    return tw.CreateObject("tile", parent).AddComponent<LevelBanner>();
+                                }};
+        parts.shareButton = build.Button("share", screen, {100, 150, 400, 150});
+        parts.signInButton = build.Button("sign in", screen, {580, 150, 400, 150});
+        Engine::GameObject& popUp = build.Panel("settings", screen, {0, 0, 1080, 1920});
+        parts.levelSettingsPopUp = popUp.AddComponent<Game::UI::PopUps::LevelSettingsPopUp>();
+        popUp.SetActive(false);
+        return AddScreen<LevelChooseMenu>(screen, active, std::move(parts));
     }
 
     void BuildScene(Engine::World& w) {
         screensRoot = &w.CreateObject("screens");
         manager = &screensRoot->AddComponent<MenuManager>();
-        splash = &AddScreen<SplashScreenMenu>(w, "splash", false);
-        splash->menuPanel = w.CreateObject("panel", &splash->GetTransform());
-        levelChoice = &AddScreen<LevelChooseMenu>(w, "choice", true);
-        secondLevelChoice = &AddScreen<LevelChooseMenu>(w, "choice 2", false);
+        Engine::GameObject& splashScreen = w.CreateObject("splash", &screensRoot->GetTransform());
+        Engine::GameObject& panel = w.CreateObject("panel", &splashScreen.GetTransform());
+        splash = &AddScreen<SplashScreenMenu>(splashScreen, false, SplashScreenMenu::Parts{panel});
         Testing::UiBuilder build(w);
         const Testing::LevelPlayParts play = Testing::LevelPlayParts::Build(w, {});
+        levelChoice = &AddLevelChoice(build, "choice", true, *play.loader);
+        secondLevelChoice = &AddLevelChoice(build, "choice 2", false, *play.loader);
         Engine::GameObject& gameplayScreen = build.Canvas("gameplay", screensRoot);
         gameplay = &AddScreen<GameplayMenu>(gameplayScreen, false,
                                             Testing::GameplayScreenParts(build, gameplayScreen, *play.levelManager));
