@@ -59,9 +59,8 @@ PauseTimeout& AddPauseTimeout(World& world, GameObject& popUp, GameObject& panel
                               Engine::UI::OwnerGate& gate) {
     Engine::UI::Text& label = Label(world, panel, "Countdown", At({0.5f, 1.0f}, {820, 60}, {0, -fromTop}, {0.5f, 1.0f}),
                                     {40.0f, kBrown}, "pause_resumes_in");
-    auto& timeout = popUp.AddComponent<PauseTimeout>();
-    timeout.countdown = *label.GetGameObject().GetComponent<UI::LocalizedLabel>();
-    timeout.gate = gate;
+    auto& timeout = popUp.AddComponent<PauseTimeout>(
+        PauseTimeout::Parts{*label.GetGameObject().GetComponent<UI::LocalizedLabel>(), gate});
     label.GetGameObject().SetActive(false);
     return timeout;
 }
