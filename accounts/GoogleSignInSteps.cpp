@@ -1,6 +1,7 @@
 #include "accounts/GoogleSignInSteps.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/PrintableText.h"
 #include "platform/services/ProvidedClient.h"
 
 #include <cassert>
@@ -51,6 +52,18 @@ StartGoogleSignIn(const std::shared_ptr<Services::GoogleSignInConfiguration>& co
     }
     Services::GoogleSignInInstance& instance = google->DefaultInstance();
     return kind == GoogleSignInKind::Silent ? instance.SignInSilently() : instance.SignIn();
+}
+
+std::string SignInFaultReport(const Services::GoogleSignInTask& task, bool cloudAuth) {
+    Services::GoogleSignInService* google = ProvidedGoogleSignIn();
+    const std::string instance =
+        google && google->HasDefaultInstance() ? google->DefaultInstance().Description() : std::string();
+    // Fixed log text: keep it letter for letter.
+    return std::string("[AuthManager], [OnAuthenticationFinished] :") +
+           "\nStatus: " + Services::ToString(task.Status()) + ", " + "\nGoogleSignIn.DefaultInstance : " + instance +
+           ", " + "\nFirebaseAuth : " + (cloudAuth ? "FirebaseAuth" : "") +
+           "\nGoogleSignIn.Configuration : " + Services::ToString(google ? google->Configuration() : nullptr) +
+           "\nException: " + Engine::InlineText(task.GetFault().text) + " ";
 }
 
 } // namespace Game::Accounts
