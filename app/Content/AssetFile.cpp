@@ -6,13 +6,13 @@
 namespace Game {
 
 std::optional<std::string> ReadAssetText(const std::filesystem::path& file, const char* what) {
-    Services::FileRead read = Services::ReadWholeFile(file);
-    if (read.result != Services::FileRead::Result::Read) {
-        Engine::Log::Error(std::string(what) + " " + Services::HomeRelativePath(file) + " could not be read: " +
-                           (read.result == Services::FileRead::Result::Missing ? "it is missing" : read.problem));
+    Services::Result<std::string> read = Services::ReadWholeFile(file);
+    if (!read) {
+        Engine::Log::Error(std::string(what) + " " + Services::HomeRelativePath(file) +
+                           " could not be read: " + (read.error().missing ? "it is missing" : read.error().message));
         return std::nullopt;
     }
-    return std::move(read.contents);
+    return std::move(*read);
 }
 
 Engine::AudioClipAsset ReadSound(const nlohmann::json& entry, const std::string& kind) {

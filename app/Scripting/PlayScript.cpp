@@ -221,13 +221,12 @@ std::optional<PlayScript> PlayScript::Parse(std::string_view text, std::string& 
 
 std::optional<PlayScript> PlayScript::Load(const std::filesystem::path& file, std::string& error) {
     // A regular file of a sensible size: not /dev/zero, not a FIFO.
-    const Services::FileRead read = Services::ReadWholeFile(file);
-    if (read.result != Services::FileRead::Result::Read) {
-        error = file.string() + " cannot be read: " +
-                (read.result == Services::FileRead::Result::Missing ? "it is missing" : read.problem);
+    const Services::Result<std::string> read = Services::ReadWholeFile(file);
+    if (!read) {
+        error = file.string() + " cannot be read: " + (read.error().missing ? "it is missing" : read.error().message);
         return std::nullopt;
     }
-    auto script = Parse(read.contents, error);
+    auto script = Parse(*read, error);
     if (!script) {
         error = file.string() + ": " + error;
     }
