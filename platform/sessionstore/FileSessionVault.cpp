@@ -16,16 +16,19 @@ std::optional<Firebase::StoredSession> FileSessionVault::Load() {
     if (!read && read.error().missing) {
         return std::nullopt;
     }
-    auto session = read ? SessionFromJson(*read) : std::nullopt;
-    if (!session && access_ == Access::ReadOnly) {
+    Result<Firebase::StoredSession> session = read ? SessionFromJson(*read) : read.error();
+    if (session) {
+        return std::move(*session);
+    }
+    if (access_ == Access::ReadOnly) {
         Engine::Log::Error("The kept sign-in " + HomeRelativePath(file_) +
                            " could not be read: signed out for this run, the file left to the copy that saves");
-    } else if (!session) {
+    } else {
         // Of no use to anyone, and possibly half a token: gone.
         Engine::Log::Error("The kept sign-in " + HomeRelativePath(file_) + " could not be read: signed out");
         Clear();
     }
-    return session;
+    return std::nullopt;
 }
 
 void FileSessionVault::Save(const Firebase::StoredSession& session) {
