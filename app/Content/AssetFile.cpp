@@ -5,14 +5,12 @@
 
 namespace Game {
 
-std::optional<std::string> ReadAssetText(const std::filesystem::path& file, const char* what) {
+Services::Result<std::string> ReadAssetText(const std::filesystem::path& file) {
     Services::Result<std::string> read = Services::ReadWholeFile(file);
-    if (!read) {
-        Engine::Log::Error(std::string(what) + " " + Services::HomeRelativePath(file) +
-                           " could not be read: " + (read.error().missing ? "it is missing" : read.error().message));
-        return std::nullopt;
+    if (!read && read.error().missing) {
+        return Services::Error{"it is missing", true};
     }
-    return std::move(*read);
+    return read;
 }
 
 Engine::AudioClipAsset ReadSound(const nlohmann::json& entry, const std::string& kind) {
