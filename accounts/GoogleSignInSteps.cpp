@@ -27,7 +27,8 @@ GoogleSignInInstanceFor(const std::shared_ptr<Services::GoogleSignInConfiguratio
         return nullptr;
     }
     if (!google->HasDefaultInstance() && configuration) {
-        google->SetConfiguration(configuration); // always taken while there is no instance
+        [[maybe_unused]] const auto refused = google->SetConfiguration(configuration);
+        assert(!refused); // always taken while there is no instance
     }
     return &google->DefaultInstance();
 }

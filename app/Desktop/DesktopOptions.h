@@ -61,7 +61,7 @@ struct DesktopOptions {
     bool ConsoleShowsEverything() const { return verbose || headless; }
 
     /// The options, or nullopt with `error` saying what was wrong.
-    static std::optional<DesktopOptions> Parse(int argc, const char* const* argv, std::string& error);
+    [[nodiscard]] static std::optional<DesktopOptions> Parse(int argc, const char* const* argv, std::string& error);
     static const char* Usage();
 };
 

@@ -22,7 +22,7 @@ struct DecodedPicture {
 
 /// Decodes a picture file: a baked `.qoi` by the game's own decoder,
 /// anything else (PNG, SVG) by SDL_image. Safe on any thread.
-DecodedPicture DecodePictureFile(const std::filesystem::path& file);
+[[nodiscard]] DecodedPicture DecodePictureFile(const std::filesystem::path& file);
 
 /// A picture the build baked (a `.qoi` file).
 bool IsBakedPicture(const std::filesystem::path& file);
