@@ -1,5 +1,6 @@
 #include "accounts/AuthManager.h"
 
+#include "accounts/CloudBalance.h"
 #include "accounts/Network/Sign/Apple/AppleLogin.h"
 #include "economy/DataStorage.h"
 #include "economy/Economics/CurrencyManager.h"
@@ -7,17 +8,17 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadCallback.h"
-#include "platform/engine/StringFormat.h"
+#include "platform/engine/PrintableText.h"
 #include "platform/services/Platform.h"
 #include "platform/services/ProvidedClient.h"
 
-#include <locale>
-#include <sstream>
-
+using Game::Accounts::GoogleSignInKind;
 using Game::Mechanics::DataStorage;
 using Game::Mechanics::Economics::CurrencyManager;
 using Game::Mechanics::Economics::CurrencyTag;
 using Game::Mechanics::Economics::CurrencyWallet;
+using Game::Scripts::Network::Sign::Apple::LoginWithAppleId;
+using Game::Scripts::Network::Sign::Apple::Utf8Text;
 
 namespace {
 
@@ -25,34 +26,6 @@ constexpr double kUploadDelaySeconds = 2.0;
 constexpr double kRemovalDelaySeconds = 2.0;
 constexpr const char* kUsers = "users";
 constexpr const char* kCurrency = "currency";
-
-/// The cloud balance as a float, as the game reads it: a number, or a text
-/// that is one; none reads 0. Anything else, and a number the wallet cannot
-/// hold exactly (said when it would have replaced the local balance), gives
-/// nothing.
-std::optional<float> CloudBalance(const nlohmann::json& value) {
-    double number = 0.0;
-    if (value.is_null()) {
-        return 0.0f;
-    }
-    if (value.is_number()) {
-        number = value.get<double>();
-    } else if (value.is_string()) {
-        std::istringstream text(value.get<std::string>());
-        text.imbue(std::locale::classic());
-        if (!(text >> number) || !(text >> std::ws).eof()) {
-            return std::nullopt;
-        }
-    } else {
-        return std::nullopt;
-    }
-    const std::optional<float> held = CurrencyWallet::HeldExactly(number);
-    if (!held && number > 0.0) {
-        Engine::Log::Error(
-            Engine::Format("The cloud's balance %.17g cannot be held exactly: the local balance stays", number));
-    }
-    return held;
-}
 
 } // namespace
 
@@ -209,8 +182,8 @@ void AuthManager::CurrencyWalletOnOnValueChanged(CurrencyWallet&, float e) {
     // Marked before the wait, and durably: a quit or a kill within it must
     // not leave the change behind.
     const Services::CloudUserRef user = auth ? auth->CurrentUser() : nullptr;
-    if (IsSignedIn() && user && !HoldsUnsentCoinsOf(*user)) {
-        DataStorage::SetString(UNSENT_COINS_OF, user->UserId);
+    if (IsSignedIn() && user) {
+        _unsentCoins.Mark(user->UserId);
     }
     StartRoutine(UpdateData(e, kCurrency));
 }
@@ -233,7 +206,7 @@ Services::DatabaseTask AuthManager::Write(const std::string& userId, const std::
                                           nlohmann::json value) {
     const Services::DatabaseTask write =
         _dbReference->Child(kUsers).Child(userId).Child(folderName).SetValueAsync(value);
-    ++_writesInFlight;
+    _unsentCoins.Sent();
     write.ContinueWith([finished = Engine::OnMainThread<&AuthManager::Write_Finished>(*this),
                         written = Written{userId, folderName, std::move(value)}](const Services::DatabaseTask& task) {
         finished(written, task.IsSucceeded());
@@ -242,25 +215,15 @@ Services::DatabaseTask AuthManager::Write(const std::string& userId, const std::
 }
 
 void AuthManager::Write_Finished(Written written, bool succeeded) {
-    --_writesInFlight;
-    // The mark goes only once the cloud holds the very balance here, and no
-    // write still on its way can land over it.
     const CurrencyWallet* wallet = CoinWallet();
-    if (succeeded && written.folderName == kCurrency && _writesInFlight == 0 && wallet &&
-        written.value == nlohmann::json(wallet->CurrencyValue()) &&
-        DataStorage::GetString(UNSENT_COINS_OF) == written.userId) {
-        DataStorage::DeleteKey(UNSENT_COINS_OF);
-    }
-}
-
-bool AuthManager::HoldsUnsentCoinsOf(const Services::CloudUser& user) const {
-    return DataStorage::GetString(UNSENT_COINS_OF) == user.UserId;
+    _unsentCoins.Answered(written.userId, succeeded && written.folderName == kCurrency && wallet &&
+                                              written.value == nlohmann::json(wallet->CurrencyValue()));
 }
 
 bool AuthManager::UploadUnsentCoins() {
     const Services::CloudUserRef user = auth ? auth->CurrentUser() : nullptr;
     const CurrencyWallet* wallet = CoinWallet();
-    if (!IsSignedIn() || !_dbReference || !user || !wallet || !HoldsUnsentCoinsOf(*user)) {
+    if (!IsSignedIn() || !_dbReference || !user || !wallet || !_unsentCoins.Of(user->UserId)) {
         return false;
     }
     Engine::Log::Info("The coins here hold a change the cloud has not had: sent now");
@@ -276,7 +239,7 @@ Engine::Routine AuthManager::DownloadCoins() {
     if (!_dbReference || !User) {
         co_return;
     }
-    if (HoldsUnsentCoinsOf(*User) && UploadUnsentCoins()) {
+    if (_unsentCoins.Of(User->UserId) && UploadUnsentCoins()) {
         co_return; // the cloud's balance misses a change made here: it must not replace it
     }
     const Services::DatabaseReadTask read =
@@ -285,11 +248,8 @@ Engine::Routine AuthManager::DownloadCoins() {
     if (!read.IsSucceeded()) {
         co_return;
     }
-    const std::optional<float> balance = CloudBalance(read.Result().value);
-    if (!balance || !(*balance > 0.0f)) {
-        co_return;
-    }
-    if (CurrencyWallet* wallet = CoinWallet()) {
+    const std::optional<float> balance = Game::Accounts::CloudBalanceOverTheLocal(read.Result().value);
+    if (CurrencyWallet* wallet = CoinWallet(); wallet && balance) {
         wallet->InitValue(*balance);
     }
 }
@@ -322,7 +282,7 @@ Engine::Routine AuthManager::RemoveGameUserAccount() {
     // The flag first: the upload the wallet's change starts then writes
     // nothing. What the profile missed went with it.
     DataStorage::SetInt(IS_USER_LOGED_IN, 0);
-    DataStorage::DeleteKey(UNSENT_COINS_OF);
+    _unsentCoins.Forget();
     if (CurrencyWallet* wallet = CoinWallet()) {
         wallet->InitValue(0.0f);
     }
@@ -336,4 +296,154 @@ void AuthManager::EndCloudSession() {
     if (auth) {
         auth->SignOut(); // the service's state change clears User
     }
+}
+
+// Google sign-in: Google Sign-In gives an ID token, which signs in to the cloud.
+
+void AuthManager::SignInWithGoogle() {
+    OnSignIn();
+}
+
+void AuthManager::OnSignIn() {
+    StartGoogleSignIn(GoogleSignInKind::Interactive);
+}
+
+void AuthManager::OnSignInSilently() {
+    StartGoogleSignIn(GoogleSignInKind::Silent);
+}
+
+void AuthManager::OnGamesSignIn() {
+    StartGoogleSignIn(GoogleSignInKind::Games);
+}
+
+void AuthManager::StartGoogleSignIn(GoogleSignInKind kind) {
+    if (!_configuration) {
+        return; // before the first frame
+    }
+    if (const auto signIn = Game::Accounts::StartGoogleSignIn(_configuration, kind)) {
+        signIn->ContinueWith(Engine::OnMainThread<&AuthManager::OnAuthenticationFinished>(*this));
+    }
+}
+
+void AuthManager::OnAuthenticationFinished(const Services::GoogleSignInTask& task) {
+    if (task.IsFaulted()) {
+        Engine::Log::Error(Game::Accounts::SignInFaultReport(task, auth != nullptr));
+        return;
+    }
+    if (task.IsCanceled()) {
+        return;
+    }
+    const Services::GoogleSignInUser& user = task.Result();
+    Game::Mechanics::DataStorage::SetInt(IS_USER_LOGED_IN, 1);
+    // Fixed log text: keep it letter for letter. The player's name and
+    // e-mail never go to the log, the Google account's id in their place.
+    Engine::Log::Info("Welcome: " + Engine::InlineText(user.UserId) + "!");
+    SignInWithGoogleOnFirebase(user.IdToken);
+}
+
+void AuthManager::SignInWithGoogleOnFirebase(const std::string& idToken) {
+    if (!auth) {
+        return;
+    }
+    auth->SignInWithCredential(Services::AuthCredential::Google(idToken))
+        .ContinueWith(Engine::OnMainThread<&AuthManager::GoogleCloudSignIn_Finished>(*this));
+}
+
+void AuthManager::GoogleCloudSignIn_Finished(const CloudSignInTask& task) {
+    if (task.IsFaulted()) {
+        const auto& error = task.GetFault().inner;
+        if (error && error->code != Services::AuthErrorCode::None) {
+            // Fixed log text: keep it letter for letter.
+            Engine::Log::Info("\n[AuthManager], [SignInWithGoogleOnFirebase] : Error code = " +
+                              std::to_string(static_cast<int>(error->code)) +
+                              " Message = " + Engine::InlineText(error->message));
+        }
+        return;
+    }
+    StartRoutine(AfterSignIn());
+}
+
+void AuthManager::SignOutFromGoogle() {
+    OnSignOut();
+}
+
+void AuthManager::OnSignOut() {
+    if (Services::GoogleSignInInstance* google = Game::Accounts::GoogleSignInInstanceFor(_configuration)) {
+        google->SignOut();
+    }
+    // Signed out of Google, the player is signed out of the game: the
+    // screen offers the sign-in again, and the cloud session, kept token
+    // and all, ends. The coins here stay.
+    Game::Mechanics::DataStorage::SetInt(IS_USER_LOGED_IN, 0);
+    EndCloudSession();
+}
+
+void AuthManager::OnDisconnect() {
+    if (Services::GoogleSignInInstance* google = Game::Accounts::GoogleSignInInstanceFor(_configuration)) {
+        google->Disconnect();
+    }
+}
+
+// Sign in with Apple: the identity token and authorization code, with the raw
+// nonce of their own request, sign in to the cloud as "apple.com".
+
+void AuthManager::SignInWithApple() {
+    // The client answers inside its Update, in this manager's per-frame
+    // step, and dies with the manager: the callbacks may hold `this`.
+    LoginWithAppleId(
+        appleSignInClient.get(),
+        [this](const Services::AppleIdCredential& credential, const std::string& rawNonce) {
+            AppleLogin_Succeeded(credential, rawNonce);
+        },
+        [](const Services::AppleError&) {});
+}
+
+void AuthManager::AppleLogin_Succeeded(const Services::AppleIdCredential& credential, const std::string& rawNonce) {
+    const std::string identityToken = Utf8Text(credential.identityToken);
+    DataStorage::SetInt(IS_USER_LOGED_IN, 1);
+    const std::string authorizationCode = Utf8Text(credential.authorizationCode);
+    SignInWithAppleOnFirebase(identityToken, rawNonce, authorizationCode);
+}
+
+void AuthManager::SignInWithAppleOnFirebase(const std::string& appleIdToken, const std::string& rawNonce,
+                                            const std::string& authorizationCode) {
+    if (!auth) {
+        return;
+    }
+    auth->SignInWithCredential(Services::AuthCredential::OAuth("apple.com", appleIdToken, rawNonce, authorizationCode))
+        .ContinueWith(Engine::OnMainThread<&AuthManager::AppleCloudSignIn_Finished>(*this));
+}
+
+void AuthManager::AppleCloudSignIn_Finished(const CloudSignInTask& task) {
+    if (!task.IsSucceeded()) {
+        return;
+    }
+    // Fixed log text: keep it letter for letter.
+    Engine::Log::Info("User signed in successfully");
+    StartRoutine(AfterSignIn());
+}
+
+void AuthManager::SignOutFromApple() {
+    DataStorage::DeleteKey(IS_USER_LOGED_IN);
+    User = nullptr;
+    EndCloudSession(); // the session, kept token and all, would outlive the sign-out otherwise
+}
+
+void AuthManager::SignInWithAppleSilently() {
+    if (!appleSignInClient) {
+        return;
+    }
+    appleSignInClient->QuickLogin(
+        {}, [](const Services::AppleCredential&) {}, [](const Services::AppleError&) {});
+}
+
+void AuthManager::CheckAppleCredentialStatus() {
+    const Services::CloudUserRef user = auth ? auth->CurrentUser() : nullptr;
+    if (!user || !appleSignInClient) {
+        return;
+    }
+    appleSignInClient->GetCredentialState(
+        user->UserId, [](Services::AppleCredentialState) {},
+        // Fixed log text: keep it letter for letter.
+        [](const Services::AppleError&) { Engine::Log::Info("Checking credential status filed"); });
 }

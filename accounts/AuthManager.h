@@ -2,6 +2,7 @@
 
 #include "accounts/GoogleSignInSteps.h"
 #include "accounts/IAccountScreens.h"
+#include "accounts/UnsentCoins.h"
 #include "economy/Economics/CurrencyWallet.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -58,7 +59,7 @@ public:
     std::string IS_USER_LOGED_IN = "AppleUserId";
     /// The preferences key that names the user whose cloud balance misses a
     /// change of the coins here; absent when the cloud holds the balance.
-    static constexpr const char* UNSENT_COINS_OF = "unsentCoinsOf";
+    static constexpr const char* UNSENT_COINS_OF = Game::Accounts::UnsentCoins::UNSENT_COINS_OF;
 
     /// The authentication service, once the dependency check found the
     /// cloud available; nullptr before and otherwise.
@@ -137,7 +138,6 @@ private:
     };
     Services::DatabaseTask Write(const std::string& userId, const std::string& folderName, nlohmann::json value);
     void Write_Finished(Written written, bool succeeded);
-    bool HoldsUnsentCoinsOf(const Services::CloudUser& user) const;
     Engine::Routine DownloadCoins();
     Engine::Routine AfterSignIn();
     void EndCloudSession();
@@ -164,9 +164,7 @@ private:
     Engine::Ref<Game::Accounts::IAccountScreens> _menuManager;
 
     std::optional<Services::DependencyStatus> _cloudStatus;
-    /// Writes sent and not answered yet: a balance is known to be the
-    /// cloud's only once no other write can still land after it.
-    int _writesInFlight = 0;
+    Game::Accounts::UnsentCoins _unsentCoins;
     bool _earlierRunChecked = false;
     Services::CloudAuth::HandlerId _stateChangedHandler = 0;
     Engine::Ref<Game::Mechanics::Economics::CurrencyWallet> _coinWallet;

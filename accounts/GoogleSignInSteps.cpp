@@ -1,6 +1,7 @@
 #include "accounts/GoogleSignInSteps.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/PrintableText.h"
 #include "platform/services/ProvidedClient.h"
 
 #include <cassert>
@@ -26,7 +27,8 @@ GoogleSignInInstanceFor(const std::shared_ptr<Services::GoogleSignInConfiguratio
         return nullptr;
     }
     if (!google->HasDefaultInstance() && configuration) {
-        google->SetConfiguration(configuration); // always taken while there is no instance
+        [[maybe_unused]] const auto refused = google->SetConfiguration(configuration);
+        assert(!refused); // always taken while there is no instance
     }
     return &google->DefaultInstance();
 }
@@ -51,6 +53,18 @@ StartGoogleSignIn(const std::shared_ptr<Services::GoogleSignInConfiguration>& co
     }
     Services::GoogleSignInInstance& instance = google->DefaultInstance();
     return kind == GoogleSignInKind::Silent ? instance.SignInSilently() : instance.SignIn();
+}
+
+std::string SignInFaultReport(const Services::GoogleSignInTask& task, bool cloudAuth) {
+    Services::GoogleSignInService* google = ProvidedGoogleSignIn();
+    const std::string instance =
+        google && google->HasDefaultInstance() ? google->DefaultInstance().Description() : std::string();
+    // Fixed log text: keep it letter for letter.
+    return std::string("[AuthManager], [OnAuthenticationFinished] :") +
+           "\nStatus: " + Services::ToString(task.Status()) + ", " + "\nGoogleSignIn.DefaultInstance : " + instance +
+           ", " + "\nFirebaseAuth : " + (cloudAuth ? "FirebaseAuth" : "") +
+           "\nGoogleSignIn.Configuration : " + Services::ToString(google ? google->Configuration() : nullptr) +
+           "\nException: " + Engine::InlineText(task.GetFault().text) + " ";
 }
 
 } // namespace Game::Accounts

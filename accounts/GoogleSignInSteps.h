@@ -43,4 +43,9 @@ std::optional<Services::GoogleSignInTask>
 StartGoogleSignIn(const std::shared_ptr<Services::GoogleSignInConfiguration>& configuration, GoogleSignInKind kind,
                   const std::function<void()>& beforeCall = {});
 
+/// The error line of the account manager for a Google sign-in that faulted:
+/// its status, the service's default instance and configuration, whether
+/// the cloud's authentication (`cloudAuth`) is there, and the fault.
+std::string SignInFaultReport(const Services::GoogleSignInTask& task, bool cloudAuth);
+
 } // namespace Game::Accounts

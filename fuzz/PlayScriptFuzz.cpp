@@ -7,10 +7,9 @@
 #include <cmath>
 
 POUNCE_FUZZ_TARGET(input) {
-    std::string error;
-    const auto script = Game::PlayScript::Parse(input, error);
-    Fuzz::Require(script.has_value() == error.empty(), "a script is read or says why not");
+    const auto script = Game::PlayScript::Parse(input);
     if (!script) {
+        Fuzz::Require(!script.error().message.empty(), "a script is read or says why not");
         return;
     }
     double time = 0.0;

@@ -25,13 +25,15 @@ bool Same(const Services::PreferenceValue& a, const Services::PreferenceValue& b
 
 POUNCE_FUZZ_TARGET(input) {
     using namespace Services;
-    const PreferencesFile::Decoded decoded = PreferencesFile::Decode(input);
-    Fuzz::Require(decoded.good != !decoded.problem.empty(), "a file is good or says what is wrong");
-    if (!decoded.good) {
+    const Result<PreferencesFile::Decoded> read = PreferencesFile::Decode(input);
+    if (!read) {
+        Fuzz::Require(!read.error().message.empty(), "a file is good or says what is wrong");
         return;
     }
-    const PreferencesFile::Decoded again = PreferencesFile::Decode(PreferencesFile::Encode(decoded.values));
-    Fuzz::Require(again.good && again.skipped.empty(), "what the store writes it reads back");
+    const PreferencesFile::Decoded& decoded = *read;
+    const Result<PreferencesFile::Decoded> readAgain = PreferencesFile::Decode(PreferencesFile::Encode(decoded.values));
+    Fuzz::Require(readAgain && readAgain->skipped.empty(), "what the store writes it reads back");
+    const PreferencesFile::Decoded& again = *readAgain;
     Fuzz::Require(again.values.size() == decoded.values.size(), "every value is written");
     for (const auto& [key, value] : decoded.values) {
         const auto it = again.values.find(key);

@@ -11,7 +11,6 @@ POUNCE_FUZZ_TARGET(input) {
         return;
     }
     Fuzz::Require(!session->userId.empty() && !session->refreshToken.empty(), "a user and a refresh token");
-    Fuzz::Require(Services::DesktopSession::SessionFromJson(Services::DesktopSession::SessionToJson(*session)) ==
-                      session,
-                  "a kept session reads back the same");
+    const auto again = Services::DesktopSession::SessionFromJson(Services::DesktopSession::SessionToJson(*session));
+    Fuzz::Require(again && *again == *session, "a kept session reads back the same");
 }

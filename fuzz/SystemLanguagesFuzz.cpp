@@ -3,8 +3,8 @@
 // the game speaks one of its own languages, never a crash.
 #include "platform/services/LanguageTable.h"
 #include "platform/services/Localization.h"
+#include "platform/services/PosixSystemLanguages.h"
 #include "platform/services/StringTableSource.h"
-#include "platform/services/SystemLanguages.h"
 
 #include "fuzz/FuzzTarget.h"
 

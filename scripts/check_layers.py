@@ -7,8 +7,21 @@ The rules are ROOT/scripts/layers.txt (its head says how they read). Every
 C and C++ file of the tree is read, and each quoted include of a project file
 ("gameplay/Level/LevelManager.h") must be of the file's own folder or of one
 its row allows. Fails, one line a problem, on an include no row allows, on a
-file whose folder has no row, and on rules that name a folder without a row or
-go round in a circle. Exits 1 on any problem. Standard library only.
+file whose folder has no row, on rules that name a folder without a row or
+go round in a circle, and on files that go round in a circle.
+
+Files go round in a circle when following includes leads back to where it
+started. A header also leads to each source that defines its classes'
+members, other than its own (Name.cpp beside Name.h): such a source both
+needs the header and completes it, so the two can only be read together
+(one class spread over several .cpp files, or a header of several classes
+implemented elsewhere).
+
+Inside platform/engine the files are to keep an inner order too: there a
+header and its own source count as one, so that two classes whose sources
+include each other's headers are a circle. Until the engine has that order,
+those findings are printed but do not fail (ENGINE_INNER_ORDER_FAILS).
+Exits 1 on any problem that fails. Standard library only.
 
 docs/ARCHITECTURE.md shows the rows between two marks (DOC_BEGIN, DOC_END);
 the check fails when they are not the rules' rows in the rules' order, and
@@ -22,6 +35,14 @@ import sys
 RULES = os.path.join("scripts", "layers.txt")
 SOURCE_ENDINGS = (".h", ".hh", ".hpp", ".c", ".cc", ".cpp", ".cxx", ".inl", ".ipp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+HEADER_ENDINGS = (".h", ".hh", ".hpp")
+# A class or struct with a body (not a forward declaration), as a header declares it.
+CLASS = re.compile(r'^\s*(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?([A-Za-z_]\w*)(?:\s+final)?\s*(?::(?!:)|\{|$)')
+# A member defined outside its class, at the start of a line: "void AuthManager::SignInWithApple() {".
+MEMBER_DEFINITION = re.compile(r'^[A-Za-z_~][^;(=]*?\b([A-Za-z_]\w*)::~?[A-Za-z_]\w*\s*\(')
+ENGINE = "platform/engine"
+# Turn on once platform/engine has its inner order: its circles then fail like any other.
+ENGINE_INNER_ORDER_FAILS = False
 TESTS = "tests/"
 TESTS_ROW = "tests/*"
 DOC = os.path.join("docs", "ARCHITECTURE.md")
@@ -125,12 +146,22 @@ def source_files(root):
                   if p.endswith(SOURCE_ENDINGS) and os.path.isfile(os.path.join(root, p)))  # not deleted meanwhile
 
 
-def includes(root, path):
+def read_source(root, path):
+    """The file's quoted includes as (line number, path as written, path as
+    found: beside the file where it is not one from the root), and its lines."""
     with open(os.path.join(root, path), encoding="utf-8", errors="replace") as handle:
-        for number, line in enumerate(handle, 1):
-            found = INCLUDE.match(line)
-            if found:
-                yield number, found.group(1)
+        lines = handle.read().splitlines()
+    found = []
+    for number, line in enumerate(lines, 1):
+        match = INCLUDE.match(line)
+        if match:
+            written = match.group(1)
+            beside = os.path.normpath(os.path.join(os.path.dirname(path), written)).replace(os.sep, "/")
+            if not os.path.isfile(os.path.join(root, written)) and os.path.isfile(os.path.join(root, beside)):
+                found.append((number, written, beside))
+            else:
+                found.append((number, written, written))
+    return found, lines
 
 
 def row_of(line):
@@ -218,14 +249,17 @@ def write_doc(root):
 
 
 def check(root):
+    """The problems that fail, the findings that are only reported, and the
+    number of files read."""
     rules_path = os.path.join(root, RULES)
     if not os.path.isfile(rules_path):
-        return ["%s is missing" % RULES], 0
+        return ["%s is missing" % RULES], [], 0
     rules, problems = Rules.read(rules_path)
     problems += rules.problems()
     with open(rules_path, encoding="utf-8") as handle:
         problems += doc_problems(root, handle.read())
     files = source_files(root)
+    sources = {path: read_source(root, path) for path in files}
     reaches = {}
     homeless = {}  # the row a file lacks -> its files
     for path in files:
@@ -235,18 +269,21 @@ def check(root):
             continue
         if own not in reaches:
             reaches[own] = rules.reach(own)
-        problems += upward_includes(root, rules, path, own, reaches[own])
+        problems += upward_includes(rules, path, sources[path][0], own, reaches[own])
     for row, paths in sorted(homeless.items()):
         problems.append(no_row(root, row, paths))
-    return problems, len(files)
+    notes = []
+    found = [("files", *circle) for circle in file_circles(sources)]
+    found += [("classes of %s (a header and its source as one)" % ENGINE, *circle) for circle in engine_circles(sources)]
+    for what, steps, group in found:
+        in_engine = all(member.startswith(ENGINE + "/") for member in group)
+        (notes if in_engine and not ENGINE_INNER_ORDER_FAILS else problems).append(describe_circle(what, steps, group))
+    return problems, notes, len(files)
 
 
-def upward_includes(root, rules, path, own, reach):
+def upward_includes(rules, path, found_includes, own, reach):
     found = []
-    for number, included in includes(root, path):
-        beside = os.path.normpath(os.path.join(os.path.dirname(path), included)).replace(os.sep, "/")
-        if not os.path.isfile(os.path.join(root, included)) and os.path.isfile(os.path.join(root, beside)):
-            included = beside
+    for number, _, included in found_includes:
         target = rules.owner(included)
         if target is None or target == own or target in reach:
             continue  # not a project file (generated, a library's), or allowed
@@ -254,6 +291,114 @@ def upward_includes(root, rules, path, own, reach):
         found.append("%s:%d: includes %s (%s), but %s may include only %s (%s)"
                      % (path, number, included, target, own, allowed, RULES))
     return found
+
+
+def file_circles(sources):
+    """Circles of files: each a list of (file, the next file, how it leads there)."""
+    declared = {}  # header -> the classes it declares
+    for path, (_, lines) in sources.items():
+        if path.endswith(HEADER_ENDINGS):
+            declared[path] = {m.group(1) for m in map(CLASS.match, lines) if m}
+    edges = {path: {} for path in sources}
+    for path, (found_includes, lines) in sources.items():
+        for number, _, included in found_includes:
+            if included in sources:
+                edges[path].setdefault(included, "includes it, line %d" % number)
+        if path.endswith(HEADER_ENDINGS):
+            continue
+        defined = {m.group(1) for m in map(MEMBER_DEFINITION.match, lines) if m}
+        for _, _, included in found_includes:
+            foreign = sorted(declared.get(included, set()) & defined)
+            if foreign and os.path.splitext(included)[0] != os.path.splitext(path)[0]:
+                edges[included].setdefault(path, "its %s is defined there" % ", ".join(foreign))
+    return circles(edges)
+
+
+def engine_circles(sources):
+    """Circles among the engine's classes: a header and its own source as one."""
+    def unit(path):
+        return os.path.splitext(path)[0]
+
+    edges = {}
+    for path, (found_includes, _) in sources.items():
+        if not path.startswith(ENGINE + "/"):
+            continue
+        edges.setdefault(unit(path), {})
+        for number, _, included in found_includes:
+            if included.startswith(ENGINE + "/") and included in sources and unit(included) != unit(path):
+                edges[unit(path)].setdefault(unit(included), "%s includes it, line %d" % (path, number))
+                edges.setdefault(unit(included), {})
+    return circles(edges)
+
+
+def circles(edges):
+    """One shortest circle through each group of nodes that reach each other
+    (Tarjan's strongly connected components, without recursion)."""
+    index, low, stack, on_stack, groups = {}, {}, [], set(), []
+    for start in sorted(edges):
+        if start in index:
+            continue
+        work = [(start, iter(sorted(edges[start])))]
+        index[start] = low[start] = len(index)
+        stack.append(start)
+        on_stack.add(start)
+        while work:
+            node, following = work[-1]
+            advanced = False
+            for target in following:
+                if target not in index:
+                    index[target] = low[target] = len(index)
+                    stack.append(target)
+                    on_stack.add(target)
+                    work.append((target, iter(sorted(edges[target]))))
+                    advanced = True
+                    break
+                if target in on_stack:
+                    low[node] = min(low[node], index[target])
+            if advanced:
+                continue
+            work.pop()
+            if work:
+                low[work[-1][0]] = min(low[work[-1][0]], low[node])
+            if low[node] == index[node]:
+                group = []
+                while True:
+                    member = stack.pop()
+                    on_stack.discard(member)
+                    group.append(member)
+                    if member == node:
+                        break
+                if len(group) > 1:
+                    groups.append(set(group))
+    return [(shortest_circle(edges, group), group) for group in sorted(groups, key=min)]
+
+
+def shortest_circle(edges, group):
+    first = min(group)
+    came_from = {first: None}
+    waiting = [first]
+    while waiting:
+        node = waiting.pop(0)
+        for target in sorted(edges[node]):
+            if target == first:
+                steps = [(node, first, edges[node][first])]
+                while came_from[node] is not None:
+                    steps.insert(0, (came_from[node], node, edges[came_from[node]][node]))
+                    node = came_from[node]
+                return steps
+            if target in group and target not in came_from:
+                came_from[target] = node
+                waiting.append(target)
+    raise AssertionError("a strongly connected group without a circle")
+
+
+def describe_circle(what, steps, group):
+    """"A -> B (how A leads to B) -> A (how B leads back)", and the others
+    that go round with them."""
+    text = "%s that go round in a circle: %s -> %s" % (
+        what, steps[0][0], " -> ".join("%s (%s)" % (to, how) for _, to, how in steps))
+    others = sorted(group - {step[0] for step in steps})
+    return text + ("; in the same circle: " + ", ".join(others) if others else "")
 
 
 def no_row(root, row, paths):
@@ -281,7 +426,9 @@ def main():
     root = os.path.abspath(arguments[0] if arguments else os.path.join(os.path.dirname(__file__), ".."))
     if writing:
         return write_doc(root)
-    problems, files = check(root)
+    problems, notes, files = check(root)
+    for note in notes:
+        print("%s (reported only: ENGINE_INNER_ORDER_FAILS is off)" % note)
     for problem in problems:
         print(problem)
     if problems:

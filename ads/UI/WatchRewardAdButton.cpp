@@ -111,6 +111,10 @@ Engine::Routine WatchRewardAdButton::GrantRoutine(AdsResultData result) {
     if (result.Result() != AdsResult::Completed) {
         co_return;
     }
+    if (!creditsTheWallet) {
+        OnRewardAdComplete.Raise();
+        co_return;
+    }
     // Twice the amount of this offer, never compounding over several ads.
     const float granted = isDoubledReward ? 2.0f * watchRewardAmount : watchRewardAmount;
     using Game::Mechanics::Economics::CurrencyManager;
@@ -121,8 +125,8 @@ Engine::Routine WatchRewardAdButton::GrantRoutine(AdsResultData result) {
         Engine::Log::Error("WatchRewardAdButton: no coin wallet to credit the reward to");
         co_return;
     }
-    // The reward and what its listeners do with it (the finish screen credits
-    // the play) reach the disk in one write: a crash keeps both or neither.
+    // The reward and what its listeners do with it reach the disk in one
+    // write: a crash keeps both or neither.
     const Game::Mechanics::DataStorage::Together together;
     coins->AddValue(granted);
     OnRewardAdComplete.Raise();

@@ -17,7 +17,9 @@ namespace Ads::UI {
 /// coins-reward ad is not ready, available once it announces a load; a tap
 /// shows the ad when it is ready (otherwise the button turns unavailable
 /// until the ad has loaded), and a watched reward adds `WatchRewardAmount`
-/// to the coin wallet one frame later, then raises OnRewardAdComplete. An
+/// to the coin wallet one frame later, then raises OnRewardAdComplete (or,
+/// while `creditsTheWallet` is off, only raises it: its listener credits
+/// the reward). An
 /// ad closed or skipped before its reward shows `notWatchedHint` until the
 /// next tap, or until the button is switched off.
 ///
@@ -31,12 +33,17 @@ public:
     Engine::Ref<Engine::UI::Button> watchRewardAdButton;
     /// When on, every watched ad grants twice `WatchRewardAmount`.
     bool isDoubledReward = false;
+    /// Off for a screen that credits the reward itself, with what goes in
+    /// together with it (the finish screen: the play's coins and its place
+    /// in the history); the wallet then gets nothing from here.
+    bool creditsTheWallet = true;
     /// Shown while the button is unavailable.
     Engine::Ref<Engine::UI::Image> darkBg;
     /// Says that only an ad watched to its end earns the reward; may be empty.
     Engine::Ref<Engine::GameObject> notWatchedHint;
 
-    /// Raised after the coins of a watched ad were added.
+    /// Raised after the coins of a watched ad were added (or were left to
+    /// the listener).
     Engine::Event<> OnRewardAdComplete;
 
     float WatchRewardAmount() const { return watchRewardAmount; }

@@ -1,5 +1,6 @@
 #include "app/Authoring/UiAuthoringTools.h"
 
+#include "app/Authoring/AuthoringTools.h"
 #include "platform/engine/Sprite.h"
 #include "platform/services/LanguageTable.h"
 #include "platform/services/Localization.h"
@@ -13,8 +14,10 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "ui/CurrencyDisplay.h"
 #include "ui/LayoutDirection.h"
 #include "ui/LocalizedLabel.h"
+#include "ui/NumberCounter.h"
 #include "ui/Scripts/Fonts/FontSetter.h"
 
 #include <algorithm>
@@ -279,6 +282,48 @@ void AddFontSetter(GameObject& root, const UiFonts& fonts) {
     if (root.GetComponent<Canvas>()) {
         root.AddComponent<UI::LayoutDirection>();
     }
+}
+
+GameObject& ScreenCanvas(World& world, GameObject& root, const char* name, int sortOrder) {
+    GameObject& object = Child(world, root, name);
+    auto& canvas = object.AddComponent<Canvas>();
+    canvas.sortOrder = sortOrder;
+    canvas.turnsWithScreen = true;
+    return object;
+}
+
+GameObject& PopUpPanel(World& world, GameObject& popUp, Vector2 size, bool wide, std::optional<Vector2> landscapeSize) {
+    AddImage(popUp, kShade);
+    Place place = At({0.5f, 0.5f}, size);
+    if (landscapeSize) {
+        place = Turning(place, At({0.5f, 0.5f}, *landscapeSize));
+    }
+    GameObject& panel = UiObject(world, popUp, "Panel", InSafeArea(place));
+    Image& picture = AddImage(panel, kWhite, wide ? kWidePanelPicture : kPanelPicture);
+    if (landscapeSize && !wide) {
+        auto sprite = std::make_shared<Engine::Sprite>();
+        sprite->name = "Panel";
+        sprite->path = kWidePanelPicture;
+        picture.landscapeSprite = std::move(sprite);
+    }
+    return panel;
+}
+
+GameObject& AuthorBalance(World& world, GameObject& parent, const Place& place) {
+    GameObject& balance = UiObject(world, parent, "Balance", place);
+    AddImage(balance, kBarShade, {}, false);
+    const float side = place.size.y - 16;
+    GameObject& coin = UiObject(world, balance, "Balance Coin", At({0.0f, 0.5f}, {side, side}, {12, 0}, {0.0f, 0.5f}));
+    AddImage(coin, kWhite, "ui/coin.svg", false);
+    Text& amount = Label(world, balance, "Balance Text", Inset(side + 24, 16, 0, 0),
+                         {place.size.y * 0.6f, kWhite, TextAnchor::MiddleRight}, {}, "0");
+    amount.wrap = false;
+    GameObject& amountObject = amount.GetGameObject();
+    auto& counter = amountObject.AddComponent<NumberCounter>();
+    auto& display = amountObject.AddComponent<UI::CurrencyDisplay>();
+    display.currencyAmountText = amount;
+    display.counter = counter;
+    return coin;
 }
 
 } // namespace Game::Authoring

@@ -27,6 +27,24 @@ class Toggle;
 
 namespace Game::Authoring {
 
+/// The colours of what has no picture of its own; pictures show as drawn
+/// (white).
+inline constexpr Engine::UI::Color kNight = Engine::UI::Color::FromRgb(0x243B55);
+inline constexpr Engine::UI::Color kBrown = Engine::UI::Color::FromRgb(0x8A4A14);
+inline constexpr Engine::UI::Color kOrange = Engine::UI::Color::FromRgb(0xF28C28);
+inline constexpr Engine::UI::Color kCream = Engine::UI::Color::FromRgb(0xFFF6E5);
+inline constexpr Engine::UI::Color kInk = Engine::UI::Color::FromRgb(0x2D2D2D);
+inline constexpr Engine::UI::Color kWhite = Engine::UI::Color::White();
+inline constexpr Engine::UI::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
+inline constexpr Engine::UI::Color kBarShade{0.0f, 0.0f, 0.0f, 0.35f};
+
+/// How far a bar's shade along an edge of the safe area reaches on over a
+/// notch to the screen's edges.
+inline constexpr float kBeyondANotch = 300;
+
+inline constexpr const char* kPanelPicture = "ui/panel.svg";
+inline constexpr const char* kWidePanelPicture = "ui/panel_wide.svg";
+
 /// The sizes every screen keeps to, in canvas units: the canvases turn with
 /// the screen, so its shorter side spans at least 1080 units, and on the
 /// narrowest phone (360 CSS pixels across) a unit is a third of a pixel.
@@ -81,6 +99,12 @@ struct LabelStyle {
     Engine::UI::Color color = Engine::UI::Color::Black();
     Engine::UI::TextAnchor alignment = Engine::UI::TextAnchor::MiddleCenter;
 };
+
+inline constexpr LabelStyle kTitle{80.0f, kWhite};
+inline constexpr LabelStyle kPanelTitle{72.0f, kInk};
+inline constexpr LabelStyle kBody{52.0f, kInk};
+inline constexpr LabelStyle kCaptionOnPanel{48.0f, kInk};
+inline constexpr LabelStyle kCaptionOnNight{52.0f, kWhite};
 
 /// The fonts of the interface languages, from their rows of the languages
 /// table: one asset per typeface, however many languages share it.
@@ -155,5 +179,21 @@ Engine::UI::Toggle& MakeSwitch(Engine::World& world, Engine::GameObject& parent,
 /// included (add it once the labels are there); on a canvas, also the
 /// LayoutDirection that mirrors it for a language read from the right.
 void AddFontSetter(Engine::GameObject& root, const UiFonts& fonts);
+
+/// A screen's full-screen canvas object under `root`. Its reference layout
+/// turns with the screen: a landscape screen lays the screen out on
+/// 1920 x 1080 units, at the scale of the upright one.
+Engine::GameObject& ScreenCanvas(Engine::World& world, Engine::GameObject& root, const char* name, int sortOrder);
+
+/// A pop-up over its screen: a shade over the whole screen that blocks the
+/// taps beneath and a panel picture in the middle of the safe area
+/// (`wide`: the landscape one), `landscapeSize` big on a landscape screen
+/// when that differs (then in the wide picture there). Returns the panel.
+Engine::GameObject& PopUpPanel(Engine::World& world, Engine::GameObject& popUp, Engine::Vector2 size, bool wide = false,
+                               std::optional<Engine::Vector2> landscapeSize = {});
+
+/// The coin balance: a coin picture (where flying coins land) and the
+/// balance, counted up through a NumberCounter. Returns the coin picture.
+Engine::GameObject& AuthorBalance(Engine::World& world, Engine::GameObject& parent, const Place& place);
 
 } // namespace Game::Authoring

@@ -5,14 +5,12 @@
 
 namespace Game {
 
-std::optional<std::string> ReadAssetText(const std::filesystem::path& file, const char* what) {
-    Services::FileRead read = Services::ReadWholeFile(file);
-    if (read.result != Services::FileRead::Result::Read) {
-        Engine::Log::Error(std::string(what) + " " + Services::HomeRelativePath(file) + " could not be read: " +
-                           (read.result == Services::FileRead::Result::Missing ? "it is missing" : read.problem));
-        return std::nullopt;
+Services::Result<std::string> ReadAssetText(const std::filesystem::path& file) {
+    Services::Result<std::string> read = Services::ReadWholeFile(file);
+    if (!read && read.error().missing) {
+        return Services::Error{"it is missing", true};
     }
-    return std::move(read.contents);
+    return read;
 }
 
 Engine::AudioClipAsset ReadSound(const nlohmann::json& entry, const std::string& kind) {

@@ -4,36 +4,45 @@
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/Log.h"
 #include "platform/services/HomeRelativePath.h"
+#include "platform/services/Result.h"
 
 #include <exception>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace Game {
 
 /// The text of one authored file of the assets folder (a regular file of
-/// at most Services::kLargestFileRead bytes), or nullopt with one error
-/// line naming `what` and the file.
-std::optional<std::string> ReadAssetText(const std::filesystem::path& file, const char* what);
+/// at most Services::kLargestFileRead bytes), or why not ("it is missing",
+/// or the system's reason).
+Services::Result<std::string> ReadAssetText(const std::filesystem::path& file);
 
-/// Turns the text of `file` into a Result through `read`, which gets the
-/// JSON document and throws on anything it cannot use. A broken or unusable
-/// document gives a default Result and exactly one error line naming `what`
-/// and the file: the game starts all the same.
-template <class Result, class Read>
-Result ParseAssetText(std::string_view text, const std::filesystem::path& file, const char* what, Read&& read) {
+/// What `read` makes of the JSON document `text`, or why the document is
+/// broken or unusable: `read` throws on anything it cannot use (as the JSON
+/// library's own accessors do), and no exception leaves here.
+template <class T, class Read>
+Services::Result<T> ParseAssetText(std::string_view text, Read&& read) {
     try {
         return read(nlohmann::json::parse(text));
     } catch (const std::exception& error) {
-        Engine::Log::Error(std::string(what) + " " + Services::HomeRelativePath(file) +
-                           " could not be read: " + error.what());
-        return Result{};
+        return Services::Error{error.what()};
     }
+}
+
+/// What an authored file gave, or a default T and exactly one error line
+/// naming `what`, the file and why: the game starts all the same.
+template <class T>
+T ValueOrReported(Services::Result<T> read, const std::filesystem::path& file, const char* what) {
+    if (!read) {
+        Engine::Log::Error(std::string(what) + " " + Services::HomeRelativePath(file) +
+                           " could not be read: " + read.error().message);
+        return T{};
+    }
+    return std::move(*read);
 }
 
 /// Calls `readEntry` with each entry of `list` and its index; an entry it

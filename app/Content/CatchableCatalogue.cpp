@@ -161,18 +161,19 @@ const CatchableKind* CatchableCatalogue::Find(const std::string& kind) const {
 CatchableCatalogue CatchableCatalogue::Load(const std::filesystem::path& assetsFolder,
                                             std::map<std::string, Mechanics::Guid::GuidAssetRef>& identities) {
     const std::filesystem::path file = assetsFolder / "catchables.json";
-    const std::optional<std::string> text = ReadAssetText(file, kWhat);
-    return text ? Parse(*text, file, identities) : CatchableCatalogue{};
+    const Services::Result<std::string> text = ReadAssetText(file);
+    return text ? Parse(*text, file, identities) : ValueOrReported<CatchableCatalogue>(text.error(), file, kWhat);
 }
 
 CatchableCatalogue CatchableCatalogue::Parse(std::string_view text, const std::filesystem::path& file,
                                              std::map<std::string, Mechanics::Guid::GuidAssetRef>& identities) {
     CatchableCatalogue catalogue;
-    const Json document = ParseAssetText<Json>(text, file, kWhat, [](Json read) {
+    const auto withAList = [](Json read) {
         Require(read.is_object() && read.contains("catchables") && read["catchables"].is_array(),
                 "\"catchables\" is a list");
         return read;
-    });
+    };
+    const Json document = ValueOrReported(ParseAssetText<Json>(text, withAList), file, kWhat);
     if (document.is_null()) {
         return catalogue;
     }

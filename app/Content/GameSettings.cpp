@@ -87,6 +87,21 @@ GameSettings::CloudSettings CloudAt(const nlohmann::json& cloud) {
     return settings;
 }
 
+GameSettings SettingsOf(const nlohmann::json& document) {
+    GameSettings settings;
+    settings.storeLinks = LinkAt(document, "storeLinks");
+    if (const auto links = document.find("links"); links != document.end()) {
+        settings.privacyPolicy = LinkAt(*links, "privacyPolicy");
+    }
+    if (const auto adsPart = document.find("ads"); adsPart != document.end()) {
+        settings.ads = AdsAt(*adsPart);
+    }
+    if (const auto cloudPart = document.find("cloud"); cloudPart != document.end()) {
+        settings.cloud = CloudAt(*cloudPart);
+    }
+    return settings;
+}
+
 } // namespace
 
 GameSettings GameSettings::Load(const std::filesystem::path& assetsFolder) {
@@ -94,25 +109,12 @@ GameSettings GameSettings::Load(const std::filesystem::path& assetsFolder) {
 }
 
 GameSettings GameSettings::LoadFile(const std::filesystem::path& file) {
-    const std::optional<std::string> text = ReadAssetText(file, kWhat);
-    return text ? Parse(*text, file) : GameSettings{};
+    const Services::Result<std::string> text = ReadAssetText(file);
+    return text ? Parse(*text, file) : ValueOrReported<GameSettings>(text.error(), file, kWhat);
 }
 
 GameSettings GameSettings::Parse(std::string_view text, const std::filesystem::path& file) {
-    return ParseAssetText<GameSettings>(text, file, kWhat, [](const nlohmann::json& document) {
-        GameSettings settings;
-        settings.storeLinks = LinkAt(document, "storeLinks");
-        if (const auto links = document.find("links"); links != document.end()) {
-            settings.privacyPolicy = LinkAt(*links, "privacyPolicy");
-        }
-        if (const auto adsPart = document.find("ads"); adsPart != document.end()) {
-            settings.ads = AdsAt(*adsPart);
-        }
-        if (const auto cloudPart = document.find("cloud"); cloudPart != document.end()) {
-            settings.cloud = CloudAt(*cloudPart);
-        }
-        return settings;
-    });
+    return ValueOrReported(ParseAssetText<GameSettings>(text, SettingsOf), file, kWhat);
 }
 
 } // namespace Game

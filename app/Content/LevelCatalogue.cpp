@@ -51,9 +51,10 @@ void ReportKindsNotDescribed(const LevelCatalogue& catalogue) {
 
 LevelCatalogue LevelCatalogue::Load(const std::filesystem::path& assetsFolder) {
     const std::filesystem::path levels = assetsFolder / "levels.json";
-    const std::optional<std::string> levelsText = ReadAssetText(levels, kWhat);
+    const Services::Result<std::string> levelsText = ReadAssetText(levels);
     // A missing file parses as nothing at all, with no second line.
-    LevelCatalogue catalogue = levelsText ? ParseLevels(*levelsText, levels) : LevelCatalogue{};
+    LevelCatalogue catalogue = levelsText ? ParseLevels(*levelsText, levels)
+                                          : ValueOrReported<LevelCatalogue>(levelsText.error(), levels, kWhat);
     catalogue.catchables = CatchableCatalogue::Load(assetsFolder, catalogue.catchableKinds);
     ReportKindsNotDescribed(catalogue);
     return catalogue;
@@ -61,12 +62,13 @@ LevelCatalogue LevelCatalogue::Load(const std::filesystem::path& assetsFolder) {
 
 LevelCatalogue LevelCatalogue::ParseLevels(std::string_view text, const std::filesystem::path& file) {
     LevelCatalogue read;
-    const Json document = ParseAssetText<Json>(text, file, kWhat, [](Json parsed) {
+    const auto withAList = [](Json parsed) {
         if (!parsed.at("levels").is_array()) {
             throw std::invalid_argument("\"levels\" is a list");
         }
         return parsed;
-    });
+    };
+    const Json document = ValueOrReported(ParseAssetText<Json>(text, withAList), file, kWhat);
     if (document.is_null()) {
         return read;
     }

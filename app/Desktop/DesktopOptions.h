@@ -63,7 +63,7 @@ struct DesktopOptions {
     bool ConsoleShowsEverything() const { return verbose || headless; }
 
     /// The options, or nullopt with `error` saying what was wrong.
-    static std::optional<DesktopOptions> Parse(int argc, const char* const* argv, std::string& error);
+    [[nodiscard]] static std::optional<DesktopOptions> Parse(int argc, const char* const* argv, std::string& error);
     /// What --help prints: the options, and the codes of the game's languages.
     static std::string Usage();
     /// The same for these languages.

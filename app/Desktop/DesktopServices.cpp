@@ -17,8 +17,8 @@ std::unique_ptr<Services::DataFolderLock> LockFolderOf(const std::filesystem::pa
     if (file.empty()) {
         return nullptr;
     }
-    std::string ignored; // the store says it when it cannot write there
-    Services::MakePrivateFolder(file.parent_path(), ignored);
+    // The store says it when it cannot write there.
+    static_cast<void>(Services::MakePrivateFolder(file.parent_path()));
     return std::make_unique<Services::DataFolderLock>(file.parent_path());
 }
 
@@ -68,10 +68,11 @@ DesktopServices::DesktopServices(const std::filesystem::path& preferencesFile)
     // An older version made the game's own data folder with the umask
     // (0755): the copy that holds it makes it the user's alone again. A
     // folder named with --data-dir is a place the user chose: left as it is.
-    std::string error;
     if (lock_ && lock_->GetState() == Services::DataFolderLock::State::Held &&
-        preferencesFile.parent_path() == DataFolder() && !Services::KeepFolderPrivate(DataFolder(), error)) {
-        Engine::Log::Error("The data folder stays readable by others: " + error);
+        preferencesFile.parent_path() == DataFolder()) {
+        if (const Services::Result<void> kept = Services::KeepFolderPrivate(DataFolder()); !kept) {
+            Engine::Log::Error("The data folder stays readable by others: " + kept.error().message);
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/services/ShareSheet.h"
+#include "platform/services/LoggingShareSheet.h"
 
 #include <filesystem>
 

@@ -103,10 +103,9 @@ int PlayScripted(Engine::Sdl::Application& app, Engine::World& world, const Desk
         settings.screenshots = std::filesystem::absolute(options.demoFolder);
         settings.screenshotScale = kDemoScreenshotScale;
     } else {
-        std::string error;
-        auto loaded = PlayScript::Load(options.script, error);
+        auto loaded = PlayScript::Load(options.script);
         if (!loaded) {
-            Engine::Log::Error("The script could not be read: " + error);
+            Engine::Log::Error("The script could not be read: " + loaded.error().message);
             return 1;
         }
         script = std::move(*loaded);

@@ -180,7 +180,7 @@ std::string ReadAction(const std::vector<std::string>& words, PlayScript::Step& 
 
 } // namespace
 
-std::optional<PlayScript> PlayScript::Parse(std::string_view text, std::string& error) {
+Services::Result<PlayScript> PlayScript::Parse(std::string_view text) {
     PlayScript script;
     int lineNumber = 0;
     std::size_t start = 0;
@@ -191,8 +191,7 @@ std::optional<PlayScript> PlayScript::Parse(std::string_view text, std::string& 
         ++lineNumber;
         std::vector<std::string> words;
         if (!Words(line, words)) {
-            error = Engine::Format("line %d: a quote is not closed", lineNumber);
-            return std::nullopt;
+            return Services::Error{Engine::Format("line %d: a quote is not closed", lineNumber)};
         }
         if (words.empty()) {
             continue;
@@ -201,42 +200,38 @@ std::optional<PlayScript> PlayScript::Parse(std::string_view text, std::string& 
         step.line = lineNumber;
         const auto time = Number(words[0]);
         if (!time) {
-            error = Engine::Format("line %d: '%s' is not a time in seconds", lineNumber, words[0].c_str());
-            return std::nullopt;
+            return Services::Error{
+                Engine::Format("line %d: '%s' is not a time in seconds", lineNumber, words[0].c_str())};
         }
         step.time = *time;
         if (!script.steps.empty() && step.time < script.steps.back().time) {
-            error = Engine::Format("line %d: the steps go back in time", lineNumber);
-            return std::nullopt;
+            return Services::Error{Engine::Format("line %d: the steps go back in time", lineNumber)};
         }
         const std::string reason = words.size() < 2 ? "no action after the time" : ReadAction(words, step);
         if (!reason.empty()) {
-            error = Engine::Format("line %d: %s", lineNumber, reason.c_str());
-            return std::nullopt;
+            return Services::Error{Engine::Format("line %d: %s", lineNumber, reason.c_str())};
         }
         script.steps.push_back(std::move(step));
     }
     return script;
 }
 
-std::optional<PlayScript> PlayScript::Load(const std::filesystem::path& file, std::string& error) {
+Services::Result<PlayScript> PlayScript::Load(const std::filesystem::path& file) {
     // A regular file of a sensible size: not /dev/zero, not a FIFO.
-    const Services::FileRead read = Services::ReadWholeFile(file);
-    if (read.result != Services::FileRead::Result::Read) {
-        error = file.string() + " cannot be read: " +
-                (read.result == Services::FileRead::Result::Missing ? "it is missing" : read.problem);
-        return std::nullopt;
+    const Services::Result<std::string> read = Services::ReadWholeFile(file);
+    if (!read) {
+        return Services::Error{file.string() +
+                               " cannot be read: " + (read.error().missing ? "it is missing" : read.error().message)};
     }
-    auto script = Parse(read.contents, error);
+    Services::Result<PlayScript> script = Parse(*read);
     if (!script) {
-        error = file.string() + ": " + error;
+        return Services::Error{file.string() + ": " + script.error().message};
     }
     return script;
 }
 
 PlayScript PlayScript::Demo() {
-    std::string error;
-    return *Parse(kDemo, error);
+    return *Parse(kDemo);
 }
 
 } // namespace Game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Vector2.h"
+#include "platform/services/Result.h"
 
 #include <filesystem>
 #include <optional>
@@ -61,9 +62,9 @@ struct PlayScript {
 
     std::vector<Step> steps;
 
-    /// The script, or nullopt with `error` naming the line that is wrong.
-    static std::optional<PlayScript> Parse(std::string_view text, std::string& error);
-    static std::optional<PlayScript> Load(const std::filesystem::path& file, std::string& error);
+    /// The script, or an Error naming the line that is wrong (and the file).
+    static Services::Result<PlayScript> Parse(std::string_view text);
+    static Services::Result<PlayScript> Load(const std::filesystem::path& file);
 
     /// The demo: every screen in turn, and one timed play of the first level
     /// in which the paw catches what it can.

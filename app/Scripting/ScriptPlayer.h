@@ -50,7 +50,7 @@ public:
 
     /// Plays every step; false when one could not be done (said on the
     /// log) or the window was closed first.
-    bool Play();
+    [[nodiscard]] bool Play();
 
     int Screenshots() const { return screenshots_; }
 

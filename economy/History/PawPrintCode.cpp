@@ -50,10 +50,13 @@ std::string PawPrintCode::Encode(const std::vector<PawPrint>& prints, float seco
     return text;
 }
 
-std::optional<std::vector<PawPrint>> PawPrintCode::Decode(std::string_view text, float seconds,
-                                                          std::size_t mostPrints) {
-    if (text.size() % kDigitsPerPrint != 0 || text.size() / kDigitsPerPrint > mostPrints) {
-        return std::nullopt;
+Services::Result<std::vector<PawPrint>> PawPrintCode::Decode(std::string_view text, float seconds,
+                                                             std::size_t mostPrints) {
+    if (text.size() % kDigitsPerPrint != 0) {
+        return Services::Error{"no whole number of paw prints"};
+    }
+    if (text.size() / kDigitsPerPrint > mostPrints) {
+        return Services::Error{"more paw prints than a play keeps"};
     }
     std::vector<PawPrint> prints;
     prints.reserve(text.size() / kDigitsPerPrint);
@@ -62,7 +65,7 @@ std::optional<std::vector<PawPrint>> PawPrintCode::Decode(std::string_view text,
         for (std::size_t digit = 0; digit < kDigitsPerPrint; ++digit) {
             const int value = DigitValue(text[at + digit]);
             if (value < 0) {
-                return std::nullopt;
+                return Services::Error{"a character outside the paw prints' digits"};
             }
             packed = (packed << kDigitBits) | static_cast<std::uint32_t>(value);
         }

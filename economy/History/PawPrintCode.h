@@ -1,8 +1,8 @@
 #pragma once
 
 #include "economy/History/PawPrint.h"
+#include "platform/services/Result.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,10 +22,10 @@ public:
 
     /// Each print's place held to the picture and its time to the play.
     static std::string Encode(const std::vector<PawPrint>& prints, float seconds);
-    /// Nothing for a text that no Encode wrote: a length that is no whole
+    /// An Error for a text that no Encode wrote: a length that is no whole
     /// number of prints, more than `mostPrints` of them, or a character
     /// outside the digits. The times come back in steps of `seconds`.
-    static std::optional<std::vector<PawPrint>> Decode(std::string_view text, float seconds, std::size_t mostPrints);
+    static Services::Result<std::vector<PawPrint>> Decode(std::string_view text, float seconds, std::size_t mostPrints);
 };
 
 } // namespace Game::Mechanics::History

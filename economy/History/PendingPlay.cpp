@@ -20,13 +20,14 @@ std::optional<PlayRecord> PendingPlay::Load() {
     if (!DataStorage::HasKey(PENDING_PLAY_KEY)) {
         return std::nullopt;
     }
-    try {
-        return PlayRecordFromJson(nlohmann::json::parse(DataStorage::GetString(PENDING_PLAY_KEY)));
-    } catch (const std::exception&) {
+    Services::Result<PlayRecord> play =
+        PlayRecordFromJson(nlohmann::json::parse(DataStorage::GetString(PENDING_PLAY_KEY), nullptr, false));
+    if (!play) {
         Engine::Log::Error("The play under way that the game kept is no play: it is dropped");
         DataStorage::DeleteKey(PENDING_PLAY_KEY);
         return std::nullopt;
     }
+    return std::move(*play);
 }
 
 void PendingPlay::Credit(float coins, const std::optional<PlayRecord>& play) {

@@ -24,21 +24,15 @@ bool ReadPrints(const Json& entry, PlayRecord& play) {
     if (stored == entry.end()) {
         return true; // kept before there were pictures
     }
-    const auto prints = stored->is_string() ? PawPrintCode::Decode(stored->get_ref<const std::string&>(),
-                                                                   play.secondsPlayed, PawPrintTrail::kMostPrints)
-                                            : std::nullopt;
+    if (!stored->is_string()) {
+        return false;
+    }
+    Services::Result<std::vector<PawPrint>> prints =
+        PawPrintCode::Decode(stored->get_ref<const std::string&>(), play.secondsPlayed, PawPrintTrail::kMostPrints);
     if (prints) {
-        play.prints = *prints;
+        play.prints = std::move(*prints);
     }
     return prints.has_value();
-}
-
-PlayRecord FromJson(const Json& entry, int& picturesLeftOut) {
-    PlayRecord play = PlayRecordFromJson(entry);
-    if (!ReadPrints(entry, play)) {
-        ++picturesLeftOut;
-    }
-    return play;
 }
 
 void Store(const std::vector<PlayRecord>& plays) {
@@ -64,11 +58,15 @@ std::vector<PlayRecord> PlayHistory::Load() {
     int leftOut = 0;
     int picturesLeftOut = 0;
     for (const Json& entry : list) {
-        try {
-            plays.push_back(FromJson(entry, picturesLeftOut));
-        } catch (const std::exception&) {
+        Services::Result<PlayRecord> play = PlayRecordFromJson(entry);
+        if (!play) {
             ++leftOut;
+            continue;
         }
+        if (!ReadPrints(entry, *play)) {
+            ++picturesLeftOut;
+        }
+        plays.push_back(std::move(*play));
     }
     if (leftOut > 0) {
         Engine::Log::Error("The play history: " + std::to_string(leftOut) + " entries that are no play left out");

@@ -116,7 +116,7 @@ void WritePlayRecord(const PlayRecord& play, std::string& text) {
     text += '}';
 }
 
-PlayRecord PlayRecordFromJson(const Json& entry) {
+Services::Result<PlayRecord> PlayRecordFromJson(const Json& entry) try {
     PlayRecord play;
     play.endedAt = FromUtcText(entry.at("ended").get<std::string>());
     play.level = entry.at("level").get<std::string>();
@@ -129,6 +129,9 @@ PlayRecord PlayRecordFromJson(const Json& entry) {
     play.catches = CountAt(entry, "catches");
     play.coins = CountAt(entry, "coins");
     return play;
+} catch (const std::exception& error) {
+    // The JSON library's accessors throw for a field missing or of another kind.
+    return Services::Error{error.what()};
 }
 
 } // namespace Game::Mechanics::History

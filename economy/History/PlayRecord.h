@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/History/PawPrint.h"
+#include "platform/services/Result.h"
 
 #include <chrono>
 #include <nlohmann/json_fwd.hpp>
@@ -32,9 +33,9 @@ nlohmann::json PlayRecordToJson(const PlayRecord& play);
 /// The same JSON, as text, made in `text` (its room reused: once it has
 /// grown, writing a play allocates nothing, so a catch can keep its play).
 void WritePlayRecord(const PlayRecord& play, std::string& text);
-/// The play `entry` keeps; throws std::exception for anything that is no
-/// play a game could have written (a bad date, a count below 0 or beyond an
-/// int, a length no float holds).
-PlayRecord PlayRecordFromJson(const nlohmann::json& entry);
+/// The play `entry` keeps, or an Error for anything that is no play a game
+/// could have written (a field missing or of another kind, a bad date, a
+/// count below 0 or beyond an int, a length no float holds).
+Services::Result<PlayRecord> PlayRecordFromJson(const nlohmann::json& entry);
 
 } // namespace Game::Mechanics::History

@@ -8,7 +8,7 @@ namespace Services::OpenSsl {
 /// and its SHA-256.
 class OpenSslCrypto final : public Crypto {
 public:
-    bool RandomBytes(std::uint8_t* bytes, std::size_t count) override;
+    [[nodiscard]] bool RandomBytes(std::uint8_t* bytes, std::size_t count) override;
     Sha256Digest Sha256(std::string_view data) const override;
 };
 

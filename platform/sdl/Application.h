@@ -116,7 +116,7 @@ public:
 
     /// Draws the scene as it stands and saves the picture as a PNG, `scale`
     /// times the window's size each way.
-    bool SaveScreenshot(const std::filesystem::path& file, float scale = 1.0f);
+    [[nodiscard]] bool SaveScreenshot(const std::filesystem::path& file, float scale = 1.0f);
     /// Waits until the clock's target frame rate calls for the next frame.
     void WaitForNextFrame();
 

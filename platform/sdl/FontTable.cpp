@@ -52,7 +52,7 @@ FontTable::FontTable(const std::filesystem::path& assetsFolder, const std::files
     : assets_(assetsFolder) {
     const std::filesystem::path file = assetsFolder / table;
     // A table that cannot be read (its text empty) is told as one without faces.
-    Parse(Services::ReadWholeFile(file).contents, file.string());
+    Parse(Services::ReadWholeFile(file).value_or(std::string()), file.string());
 }
 
 FontTable::FontTable(const std::filesystem::path& assetsFolder, std::string_view json, std::string_view source)

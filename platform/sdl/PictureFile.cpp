@@ -12,12 +12,6 @@
 namespace Engine::Sdl {
 namespace {
 
-DecodedPicture Failed(const char* error) {
-    DecodedPicture failed;
-    failed.error = error;
-    return failed;
-}
-
 // Rows decoded at a time into a texture: a sixtieth of a full-screen picture.
 constexpr int kBandRows = 32;
 
@@ -33,31 +27,31 @@ StreamedPicture StreamFailed(const char* error) {
     return failed;
 }
 
-DecodedPicture DecodeQoiFile(const std::filesystem::path& file) {
+PictureRead DecodeQoiFile(const std::filesystem::path& file) {
     std::size_t size = 0;
     const FileBytes data = ReadFile(file, size);
     if (!data) {
-        return Failed(SDL_GetError());
+        return Services::Error{SDL_GetError()};
     }
     Qoi::Decoded qoi = Qoi::Decode(static_cast<const std::uint8_t*>(data.get()), size);
     if (!qoi.pixels) {
-        return Failed(SDL_GetError());
+        return Services::Error{SDL_GetError()};
     }
-    return {std::move(qoi.pixels), qoi.opaque, {}};
+    return DecodedPicture{std::move(qoi.pixels), qoi.opaque};
 }
 
 } // namespace
 
-DecodedPicture DecodePictureFile(const std::filesystem::path& file) {
+PictureRead DecodePictureFile(const std::filesystem::path& file) {
     if (IsBakedPicture(file)) {
         return DecodeQoiFile(file);
     }
     SurfacePtr loaded(IMG_Load(file.string().c_str()));
     if (!loaded) {
-        return Failed(IMG_GetError());
+        return Services::Error{IMG_GetError()};
     }
     const bool opaque = loaded->format->Amask == 0;
-    return {std::move(loaded), opaque, {}};
+    return DecodedPicture{std::move(loaded), opaque};
 }
 
 bool IsBakedPicture(const std::filesystem::path& file) {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/ScreenSize.h"
 #include "platform/sdl/Handles.h"
+#include "platform/services/Result.h"
 
 #include <filesystem>
 #include <optional>
@@ -9,20 +10,22 @@
 
 namespace Engine::Sdl {
 
-/// One decoded picture file, or why there is none.
+/// One decoded picture file.
 struct DecodedPicture {
     /// A baked picture comes as RGBA32, the layout SDL_image gives an SVG,
     /// so its texture draws exactly as the SVG's did; any other as loaded.
+    /// Never null.
     SurfacePtr surface;
     /// Every pixel is opaque, as the file says (a baked QOI picture with
     /// three channels, a PNG without alpha): never found by scanning.
     bool opaque = false;
-    std::string error;
 };
+/// A decoded picture file, or why there is none.
+using PictureRead = Services::Result<DecodedPicture>;
 
 /// Decodes a picture file: a baked `.qoi` by the game's own decoder,
 /// anything else (PNG, SVG) by SDL_image. Safe on any thread.
-DecodedPicture DecodePictureFile(const std::filesystem::path& file);
+PictureRead DecodePictureFile(const std::filesystem::path& file);
 
 /// A picture the build baked (a `.qoi` file).
 bool IsBakedPicture(const std::filesystem::path& file);

@@ -40,12 +40,12 @@ void PictureLoader::Request(const std::string& path) {
     wake_.notify_one();
 }
 
-DecodedPicture PictureLoader::Take(const std::string& path) {
-    std::optional<DecodedPicture> started = TakeIfStarted(path);
+PictureRead PictureLoader::Take(const std::string& path) {
+    std::optional<PictureRead> started = TakeIfStarted(path);
     return started ? std::move(*started) : DecodePictureFile(FileOf(path));
 }
 
-std::optional<DecodedPicture> PictureLoader::TakeIfStarted(const std::string& path) {
+std::optional<PictureRead> PictureLoader::TakeIfStarted(const std::string& path) {
     std::unique_lock lock(mutex_);
     auto job = jobs_.find(path);
     if (job != jobs_.end() && job->second.stage == Stage::Decoding) {
@@ -57,7 +57,7 @@ std::optional<DecodedPicture> PictureLoader::TakeIfStarted(const std::string& pa
     }
     if (job != jobs_.end()) {
         if (job->second.stage == Stage::Decoded) {
-            DecodedPicture picture = std::move(job->second.picture);
+            PictureRead picture = std::move(job->second.picture);
             jobs_.erase(job);
             return picture;
         }
@@ -68,8 +68,8 @@ std::optional<DecodedPicture> PictureLoader::TakeIfStarted(const std::string& pa
     return std::nullopt;
 }
 
-std::vector<std::pair<std::string, DecodedPicture>> PictureLoader::TakeDecoded() {
-    std::vector<std::pair<std::string, DecodedPicture>> decoded;
+std::vector<std::pair<std::string, PictureRead>> PictureLoader::TakeDecoded() {
+    std::vector<std::pair<std::string, PictureRead>> decoded;
     const std::lock_guard lock(mutex_);
     for (auto job = jobs_.begin(); job != jobs_.end();) {
         if (job->second.stage == Stage::Decoded) {
@@ -98,7 +98,7 @@ void PictureLoader::Work() {
         queue_.pop_front();
         jobs_.at(path).stage = Stage::Decoding;
         lock.unlock();
-        DecodedPicture picture = DecodePictureFile(FileOf(path));
+        PictureRead picture = DecodePictureFile(FileOf(path));
         lock.lock();
         Job& job = jobs_.at(path);
         job.picture = std::move(picture);

@@ -34,13 +34,13 @@ public:
     /// The picture, now: the worker's when it has decoded it (waited for
     /// while it is decoding it), else decoded on the calling thread. Each
     /// decoded picture is handed over once.
-    DecodedPicture Take(const std::string& path);
+    PictureRead Take(const std::string& path);
     /// The worker's picture when it has decoded it or is decoding it (waited
     /// for); nothing when it never started on it (it then forgets it: the
     /// caller reads the file itself).
-    std::optional<DecodedPicture> TakeIfStarted(const std::string& path);
+    std::optional<PictureRead> TakeIfStarted(const std::string& path);
     /// Every picture the worker has decoded and nobody has taken yet.
-    std::vector<std::pair<std::string, DecodedPicture>> TakeDecoded();
+    std::vector<std::pair<std::string, PictureRead>> TakeDecoded();
     /// Whether a picture asked for is still queued, being decoded, or
     /// decoded and not yet taken.
     bool HasPending();
@@ -52,7 +52,7 @@ private:
     enum class Stage { Waiting, Decoding, Decoded };
     struct Job {
         Stage stage = Stage::Waiting;
-        DecodedPicture picture;
+        PictureRead picture = Services::Error{"not decoded yet"};
     };
 
     void Work();

@@ -30,7 +30,7 @@ struct Header {
 };
 /// The header `data` starts with; nothing when it is not a QOI header the
 /// game can decode.
-std::optional<Header> ReadHeader(const std::uint8_t* data, std::size_t size);
+[[nodiscard]] std::optional<Header> ReadHeader(const std::uint8_t* data, std::size_t size);
 
 /// A pixel as the format counts it; laid out as RGBA32 (bytes R, G, B, A,
 /// as SDL_image gives an SVG).
@@ -52,7 +52,7 @@ public:
     const std::optional<Header>& FileHeader() const { return header_; }
     /// The next `rows` rows as RGBA32 into `pixels`, `pitch` bytes from row
     /// to row; false, with SDL's error set, when the data ends before them.
-    bool ReadRows(std::uint8_t* pixels, int pitch, int rows);
+    [[nodiscard]] bool ReadRows(std::uint8_t* pixels, int pitch, int rows);
 
 private:
     std::optional<Header> header_;

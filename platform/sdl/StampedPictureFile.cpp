@@ -44,12 +44,12 @@ SDL_RWops* AppendingTo(std::vector<std::uint8_t>& bytes) {
 
 /// A picture file as a 32-bit surface with alpha, or nothing (logged).
 SurfacePtr Decoded(const PictureFiles& files, const std::string& path) {
-    DecodedPicture decoded = DecodePictureFile(PictureFileOf(files.assetsFolder, files.bakedFolder, path));
-    if (!decoded.surface) {
-        Log::Error("The picture " + path + " cannot be read for a saved picture: " + decoded.error);
+    const PictureRead decoded = DecodePictureFile(PictureFileOf(files.assetsFolder, files.bakedFolder, path));
+    if (!decoded) {
+        Log::Error("The picture " + path + " cannot be read for a saved picture: " + decoded.error().message);
         return nullptr;
     }
-    SurfacePtr converted(SDL_ConvertSurfaceFormat(decoded.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(decoded->surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!converted) {
         Log::Error("The picture " + path + " cannot be converted for a saved picture: " + SDL_GetError());
     }

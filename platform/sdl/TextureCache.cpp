@@ -83,10 +83,10 @@ void TextureCache::FinishFrame() {
             if (!found->second.filled) {
                 Fill(path, found->second, std::move(decoded));
             }
-        } else if (!decoded.surface || bytes_ + BytesOf(SizeOf(*decoded.surface)) <= budget_) {
+        } else if (!decoded || bytes_ + BytesOf(SizeOf(*decoded->surface)) <= budget_) {
             Keep(path, std::move(decoded));
         }
-        decoded = {}; // its pixels go now, not with the others'
+        decoded = DecodedPicture{}; // its pixels go now, not with the others'
     }
     if (bytes_ > budget_) {
         MakeRoom(0, frame_ + 1);
@@ -110,7 +110,7 @@ void TextureCache::Clear() {
 void TextureCache::Load(const std::string& path) {
     // Room first, each time: the pictures that go are freed before the new
     // texture is made, so the two never add up.
-    std::optional<DecodedPicture> decoded = loader_.TakeIfStarted(path);
+    std::optional<PictureRead> decoded = loader_.TakeIfStarted(path);
     const std::filesystem::path file = loader_.FileOf(path);
     if (!decoded && IsBakedPicture(file)) {
         const std::optional<ScreenSize> size = PictureFileSize(file);
@@ -122,20 +122,18 @@ void TextureCache::Load(const std::string& path) {
     if (!decoded) {
         decoded = DecodePictureFile(file);
     }
-    MakeRoom(decoded->surface ? BytesOf(SizeOf(*decoded->surface)) : 0, KeptFrom());
+    MakeRoom(*decoded ? BytesOf(SizeOf(*(*decoded)->surface)) : 0, KeptFrom());
     Keep(path, std::move(*decoded));
 }
 
-void TextureCache::Keep(const std::string& path, DecodedPicture decoded) {
-    TexturePtr texture;
-    if (decoded.surface) {
-        texture.reset(SDL_CreateTextureFromSurface(renderer_, decoded.surface.get()));
-        if (!texture) {
-            decoded.error = SDL_GetError();
-        }
+void TextureCache::Keep(const std::string& path, PictureRead decoded) {
+    if (!decoded) {
+        Adopt(path, nullptr, ScreenSize{0, 0}, false, decoded.error().message);
+        return;
     }
-    const ScreenSize size = decoded.surface ? SizeOf(*decoded.surface) : ScreenSize{0, 0};
-    Adopt(path, std::move(texture), size, decoded.opaque, decoded.error);
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, decoded->surface.get()));
+    const std::string error = texture ? std::string() : SDL_GetError();
+    Adopt(path, std::move(texture), SizeOf(*decoded->surface), decoded->opaque, error);
 }
 
 void TextureCache::Adopt(const std::string& path, TexturePtr texture, ScreenSize size, bool opaque,
@@ -152,8 +150,8 @@ void TextureCache::Adopt(const std::string& path, TexturePtr texture, ScreenSize
     pictures_.emplace(path, std::move(entry));
 }
 
-void TextureCache::Fill(const std::string& path, Entry& entry, DecodedPicture decoded) {
-    const SDL_Surface* pixels = decoded.surface.get();
+void TextureCache::Fill(const std::string& path, Entry& entry, PictureRead decoded) {
+    const SDL_Surface* pixels = decoded ? decoded->surface.get() : nullptr;
     const bool fits = pixels && pixels->w == entry.picture.width && pixels->h == entry.picture.height &&
                       pixels->format->format == SDL_PIXELFORMAT_RGBA32;
     if (!fits) {
@@ -164,7 +162,7 @@ void TextureCache::Fill(const std::string& path, Entry& entry, DecodedPicture de
     }
     SDL_UpdateTexture(entry.texture.get(), nullptr, pixels->pixels, pixels->pitch);
     entry.filled = true;
-    SetUp(entry, SizeOf(*pixels), decoded.opaque);
+    SetUp(entry, SizeOf(*pixels), decoded->opaque);
 }
 
 void TextureCache::SetUp(Entry& entry, ScreenSize size, bool opaque) {

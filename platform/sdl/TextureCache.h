@@ -3,6 +3,7 @@
 #include "platform/engine/ScreenSize.h"
 #include "platform/sdl/Handles.h"
 #include "platform/sdl/Picture.h"
+#include "platform/sdl/PictureFile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +14,6 @@
 namespace Engine::Sdl {
 
 class PictureLoader;
-struct DecodedPicture;
 
 /// Pictures as textures, by their path relative to the assets folder. A
 /// picture is decoded when first drawn (a baked one straight into its
@@ -78,10 +78,10 @@ private:
     /// it, else a baked one decoded straight into its texture, else decoded
     /// here.
     void Load(const std::string& path);
-    void Keep(const std::string& path, DecodedPicture decoded);
+    void Keep(const std::string& path, PictureRead decoded);
     /// Keeps `texture`, filled; logs `error` when there is none.
     void Adopt(const std::string& path, TexturePtr texture, ScreenSize size, bool opaque, const std::string& error);
-    void Fill(const std::string& path, Entry& entry, DecodedPicture decoded);
+    void Fill(const std::string& path, Entry& entry, PictureRead decoded);
     /// Blending, filtering, size and bytes of a texture once filled.
     void SetUp(Entry& entry, ScreenSize size, bool opaque);
     /// Lets the least recently drawn pictures go until `bytes` more fit,

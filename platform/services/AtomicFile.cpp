@@ -40,22 +40,16 @@ bool WriteAll(int descriptor, std::string_view contents) {
 
 } // namespace
 
-FileRead ReadWholeFile(const std::filesystem::path& file, std::size_t limit) {
-    FileRead read;
+Result<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t limit) {
     // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (descriptor < 0) {
         const int error = errno;
-        read.result = error == ENOENT ? FileRead::Result::Missing : FileRead::Result::Unreadable;
-        read.problem = std::strerror(error);
-        return read;
+        return Error{std::strerror(error), error == ENOENT};
     }
     auto unreadable = [&](std::string problem) {
         ::close(descriptor);
-        read.result = FileRead::Result::Unreadable;
-        read.problem = std::move(problem);
-        read.contents.clear();
-        return read;
+        return Error{std::move(problem)};
     };
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) {
@@ -64,6 +58,7 @@ FileRead ReadWholeFile(const std::filesystem::path& file, std::size_t limit) {
     if (!S_ISREG(status.st_mode)) {
         return unreadable(S_ISDIR(status.st_mode) ? "a folder, not a file" : "not a regular file");
     }
+    std::string contents;
     char buffer[8192];
     for (;;) {
         const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
@@ -76,21 +71,20 @@ FileRead ReadWholeFile(const std::filesystem::path& file, std::size_t limit) {
         if (got == 0) {
             break;
         }
-        if (read.contents.size() + static_cast<std::size_t>(got) > limit) {
+        if (contents.size() + static_cast<std::size_t>(got) > limit) {
             return unreadable("larger than " + std::to_string(limit) + " bytes");
         }
-        read.contents.append(buffer, static_cast<std::size_t>(got));
+        contents.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(descriptor);
-    read.result = FileRead::Result::Read;
-    return read;
+    return contents;
 }
 
 std::string TemporaryFilePrefix(const std::filesystem::path& file) {
     return file.filename().string() + ".tmp-";
 }
 
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents, std::string& error) {
+Result<void> WriteFileAtomically(const std::filesystem::path& file, std::string_view contents) {
     const std::filesystem::path folder = FolderOf(file);
     std::string pattern = (folder / (TemporaryFilePrefix(file) + "XXXXXX")).string();
     std::vector<char> temporary(pattern.begin(), pattern.end());
@@ -99,16 +93,14 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
     // mkstemp makes the file readable by its owner only: preferences are private.
     const int descriptor = ::mkstemp(temporary.data());
     if (descriptor < 0) {
-        error = Describe("cannot create a temporary file in", folder, errno);
-        return false;
+        return Error{Describe("cannot create a temporary file in", folder, errno)};
     }
     auto fail = [&](const char* what, int code, bool open) {
         if (open) {
             ::close(descriptor);
         }
         ::unlink(temporary.data());
-        error = Describe(what, temporary.data(), code);
-        return false;
+        return Error{Describe(what, temporary.data(), code)};
     };
     if (!WriteAll(descriptor, contents)) {
         return fail("cannot write", errno, true);
@@ -122,22 +114,19 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
     if (::rename(temporary.data(), file.c_str()) != 0) {
         const int code = errno;
         ::unlink(temporary.data());
-        error = Describe("cannot replace", file, code);
-        return false;
+        return Error{Describe("cannot replace", file, code)};
     }
     const int folderDescriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderDescriptor < 0) {
-        error = Describe("cannot open the folder", folder, errno);
-        return false;
+        return Error{Describe("cannot open the folder", folder, errno)};
     }
     const bool flushed = ::fsync(folderDescriptor) == 0;
     const int code = errno;
     ::close(folderDescriptor);
     if (!flushed) {
-        error = Describe("cannot flush the folder", folder, code);
-        return false;
+        return Error{Describe("cannot flush the folder", folder, code)};
     }
-    return true;
+    return {};
 }
 
 } // namespace Services

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/services/Result.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -7,22 +9,15 @@
 
 namespace Services {
 
-/// What reading a whole file found.
-struct FileRead {
-    enum class Result { Read, Missing, Unreadable };
-    Result result = Result::Missing;
-    std::string contents;
-    std::string problem; // why it was unreadable
-};
-
 /// Files the game reads are small; anything bigger is not one of them.
 constexpr std::size_t kLargestFileRead = std::size_t{1} << 20;
 
-/// Reads `file` whole. Only a regular file (or a link to one) is read, and
-/// only up to `limit` bytes: a FIFO, a device or a folder in its place, or a
-/// file above the limit, is Unreadable with the reason, and nothing waits
-/// or fills the memory.
-FileRead ReadWholeFile(const std::filesystem::path& file, std::size_t limit = kLargestFileRead);
+/// Reads `file` whole: its contents, or why not (a missing file's Error is
+/// `missing`). Only a regular file (or a link to one) is read, and only up
+/// to `limit` bytes: a FIFO, a device or a folder in its place, or a file
+/// above the limit, is an Error with the reason, and nothing waits or fills
+/// the memory.
+Result<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t limit = kLargestFileRead);
 
 /// Replaces `file` with `contents` so that a crash or a power loss at any
 /// moment leaves either the old file or the new one, never a mix: the
@@ -30,8 +25,8 @@ FileRead ReadWholeFile(const std::filesystem::path& file, std::size_t limit = kL
 /// the disk and then renamed over `file`; the folder is flushed last so that
 /// the rename itself survives. On failure `file` is untouched (or already
 /// replaced, when only the final folder flush failed), the temporary file is
-/// removed and `error` says what went wrong.
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents, std::string& error);
+/// removed and the Error says what went wrong.
+Result<void> WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
 
 /// The names WriteFileAtomically gives its temporary files for `file`
 /// start with this; a crash can leave one behind.

@@ -26,7 +26,7 @@ public:
     /// empty key, and any key holding '/', '.', '#', '$', '[', ']' or a
     /// control character (U+0000 to U+001F, U+007F). Refused keys are never
     /// escaped into another one.
-    static std::optional<std::string> SegmentError(std::string_view segment);
+    [[nodiscard]] static std::optional<std::string> SegmentError(std::string_view segment);
 
     /// This path with `segment` appended; nothing when the key is refused.
     std::optional<DatabasePath> Child(std::string_view segment) const;

@@ -18,7 +18,7 @@ public:
     /// Fills `count` bytes at `bytes` from the system's cryptographically
     /// secure source. False when the source failed: the bytes must then not
     /// be used.
-    virtual bool RandomBytes(std::uint8_t* bytes, std::size_t count) = 0;
+    [[nodiscard]] virtual bool RandomBytes(std::uint8_t* bytes, std::size_t count) = 0;
     /// The SHA-256 digest of `data`.
     virtual Sha256Digest Sha256(std::string_view data) const = 0;
 };

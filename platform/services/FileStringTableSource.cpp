@@ -77,13 +77,11 @@ StringTableLoad FileStringTableSource::Read(const std::string& localeCode) const
 
 StringTableLoad FileStringTableSource::ReadFile(const std::filesystem::path& file) {
     // A regular file of a sensible size: not a FIFO, not /dev/zero.
-    const FileRead read = ReadWholeFile(file);
-    if (read.result != FileRead::Result::Read) {
-        return {false,
-                {},
-                file.string() + (read.result == FileRead::Result::Missing ? " is missing" : ": " + read.problem)};
+    const Result<std::string> read = ReadWholeFile(file);
+    if (!read) {
+        return {false, {}, file.string() + (read.error().missing ? " is missing" : ": " + read.error().message)};
     }
-    StringTableLoad load = Parse(read.contents, HomeRelativePath(file));
+    StringTableLoad load = Parse(*read, HomeRelativePath(file));
     if (!load.found) {
         load.error = file.string() + ": " + load.error;
     }

@@ -35,9 +35,9 @@ public:
 
     void Load(const std::string& localeCode, std::function<void(StringTableLoad)> done) override;
 
-    static StringTableLoad ReadFile(const std::filesystem::path& file);
+    [[nodiscard]] static StringTableLoad ReadFile(const std::filesystem::path& file);
     /// `source` names the table in error lines.
-    static StringTableLoad Parse(std::string_view json, std::string_view source = "a string table");
+    [[nodiscard]] static StringTableLoad Parse(std::string_view json, std::string_view source = "a string table");
 
 private:
     struct Job {
@@ -45,7 +45,7 @@ private:
         std::function<void(StringTableLoad)> done;
     };
 
-    StringTableLoad Read(const std::string& localeCode) const;
+    [[nodiscard]] StringTableLoad Read(const std::string& localeCode) const;
     void Work();
 
     std::filesystem::path folder_;

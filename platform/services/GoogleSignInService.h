@@ -110,7 +110,8 @@ public:
     /// nothing, once the default instance exists and `configuration` is
     /// another record than the one set (another object, even with the same
     /// fields); setting the same record again is accepted.
-    std::optional<GoogleSignInError> SetConfiguration(std::shared_ptr<GoogleSignInConfiguration> configuration);
+    [[nodiscard]] std::optional<GoogleSignInError>
+    SetConfiguration(std::shared_ptr<GoogleSignInConfiguration> configuration);
     /// The record last set (none before the first), its flags changeable
     /// in place.
     const std::shared_ptr<GoogleSignInConfiguration>& Configuration() const { return configuration_; }

@@ -22,24 +22,28 @@ struct Copy {
     State state = State::Missing;
     PreferencesFile::Decoded decoded;
     std::string text;
+    std::string problem; // what a damaged copy is instead
 };
 
 Copy ReadCopy(const std::filesystem::path& file) {
     Copy copy;
-    FileRead read = ReadWholeFile(file);
-    if (read.result == FileRead::Result::Missing) {
+    Result<std::string> read = ReadWholeFile(file);
+    if (!read && read.error().missing) {
         return copy;
     }
     copy.state = Copy::State::Damaged;
-    if (read.result == FileRead::Result::Unreadable) {
-        copy.decoded.problem = "unreadable: " + read.problem;
+    if (!read) {
+        copy.problem = "unreadable: " + read.error().message;
         return copy;
     }
-    copy.decoded = PreferencesFile::Decode(read.contents);
-    if (copy.decoded.good) {
-        copy.state = Copy::State::Good;
-        copy.text = std::move(read.contents);
+    Result<PreferencesFile::Decoded> decoded = PreferencesFile::Decode(*read);
+    if (!decoded) {
+        copy.problem = decoded.error().message;
+        return copy;
     }
+    copy.state = Copy::State::Good;
+    copy.decoded = std::move(*decoded);
+    copy.text = std::move(*read);
     return copy;
 }
 
@@ -84,14 +88,13 @@ std::string KeepAside(const std::filesystem::path& file) {
 /// Copies a file that stays in use aside, before the next write drops what
 /// the store cannot keep; says where the copy went.
 std::string KeepCopyAside(const std::filesystem::path& file) {
-    const FileRead read = ReadWholeFile(file);
-    if (read.result != FileRead::Result::Read) {
-        return "its copy could not be kept (" + read.problem + ")";
+    const Result<std::string> read = ReadWholeFile(file);
+    if (!read) {
+        return "its copy could not be kept (" + read.error().message + ")";
     }
     const std::filesystem::path aside = AsideName(file);
-    std::string problem;
-    if (!WriteFileAtomically(aside, read.contents, problem)) {
-        return "its copy could not be kept (" + problem + ")";
+    if (const Result<void> copied = WriteFileAtomically(aside, *read); !copied) {
+        return "its copy could not be kept (" + copied.error().message + ")";
     }
     return "a copy is kept as " + HomeRelativePath(aside);
 }
@@ -123,9 +126,9 @@ JsonFilePreferencesStore::~JsonFilePreferencesStore() {
 void JsonFilePreferencesStore::Open() {
     const bool owner = access_ == Access::ReadWrite;
     if (owner) {
-        std::string ignored; // said by the first write that needs the folder
         if (file_.has_parent_path()) {
-            MakePrivateFolder(file_.parent_path(), ignored);
+            // A folder that cannot be made is said by the first write that needs it.
+            static_cast<void>(MakePrivateFolder(file_.parent_path()));
         }
         RemoveLeftoverTemporaryFiles();
     }
@@ -141,10 +144,9 @@ void JsonFilePreferencesStore::Open() {
         }
         Update([&](MemoryPreferencesStore& values) { values.ReplaceAll(std::move(main.decoded.values)); });
         // Keep the backup in step with the file that was just found good.
-        if (owner && ReadWholeFile(backup_).contents != main.text) {
-            std::string problem;
-            if (!WriteFileAtomically(backup_, main.text, problem)) {
-                Engine::Log::Error("Preferences backup could not be written: " + problem);
+        if (owner && ReadWholeFile(backup_).value_or(std::string()) != main.text) {
+            if (const Result<void> written = WriteFileAtomically(backup_, main.text); !written) {
+                Engine::Log::Error("Preferences backup could not be written: " + written.error().message);
             }
         }
         return;
@@ -153,7 +155,7 @@ void JsonFilePreferencesStore::Open() {
     Copy backup = ReadCopy(backup_);
     std::string mainStory;
     if (main.state == Copy::State::Damaged) {
-        mainStory = "Preferences file " + shownFile + " is damaged (" + main.decoded.problem + ") and " +
+        mainStory = "Preferences file " + shownFile + " is damaged (" + main.problem + ") and " +
                     (owner ? KeepAside(file_) : std::string("left as it is"));
     } else if (backup.state != Copy::State::Missing) {
         mainStory = "Preferences file " + shownFile + " is missing";
@@ -168,7 +170,7 @@ void JsonFilePreferencesStore::Open() {
         return;
     }
     if (backup.state == Copy::State::Damaged) {
-        mainStory += "; its backup " + shownBackup + " is damaged too (" + backup.decoded.problem + ") and " +
+        mainStory += "; its backup " + shownBackup + " is damaged too (" + backup.problem + ") and " +
                      (owner ? KeepAside(backup_) : std::string("left as it is"));
     }
     if (!mainStory.empty()) {

@@ -12,10 +12,4 @@ public:
     virtual void OpenUrl(const std::string& url) = 0;
 };
 
-/// Until the desktop backend opens links itself: writes the address to the log.
-class LoggingLinkOpener final : public LinkOpener {
-public:
-    void OpenUrl(const std::string& url) override;
-};
-
 } // namespace Services

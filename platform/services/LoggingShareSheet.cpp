@@ -1,5 +1,6 @@
+#include "platform/services/LoggingShareSheet.h"
+
 #include "platform/engine/Log.h"
-#include "platform/services/ShareSheet.h"
 
 namespace Services {
 

@@ -1,4 +1,4 @@
-#include "platform/services/SystemLanguages.h"
+#include "platform/services/PosixSystemLanguages.h"
 
 #include <cstdlib>
 #include <sstream>

@@ -84,11 +84,9 @@ std::string Encode(const MemoryPreferencesStore::Values& values) {
     return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-Decoded Decode(std::string_view text) {
-    Decoded decoded;
+Result<Decoded> Decode(std::string_view text) {
     if (text.empty()) {
-        decoded.problem = "empty";
-        return decoded;
+        return Error{"empty"};
     }
     Json document;
     try {
@@ -96,13 +94,12 @@ Decoded Decode(std::string_view text) {
     } catch (const Json::exception& error) {
         // Every kind of error is a damaged file: bad syntax, a number
         // beyond a double's range, text that is not UTF-8, ...
-        decoded.problem = std::string("not valid JSON: ") + error.what();
-        return decoded;
+        return Error{std::string("not valid JSON: ") + error.what()};
     }
     if (!document.is_object()) {
-        decoded.problem = "not a JSON object";
-        return decoded;
+        return Error{"not a JSON object"};
     }
+    Decoded decoded;
     for (const auto& [key, json] : document.items()) {
         if (std::optional<PreferenceValue> value = DecodeValue(json)) {
             decoded.values.emplace(key, std::move(*value));
@@ -110,7 +107,6 @@ Decoded Decode(std::string_view text) {
             decoded.skipped.push_back(key);
         }
     }
-    decoded.good = true;
     return decoded;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services/MemoryPreferencesStore.h"
+#include "platform/services/Result.h"
 
 #include <string>
 #include <string_view>
@@ -17,19 +18,17 @@ namespace PreferencesFile {
 
 std::string Encode(const MemoryPreferencesStore::Values& values);
 
-/// What a file's text holds.
+/// What the text of a good file (a JSON object) holds.
 struct Decoded {
-    /// The text is a JSON object; otherwise `problem` says what it is.
-    bool good = false;
     MemoryPreferencesStore::Values values;
-    std::string problem;
     /// Keys whose values are of no kind the store keeps (a list, true, a
     /// number no 32-bit integer or float holds exactly).
     std::vector<std::string> skipped;
 };
 
-/// Never throws: any text at all is either good or has a problem.
-Decoded Decode(std::string_view text);
+/// Never throws: any text at all is either good or an Error that says what
+/// it is instead.
+Result<Decoded> Decode(std::string_view text);
 
 } // namespace PreferencesFile
 } // namespace Services

@@ -92,28 +92,29 @@ void PreferencesWriter::WriteOnDisk() {
     if (!text) {
         return; // the end of the change writes it whole
     }
-    std::string problem;
-    const bool written = disk_(*text, problem);
+    const Result<void> written = disk_(*text);
     if (!written && !failed_) {
         // Said once: a disk that stays full would otherwise fill the log too.
-        Engine::Log::Error("Preferences could not be written: " + problem +
+        Engine::Log::Error("Preferences could not be written: " + written.error().message +
                            "; the game keeps them and tries again with every change");
     } else if (written && failed_) {
         Engine::Log::Info("Preferences are written again to " + shownFile_);
     }
-    failed_ = !written;
+    failed_ = !written.has_value();
 }
 
 PreferencesWriter::Disk PreferencesWriter::FileAndBackup(std::filesystem::path file, std::filesystem::path backup) {
-    return [file = std::move(file), backup = std::move(backup)](const std::string& text, std::string& problem) {
+    return [file = std::move(file), backup = std::move(backup)](const std::string& text) {
         auto writeBoth = [&] {
-            return WriteFileAtomically(file, text, problem) && WriteFileAtomically(backup, text, problem);
+            Result<void> written = WriteFileAtomically(file, text);
+            return written ? WriteFileAtomically(backup, text) : written;
         };
         // The store made the folder as it opened: it is made again only for a
         // write that finds it gone.
-        bool written = writeBoth();
+        Result<void> written = writeBoth();
         if (!written && file.has_parent_path()) {
-            written = MakePrivateFolder(file.parent_path(), problem) && writeBoth();
+            const Result<void> folder = MakePrivateFolder(file.parent_path());
+            written = folder ? writeBoth() : folder;
         }
         return written;
     };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/services/Result.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
@@ -31,8 +33,8 @@ namespace Services {
 /// thread: what it reads must be guarded against that thread's changes.
 class PreferencesWriter {
 public:
-    /// Puts one text on the disk; false, with `problem`, when it could not.
-    using Disk = std::function<bool(const std::string& text, std::string& problem)>;
+    /// Puts one text on the disk, or says why it could not.
+    using Disk = std::function<Result<void>(const std::string& text)>;
     /// The text of the preferences as they stand; none in the middle of a
     /// change that must reach the disk whole.
     using Text = std::function<std::optional<std::string>()>;

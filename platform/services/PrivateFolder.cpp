@@ -8,7 +8,7 @@
 
 namespace Services {
 
-bool MakePrivateFolder(const std::filesystem::path& folder, std::string& error) {
+Result<void> MakePrivateFolder(const std::filesystem::path& folder) {
     std::filesystem::path made;
     for (const std::filesystem::path& part : folder) {
         made /= part;
@@ -24,23 +24,21 @@ bool MakePrivateFolder(const std::filesystem::path& folder, std::string& error) 
         if (::stat(made.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
             continue;
         }
-        error = "cannot make the folder " + HomeRelativePath(made) + ": " +
-                (code == EEXIST ? std::string("a file is in its place") : std::strerror(code));
-        return false;
+        return Error{"cannot make the folder " + HomeRelativePath(made) + ": " +
+                     (code == EEXIST ? std::string("a file is in its place") : std::strerror(code))};
     }
-    return true;
+    return {};
 }
 
-bool KeepFolderPrivate(const std::filesystem::path& folder, std::string& error) {
+Result<void> KeepFolderPrivate(const std::filesystem::path& folder) {
     struct stat status {};
     if (::stat(folder.c_str(), &status) == 0 && (status.st_mode & 0777) == 0700) {
-        return true;
+        return {};
     }
     if (::chmod(folder.c_str(), 0700) != 0) {
-        error = "cannot make the folder " + HomeRelativePath(folder) + " private: " + std::strerror(errno);
-        return false;
+        return Error{"cannot make the folder " + HomeRelativePath(folder) + " private: " + std::strerror(errno)};
     }
-    return true;
+    return {};
 }
 
 } // namespace Services

@@ -10,6 +10,6 @@ namespace Services {
 /// spaces or control characters and at most 2,048 characters. Anything else
 /// (file:, javascript:, a program's option such as "--help") is refused;
 /// `why` then says why.
-bool IsSafeLink(std::string_view url, std::string& why);
+[[nodiscard]] bool IsSafeLink(std::string_view url, std::string& why);
 
 } // namespace Services

@@ -13,10 +13,4 @@ public:
     virtual void ShareLink(const std::string& link) = 0;
 };
 
-/// Until the desktop has a share sheet of its own: writes the link to the log.
-class LoggingShareSheet final : public ShareSheet {
-public:
-    void ShareLink(const std::string& link) override;
-};
-
 } // namespace Services

@@ -12,20 +12,23 @@ FileSessionVault::FileSessionVault(std::filesystem::path file, Access access)
     : file_(std::move(file)), access_(access) {}
 
 std::optional<Firebase::StoredSession> FileSessionVault::Load() {
-    const FileRead read = ReadWholeFile(file_);
-    if (read.result == FileRead::Result::Missing) {
+    const Result<std::string> read = ReadWholeFile(file_);
+    if (!read && read.error().missing) {
         return std::nullopt;
     }
-    auto session = read.result == FileRead::Result::Read ? SessionFromJson(read.contents) : std::nullopt;
-    if (!session && access_ == Access::ReadOnly) {
+    Result<Firebase::StoredSession> session = read ? SessionFromJson(*read) : read.error();
+    if (session) {
+        return std::move(*session);
+    }
+    if (access_ == Access::ReadOnly) {
         Engine::Log::Error("The kept sign-in " + HomeRelativePath(file_) +
                            " could not be read: signed out for this run, the file left to the copy that saves");
-    } else if (!session) {
+    } else {
         // Of no use to anyone, and possibly half a token: gone.
         Engine::Log::Error("The kept sign-in " + HomeRelativePath(file_) + " could not be read: signed out");
         Clear();
     }
-    return session;
+    return std::nullopt;
 }
 
 void FileSessionVault::Save(const Firebase::StoredSession& session) {
@@ -34,9 +37,8 @@ void FileSessionVault::Save(const Firebase::StoredSession& session) {
     }
     std::error_code ignored;
     std::filesystem::create_directories(file_.parent_path(), ignored);
-    std::string error;
-    if (!WriteFileAtomically(file_, SessionToJson(session), error)) {
-        Engine::Log::Error("The sign-in could not be kept for the next start: " + error);
+    if (const Result<void> kept = WriteFileAtomically(file_, SessionToJson(session)); !kept) {
+        Engine::Log::Error("The sign-in could not be kept for the next start: " + kept.error().message);
     }
 }
 

@@ -89,12 +89,13 @@ std::optional<Firebase::StoredSession> SecretServiceVault::Load() {
     }
     const std::string text(secret);
     secret_password_free(secret);
-    auto session = SessionFromJson(text);
+    Result<Firebase::StoredSession> session = SessionFromJson(text);
     if (!session) {
         Engine::Log::Error("The kept sign-in in the secret store is damaged: signed out");
         Clear();
+        return std::nullopt;
     }
-    return session;
+    return std::move(*session);
 }
 
 void SecretServiceVault::Save(const Firebase::StoredSession& session) {

@@ -15,16 +15,16 @@ std::string SessionToJson(const Firebase::StoredSession& session) {
         .dump();
 }
 
-std::optional<Firebase::StoredSession> SessionFromJson(const std::string& text) {
+Result<Firebase::StoredSession> SessionFromJson(const std::string& text) {
     const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (!document.is_object()) {
-        return std::nullopt;
+        return Error{"not a JSON object"};
     }
     Firebase::StoredSession session{TextAt(document, "userId"), TextAt(document, "email"),
                                     TextAt(document, "displayName"), TextAt(document, "providerId"),
                                     TextAt(document, "refreshToken")};
     if (session.userId.empty() || session.refreshToken.empty()) {
-        return std::nullopt;
+        return Error{"no user id or no refresh token"};
     }
     return session;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/firebase/SessionStore.h"
+#include "platform/services/Result.h"
 
 #include <optional>
 #include <string>
@@ -26,8 +27,8 @@ public:
 
 /// The session as the vaults keep it: a small JSON object.
 std::string SessionToJson(const Firebase::StoredSession& session);
-/// Nothing when `text` is not a kept session (a refresh token and a user
-/// id at least).
-std::optional<Firebase::StoredSession> SessionFromJson(const std::string& text);
+/// The session `text` keeps; an Error when it is no kept session (a
+/// refresh token and a user id at least).
+Result<Firebase::StoredSession> SessionFromJson(const std::string& text);
 
 } // namespace Services::DesktopSession

@@ -14,6 +14,6 @@ void DownloadFile(std::span<const std::uint8_t> bytes, const std::string& name, 
 /// where the browser shares files; false where it cannot (nothing done).
 /// Should the share fail for another reason than the user's no, the file
 /// is downloaded instead.
-bool ShareFile(std::span<const std::uint8_t> bytes, const std::string& name, const std::string& type);
+[[nodiscard]] bool ShareFile(std::span<const std::uint8_t> bytes, const std::string& name, const std::string& type);
 
 } // namespace Engine::Web

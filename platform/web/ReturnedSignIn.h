@@ -19,6 +19,6 @@ struct ReturnedSignIn {
 /// hands it over: a JSON object of texts ({code, verifier, redirectUri} or
 /// {error}); nothing for anything else (the page did not come back from
 /// Google). A member that is missing or no text reads empty.
-std::optional<ReturnedSignIn> ReadReturnedSignIn(std::string_view json);
+[[nodiscard]] std::optional<ReturnedSignIn> ReadReturnedSignIn(std::string_view json);
 
 } // namespace Engine::Web

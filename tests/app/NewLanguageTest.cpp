@@ -50,8 +50,8 @@ std::ostream& operator<<(std::ostream& out, const NewLanguage& language) {
 
 /// The shipped languages file with one more row.
 std::vector<Services::Locale> TableWith(const char* row) {
-    const Services::FileRead file = Services::ReadWholeFile(std::string(kAssets) + "/languages.json");
-    nlohmann::json table = nlohmann::json::parse(file.contents);
+    const Services::Result<std::string> file = Services::ReadWholeFile(std::string(kAssets) + "/languages.json");
+    nlohmann::json table = nlohmann::json::parse(file.value_or(std::string()));
     table["languages"].push_back(nlohmann::json::parse(row));
     return Services::ParseLocales(table.dump());
 }

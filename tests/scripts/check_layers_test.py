@@ -9,6 +9,9 @@ import sys
 import tempfile
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+import check_layers  # noqa: E402
+
 SCRIPTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts")
 CHECK = os.path.join(SCRIPTS, "check_layers.py")
 PROJECT_RULES = os.path.join(SCRIPTS, "layers.txt")
@@ -100,6 +103,61 @@ class CheckLayersTest(unittest.TestCase):
                 code, out = self.check()
                 self.assertEqual(code, 1, out)
                 self.assertIn(says, out)
+
+    def test_files_that_go_round_in_a_circle_fail_naming_each_step(self):
+        cases = [
+            ("two headers that include each other",
+             {"economy/Wallet.h": '#include "economy/Coin.h"\n', "economy/Coin.h": '#include "economy/Wallet.h"\n'},
+             ["economy/Coin.h -> economy/Wallet.h (includes it, line 1) -> economy/Coin.h (includes it, line 1)"]),
+            ("one class defined in a source that is not its header's own",
+             {"economy/Wallet.h": "class Wallet final {\n};\n",
+              "economy/Wallet.cpp": '#include "economy/Wallet.h"\nvoid Wallet::Fill() {}\n',
+              "economy/WalletCloud.cpp": '#include "economy/Wallet.h"\nbool Wallet::Send(int coins) {}\n',
+              "economy/WalletShop.cpp": '#include "economy/Wallet.h"\nstd::string Wallet::Shop() {}\n'},
+             ["economy/Wallet.h -> economy/WalletCloud.cpp (its Wallet is defined there) -> economy/Wallet.h",
+              "in the same circle: economy/WalletShop.cpp"]),
+            ("a header of two classes, the second defined elsewhere",
+             {"economy/Opener.h": "class Opener {\n};\nstruct [[nodiscard]] LoggingOpener : Opener {\n};\n",
+              "economy/LoggingOpener.cpp": '#include "economy/Opener.h"\nvoid LoggingOpener::Open() {}\n'},
+             ["economy/LoggingOpener.cpp -> economy/Opener.h (includes it, line 1) -> economy/LoggingOpener.cpp "
+              "(its LoggingOpener is defined there)"]),
+        ]
+        for name, files, says in cases:
+            with self.subTest(name):
+                for path, text in files.items():
+                    self.write(path, text)
+                code, out = self.check()
+                self.assertEqual(code, 1, out)
+                for text in says:
+                    self.assertIn(text, out)
+                for path in files:
+                    os.remove(os.path.join(self.root, path))
+
+    def test_classes_defined_in_their_own_sources_are_no_circle(self):
+        self.write("economy/Wallet.h", '#include "platform/engine/World.h"\nclass Wallet {\n};\n')
+        self.write("economy/Wallet.cpp", '#include "economy/Wallet.h"\nvoid Wallet::Fill() {}\n')
+        self.write("economy/Shop.h", '#include "economy/Wallet.h"\nclass Shop final : public Wallet {\n};\n')
+        self.write("economy/Shop.cpp", '#include "economy/Shop.h"\n#include "economy/Wallet.h"\n'
+                   "Wallet& Shop::Buy(Wallet& wallet) { return wallet; }\n")
+        code, out = self.check()
+        self.assertEqual(code, 0, out)
+
+    def test_engine_classes_that_use_each_other_are_reported_and_fail_only_with_the_inner_order_on(self):
+        self.write("platform/engine/World.cpp", '#include "platform/engine/World.h"\n#include "platform/engine/Camera.h"\n')
+        self.write("platform/engine/Camera.h", "")
+        self.write("platform/engine/Camera.cpp", '#include "platform/engine/Camera.h"\n#include "platform/engine/World.h"\n')
+        code, out = self.check()
+        self.assertEqual(code, 0, out)
+        self.assertIn("classes of platform/engine (a header and its source as one) that go round in a circle: "
+                      "platform/engine/Camera -> platform/engine/World (platform/engine/Camera.cpp includes it, line 2)"
+                      " -> platform/engine/Camera (platform/engine/World.cpp includes it, line 2)", out)
+        self.assertIn("reported only: ENGINE_INNER_ORDER_FAILS is off", out)
+        self.addCleanup(setattr, check_layers, "ENGINE_INNER_ORDER_FAILS", check_layers.ENGINE_INNER_ORDER_FAILS)
+        check_layers.ENGINE_INNER_ORDER_FAILS = True
+        problems, notes, _ = check_layers.check(self.root)
+        self.assertEqual(notes, [])
+        self.assertEqual(len(problems), 1, problems)
+        self.assertIn("platform/engine/Camera -> platform/engine/World", problems[0])
 
 
     def write_doc(self):

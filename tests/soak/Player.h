@@ -99,19 +99,19 @@ private:
     bool Playing();
     void Decide(double now);
 
-    // Player.cpp
+    // Before a play.
     void OnConsent();
     void OnLevelChoice(double now);
     void OnSettings();
     void StartedPlay(float length, double now);
-    // PlayerPlay.cpp
+    // During a play and at its finish.
     void OnPlay(double now);
     void OnPause(double now);
     void OnFinish();
     void OnAd();
     void Book();
     void LeaveFinish();
-    // PlayerSignIn.cpp
+    // On the sign-in screen.
     void OnSignIn();
 
     bool Tap(const std::string& name);

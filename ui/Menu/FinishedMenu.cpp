@@ -1,21 +1,33 @@
 #include "ui/Menu/FinishedMenu.h"
 
-#include "economy/DataStorage.h"
 #include "economy/History/PendingPlay.h"
-#include "economy/History/PlayHistory.h"
-#include "platform/engine/Container.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
 #include "platform/engine/World.h"
+#include "ui/RequiredParts.h"
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Game::UI::Menu {
 
-void FinishedMenu::Inject(const Engine::Container& container) {
-    Menu::Inject(container);
-    levelLoadManager = container.Resolve<Mechanics::GamePlay::Level::GameLevelLoadManager>();
+FinishedMenu::FinishedMenu(Parts parts) : FinishedMenuParts(std::move(parts)) {
+    const bool complete = CheckParts("FinishedMenu", {{"earnedCoinsText", bool(earnedCoinsText)},
+                                                      {"x2button", bool(x2button)},
+                                                      {"noThanksButton", bool(noThanksButton)},
+                                                      {"playButton", bool(playButton)},
+                                                      {"toMainButton", bool(toMainButton)},
+                                                      {"watchReward", bool(watchReward)},
+                                                      {"coinAnimationOrigin", bool(coinAnimationOrigin)},
+                                                      {"coinAnimationTarget", bool(coinAnimationTarget)},
+                                                      {"coinsFlyUIAnimation", bool(coinsFlyUIAnimation)},
+                                                      {"levelLoadManager", bool(levelLoadManager)}});
+    if (complete) {
+        // The play's coins, doubled or not, go in with its place in the
+        // history in one credit here, not half by the button and half here.
+        watchReward->creditsTheWallet = false;
+    }
 }
 
 void FinishedMenu::Open() {
@@ -27,20 +39,13 @@ void FinishedMenu::Init(int coinsEarnedCount) {
     GetWorld().Audio().Play(finishJingle);
     ShowPicture();
     CheckReadyX2Reward();
-    if (earnedCoinsText) {
-        earnedCoinsText->text = std::to_string(coinsEarned);
-    }
-    if (noThanksButton) {
-        noThanksButton->onClick.AttachOnce<&FinishedMenu::NoThanks>(this);
-    }
-    if (watchReward) {
-        watchReward->SetWatchRewardAmount(static_cast<float>(coinsEarned));
-        watchReward->OnRewardAdComplete.SubscribeOnce<&FinishedMenu::WatchReward_OnRewardAdComplete>(this);
-    }
+    earnedCoinsText->text = std::to_string(coinsEarned);
+    noThanksButton->onClick.AttachOnce<&FinishedMenu::NoThanks>(this);
+    watchReward->OnRewardAdComplete.SubscribeOnce<&FinishedMenu::WatchReward_OnRewardAdComplete>(this);
 }
 
 std::optional<Mechanics::History::PlayRecord> FinishedMenu::ThePlay() const {
-    if (!levelLoadManager || !levelLoadManager->LastLevelData() || !levelLoadManager->levelManager) {
+    if (!levelLoadManager->LastLevelData() || !levelLoadManager->levelManager) {
         return std::nullopt; // no play ended here
     }
     Mechanics::History::PlayRecord play = levelLoadManager->levelManager->Record();
@@ -71,13 +76,13 @@ void FinishedMenu::CheckReadyX2Reward() {
         isButtonAnimOn = true;
         X2ButtonAnimation();
     } else {
-        FinishActionPressed();
+        FinishActionPressed(coinsEarned);
     }
 }
 
 void FinishedMenu::X2ButtonAnimation() {
     if (!isButtonAnimOn || !x2button) {
-        return;
+        return; // the offer was answered, or the screen is being torn down
     }
     Engine::World& world = GetWorld();
     // One pulse at a time: a pulse left over from an earlier finish ends here.
@@ -95,7 +100,7 @@ void FinishedMenu::X2ButtonAnimation() {
                 .Handle();
 }
 
-void FinishedMenu::FinishActionPressed() {
+void FinishedMenu::FinishActionPressed(int flyingCoins) {
     // The coins and the play's place in the history come together, and the
     // play stops being kept as one under way.
     Mechanics::History::PendingPlay::Credit(static_cast<float>(coinsEarned), ThePlay());
@@ -104,37 +109,30 @@ void FinishedMenu::FinishActionPressed() {
     Engine::SetActiveUnlessDestroying(noThanksButton, false);
     Engine::SetActiveUnlessDestroying(toMainButton, true);
     Engine::SetActiveUnlessDestroying(playButton, true);
-    if (toMainButton) {
-        toMainButton->onClick.AttachOnce<&FinishedMenu::ToMainClicked>(this);
-    }
-    if (playButton) {
-        playButton->onClick.AttachOnce<&FinishedMenu::PlayButtonClicked>(this);
-    }
-    if (coinsEarned > 0 && coinsFlyUIAnimation) {
+    toMainButton->onClick.AttachOnce<&FinishedMenu::ToMainClicked>(this);
+    playButton->onClick.AttachOnce<&FinishedMenu::PlayButtonClicked>(this);
+    if (flyingCoins > 0) {
         coinsFlyUIAnimation->InitAnimation(coinAnimationOrigin, coinAnimationTarget, coinSprite, {1.0f, 1.0f, 1.0f},
-                                           coinsEarned);
+                                           flyingCoins);
     }
 }
 
 void FinishedMenu::DeclineOffer() {
     if (isButtonAnimOn) {
-        FinishActionPressed();
+        FinishActionPressed(coinsEarned);
     }
 }
 
 void FinishedMenu::NoThanks() {
-    FinishActionPressed();
+    FinishActionPressed(coinsEarned);
 }
 
 void FinishedMenu::WatchReward_OnRewardAdComplete() {
-    // With the ad's own credit (the reward button writes them together).
-    const Mechanics::DataStorage::Together together;
-    FinishActionPressed();
+    // Twice the play's coins go in, and the undoubled number flies.
+    const int earned = coinsEarned;
     coinsEarned *= 2;
-    Mechanics::History::PlayHistory::SetLastCoins(coinsEarned);
-    if (earnedCoinsText) {
-        earnedCoinsText->text = std::to_string(coinsEarned);
-    }
+    FinishActionPressed(earned);
+    earnedCoinsText->text = std::to_string(coinsEarned);
 }
 
 void FinishedMenu::ToMainClicked() {
@@ -142,27 +140,24 @@ void FinishedMenu::ToMainClicked() {
 }
 
 void FinishedMenu::PlayButtonClicked() {
-    if (levelLoadManager) {
-        levelLoadManager->LoadLastLevel();
-    }
+    levelLoadManager->LoadLastLevel();
 }
 
 void FinishedMenu::Close() {
     Menu::Close();
-    if (noThanksButton) {
-        noThanksButton->onClick.Clear();
+    // The parts go with the screen when its scene is torn down.
+    if (GetGameObject().IsDestroying()) {
+        return;
     }
-    if (toMainButton) {
-        toMainButton->onClick.Detach<&FinishedMenu::ToMainClicked>(this);
-    }
-    if (playButton) {
-        playButton->onClick.Detach<&FinishedMenu::PlayButtonClicked>(this);
-    }
+    noThanksButton->onClick.Clear();
+    toMainButton->onClick.Detach<&FinishedMenu::ToMainClicked>(this);
+    playButton->onClick.Detach<&FinishedMenu::PlayButtonClicked>(this);
     Engine::SetActiveUnlessDestroying(toMainButton, false);
     Engine::SetActiveUnlessDestroying(playButton, false);
 }
 
 void FinishedMenu::OnDestroyed() {
+    // Its reward-ad button may have gone first.
     if (watchReward) {
         watchReward->OnRewardAdComplete.Unsubscribe<&FinishedMenu::WatchReward_OnRewardAdComplete>(this);
     }

@@ -20,6 +20,23 @@
 
 namespace Game::UI::Menu {
 
+/// What the finish screen cannot work without, handed to it as it is made.
+struct FinishedMenuParts {
+    Engine::Ref<Engine::UI::Text> earnedCoinsText;
+    /// Only shown and hidden here; `watchReward` handles its taps.
+    Engine::Ref<Engine::UI::Button> x2button;
+    Engine::Ref<Engine::UI::Button> noThanksButton;
+    Engine::Ref<Engine::UI::Button> playButton;
+    Engine::Ref<Engine::UI::Button> toMainButton;
+    /// Shows the ad; the screen credits what a watched one earns.
+    Engine::Ref<Ads::UI::WatchRewardAdButton> watchReward;
+    Engine::Ref<Engine::GameObject> coinAnimationOrigin;
+    Engine::Ref<Engine::GameObject> coinAnimationTarget;
+    Engine::Ref<CoinsFlyUIAnimation> coinsFlyUIAnimation;
+    /// The level play whose plays end here, to play the last level again.
+    Engine::Ref<Mechanics::GamePlay::Level::GameLevelLoadManager> levelLoadManager;
+};
+
 /// The screen after a play: the play's points become coins, one each.
 ///
 /// At most once every `delayShowX2Reward` seconds of wall-clock time (and
@@ -29,28 +46,25 @@ namespace Game::UI::Menu {
 /// fly to the balance, and the play-again and back-to-start buttons show.
 /// The credit adds the play to the owner's history and ends its record as
 /// the play under way in the same write (History::PendingPlay::Credit):
-/// until then a game that ends leaves the play to the next start.
+/// until then a game that ends leaves the play to the next start. The
+/// screen is the one place that credits a play, doubled or not: it takes
+/// the credit of a watched ad over from its reward-ad button as it is made.
 ///
 /// States per finish: Offer (x2 and decline buttons) → Done (play again and
 /// back to start). Every handler is attached once per finish and taken off
 /// when the screen closes, so that a tap acts once however often the screen
 /// was opened.
-class FinishedMenu : public Menu {
+class FinishedMenu : public Menu, public FinishedMenuParts {
 public:
+    using Parts = FinishedMenuParts;
+
+    /// Checks the parts once: a screen without one says so on the log.
+    explicit FinishedMenu(Parts parts);
+
     // Authored.
-    Engine::Ref<Engine::UI::Text> earnedCoinsText;
-    /// Only shown and hidden here; `watchReward` handles its taps.
-    Engine::Ref<Engine::UI::Button> x2button;
-    Engine::Ref<Engine::UI::Button> noThanksButton;
-    Engine::Ref<Engine::UI::Button> playButton;
-    Engine::Ref<Engine::UI::Button> toMainButton;
-    Engine::Ref<Ads::UI::WatchRewardAdButton> watchReward;
     /// Seconds of one pulse of the x2 button.
     float buttonAnimationDuration = 1.0f;
-    Engine::Ref<Engine::GameObject> coinAnimationOrigin;
     Engine::SpriteAsset coinSprite;
-    Engine::Ref<Engine::GameObject> coinAnimationTarget;
-    Engine::Ref<CoinsFlyUIAnimation> coinsFlyUIAnimation;
     /// Fewest seconds between two x2 offers.
     float delayShowX2Reward = 120.0f;
     /// Heard as the screen opens after a play; none: quiet.
@@ -80,7 +94,6 @@ public:
     static void ResetForTests() { lastShowX2RewardDate = Services::WallClock::TimePoint::min(); }
 
 protected:
-    void Inject(const Engine::Container& container) override;
     void OnDestroyed() override;
 
 private:
@@ -91,7 +104,9 @@ private:
     void ShowPicture() const;
     void CheckReadyX2Reward();
     void X2ButtonAnimation();
-    void FinishActionPressed();
+    /// Credits the play's coins as they stand now, with its place in the
+    /// history, and shows the ways out; `flyingCoins` fly to the balance.
+    void FinishActionPressed(int flyingCoins);
     void NoThanks();
     void WatchReward_OnRewardAdComplete();
     void ToMainClicked();
@@ -100,7 +115,6 @@ private:
     bool isButtonAnimOn = false;
     int coinsEarned = 0;
     Engine::TweenHandle pulse;
-    Engine::Ref<Mechanics::GamePlay::Level::GameLevelLoadManager> levelLoadManager;
 
     static inline Services::WallClock::TimePoint lastShowX2RewardDate = Services::WallClock::TimePoint::min();
 };

@@ -1,28 +1,30 @@
 #include "ui/Menu/GameplayMenu.h"
 
-#include "platform/engine/Log.h"
+#include "ui/RequiredParts.h"
 
 #include <string>
+#include <utility>
 
 namespace Game::UI::Menu {
 namespace {
 constexpr const char* kEndless = "\u221E";
 } // namespace
 
+GameplayMenu::GameplayMenu(Parts parts) : GameplayMenuParts(std::move(parts)) {
+    CheckParts("GameplayMenu", {{"pauseButton", bool(pauseButton)},
+                                {"timerSlider", bool(timerSlider)},
+                                {"timeLeftText", bool(timeLeftText)},
+                                {"pointsText", bool(pointsText)},
+                                {"pausePopUp", bool(pausePopUp)},
+                                {"levelManager", bool(levelManager)}});
+}
+
 void GameplayMenu::Open() {
     Menu::Open();
     Init();
 }
 
-bool GameplayMenu::IsAuthored() const {
-    return pauseButton && timerSlider && timeLeftText && pointsText && pausePopUp && levelManager;
-}
-
 void GameplayMenu::Init() {
-    if (!IsAuthored()) {
-        Engine::Log::Error("GameplayMenu: a control or the level manager is not authored");
-        return;
-    }
     pauseButton->onClick.AttachOnce<&GameplayMenu::PauseClicked>(this);
     isEndless = levelManager->IsLevelEndless();
     pointsText->text = "0";
@@ -36,9 +38,7 @@ void GameplayMenu::Init() {
 }
 
 void GameplayMenu::OnFrame() {
-    if (IsAuthored()) {
-        RefreshLabels();
-    }
+    RefreshLabels();
 }
 
 void GameplayMenu::RefreshLabels() {

@@ -10,20 +10,28 @@
 
 namespace Game::UI::Menu {
 
-/// The screen shown during a play: the time left as a bar and in whole
-/// seconds ("∞" for an endless play), the points, and a pause button that
-/// stops the clock and shows the pause pop-up (resume or quit).
-class GameplayMenu : public Menu {
-public:
-    // Authored.
+/// What the screen of a play cannot work without, handed to it as it is
+/// made.
+struct GameplayMenuParts {
     Engine::Ref<Engine::UI::Button> pauseButton;
     /// 1 = the whole time left, 0 = none.
     Engine::Ref<Engine::UI::Slider> timerSlider;
     Engine::Ref<Engine::UI::Text> timeLeftText;
     Engine::Ref<Engine::UI::Text> pointsText;
     Engine::Ref<PopUps::PausePopUp> pausePopUp;
-    /// Read every frame (authored, not injected).
+    /// The play shown, read every frame.
     Engine::Ref<Mechanics::GamePlay::Level::LevelManager> levelManager;
+};
+
+/// The screen shown during a play: the time left as a bar and in whole
+/// seconds ("∞" for an endless play), the points, and a pause button that
+/// stops the clock and shows the pause pop-up (resume or quit).
+class GameplayMenu : public Menu, public GameplayMenuParts {
+public:
+    using Parts = GameplayMenuParts;
+
+    /// Checks the parts once: a screen without one says so on the log.
+    explicit GameplayMenu(Parts parts);
 
     void Open() override;
     /// A play is on (paused or not): it has not reached its finish screen.
@@ -35,7 +43,6 @@ protected:
 
 private:
     void Init();
-    bool IsAuthored() const;
     void RefreshLabels();
     void UpdateSlider();
     void PauseClicked();

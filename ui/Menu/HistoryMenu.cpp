@@ -3,9 +3,11 @@
 #include "economy/History/PlayHistory.h"
 #include "ui/Menu/MenuManager.h"
 #include "ui/PlayTimeText.h"
+#include "ui/RequiredParts.h"
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 namespace Game::UI::Menu {
 namespace {
@@ -41,36 +43,31 @@ std::string HistoryMenu::DateText(const PlayRecord& play) {
     return text;
 }
 
+HistoryMenu::HistoryMenu(Parts parts) : HistoryMenuParts(std::move(parts)) {
+    CheckParts("HistoryMenu", {{"emptyNote", bool(emptyNote)},
+                               {"backButton", bool(backButton)},
+                               {"picturesButton", bool(picturesButton)},
+                               {"picturePopUp", bool(picturePopUp)}});
+}
+
 void HistoryMenu::Open() {
     Menu::Open();
-    if (backButton) {
-        backButton->onClick.AttachOnce<&HistoryMenu::BackClicked>(this);
-    }
-    if (picturesButton) {
-        picturesButton->onClick.AttachOnce<&HistoryMenu::PicturesClicked>(this);
-    }
+    backButton->onClick.AttachOnce<&HistoryMenu::BackClicked>(this);
+    picturesButton->onClick.AttachOnce<&HistoryMenu::PicturesClicked>(this);
     Show(Mechanics::History::PlayHistory::Load());
 }
 
 void HistoryMenu::Close() {
     Menu::Close();
-    if (backButton) {
-        backButton->onClick.Detach<&HistoryMenu::BackClicked>(this);
-    }
-    if (picturesButton) {
-        picturesButton->onClick.Detach<&HistoryMenu::PicturesClicked>(this);
-    }
-    if (picturePopUp) {
-        picturePopUp->Close();
-    }
+    backButton->onClick.Detach<&HistoryMenu::BackClicked>(this);
+    picturesButton->onClick.Detach<&HistoryMenu::PicturesClicked>(this);
+    picturePopUp->Close();
 }
 
 void HistoryMenu::Show(const std::vector<PlayRecord>& plays) {
     const std::size_t best = BestOf(plays);
     Engine::SetActiveUnlessDestroying(emptyNote, plays.empty());
-    if (picturesButton) {
-        picturesButton->interactable = !plays.empty();
-    }
+    picturesButton->interactable = !plays.empty();
 
     // The list: newest first.
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -139,9 +136,7 @@ void HistoryMenu::Show(const std::vector<PlayRecord>& plays) {
 }
 
 void HistoryMenu::PicturesClicked() {
-    if (picturePopUp) {
-        picturePopUp->Open(Mechanics::History::PlayHistory::Load());
-    }
+    picturePopUp->Open(Mechanics::History::PlayHistory::Load());
 }
 
 void HistoryMenu::BackClicked() {

@@ -20,6 +20,16 @@ struct PlayRecord;
 
 namespace Game::UI::Menu {
 
+/// What the history screen cannot work without, handed to it as it is
+/// made.
+struct HistoryMenuParts {
+    /// Shown while there is no play yet.
+    Engine::Ref<Engine::GameObject> emptyNote;
+    Engine::Ref<Engine::UI::Button> backButton;
+    Engine::Ref<Engine::UI::Button> picturesButton;
+    Engine::Ref<PopUps::PlayPicturePopUp> picturePopUp;
+};
+
 /// The owner's history, opened from the level choice: the last plays
 /// (PlayHistory), newest first, each with the date it ended, its level, the
 /// time played, the catches and the coins; above them a bar chart of the
@@ -30,8 +40,13 @@ namespace Game::UI::Menu {
 /// the earliest of equals) marked on its bar and its row. Built afresh from
 /// the preferences on every opening. Its pictures button shows the plays'
 /// pictures (PlayPicturePopUp), for the owner to keep or share.
-class HistoryMenu : public Menu {
+class HistoryMenu : public Menu, public HistoryMenuParts {
 public:
+    using Parts = HistoryMenuParts;
+
+    /// Checks the parts once: a screen without one says so on the log.
+    explicit HistoryMenu(Parts parts);
+
     /// One line of the list.
     struct Row {
         Engine::Ref<Engine::GameObject> row;
@@ -71,11 +86,6 @@ public:
     /// so that none shrinks or covers another (the list below has every
     /// play's catches).
     std::size_t mostLabels = 30;
-    /// Shown while there is no play yet.
-    Engine::Ref<Engine::GameObject> emptyNote;
-    Engine::Ref<Engine::UI::Button> backButton;
-    Engine::Ref<Engine::UI::Button> picturesButton;
-    Engine::Ref<PopUps::PlayPicturePopUp> picturePopUp;
 
     void Open() override;
     void Close() override;

@@ -1,8 +1,6 @@
 #include "ui/Menu/Menu.h"
 
-#include "platform/engine/Container.h"
 #include "platform/engine/GameObject.h"
-#include "ui/Menu/MenuManager.h"
 
 namespace Game::UI::Menu {
 
@@ -15,14 +13,6 @@ void Menu::Close() {
         return;
     }
     GetGameObject().SetActive(false);
-}
-
-void Menu::Inject(const Engine::Container& container) {
-    Construct(container.Resolve<MenuManager>());
-}
-
-void Menu::Construct(Engine::Ref<MenuManager> menuManager) {
-    myMenuManager = std::move(menuManager);
 }
 
 } // namespace Game::UI::Menu

@@ -16,6 +16,9 @@ constexpr int kTargetFrameRate = 60;
 
 void MenuManager::OnCreated() {
     Time().SetTargetFrameRate(kTargetFrameRate);
+    for (const Engine::Ref<Menu>& menu : menus) {
+        menu->myMenuManager = *this;
+    }
 }
 
 void MenuManager::OnFirstFrame() {

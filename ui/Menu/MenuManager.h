@@ -29,6 +29,7 @@ class MenuManager final : public Engine::Component,
                           public Accounts::IAccountScreens {
 public:
     // Authored: every screen of the scene, in closing and searching order.
+    // Each is handed this manager as the manager is made.
     std::vector<Engine::Ref<Menu>> menus;
 
     Menu* OpenMenu(Menu& toOpen);

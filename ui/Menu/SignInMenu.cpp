@@ -5,53 +5,39 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/PrintableText.h"
 #include "ui/Menu/MenuManager.h"
+#include "ui/RequiredParts.h"
 
 #include <string>
+#include <utility>
 
 namespace Game::UI::Menu {
-namespace {
-
-void SetActive(const Engine::Ref<Engine::UI::Button>& button, bool active) {
-    if (button) {
-        button->GetGameObject().SetActive(active);
-    }
+SignInMenu::SignInMenu(Parts parts) : SignInMenuParts(std::move(parts)) {
+    CheckParts("SignInMenu", {{"appleSignIn", bool(appleSignIn)},
+                              {"appleSignOut", bool(appleSignOut)},
+                              {"googleSignIn", bool(googleSignIn)},
+                              {"googleSignUut", bool(googleSignUut)},
+                              {"removeUserButton", bool(removeUserButton)},
+                              {"closeButton", bool(closeButton)},
+                              {"afterUserRemoveOkButton", bool(afterUserRemoveOkButton)},
+                              {"removeUserPopUp", bool(removeUserPopUp)},
+                              {"confirmUserRemoving", bool(confirmUserRemoving)},
+                              {"notSetUpNotice", bool(notSetUpNotice)},
+                              {"notOnThisDeviceNotice", bool(notOnThisDeviceNotice)}});
 }
-
-void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
-
-std::string NameOf(const Engine::Ref<Engine::UI::Button>& button) {
-    return button ? button->GetGameObject().Name() : std::string("null");
-}
-
-} // namespace
 
 void SignInMenu::Open() {
     Init();
     Menu::Open();
-    for (const auto* button : {&afterUserRemoveOkButton, &closeButton}) {
-        if (!*button) {
-            Engine::Log::Error("SignInMenu: the close or the after-removal button is not authored");
-            return;
-        }
-    }
     // Once: opening over an open sign-in screen still makes one tap act once.
     afterUserRemoveOkButton->onClick.AttachOnce<&SignInMenu::OnClickOkButton>(this);
     closeButton->onClick.AttachOnce<&SignInMenu::OnClickCloseButton>(this);
 }
 
 void SignInMenu::Close() {
-    if (closeButton) {
-        closeButton->onClick.Detach<&SignInMenu::OnClickCloseButton>(this);
-    }
-    if (afterUserRemoveOkButton) {
-        afterUserRemoveOkButton->onClick.Detach<&SignInMenu::OnClickOkButton>(this);
-    }
-    SetActive(removeUserPopUp, false);
-    SetActive(confirmUserRemoving, false);
+    closeButton->onClick.Detach<&SignInMenu::OnClickCloseButton>(this);
+    afterUserRemoveOkButton->onClick.Detach<&SignInMenu::OnClickOkButton>(this);
+    removeUserPopUp->SetActive(false);
+    confirmUserRemoving->SetActive(false);
     Menu::Close();
 }
 
@@ -64,12 +50,12 @@ void SignInMenu::Init() {
     const bool signedIn = Mechanics::DataStorage::GetInt(accounts->IS_USER_LOGED_IN) == 1;
     if (!signedIn) {
         Engine::Log::Info(accounts->GetGameObject().Name());
-        Engine::Log::Info(NameOf(googleSignIn));
-        Engine::Log::Info(NameOf(googleSignUut));
+        Engine::Log::Info(googleSignIn->GetGameObject().Name());
+        Engine::Log::Info(googleSignUut->GetGameObject().Name());
     }
-    SetActive(googleSignIn, !signedIn);
-    SetActive(googleSignUut, signedIn);
-    SetActive(removeUserButton, signedIn);
+    googleSignIn->GetGameObject().SetActive(!signedIn);
+    googleSignUut->GetGameObject().SetActive(signedIn);
+    removeUserButton->GetGameObject().SetActive(signedIn);
     ShowWhySignInIsUnavailable();
     Services::CloudAuth* auth = accounts->Auth();
     // Fixed log text: keep it letter for letter.
@@ -78,13 +64,10 @@ void SignInMenu::Init() {
 
 void SignInMenu::ShowWhySignInIsUnavailable() {
     const auto reason = AuthManager::Instance()->SignInUnavailableReason();
-    SetActive(notSetUpNotice, reason == AuthManager::SignInUnavailable::NotSetUp);
-    SetActive(notOnThisDeviceNotice, reason == AuthManager::SignInUnavailable::NotOnThisDevice);
-    for (const auto* button : {&googleSignIn, &appleSignIn}) {
-        if (*button) {
-            (*button)->interactable = !reason.has_value();
-        }
-    }
+    notSetUpNotice->SetActive(reason == AuthManager::SignInUnavailable::NotSetUp);
+    notOnThisDeviceNotice->SetActive(reason == AuthManager::SignInUnavailable::NotOnThisDevice);
+    googleSignIn->interactable = !reason.has_value();
+    appleSignIn->interactable = !reason.has_value();
 }
 
 void SignInMenu::OnClickCloseButton() {

@@ -7,21 +7,8 @@
 
 namespace Game::UI::Menu {
 
-/// Where the player signs in with Google or Apple, signs out, or removes
-/// the account's cloud data; it opens over the level-choice screen and its
-/// close button uncovers that again. The account manager (AuthManager) does
-/// the work; a sign-in started here ends with the account manager opening
-/// the level-choice screen.
-///
-/// Each opening shows the buttons for the signed-in flag as it is then (it
-/// does not follow later changes while open, but its own sign-out buttons
-/// show the signed-out ones at once), and, where signing in cannot work in
-/// this build or on this device, a notice saying why in place of working
-/// sign-in buttons. Closing always hides the removal panel and the
-/// after-removal message.
-class SignInMenu : public Menu {
-public:
-    // Authored.
+/// What the sign-in screen cannot work without, handed to it as it is made.
+struct SignInMenuParts {
     Engine::Ref<Engine::UI::Button> appleSignIn;
     Engine::Ref<Engine::UI::Button> appleSignOut;
     /// Shown while signed out.
@@ -40,6 +27,26 @@ public:
     Engine::Ref<Engine::GameObject> notSetUpNotice;
     /// Shown when signing in cannot work on this device.
     Engine::Ref<Engine::GameObject> notOnThisDeviceNotice;
+};
+
+/// Where the player signs in with Google or Apple, signs out, or removes
+/// the account's cloud data; it opens over the level-choice screen and its
+/// close button uncovers that again. The account manager (AuthManager) does
+/// the work; a sign-in started here ends with the account manager opening
+/// the level-choice screen.
+///
+/// Each opening shows the buttons for the signed-in flag as it is then (it
+/// does not follow later changes while open, but its own sign-out buttons
+/// show the signed-out ones at once), and, where signing in cannot work in
+/// this build or on this device, a notice saying why in place of working
+/// sign-in buttons. Closing always hides the removal panel and the
+/// after-removal message.
+class SignInMenu : public Menu, public SignInMenuParts {
+public:
+    using Parts = SignInMenuParts;
+
+    /// Checks the parts once: a screen without one says so on the log.
+    explicit SignInMenu(Parts parts);
 
     void Open() override;
     void Close() override;

@@ -1,8 +1,15 @@
 #include "ui/PopUps/PausePopUp.h"
 
 #include "platform/engine/GameObject.h"
+#include "ui/RequiredParts.h"
+
+#include <utility>
 
 namespace Game::UI::PopUps {
+
+PausePopUp::PausePopUp(Parts parts) : PausePopUpParts(std::move(parts)) {
+    CheckParts("PausePopUp", {{"unpauseButton", bool(unpauseButton)}, {"quitButton", bool(quitButton)}});
+}
 
 void PausePopUp::Init() {
     GetGameObject().SetActive(true);

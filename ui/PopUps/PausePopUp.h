@@ -8,14 +8,23 @@
 
 namespace Game::UI::PopUps {
 
+/// What the pause pop-up cannot work without, handed to it as it is made.
+struct PausePopUpParts {
+    Engine::Ref<Engine::UI::Button> unpauseButton;
+    Engine::Ref<Engine::UI::Button> quitButton;
+};
+
 /// Shown while a play is paused: resume or quit. It only reports the taps;
 /// whoever opened it resumes, quits and closes it. Under the cat lock a
 /// pause no owner ends reports a resume by itself (`timeout`).
-class PausePopUp final : public PopUp {
+class PausePopUp final : public PopUp, public PausePopUpParts {
 public:
-    // Authored.
-    Engine::Ref<Engine::UI::Button> unpauseButton;
-    Engine::Ref<Engine::UI::Button> quitButton;
+    using Parts = PausePopUpParts;
+
+    /// Checks the parts once: a pop-up without one says so on the log.
+    explicit PausePopUp(Parts parts);
+
+    // Authored; none: a pause lasts until it is answered.
     Engine::Ref<PauseTimeout> timeout;
 
     Engine::Event<> OnUnpause;

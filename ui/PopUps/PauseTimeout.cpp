@@ -4,12 +4,18 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "ui/CatLock.h"
+#include "ui/RequiredParts.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace Game::UI::PopUps {
+
+PauseTimeout::PauseTimeout(Parts parts) : PauseTimeoutParts(std::move(parts)) {
+    CheckParts("PauseTimeout", {{"countdown", bool(countdown)}, {"gate", bool(gate)}});
+}
 
 void PauseTimeout::Begin() {
     running_ = CatLock::IsOn();
@@ -23,7 +29,7 @@ void PauseTimeout::End() {
 }
 
 void PauseTimeout::OnFrame() {
-    if (!running_ || (gate && gate->IsAsking())) {
+    if (!running_ || gate->IsAsking()) {
         return;
     }
     // Real time: the play itself stands still meanwhile.
@@ -38,9 +44,7 @@ void PauseTimeout::OnFrame() {
 }
 
 void PauseTimeout::ShowCountdown() {
-    if (countdown) {
-        countdown->SetArgument(std::to_string(static_cast<int>(std::ceil(std::max(left_, 0.0f)))));
-    }
+    countdown->SetArgument(std::to_string(static_cast<int>(std::ceil(std::max(left_, 0.0f)))));
 }
 
 } // namespace Game::UI::PopUps

@@ -8,6 +8,13 @@
 
 namespace Game::UI::PopUps {
 
+/// What a pop-up's countdown cannot work without, handed to it as it is
+/// made.
+struct PauseTimeoutParts {
+    Engine::Ref<LocalizedLabel> countdown;
+    Engine::Ref<Engine::UI::OwnerGate> gate;
+};
+
 /// Beside a pop-up that stops a play (the pause, the quit confirmation):
 /// under the cat lock the pop-up gives way by itself once the owner's
 /// CatLock::PauseSeconds of real time have passed with no answer, so that
@@ -15,11 +22,12 @@ namespace Game::UI::PopUps {
 /// `countdown` shows the whole seconds left in place of its "{0}", and the
 /// time stands while `gate` asks (an owner is answering). Without the lock
 /// it never runs and its countdown stays hidden.
-class PauseTimeout final : public Engine::Component {
+class PauseTimeout final : public Engine::Component, public PauseTimeoutParts {
 public:
-    // Authored.
-    Engine::Ref<LocalizedLabel> countdown;
-    Engine::Ref<Engine::UI::OwnerGate> gate;
+    using Parts = PauseTimeoutParts;
+
+    /// Checks the parts once: a countdown without one says so on the log.
+    explicit PauseTimeout(Parts parts);
 
     /// Raised once the time is up; the pop-up gives way.
     Engine::Event<> OnTimeUp;

@@ -4,8 +4,10 @@
 #include "platform/engine/Log.h"
 #include "platform/services/ScreenServices.h"
 #include "ui/Menu/HistoryMenu.h"
+#include "ui/RequiredParts.h"
 
 #include <cctype>
+#include <utility>
 
 namespace Game::UI::PopUps {
 namespace {
@@ -13,12 +15,6 @@ namespace {
 using Mechanics::History::PlayRecord;
 using Services::SavedPictures;
 using Outcome = SavedPictures::Outcome;
-
-void SetInteractable(const Engine::Ref<Engine::UI::Button>& button, bool interactable) {
-    if (button) {
-        button->interactable = interactable;
-    }
-}
 
 /// Letters and digits of `text` in lower case, anything else one dash.
 std::string FileNamePart(const std::string& text) {
@@ -53,6 +49,18 @@ std::string PlayPicturePopUp::FileNameOf(const PlayRecord& play) {
     return name;
 }
 
+PlayPicturePopUp::PlayPicturePopUp(Parts parts) : PlayPicturePopUpParts(std::move(parts)) {
+    CheckParts("PlayPicturePopUp", {{"picture", bool(picture)},
+                                    {"date", bool(date)},
+                                    {"level", bool(level)},
+                                    {"outcome", bool(outcome)},
+                                    {"olderButton", bool(olderButton)},
+                                    {"newerButton", bool(newerButton)},
+                                    {"saveButton", bool(saveButton)},
+                                    {"shareButton", bool(shareButton)},
+                                    {"closeButton", bool(closeButton)}});
+}
+
 void PlayPicturePopUp::Open(std::vector<PlayRecord> plays) {
     plays_ = std::move(plays);
     GetGameObject().SetActive(true);
@@ -69,9 +77,7 @@ void PlayPicturePopUp::Close() {
         GetGameObject().SetActive(false);
     }
     for (const auto* button : {&olderButton, &newerButton, &saveButton, &shareButton, &closeButton}) {
-        if (*button) {
-            (*button)->onClick.Clear();
-        }
+        (*button)->onClick.Clear();
     }
 }
 
@@ -85,21 +91,15 @@ void PlayPicturePopUp::Show(std::size_t index) {
     bool picturable = false;
     if (any) {
         const PlayRecord& play = plays_[index];
-        if (picture) {
-            picture->Show(play);
-            // A play without prints, or of a level the game no longer has,
-            // has no picture to keep.
-            picturable = !play.prints.empty() && !picture->Shown().background.empty();
-        }
-        if (date) {
-            date->text = Menu::HistoryMenu::DateText(play);
-        }
-        if (level) {
-            level->SetKey(play.level);
-        }
+        picture->Show(play);
+        // A play without prints, or of a level the game no longer has, has
+        // no picture to keep.
+        picturable = !play.prints.empty() && !picture->Shown().background.empty();
+        date->text = Menu::HistoryMenu::DateText(play);
+        level->SetKey(play.level);
     }
-    SetInteractable(saveButton, picturable);
-    SetInteractable(shareButton, picturable);
+    saveButton->interactable = picturable;
+    shareButton->interactable = picturable;
 }
 
 void PlayPicturePopUp::OlderClicked() {
@@ -124,7 +124,7 @@ void PlayPicturePopUp::ShareClicked() {
 
 void PlayPicturePopUp::PassOn(Outcome (SavedPictures::*how)(const Services::StampedPicture&, const std::string&)) {
     const Engine::Ref<SavedPictures> pictures = Services::ScreenService<SavedPictures>(*this);
-    if (!pictures || !picture || shown_ >= plays_.size()) {
+    if (!pictures || shown_ >= plays_.size()) {
         Engine::Log::Error("The picture of the play cannot be passed on: this device keeps no pictures");
         return;
     }
@@ -145,9 +145,6 @@ void PlayPicturePopUp::Tell(const Outcome& told) {
     case Outcome::Kind::Failed:
         key = "picture_not_saved";
         break;
-    }
-    if (!outcome) {
-        return;
     }
     outcome->GetGameObject().SetActive(key != nullptr);
     if (key) {

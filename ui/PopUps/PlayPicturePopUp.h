@@ -14,16 +14,9 @@
 
 namespace Game::UI::PopUps {
 
-/// The pictures of the plays of the owner's history, one at a time, the
-/// newest first: where the cat hunted, when and in which level, the way to
-/// older and newer plays, and the owner's ways to keep a picture (Save: the
-/// pictures folder, or the browser's downloads) or pass it on (Share: the
-/// share sheet), with a line saying where it went. Only the history screen,
-/// the owner's, opens it: nothing a cat sees during or after a play leads
-/// to the share sheet.
-class PlayPicturePopUp final : public Engine::Component {
-public:
-    // Authored.
+/// What the pictures' pop-up cannot work without, handed to it as it is
+/// made.
+struct PlayPicturePopUpParts {
     Engine::Ref<PlayPicture> picture;
     Engine::Ref<Engine::UI::Text> date;
     Engine::Ref<LocalizedLabel> level;
@@ -34,6 +27,21 @@ public:
     Engine::Ref<Engine::UI::Button> saveButton;
     Engine::Ref<Engine::UI::Button> shareButton;
     Engine::Ref<Engine::UI::Button> closeButton;
+};
+
+/// The pictures of the plays of the owner's history, one at a time, the
+/// newest first: where the cat hunted, when and in which level, the way to
+/// older and newer plays, and the owner's ways to keep a picture (Save: the
+/// pictures folder, or the browser's downloads) or pass it on (Share: the
+/// share sheet), with a line saying where it went. Only the history screen,
+/// the owner's, opens it: nothing a cat sees during or after a play leads
+/// to the share sheet.
+class PlayPicturePopUp final : public Engine::Component, public PlayPicturePopUpParts {
+public:
+    using Parts = PlayPicturePopUpParts;
+
+    /// Checks the parts once: a pop-up without one says so on the log.
+    explicit PlayPicturePopUp(Parts parts);
 
     /// Shows the newest of `plays` (oldest first, as the history keeps them).
     void Open(std::vector<Mechanics::History::PlayRecord> plays);

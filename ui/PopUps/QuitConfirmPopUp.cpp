@@ -2,17 +2,21 @@
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/GameObject.h"
+#include "ui/RequiredParts.h"
+
+#include <utility>
 
 namespace Game::UI::PopUps {
+
+QuitConfirmPopUp::QuitConfirmPopUp(Parts parts) : QuitConfirmPopUpParts(std::move(parts)) {
+    CheckParts("QuitConfirmPopUp", {{"quitButton", bool(quitButton)}, {"keepPlayingButton", bool(keepPlayingButton)}});
+}
 
 bool QuitConfirmPopUp::IsShown() const {
     return GetGameObject().ActiveSelf();
 }
 
 void QuitConfirmPopUp::Init() {
-    if (!quitButton || !keepPlayingButton) {
-        return;
-    }
     if (!IsShown()) {
         timeScaleBefore = Time().TimeScale();
         Time().SetTimeScale(0.0f);
@@ -32,12 +36,8 @@ void QuitConfirmPopUp::Close() {
     }
     GetGameObject().SetActive(false);
     Time().SetTimeScale(timeScaleBefore);
-    if (quitButton) {
-        quitButton->onClick.Clear();
-    }
-    if (keepPlayingButton) {
-        keepPlayingButton->onClick.Clear();
-    }
+    quitButton->onClick.Clear();
+    keepPlayingButton->onClick.Clear();
     if (timeout) {
         timeout->End();
     }

@@ -8,16 +8,26 @@
 
 namespace Game::UI::PopUps {
 
+/// What the quit confirmation cannot work without, handed to it as it is
+/// made.
+struct QuitConfirmPopUpParts {
+    Engine::Ref<Engine::UI::Button> quitButton;
+    Engine::Ref<Engine::UI::Button> keepPlayingButton;
+};
+
 /// Asks whether to quit the game, when its window is closed during a play
 /// with the cat lock on: the play stands still meanwhile, and its buttons
 /// take a hold like every other button of the play. "Keep playing" closes
 /// it and the play goes on as it was (paused, if it was), and so it does by
 /// itself when no owner answers in time (`timeout`).
-class QuitConfirmPopUp final : public PopUp {
+class QuitConfirmPopUp final : public PopUp, public QuitConfirmPopUpParts {
 public:
-    // Authored.
-    Engine::Ref<Engine::UI::Button> quitButton;
-    Engine::Ref<Engine::UI::Button> keepPlayingButton;
+    using Parts = QuitConfirmPopUpParts;
+
+    /// Checks the parts once: a pop-up without one says so on the log.
+    explicit QuitConfirmPopUp(Parts parts);
+
+    // Authored; none: it waits for an answer.
     Engine::Ref<PauseTimeout> timeout;
 
     /// Raised when the quit is confirmed.

@@ -176,6 +176,16 @@ TEST_F(WatchRewardAdButtonTest, TheDoublingOptionGrantsTwiceTheAmountForEveryAdW
     EXPECT_EQ(wallet->CurrencyValue(), 214.0f);
 }
 
+TEST_F(WatchRewardAdButtonTest, AButtonThatLeavesTheCreditToItsListenerOnlyTellsItOfAWatchedAd) {
+    Build(AdSetup::Ready, true);
+    rewardButton->creditsTheWallet = false;
+    WatchAndReport(AdsResult::Completed);
+    Step();
+    EXPECT_EQ(balancesAtEvent, std::vector<float>{0.0f}) << "told once, and the wallet has nothing from the button";
+    EXPECT_EQ(wallet->CurrencyValue(), 0.0f);
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 TEST_F(WatchRewardAdButtonTest, AnyOtherResultIsOnlyLogged) {
     Build(AdSetup::Ready);
     for (const AdsResult result : {AdsResult::Skiped, AdsResult::Failed, AdsResult::Closed, AdsResult::None}) {

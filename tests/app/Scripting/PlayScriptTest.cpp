@@ -7,7 +7,6 @@ namespace {
 using Game::PlayScript;
 
 TEST(PlayScriptTest, ReadsEveryActionWithItsTimeInTheOrderWritten) {
-    std::string error;
     const auto script = PlayScript::Parse("# a comment line\n"
                                           "0.5 screenshot splash.png\n"
                                           "\n"
@@ -21,9 +20,8 @@ TEST(PlayScriptTest, ReadsEveryActionWithItsTimeInTheOrderWritten) {
                                           "15 cat 1.5\n"
                                           "195 cat stop\n"
                                           "200 wait \"Level Tile\"\n"
-                                          "200 wait gone \"Sign In Screen\"\n",
-                                          error);
-    ASSERT_TRUE(script) << error;
+                                          "200 wait gone \"Sign In Screen\"\n");
+    ASSERT_TRUE(script) << script.error().message;
     ASSERT_EQ(script->steps.size(), 12u);
     const auto& steps = script->steps;
     EXPECT_EQ(steps[0].action, PlayScript::Action::Screenshot);
@@ -84,16 +82,17 @@ TEST(PlayScriptTest, AWrongLineIsRefusedWithItsNumberAndWhy) {
         {"1 screenshot ..", "line 1: screenshot takes a plain file name, saved in the screenshots folder"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(PlayScript::Parse(c.text, error)) << c.text;
-        EXPECT_EQ(error, c.error) << c.text;
+        const auto script = PlayScript::Parse(c.text);
+        EXPECT_FALSE(script) << c.text;
+        EXPECT_EQ(script ? std::string() : script.error().message, c.error) << c.text;
     }
 }
 
 TEST(PlayScriptTest, OnlyARegularFileOfASensibleSizeIsRead) {
     for (const char* file : {"/dev/zero", "/dev/null", "/"}) {
-        std::string error;
-        EXPECT_FALSE(PlayScript::Load(file, error)) << file;
+        const auto script = PlayScript::Load(file);
+        EXPECT_FALSE(script) << file;
+        const std::string error = script ? std::string() : script.error().message;
         EXPECT_NE(error.find("cannot be read"), std::string::npos) << error;
     }
 }

@@ -21,7 +21,9 @@ TEST_P(WrittenPlayTest, ReadsBackAsTheSamePlay) {
     const PlayRecord& play = GetParam().play;
     std::string text = "room left over from a longer play, with \"quotes\" in it";
     Game::Mechanics::History::WritePlayRecord(play, text);
-    EXPECT_EQ(Game::Mechanics::History::PlayRecordFromJson(nlohmann::json::parse(text)), play) << text;
+    const auto read = Game::Mechanics::History::PlayRecordFromJson(nlohmann::json::parse(text));
+    ASSERT_TRUE(read) << text;
+    EXPECT_EQ(*read, play) << text;
 }
 
 const std::chrono::system_clock::time_point kChristmas = std::chrono::system_clock::from_time_t(1798107300);

@@ -21,8 +21,9 @@ TEST(BakedPicturesTest, EveryPictureIsBakedToThePixelsTheRasteriserGives) {
         SCOPED_TRACE(name.string());
         std::filesystem::path bakedFile = baked / name;
         bakedFile += ".qoi";
-        const Engine::Sdl::DecodedPicture decoded = Engine::Sdl::DecodePictureFile(bakedFile);
-        ASSERT_TRUE(decoded.surface) << decoded.error;
+        const Engine::Sdl::PictureRead read = Engine::Sdl::DecodePictureFile(bakedFile);
+        ASSERT_TRUE(read) << read.error().message;
+        const Engine::Sdl::DecodedPicture& decoded = *read;
         const Engine::Sdl::SurfacePtr drawn(IMG_Load(entry.path().string().c_str()));
         ASSERT_TRUE(drawn) << IMG_GetError();
         ASSERT_EQ(drawn->format->format, decoded.surface->format->format);

@@ -10,8 +10,8 @@
 namespace {
 
 using Engine::Sdl::Colour;
-using Engine::Sdl::DecodedPicture;
 using Engine::Sdl::PictureLoader;
+using Engine::Sdl::PictureRead;
 
 constexpr Colour kRed{255, 0, 0, 255};
 constexpr Colour kBlue{0, 0, 255, 255};
@@ -22,8 +22,8 @@ protected:
 
     /// Waits (generously: a loaded machine is slow) until the worker has
     /// decoded `count` pictures, and takes them.
-    static std::vector<std::pair<std::string, DecodedPicture>> TakeDecoded(PictureLoader& loader, std::size_t count) {
-        std::vector<std::pair<std::string, DecodedPicture>> decoded;
+    static std::vector<std::pair<std::string, PictureRead>> TakeDecoded(PictureLoader& loader, std::size_t count) {
+        std::vector<std::pair<std::string, PictureRead>> decoded;
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (decoded.size() < count && std::chrono::steady_clock::now() < giveUp) {
             for (auto& picture : loader.TakeDecoded()) {
@@ -50,16 +50,16 @@ TEST_F(PictureLoaderTest, DecodesWhatIsAskedForOnItsWorkerAndHandsEachOverOnce) 
     ASSERT_EQ(decoded.size(), 2u);
     std::sort(decoded.begin(), decoded.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     EXPECT_EQ(decoded[0].first, "a.png");
-    ASSERT_TRUE(decoded[0].second.surface) << decoded[0].second.error;
-    EXPECT_EQ(decoded[0].second.surface->w, 8);
+    ASSERT_TRUE(decoded[0].second) << decoded[0].second.error().message;
+    EXPECT_EQ(decoded[0].second->surface->w, 8);
     EXPECT_EQ(decoded[1].first, "b.png");
     EXPECT_TRUE(loader.TakeDecoded().empty()) << "handed over once";
 
     // Taken again later, it is decoded again from its file.
     std::filesystem::remove(assets.Path() / "a.png");
-    const DecodedPicture again = loader.Take("a.png");
-    EXPECT_FALSE(again.surface);
-    EXPECT_FALSE(again.error.empty());
+    const PictureRead again = loader.Take("a.png");
+    ASSERT_FALSE(again);
+    EXPECT_FALSE(again.error().message.empty());
 }
 
 TEST_F(PictureLoaderTest, TakeHandsOverEveryPictureWhereverTheWorkerIsWithIt) {
@@ -75,9 +75,9 @@ TEST_F(PictureLoaderTest, TakeHandsOverEveryPictureWhereverTheWorkerIsWithIt) {
         loader.Request(std::to_string(i) + ".png");
     }
     for (int i = kPictures - 1; i >= 0; --i) {
-        const DecodedPicture picture = loader.Take(std::to_string(i) + ".png");
-        ASSERT_TRUE(picture.surface) << i << ": " << picture.error;
-        EXPECT_EQ(picture.surface->h, 200 + i);
+        const PictureRead picture = loader.Take(std::to_string(i) + ".png");
+        ASSERT_TRUE(picture) << i << ": " << picture.error().message;
+        EXPECT_EQ(picture->surface->h, 200 + i);
     }
     EXPECT_TRUE(loader.TakeDecoded().empty());
 }
@@ -90,13 +90,13 @@ TEST_F(PictureLoaderTest, ABakedPictureIsReadInPlaceOfItsOwnFileAndTellsItIsOpaq
     EXPECT_EQ(loader.FileOf("levels/grass.svg"), baked.Path() / "levels/grass.svg.qoi");
     EXPECT_EQ(loader.FileOf("only-png.png"), assets.Path() / "only-png.png");
 
-    const DecodedPicture grass = loader.Take("levels/grass.svg");
-    ASSERT_TRUE(grass.surface) << grass.error;
-    EXPECT_EQ(Testing::PixelAt(*grass.surface, 3, 3), kBlue);
-    EXPECT_TRUE(grass.opaque) << "three channels";
-    const DecodedPicture png = loader.Take("only-png.png");
-    ASSERT_TRUE(png.surface) << png.error;
-    EXPECT_FALSE(png.opaque) << "a PNG with an alpha channel is not scanned for it";
+    const PictureRead grass = loader.Take("levels/grass.svg");
+    ASSERT_TRUE(grass) << grass.error().message;
+    EXPECT_EQ(Testing::PixelAt(*grass->surface, 3, 3), kBlue);
+    EXPECT_TRUE(grass->opaque) << "three channels";
+    const PictureRead png = loader.Take("only-png.png");
+    ASSERT_TRUE(png) << png.error().message;
+    EXPECT_FALSE(png->opaque) << "a PNG with an alpha channel is not scanned for it";
 }
 
 TEST_F(PictureLoaderTest, APictureThatCannotBeReadGivesItsReason) {
@@ -105,9 +105,9 @@ TEST_F(PictureLoaderTest, APictureThatCannotBeReadGivesItsReason) {
     PictureLoader loader(assets.Path(), baked.Path());
     loader.Request("broken.svg");
     for (const char* path : {"broken.svg", "nowhere.png"}) {
-        const DecodedPicture picture = loader.Take(path);
-        EXPECT_FALSE(picture.surface) << path;
-        EXPECT_FALSE(picture.error.empty()) << path;
+        const PictureRead picture = loader.Take(path);
+        ASSERT_FALSE(picture) << path;
+        EXPECT_FALSE(picture.error().message.empty()) << path;
     }
 }
 

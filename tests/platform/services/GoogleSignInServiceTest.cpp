@@ -54,7 +54,7 @@ TEST(GoogleSignInServiceTest, AnotherRecordIsRefusedOnceTheDefaultInstanceExists
 TEST(GoogleSignInServiceTest, FlagsChangedInPlaceOnTheRecordSetAreWhatTheInstanceReads) {
     CountingService service;
     const auto record = std::make_shared<GoogleSignInConfiguration>();
-    service.SetConfiguration(record);
+    static_cast<void>(service.SetConfiguration(record)); // taken: there is no instance yet
     service.DefaultInstance();
     service.Configuration()->UseGameSignIn = true;
     EXPECT_TRUE(service.madeWith->UseGameSignIn);

@@ -35,11 +35,11 @@ const std::string kGoodRow = R"({"code": "hy", "name": "Հայերեն", "direct
     "font": {"family": "Noto Sans Armenian", "file": "NotoSansArmenian-Regular.ttf", "face": 0}})";
 
 TEST(LanguageTableTest, TheGameHasTheLanguagesFileAsItStandsWithEveryRowWhole) {
-    const Services::FileRead file =
+    const Services::Result<std::string> file =
         Services::ReadWholeFile(std::filesystem::path(POUNCE_SOURCE_ASSETS) / "languages.json");
-    ASSERT_EQ(file.result, Services::FileRead::Result::Read) << file.problem;
+    ASSERT_TRUE(file) << file.error().message;
     Engine::LogCapture log;
-    const std::vector<Locale> rows = ParseLocales(file.contents);
+    const std::vector<Locale> rows = ParseLocales(*file);
     EXPECT_EQ(log.Errors(), std::vector<std::string>{}) << "no row of the file is left out";
     EXPECT_EQ(Columns(Services::ShippedLocales()), Columns(rows)) << "the build put the file in as it is";
     EXPECT_EQ(Columns(rows).front(), "en | English | ltr | , . 3 3 | Noto Sans NotoSans-Regular.ttf 0");

@@ -12,6 +12,7 @@
 #include "tests/support/UiDriver.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/ui/LevelPlayParts.h"
+#include "tests/ui/Menu/support/FinishScreenParts.h"
 #include "ui/CoinsFlyUIAnimation.h"
 #include "ui/Menu/MenuManager.h"
 
@@ -63,30 +64,7 @@ protected:
         Engine::GameObject& screens = w.CreateObject("screens");
         manager = &screens.AddComponent<MenuManager>();
         Engine::GameObject& screen = build.Canvas("finish", &screens);
-        finish = &screen.AddComponent<FinishedMenu>();
-        finish->earnedCoinsText = build.Label("earned", screen, {400, 1300, 280, 150});
-        Engine::UI::Button& x2 = build.Button("x2", screen, {340, 700, 400, 250});
-        auto& watch = x2.GetGameObject().AddComponent<Ads::UI::WatchRewardAdButton>();
-        watch.watchRewardAdButton = x2;
-        finish->x2button = x2;
-        finish->watchReward = watch;
-        finish->noThanksButton = build.Button("no thanks", screen, {340, 450, 400, 120});
-        finish->playButton = build.Button("play", screen, {100, 200, 300, 150});
-        finish->toMainButton = build.Button("home", screen, {680, 200, 300, 150});
-        finish->coinAnimationOrigin = build.Element("origin", screen, {500, 1100, 80, 80});
-        finish->coinAnimationTarget = build.Element("target", screen, {900, 1800, 80, 80});
-        auto& flight = screen.AddComponent<Game::UI::CoinsFlyUIAnimation>();
-        flight.animatingImageTemplate = {"coin",
-                                         [](Engine::World& cw, Engine::Transform* parent) -> Engine::UI::Image& {
-                                             Engine::GameObject& coin = cw.CreateObject("coin", parent);
-                                             coin.AddComponent<Engine::UI::RectTransform>().sizeDelta = {60, 60};
-                                             return coin.AddComponent<Engine::UI::Image>();
-                                         }};
-        finish->coinsFlyUIAnimation = flight;
-        for (Engine::UI::Button* button :
-             {&x2, finish->noThanksButton.Get(), finish->playButton.Get(), finish->toMainButton.Get()}) {
-            button->GetGameObject().SetActive(false);
-        }
+        finish = &screen.AddComponent<FinishedMenu>(Testing::FinishScreenParts(build, screen, *loader));
         manager->menus = {*finish};
         screen.SetActive(false);
         play.Install(w, *manager);
@@ -200,7 +178,7 @@ TEST_F(FinishedMenuTest, DecliningCreditsExactlyThePoints) {
 TEST_F(FinishedMenuTest, AWatchedAdDoublesTheCoins) {
     Finish(7);
     WatchAd();
-    EXPECT_EQ(Balance(), 14.0f) << "7 from the reward-ad button, 7 from the screen";
+    EXPECT_EQ(Balance(), 14.0f) << "the play's 7 and 7 for the ad, credited by the screen at once";
     EXPECT_EQ(finish->earnedCoinsText->text, "14");
     EXPECT_EQ(finish->CoinsEarned(), 14);
     EXPECT_EQ(FlyingCoins(), 7) << "the undoubled number flies";
@@ -300,7 +278,7 @@ TEST_F(FinishedMenuTest, EveryTapActsOnceHoweverOftenTheScreenWasOpened) {
     Finish(5);
     const float before = Balance();
     WatchAd();
-    EXPECT_EQ(Balance(), before + 10.0f) << "one grant from the button, one from the screen";
+    EXPECT_EQ(Balance(), before + 10.0f) << "the doubled coins, credited once";
 }
 
 } // namespace

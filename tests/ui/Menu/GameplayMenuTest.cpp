@@ -7,6 +7,8 @@
 #include "tests/support/UiDriver.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/ui/LevelPlayParts.h"
+#include "tests/ui/Menu/support/FinishScreenParts.h"
+#include "tests/ui/Menu/support/GameplayScreenParts.h"
 #include "ui/Menu/FinishedMenu.h"
 #include "ui/Menu/MenuManager.h"
 #include "ui/PopUps/PausePopUp.h"
@@ -46,23 +48,11 @@ protected:
         Engine::GameObject& screens = w.CreateObject("screens");
         manager = &screens.AddComponent<MenuManager>();
         Engine::GameObject& screen = build.Canvas("gameplay", &screens);
-        gameplay = &screen.AddComponent<GameplayMenu>();
-        gameplay->pauseButton = build.Button("pause", screen, {20, 1760, 140, 140});
-        auto& timer = build.Slider("time bar", screen, {200, 1800, 600, 60}, 0, 1, false);
-        timer.interactable = false;
-        gameplay->timerSlider = timer;
-        gameplay->timeLeftText = build.Label("time left", screen, {820, 1780, 120, 100}, "template");
-        gameplay->pointsText = build.Label("points", screen, {950, 1780, 120, 100}, "template");
-        gameplay->levelManager = *levelManager;
+        gameplay = &screen.AddComponent<GameplayMenu>(Testing::GameplayScreenParts(build, screen, *levelManager));
+        pausePopUp = gameplay->pausePopUp.Get();
 
-        Engine::GameObject& popUpObject = build.Panel("pause pop-up", screen, {0, 0, 1080, 1920});
-        pausePopUp = &popUpObject.AddComponent<PausePopUp>();
-        pausePopUp->unpauseButton = build.Button("resume", popUpObject, {240, 1000, 600, 150});
-        pausePopUp->quitButton = build.Button("quit", popUpObject, {240, 700, 600, 150});
-        gameplay->pausePopUp = *pausePopUp;
-        popUpObject.SetActive(false);
-
-        finish = &build.Canvas("finish", &screens).AddComponent<FinishedMenu>();
+        Engine::GameObject& finishScreen = build.Canvas("finish", &screens);
+        finish = &finishScreen.AddComponent<FinishedMenu>(Testing::FinishScreenParts(build, finishScreen, *loader));
         manager->menus = {*gameplay, *finish};
         play.Install(w, *manager);
     }

@@ -2,7 +2,12 @@
 
 #include "platform/engine/Container.h"
 #include "platform/engine/Installer.h"
+#include "tests/support/UiBuilder.h"
 #include "tests/support/WorldFixture.h"
+#include "tests/ui/LevelPlayParts.h"
+#include "tests/ui/Menu/support/FinishScreenParts.h"
+#include "tests/ui/Menu/support/GameplayScreenParts.h"
+#include "tests/ui/Menu/support/SignInScreenParts.h"
 #include "ui/Menu/FinishedMenu.h"
 #include "ui/Menu/GameplayMenu.h"
 #include "ui/Menu/LevelChoose/LevelChooseMenu.h"
@@ -10,17 +15,20 @@
 #include "ui/Menu/SplashScreenMenu.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using namespace Game::UI::Menu;
+using LevelChoose::LevelBanner;
 using LevelChoose::LevelChooseMenu;
 
 /// Adds a journal of its Open and Close calls to any kind of screen.
 template <class Screen>
 class Journaled : public Screen {
 public:
+    using Screen::Screen;
     std::vector<std::string>* journal = nullptr;
     void Open() override {
         journal->push_back(this->GetGameObject().Name() + " open");
@@ -45,25 +53,51 @@ protected:
         world.LoadScene(0);
     }
 
-    template <class Screen>
-    Journaled<Screen>& AddScreen(Engine::World& w, const char* name, bool active) {
-        auto& object = w.CreateObject(name, &screensRoot->GetTransform());
-        auto& screen = object.template AddComponent<Journaled<Screen>>();
+    template <class Screen, class... Parts>
+    Journaled<Screen>& AddScreen(Engine::GameObject& object, bool active, Parts&&... parts) {
+        auto& screen = object.template AddComponent<Journaled<Screen>>(std::forward<Parts>(parts)...);
         screen.journal = &journal;
         object.SetActive(active);
         return screen;
     }
 
+    /// A level choice with every part, over an empty catalogue: it shows no
+    /// tiles.
+    Journaled<LevelChooseMenu>& AddLevelChoice(Testing::UiBuilder& build, const char* name, bool active,
+                                               Game::Mechanics::GamePlay::Level::GameLevelLoadManager& loader) {
+        Engine::GameObject& screen = build.Canvas(name, screensRoot);
+        LevelChooseMenu::Parts parts;
+        parts.levelLoadManager = loader;
+        parts.bannersParent = build.Element("tiles", screen, {40, 400, 1000, 1300});
+        parts.bannerTemplate = {"tile", [](Engine::World& tw, Engine::Transform* parent) -> LevelBanner& {
+                                    return tw.CreateObject("tile", parent).AddComponent<LevelBanner>();
+                                }};
+        parts.shareButton = build.Button("share", screen, {100, 150, 400, 150});
+        parts.signInButton = build.Button("sign in", screen, {580, 150, 400, 150});
+        Engine::GameObject& popUp = build.Panel("settings", screen, {0, 0, 1080, 1920});
+        parts.levelSettingsPopUp = popUp.AddComponent<Game::UI::PopUps::LevelSettingsPopUp>();
+        popUp.SetActive(false);
+        return AddScreen<LevelChooseMenu>(screen, active, std::move(parts));
+    }
+
     void BuildScene(Engine::World& w) {
         screensRoot = &w.CreateObject("screens");
         manager = &screensRoot->AddComponent<MenuManager>();
-        splash = &AddScreen<SplashScreenMenu>(w, "splash", false);
-        splash->menuPanel = w.CreateObject("panel", &splash->GetTransform());
-        levelChoice = &AddScreen<LevelChooseMenu>(w, "choice", true);
-        secondLevelChoice = &AddScreen<LevelChooseMenu>(w, "choice 2", false);
-        gameplay = &AddScreen<GameplayMenu>(w, "gameplay", false);
-        finish = &AddScreen<FinishedMenu>(w, "finish", false);
-        signIn = &AddScreen<SignInMenu>(w, "sign-in", false);
+        Engine::GameObject& splashScreen = w.CreateObject("splash", &screensRoot->GetTransform());
+        Engine::GameObject& panel = w.CreateObject("panel", &splashScreen.GetTransform());
+        splash = &AddScreen<SplashScreenMenu>(splashScreen, false, SplashScreenMenu::Parts{panel});
+        Testing::UiBuilder build(w);
+        const Testing::LevelPlayParts play = Testing::LevelPlayParts::Build(w, {});
+        levelChoice = &AddLevelChoice(build, "choice", true, *play.loader);
+        secondLevelChoice = &AddLevelChoice(build, "choice 2", false, *play.loader);
+        Engine::GameObject& gameplayScreen = build.Canvas("gameplay", screensRoot);
+        gameplay = &AddScreen<GameplayMenu>(gameplayScreen, false,
+                                            Testing::GameplayScreenParts(build, gameplayScreen, *play.levelManager));
+        Engine::GameObject& finishScreen = build.Canvas("finish", screensRoot);
+        auto& loader = *play.loader;
+        finish = &AddScreen<FinishedMenu>(finishScreen, false, Testing::FinishScreenParts(build, finishScreen, loader));
+        Engine::GameObject& signInScreen = build.Canvas("sign-in", screensRoot);
+        signIn = &AddScreen<SignInMenu>(signInScreen, false, Testing::SignInScreenParts(build, signInScreen));
         manager->menus = {*splash, *levelChoice, *secondLevelChoice, *gameplay, *finish, *signIn};
         w.CreateObject("installer").AddComponent<ScreensInstaller>().manager = *manager;
     }

@@ -5,13 +5,22 @@
 #include "platform/engine/World.h"
 #include "platform/services/CurrentPlatform.h"
 #include "ui/Menu/MenuManager.h"
+#include "ui/RequiredParts.h"
+
+#include <utility>
 
 namespace Game::UI::Menu::LevelChoose {
 
+LevelChooseMenu::LevelChooseMenu(Parts parts) : LevelChooseMenuParts(std::move(parts)) {
+    CheckParts("LevelChooseMenu", {{"bannerTemplate", bool(bannerTemplate)},
+                                   {"bannersParent", bool(bannersParent)},
+                                   {"shareButton", bool(shareButton)},
+                                   {"levelSettingsPopUp", bool(levelSettingsPopUp)},
+                                   {"signInButton", bool(signInButton)},
+                                   {"levelLoadManager", bool(levelLoadManager)}});
+}
+
 void LevelChooseMenu::Inject(const Engine::Container& container) {
-    Menu::Inject(container);
-    levelLoadManager = container.Resolve<Mechanics::GamePlay::Level::GameLevelLoadManager>();
-    menuManager = container.Resolve<MenuManager>();
     shareSheet = container.Resolve<Services::ShareSheet>();
 }
 
@@ -21,11 +30,6 @@ void LevelChooseMenu::Open() {
 }
 
 void LevelChooseMenu::Init() {
-    if (!signInButton || !shareButton || !levelSettingsPopUp || !levelLoadManager || !bannerTemplate ||
-        !bannersParent) {
-        Engine::Log::Error("LevelChooseMenu: a button, the pop-up, the catalogue or the tiles are not authored");
-        return;
-    }
     signInButton->onClick.AttachOnce<&LevelChooseMenu::OnClickSignInButton>(this);
     shareButton->onClick.AttachOnce<&LevelChooseMenu::ShareClicked>(this);
     if (historyButton) {
@@ -48,23 +52,19 @@ void LevelChooseMenu::Close() {
         }
     }
     spawnedlevelBanners.clear();
-    if (shareButton) {
-        shareButton->onClick.Detach<&LevelChooseMenu::ShareClicked>(this);
-    }
-    if (signInButton) {
-        signInButton->onClick.Detach<&LevelChooseMenu::OnClickSignInButton>(this);
-    }
+    shareButton->onClick.Detach<&LevelChooseMenu::ShareClicked>(this);
+    signInButton->onClick.Detach<&LevelChooseMenu::OnClickSignInButton>(this);
     if (historyButton) {
         historyButton->onClick.Detach<&LevelChooseMenu::OnClickHistoryButton>(this);
     }
 }
 
 void LevelChooseMenu::OnClickSignInButton() {
-    menuManager->OpenSignInMenu();
+    MyMenuManager()->OpenSignInMenu();
 }
 
 void LevelChooseMenu::OnClickHistoryButton() {
-    menuManager->OpenHistoryMenu();
+    MyMenuManager()->OpenHistoryMenu();
 }
 
 void LevelChooseMenu::ShareClicked() {

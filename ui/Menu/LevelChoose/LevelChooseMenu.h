@@ -17,20 +17,31 @@
 
 namespace Game::UI::Menu::LevelChoose {
 
+/// What the level choice cannot work without, handed to it as it is made.
+struct LevelChooseMenuParts {
+    Engine::Template<LevelBanner> bannerTemplate;
+    Engine::Ref<Engine::GameObject> bannersParent;
+    Engine::Ref<Engine::UI::Button> shareButton;
+    Engine::Ref<PopUps::LevelSettingsPopUp> levelSettingsPopUp;
+    Engine::Ref<Engine::UI::Button> signInButton;
+    /// The catalogue's levels, and the play a tile's settings start.
+    Engine::Ref<Mechanics::GamePlay::Level::GameLevelLoadManager> levelLoadManager;
+};
+
 /// The home screen: one tile per level of the catalogue, in catalogue
 /// order, built afresh on every opening and deleted on every closing; a tap
 /// on a tile shows the level settings pop-up, whose confirmation plays that
 /// level. Also a share button (the store page link), a sign-in button (the
 /// sign-in screen opens over this one) and a history button (the owner's
 /// history of plays).
-class LevelChooseMenu : public Menu {
+class LevelChooseMenu : public Menu, public LevelChooseMenuParts {
 public:
-    // Authored.
-    Engine::Template<LevelBanner> bannerTemplate;
-    Engine::Ref<Engine::GameObject> bannersParent;
-    Engine::Ref<Engine::UI::Button> shareButton;
-    Engine::Ref<PopUps::LevelSettingsPopUp> levelSettingsPopUp;
-    Engine::Ref<Engine::UI::Button> signInButton;
+    using Parts = LevelChooseMenuParts;
+
+    /// Checks the parts once: a screen without one says so on the log.
+    explicit LevelChooseMenu(Parts parts);
+
+    // Authored; none: no way to the history from here.
     Engine::Ref<Engine::UI::Button> historyButton;
     /// Shared on every platform but iPhone.
     std::string androidUrl = "https://play.google.com/store/apps/details?id=com.pounce.game";
@@ -59,8 +70,6 @@ private:
     void UnsubscribeFromPopUp();
 
     std::vector<Engine::Ref<LevelBanner>> spawnedlevelBanners;
-    Engine::Ref<Mechanics::GamePlay::Level::GameLevelLoadManager> levelLoadManager;
-    Engine::Ref<MenuManager> menuManager;
     Engine::Ref<Services::ShareSheet> shareSheet;
     Mechanics::Data::GameLevelDataAsset tempData;
 };

@@ -14,7 +14,7 @@ namespace Testing {
 class HeldDisk {
 public:
     Services::PreferencesWriter::Disk Disk() {
-        return [this](const std::string& text, std::string&) {
+        return [this](const std::string& text) -> Services::Result<void> {
             if (first_) {
                 first_ = false;
                 entered_.set_value();
@@ -22,7 +22,7 @@ public:
             }
             const std::lock_guard lock(mutex_);
             written_.push_back(text);
-            return true;
+            return {};
         };
     }
     /// Returns once the first write is on the disk, held there.

@@ -8,6 +8,7 @@
 #include "tests/support/UiDriver.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/ui/LevelPlayParts.h"
+#include "tests/ui/Menu/support/SignInScreenParts.h"
 #include "ui/Menu/LevelChoose/LevelBanner.h"
 #include "ui/Menu/MenuManager.h"
 #include "ui/Menu/SignInMenu.h"
@@ -15,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,13 +59,14 @@ protected:
         Engine::GameObject& screens = w.CreateObject("screens");
         manager = &screens.AddComponent<MenuManager>();
         Engine::GameObject& screen = build.Canvas("level choice", &screens);
-        menu = &screen.AddComponent<LevelChooseMenu>();
+        LevelChooseMenu::Parts parts;
+        parts.levelLoadManager = *loader;
         Engine::GameObject& tiles = build.Element("tiles", screen, {40, 400, 1000, 1300});
         auto& grid = tiles.AddComponent<Engine::UI::GridLayoutGroup>();
         grid.cellSize = {460, 400};
         grid.spacing = {40, 40};
-        menu->bannersParent = tiles;
-        menu->bannerTemplate = {
+        parts.bannersParent = tiles;
+        parts.bannerTemplate = {
             "tile", [](Engine::World& tw, Engine::Transform* parent) -> LevelBanner& {
                 Testing::UiBuilder tile(tw);
                 Engine::GameObject& object = tw.CreateObject("tile", parent);
@@ -75,8 +78,8 @@ protected:
                 banner.levelName = tile.Label("name", object, {10, 10, 440, 80}, "template");
                 return banner;
             }};
-        menu->shareButton = build.Button("share", screen, {100, 150, 400, 150});
-        menu->signInButton = build.Button("sign in", screen, {580, 150, 400, 150});
+        parts.shareButton = build.Button("share", screen, {100, 150, 400, 150});
+        parts.signInButton = build.Button("sign in", screen, {580, 150, 400, 150});
 
         Engine::GameObject& popUpObject = build.Panel("settings", screen, {0, 0, 1080, 1920});
         auto& values = popUpObject.AddComponent<Game::UI::PopUps::LevelSettingsSlidersValues>();
@@ -90,10 +93,11 @@ protected:
         popUp->closeButton = build.Button("close", popUpObject, {140, 300, 350, 150});
         popUp->submitButton = build.Button("play", popUpObject, {590, 300, 350, 150});
         popUpObject.SetActive(false);
-        menu->levelSettingsPopUp = *popUp;
+        parts.levelSettingsPopUp = *popUp;
+        menu = &screen.AddComponent<LevelChooseMenu>(std::move(parts));
 
         Engine::GameObject& signInScreen = build.Canvas("sign-in", &screens, 10);
-        signIn = &signInScreen.AddComponent<SignInMenu>();
+        signIn = &signInScreen.AddComponent<SignInMenu>(Testing::SignInScreenParts(build, signInScreen));
         build.Panel("shade", signInScreen, {0, 0, 1080, 1920});
         auto& close = build.Button("close sign-in", signInScreen, {340, 800, 400, 150});
         close.onClick.AttachAuthored([screenRef = Engine::Ref<SignInMenu>(signIn)] { screenRef->Close(); });
