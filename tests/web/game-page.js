@@ -116,6 +116,18 @@ class GamePage {
     }, names);
   }
 
+  // How many frames the game ran while the page went through `count` of
+  // the browser's animation frames (a game that runs every frame: about
+  // `count`; a still screen: none).
+  async framesDuring(count) {
+    const before = (await this.look()).frames;
+    await this.page.evaluate((left) => new Promise((done) => {
+      const next = () => (left-- === 0 ? done() : requestAnimationFrame(next));
+      next();
+    }), count);
+    return (await this.look()).frames - before;
+  }
+
   async find(name) {
     return (await this.look([name])).objects[name];
   }
