@@ -118,8 +118,11 @@ void BrowserGame::RunFrames(std::shared_ptr<Engine::Web::BrowserConsole> console
     storageFreed_->wake = [this] { frames_->Wake(); };
 }
 
-int BrowserGame::WakeOnEvent(void* game, SDL_Event*) {
-    static_cast<BrowserGame*>(game)->frames_->Wake();
+int BrowserGame::WakeOnEvent(void* game, SDL_Event* event) {
+    // Every poll of the events ends with SDL's sentinel: it says nothing came.
+    if (event->type != SDL_POLLSENTINEL) {
+        static_cast<BrowserGame*>(game)->frames_->Wake();
+    }
     return 0;
 }
 

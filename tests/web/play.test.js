@@ -65,9 +65,9 @@ describe("the game in Chromium, played by touch", () => {
   });
 
   it("runs no frame while a screen waits for a tap, wakes for the tap, and runs every frame of a play", async () => {
-    const still = (what) => waitUntil(what, async () => (await game.framesDuring(10)) === 0);
+    const still = (what) => waitUntil(what, async () => (await game.framesDuring(10)).asked === 0);
     await still("the level choice at rest");
-    assert.equal(await game.framesDuring(30), 0, "the level choice runs no frame");
+    assert.deepEqual(await game.framesDuring(30), {asked: 0, ran: 0}, "the level choice asks for no frame");
     await game.tap("Level Tile");
     await game.waitFor("Close Button");
     await still("the settings pop-up at rest");
@@ -92,7 +92,8 @@ describe("the game in Chromium, played by touch", () => {
   });
 
   it("catches a target where a finger taps it: the points go up", async () => {
-    assert.ok((await game.framesDuring(30)) >= 25, "a play runs every frame");
+    const {asked, ran} = await game.framesDuring(30);
+    assert.ok(asked >= 25 && ran >= 25, `a play runs every frame: ${ran} of 30`);
     await game.catchUntil(3);
     assert.ok(number(await game.text("Points Text")) >= 3, "three catches by touch");
     await game.screenshot("gameplay");
