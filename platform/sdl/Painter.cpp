@@ -106,10 +106,10 @@ void Painter::ClipTo(const std::optional<Rect>& area) {
     window_.ClipTo(area ? std::optional<Rect>(Box().GameToOutput(*area)) : std::nullopt);
 }
 
-void Painter::DrawText(std::string_view text, const TextStyle& style, Rect area, VerticalAlignment vertical) {
+std::optional<TextStyle> Painter::OutputStyle(const TextStyle& style) const {
     const float scale = Box().Scale();
     if (scale <= 0.0f) {
-        return; // a minimised window
+        return std::nullopt; // a minimised window
     }
     TextStyle scaled = style;
     scaled.size = std::max(1, static_cast<int>(std::lround(static_cast<float>(style.size) * scale)));
@@ -117,7 +117,26 @@ void Painter::DrawText(std::string_view text, const TextStyle& style, Rect area,
     scaled.wrapWidth = toOutput(style.wrapWidth);
     scaled.boxWidth = toOutput(style.boxWidth);
     scaled.boxHeight = toOutput(style.boxHeight);
-    const Picture* picture = text_.Render(text, scaled);
+    return scaled;
+}
+
+void Painter::SetTextsAhead(std::vector<TextRenderer::Request>& texts) {
+    for (TextRenderer::Request& request : texts) {
+        if (std::optional<TextStyle> scaled = OutputStyle(request.style)) {
+            request.style = std::move(*scaled);
+        } else {
+            return;
+        }
+    }
+    text_.SetAhead(texts);
+}
+
+void Painter::DrawText(std::string_view text, const TextStyle& style, Rect area, VerticalAlignment vertical) {
+    const std::optional<TextStyle> scaled = OutputStyle(style);
+    if (!scaled) {
+        return;
+    }
+    const Picture* picture = text_.Render(text, *scaled);
     if (!picture) {
         return;
     }

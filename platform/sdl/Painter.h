@@ -4,16 +4,17 @@
 #include "platform/engine/Vector2.h"
 #include "platform/sdl/Colour.h"
 #include "platform/sdl/Picture.h"
+#include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/TextStyle.h"
 
 #include <SDL.h>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace Engine::Sdl {
 
 class Letterbox;
-class TextRenderer;
 class Window;
 
 /// Draws in game pixels (origin bottom-left, y up) whatever the window's
@@ -45,11 +46,18 @@ public:
     /// at the window's own scale so it stays sharp.
     void DrawText(std::string_view text, const TextStyle& style, Rect area,
                   VerticalAlignment vertical = VerticalAlignment::Middle);
+    /// Has the texts that DrawText is about to draw in these styles set
+    /// ahead, while what lies under them is drawn (TextRenderer::SetAhead);
+    /// the styles are turned to the window's scale in place.
+    void SetTextsAhead(std::vector<TextRenderer::Request>& texts);
     /// What is drawn from now on shows only inside `area` (game pixels) of
     /// the game's picture; nothing: the whole picture again.
     void ClipTo(const std::optional<Rect>& area);
 
 private:
+    /// The style at the window's own scale; nothing for a minimised window.
+    std::optional<TextStyle> OutputStyle(const TextStyle& style) const;
+
     const Window& window_;
     TextRenderer& text_;
 };

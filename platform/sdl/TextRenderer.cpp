@@ -5,6 +5,7 @@
 #include "platform/sdl/FaceChain.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/TextRuns.h"
+#include "platform/sdl/Threads.h"
 #include "platform/sdl/Utf8.h"
 
 #include <algorithm>
@@ -383,6 +384,11 @@ void TextRenderer::ReportMissing(const std::u32string& missing, std::string_view
 }
 
 SurfacePtr TextRenderer::RenderSurface(std::string_view text, const TextStyle& style) {
+    FinishAhead();
+    return SetSurface(text, style);
+}
+
+SurfacePtr TextRenderer::SetSurface(std::string_view text, const TextStyle& style) {
     if (text.empty()) {
         return nullptr;
     }
@@ -427,6 +433,7 @@ ScreenSize TextRenderer::Measure(std::string_view text, const TextStyle& style) 
 }
 
 TextRenderer::Fitting TextRenderer::Fit(std::string_view text, const TextStyle& style) {
+    FinishAhead();
     if (text.empty()) {
         return {{0, 0}, style.size, true};
     }
@@ -438,6 +445,7 @@ std::u32string TextRenderer::MissingGlyphs(std::string_view text, const TextStyl
     // Every character, below any foot too.
     TextStyle unboxed = style;
     unboxed.wrapWidth = unboxed.boxWidth = unboxed.boxHeight = 0;
+    FinishAhead();
     fonts_.Trim();
     const std::string admitted = Admitted(text);
     return Lay(Read(admitted, unboxed), unboxed, std::numeric_limits<int>::max()).missing;
@@ -450,7 +458,16 @@ const Picture* TextRenderer::Render(std::string_view text, const TextStyle& styl
     if (const Picture* cached = cache_.Find(text, style)) {
         return cached;
     }
-    const SurfacePtr surface = RenderSurface(text, style);
+    FinishAhead();
+    SurfacePtr surface;
+    const auto ahead = std::find_if(setAhead_.begin(), setAhead_.end(),
+                                    [&](const SetText& set) { return set.text == text && set.style == style; });
+    if (ahead != setAhead_.end()) {
+        surface = std::move(ahead->surface);
+        setAhead_.erase(ahead);
+    } else {
+        surface = SetSurface(text, style);
+    }
     if (!surface) {
         return nullptr;
     }
@@ -460,6 +477,44 @@ const Picture* TextRenderer::Render(std::string_view text, const TextStyle& styl
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     return cache_.Insert(text, style, std::move(texture), surface->w, surface->h);
+}
+
+void TextRenderer::SetAhead(const std::vector<Request>& texts) {
+    if constexpr (!kHasThreads) {
+        return;
+    }
+    FinishAhead();
+    std::vector<SetText> toSet;
+    for (const Request& request : texts) {
+        const bool asked = std::any_of(toSet.begin(), toSet.end(), [&](const SetText& set) {
+            return set.text == request.text && set.style == request.style;
+        });
+        if (!request.text.empty() && !asked && !cache_.Holds(request.text, request.style)) {
+            toSet.push_back({std::string(request.text), request.style, nullptr});
+        }
+    }
+    if (toSet.size() < 2) {
+        return; // one text alone is set when drawn: a thread would cost more than it spares
+    }
+    ahead_ = std::async(std::launch::async, [this, toSet = std::move(toSet)]() mutable {
+        for (SetText& set : toSet) {
+            set.surface = SetSurface(set.text, set.style);
+        }
+        return std::move(toSet);
+    });
+}
+
+void TextRenderer::FinishAhead() {
+    if (ahead_.valid()) {
+        setAhead_ = ahead_.get();
+    }
+}
+
+void TextRenderer::NextFrame() {
+    // What was set ahead and not drawn after all is not kept.
+    FinishAhead();
+    setAhead_.clear();
+    cache_.NextFrame();
 }
 
 } // namespace Engine::Sdl

@@ -57,7 +57,20 @@ void UiLayer::Prepare(World& world) {
     }
 }
 
+void UiLayer::SetLabelsAhead(Painter& painter) {
+    labels_.clear();
+    for (const UI::UiElement& element : elements_) {
+        if (element.text) {
+            if (std::optional<TextStyle> style = ShownStyle(element)) {
+                labels_.push_back({element.text->text, std::move(*style)});
+            }
+        }
+    }
+    painter.SetTextsAhead(labels_);
+}
+
 void UiLayer::Draw(Painter& painter, World&) {
+    SetLabelsAhead(painter);
     bool clipped = false;
     for (const UI::UiElement& element : elements_) {
         if (element.clip || clipped) {
@@ -123,16 +136,21 @@ TextStyle UiLayer::LabelStyle(const UI::UiElement& element, const std::string& l
     return style;
 }
 
-void UiLayer::DrawLabel(Painter& painter, const UI::UiElement& element) const {
-    const UI::Text& label = *element.text;
-    if (label.text.empty() || IsEmpty(element.rect)) {
-        return;
+std::optional<TextStyle> UiLayer::ShownStyle(const UI::UiElement& element) const {
+    if (element.text->text.empty() || IsEmpty(element.rect)) {
+        return std::nullopt;
     }
-    const TextStyle style = LabelStyle(element, language_);
+    TextStyle style = LabelStyle(element, language_);
     if (style.colour.a == 0) {
-        return;
+        return std::nullopt;
     }
-    painter.DrawText(label.text, style, element.rect, UpAndDown(label.alignment));
+    return style;
+}
+
+void UiLayer::DrawLabel(Painter& painter, const UI::UiElement& element) const {
+    if (const std::optional<TextStyle> style = ShownStyle(element)) {
+        painter.DrawText(element.text->text, *style, element.rect, UpAndDown(element.text->alignment));
+    }
 }
 
 } // namespace Engine::Sdl
