@@ -29,6 +29,12 @@ public:
     TextRenderer& Text() const { return text_; }
 
     void FillRect(Rect area, Colour colour);
+    /// The same as FillRect, for a translucent fill over which an opaque
+    /// fill of `covered` is drawn later in the frame: the pixels surely
+    /// under that one are left out (blending them in software costs as
+    /// much as the rest of a frame). All of `area` unless it lies on whole
+    /// pixels of the window.
+    void FillRectUnder(Rect area, Rect covered, Colour colour);
     /// A picture centred on `centre`, `size` game pixels large (a negative
     /// size mirrors it), turned `degrees` counter-clockwise, tinted.
     void DrawPicture(const Picture& picture, Vector2 centre, Vector2 size, float degrees,

@@ -3,6 +3,7 @@
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
@@ -72,13 +73,14 @@ void UiLayer::SetLabelsAhead(Painter& painter) {
 void UiLayer::Draw(Painter& painter, World&) {
     SetLabelsAhead(painter);
     bool clipped = false;
-    for (const UI::UiElement& element : elements_) {
+    for (std::size_t i = 0; i < elements_.size(); ++i) {
+        const UI::UiElement& element = elements_[i];
         if (element.clip || clipped) {
             painter.ClipTo(element.clip);
             clipped = element.clip.has_value();
         }
         if (element.image) {
-            DrawImage(painter, element);
+            DrawImage(painter, i);
         } else if (element.text) {
             DrawLabel(painter, element);
         }
@@ -88,7 +90,28 @@ void UiLayer::Draw(Painter& painter, World&) {
     }
 }
 
-void UiLayer::DrawImage(Painter& painter, const UI::UiElement& element) {
+bool UiLayer::IsOpaqueFill(const UI::UiElement& element) const {
+    if (!element.image || element.clip || element.image->type == UI::Image::Type::Radial ||
+        IsEmpty(element.visibleRect) || ToColour(element.color).a != 255) {
+        return false;
+    }
+    const SpriteAsset& sprite = element.image->SpriteFor(element.landscape);
+    return !sprite || sprite->path.empty();
+}
+
+const UI::UiElement* UiLayer::CoveredLater(std::size_t index) const {
+    const Rect& area = elements_[index].visibleRect;
+    for (std::size_t i = index + 1; i < elements_.size(); ++i) {
+        const UI::UiElement& later = elements_[i];
+        if (IsOpaqueFill(later) && !IsEmpty(UI::Intersection(area, later.visibleRect))) {
+            return &later;
+        }
+    }
+    return nullptr;
+}
+
+void UiLayer::DrawImage(Painter& painter, std::size_t index) {
+    const UI::UiElement& element = elements_[index];
     const Colour colour = ToColour(element.color);
     if (colour.a == 0 || IsEmpty(element.visibleRect)) {
         return; // an invisible hit area, or a bar at zero
@@ -103,7 +126,13 @@ void UiLayer::DrawImage(Painter& painter, const UI::UiElement& element) {
         return;
     }
     if (!picture) {
-        painter.FillRect(element.visibleRect, colour);
+        // A shade under a panel: what the panel covers need not be blended.
+        const UI::UiElement* panel = colour.a < 255 && !element.clip ? CoveredLater(index) : nullptr;
+        if (panel) {
+            painter.FillRectUnder(element.visibleRect, panel->visibleRect, colour);
+        } else {
+            painter.FillRect(element.visibleRect, colour);
+        }
         return;
     }
     // A filled image shows the left part of its picture over the left part

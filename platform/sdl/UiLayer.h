@@ -44,7 +44,11 @@ public:
     static TextStyle LabelStyle(const UI::UiElement& element, const std::string& language);
 
 private:
-    void DrawImage(Painter& painter, const UI::UiElement& element);
+    void DrawImage(Painter& painter, std::size_t index);
+    /// A plain rectangle of an opaque colour, drawn over whatever is under it.
+    bool IsOpaqueFill(const UI::UiElement& element) const;
+    /// The first opaque fill after element `index` that covers part of it, if any.
+    const UI::UiElement* CoveredLater(std::size_t index) const;
     void DrawLabel(Painter& painter, const UI::UiElement& element) const;
     /// The style of a label that shows; nothing for one that does not.
     std::optional<TextStyle> ShownStyle(const UI::UiElement& element) const;
