@@ -73,7 +73,8 @@ public:
     /// Sets those of `texts` that are not cached on a worker thread, when
     /// there are at least two (the first frame of a screen), while the
     /// caller draws other things; Render takes them from there, waiting for
-    /// the worker if it is not done. Without threads (a web page), nothing:
+    /// the worker if it is not done. The font library must be this
+    /// renderer's alone meanwhile. Without threads (a web page), nothing:
     /// Render sets each when asked.
     void SetAhead(const std::vector<Request>& texts);
 

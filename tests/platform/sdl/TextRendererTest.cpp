@@ -407,8 +407,14 @@ TEST_F(TextRendererTest, TextsSetAheadAreThePicturesOfTextsSetWhenDrawn) {
         }
         return pixels;
     };
+    // Every text drawn before the other renderer, on the same fonts, sets any.
+    std::vector<const Engine::Sdl::Picture*> setAhead;
     for (const Request& request : shown) {
-        const auto* ahead = text->Render(request.text, request.style);
+        setAhead.push_back(text->Render(request.text, request.style));
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const Request& request = shown[i];
+        const auto* ahead = setAhead[i];
         const auto* drawn = whenDrawn.Render(request.text, request.style);
         ASSERT_TRUE(ahead && drawn) << request.text;
         ASSERT_EQ(ahead->width, drawn->width) << request.text;
