@@ -12,6 +12,7 @@
 #include "platform/web/Page.h"
 #include "platform/web/PersistentFolder.h"
 
+#include <SDL.h>
 #include <cstdlib>
 
 namespace Game {
@@ -45,8 +46,7 @@ void BrowserGame::Start(Started started, Settings settings, std::optional<Engine
     setenv("SDL_TOUCH_MOUSE_EVENTS", "0", 1);
     setenv("LIBTHAI_DICTDIR", (kAssets / "thai").c_str(), 1);
     using Engine::Web::PersistentFolder;
-    // Set once the tab that kept the storage is gone (a page that did not own it).
-    auto storageFreed = std::make_shared<bool>(false);
+    auto storageFreed = std::make_shared<StorageFreed>();
     PersistentFolder::Mount(
         kStorage,
         [console, started = std::move(started), settings = std::move(settings),
@@ -57,24 +57,26 @@ void BrowserGame::Start(Started started, Settings settings, std::optional<Engine
                 Engine::Log::Error("The game is open in another tab: this one plays without saving, so the other "
                                    "keeps its coins");
             }
-            std::shared_ptr<BrowserGame> game(new BrowserGame(folder, BrowserSettings(settings), storageFreed));
+            // The game lives for as long as the page: it is never destroyed once its frames run.
+            auto game = std::unique_ptr<BrowserGame>(new BrowserGame(folder, BrowserSettings(settings), storageFreed));
             if (!game->app_) {
                 return;
             }
             if (started) {
                 started(game->world_, *game->app_);
             }
-            // The console lives for as long as the game, which lives for as long as the page.
-            Engine::Web::RunOnAnimationFrames([game, console] {
-                game->Frame();
-                return true;
-            });
+            game.release()->RunFrames(console);
         },
-        [storageFreed] { *storageFreed = true; });
+        [storageFreed] {
+            storageFreed->freed = true;
+            if (storageFreed->wake) {
+                storageFreed->wake();
+            }
+        });
 }
 
 BrowserGame::BrowserGame(Engine::Web::PersistentFolder::Mounted storage, GameSettings settings,
-                         std::shared_ptr<const bool> storageFreed)
+                         std::shared_ptr<StorageFreed> storageFreed)
     : preferences_(kStorage + "/preferences.json", storage), settings_(std::move(settings)),
       scene_(LevelCatalogue::Load(kAssets), settings_), world_(GameScreen()),
       adServices_(world_, settings_, preferences_),
@@ -101,9 +103,27 @@ BrowserGame::BrowserGame(Engine::Web::PersistentFolder::Mounted storage, GameSet
 }
 
 BrowserGame::~BrowserGame() {
+    if (frames_) {
+        SDL_DelEventWatch(WakeOnEvent, this);
+        storageFreed_->wake = nullptr;
+    }
     if (app_) {
         app_->SetQuitGate(nullptr);
     }
+}
+
+void BrowserGame::RunFrames(std::shared_ptr<Engine::Web::BrowserConsole> console) {
+    frames_ = std::make_unique<Engine::Web::AnimationFrames>([this, console] { return Frame(); });
+    SDL_AddEventWatch(WakeOnEvent, this);
+    storageFreed_->wake = [this] { frames_->Wake(); };
+}
+
+int BrowserGame::WakeOnEvent(void* game, SDL_Event* event) {
+    // Every poll of the events ends with SDL's sentinel: it says nothing came.
+    if (event->type != SDL_POLLSENTINEL) {
+        static_cast<BrowserGame*>(game)->frames_->Wake();
+    }
+    return 0;
 }
 
 bool BrowserGame::KeysReachTheGame() {
@@ -111,9 +131,11 @@ bool BrowserGame::KeysReachTheGame() {
     return !guard || !guard->KeysLocked();
 }
 
-void BrowserGame::Frame() {
+// The page's own checks run on every animation frame, the world's frame
+// only when its screen is not still.
+double BrowserGame::Frame() {
     world_.SetSafeInsets(Engine::Web::SafeInsets());
-    app_->RunFrame();
+    const double rest = app_->RunFrameUnlessStill();
     if (!level_) {
         level_ = world_.FindComponent<Mechanics::GamePlay::Level::LevelManager>();
     }
@@ -125,6 +147,7 @@ void BrowserGame::Frame() {
         wakeLock_.Hold(playing);
         Engine::Web::MarkPlaying(playing);
     }
+    return rest;
 }
 
 // The tab that kept the storage is gone: this one holds the lock now, but
@@ -133,7 +156,7 @@ void BrowserGame::Frame() {
 // folder afresh (and crediting a play the closed tab left under way), once
 // the level choice is open: a cat's play goes on to its end first.
 void BrowserGame::TakeTheFreedStorage() {
-    if (!*storageFreed_ || !level_ || level_->IsLevelRunning()) {
+    if (!storageFreed_->freed || !level_ || level_->IsLevelRunning()) {
         return;
     }
     if (!choice_) {

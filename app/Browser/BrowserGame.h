@@ -12,6 +12,8 @@
 #include "platform/sdl/Application.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/Platform.h"
+#include "platform/web/AnimationFrames.h"
+#include "platform/web/BrowserConsole.h"
 #include "platform/web/BrowserPreferencesStore.h"
 #include "platform/web/PersistentFolder.h"
 #include "platform/web/WakeLock.h"
@@ -22,12 +24,17 @@
 #include <memory>
 #include <optional>
 
+union SDL_Event;
+
 namespace Game {
 
 /// The game in a web page, drawn on the page's canvas: the preferences in
 /// the browser's storage, the consent form and test ads of the desktop, the
 /// screens' browser services, frames on the browser's animation frames, and
-/// the screen kept awake during a play. A page is never quit by a key, and
+/// the screen kept awake during a play. A still screen runs no frame, as on a
+/// desktop: the animation frames rest until input, posted work or the
+/// world's next timed wait (Application::RunFrameUnlessStill). A page is
+/// never quit by a key, and
 /// with the cat lock on only Ctrl+Q reaches the screens a cat sees, as on a
 /// desktop.
 class BrowserGame final : private Engine::Sdl::QuitGate {
@@ -51,11 +58,23 @@ public:
     BrowserGame& operator=(const BrowserGame&) = delete;
 
 private:
+    /// What the page's storage tells the game after its start: set once the
+    /// tab that kept the storage is gone, which wakes a resting screen.
+    struct StorageFreed {
+        bool freed = false;
+        std::function<void()> wake;
+    };
+
     /// `storage.owned`: no other tab of the site plays (and saves) already;
-    /// `storageFreed` turns true once the tab that did is gone.
+    /// `storageFreed` is set once the tab that did is gone.
     BrowserGame(Engine::Web::PersistentFolder::Mounted storage, GameSettings settings,
-                std::shared_ptr<const bool> storageFreed);
-    void Frame();
+                std::shared_ptr<StorageFreed> storageFreed);
+    /// Starts the frames; the console lives as long as they do.
+    void RunFrames(std::shared_ptr<Engine::Web::BrowserConsole> console);
+    /// Returns how long the frames may rest (0: the next animation frame).
+    double Frame();
+    /// SDL's events (input, the page's resizes, posted work's wake) end a rest.
+    static int WakeOnEvent(void* game, SDL_Event* event);
     void FinishReturnedSignIn();
     void TakeTheFreedStorage();
 
@@ -79,9 +98,10 @@ private:
     Engine::Ref<Mechanics::GamePlay::Level::LevelManager> level_;
     Engine::Ref<UI::PlayGuard> guard_;
     bool playing_ = false;
-    std::shared_ptr<const bool> storageFreed_;
+    std::shared_ptr<StorageFreed> storageFreed_;
     Engine::Ref<UI::Menu::LevelChoose::LevelChooseMenu> choice_;
     bool startingAgain_ = false;
+    std::unique_ptr<Engine::Web::AnimationFrames> frames_;
 };
 
 } // namespace Game

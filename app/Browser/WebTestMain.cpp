@@ -56,8 +56,9 @@ const char* ReachName(Game::OnScreenControl::Reach reach) {
 /// (a JSON list), the rectangle [x, y, width, height] of the object of that
 /// name on the screen, the text of its label and, for a button the cat lock
 /// holds, the seconds a finger must stay on it; the places of the targets
-/// in reach; the game's screen [width, height]; and every control a finger
-/// could use, with its hit area and what a tap on its middle reaches.
+/// in reach; the game's screen [width, height]; every control a finger
+/// could use, with its hit area and what a tap on its middle reaches; and
+/// how many frames the world has run.
 extern "C" EMSCRIPTEN_KEEPALIVE void pounce_test_look(Tested* tested) {
     const Engine::Sdl::Window& window = tested->app->GetWindow();
     nlohmann::json state = {{"objects", nlohmann::json::object()}, {"targets", nlohmann::json::array()}};
@@ -89,6 +90,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pounce_test_look(Tested* tested) {
                                      {"rect", ToPage(window, shown.hitArea)},
                                      {"reach", ReachName(shown.reach)}});
     }
+    state["frames"] = tested->world->Time().FrameCount();
     pounce_test_publish(state.dump().c_str());
 }
 

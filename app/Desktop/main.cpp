@@ -34,12 +34,18 @@ constexpr int kMappedBlockBytes = 1 << 20;
 // back and faulted in again, some forty system calls a frame. Room for a
 // block that the heap serves stays.
 constexpr int kKeptTopBytes = kMappedBlockBytes;
+// Each thread's first block would open a heap of its own (a mapping, and
+// its pages faulted in at the start, when the start-up's threads each take
+// their first), and what a worker keeps (a font's glyphs, set labels) would
+// pin that heap's room: one heap for every thread.
+constexpr int kHeaps = 1;
 
 } // namespace
 
 int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
     mallopt(M_TRIM_THRESHOLD, kKeptTopBytes);
+    mallopt(M_ARENA_MAX, kHeaps);
     // Before SDL starts, which would otherwise take them as a close request;
     // a second signal that ends the process at once still writes the log.
     Game::EndSignals::Catch(&Game::LogFile::WriteOutFromASignal);

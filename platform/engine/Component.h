@@ -4,6 +4,8 @@
 #include "platform/engine/Routine.h"
 
 #include <cstdint>
+#include <type_traits>
+#include <typeinfo>
 
 namespace Engine {
 
@@ -102,5 +104,18 @@ private:
     bool started_ = false;
     bool animated_ = true;
 };
+
+/// The component as a T (or a class derived from T), or nullptr. A final
+/// type is told by its exact type, at a fraction of a dynamic_cast's cost:
+/// in a browser's WebAssembly, the casts of the looks that backends take at
+/// every component each frame were a fifth of a frame's script.
+template <class T, class C>
+requires std::is_base_of_v<Component, std::remove_const_t<C>> T* ComponentAs(C* component) {
+    if constexpr (std::is_final_v<T>) {
+        return component && typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
 
 } // namespace Engine

@@ -77,7 +77,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) {
+            if (auto* typed = ComponentAs<T>(component.get())) {
                 return typed;
             }
         }
@@ -88,7 +88,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) {
+            if (auto* typed = ComponentAs<T>(component.get())) {
                 found.push_back(typed);
             }
         }

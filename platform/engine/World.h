@@ -118,7 +118,7 @@ public:
     template <class T>
     T* FindComponent() const {
         for (Component* component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component)) {
+            if (auto* typed = ComponentAs<T>(component)) {
                 return typed;
             }
         }
@@ -129,7 +129,7 @@ public:
     template <class T>
     void FindComponents(std::vector<T*>& into) const {
         for (Component* component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component)) {
+            if (auto* typed = ComponentAs<T>(component)) {
                 into.push_back(typed);
             }
         }

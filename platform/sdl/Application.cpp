@@ -28,6 +28,7 @@
 #include <future>
 #include <limits>
 #include <type_traits>
+#include <utility>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -196,6 +197,7 @@ void Application::RunFrame() {
 
 void Application::RunFrame(float realDeltaSeconds) {
     lastFrame_ = SDL_GetPerformanceCounter();
+    asleep_ = false;
     PumpEvents();
     redraw_ = false;
     // The text typed since the last frame goes to the UI's focused text field.
@@ -277,26 +279,34 @@ void Application::Run(double seconds) {
     nextFrame_ = start;
     lastFrame_ = start;
     redraw_ = true;
-    bool asleep = false;
     while (!QuitRequested()) {
         if (const double still = StillFor(); still > 0.0) {
             if (secondsLeft() <= 0.0) {
                 break;
             }
-            if (!asleep) {
-                asleep = true;
-                SayStill(still);
-            }
+            SayStill(still);
             SleepWhileStill(std::min(still, secondsLeft()));
             continue;
         }
-        asleep = false;
         RunFrame();
         if (secondsLeft() <= 0.0) {
             break;
         }
         WaitForNextFrame();
     }
+}
+
+double Application::RunFrameUnlessStill() {
+    if (stillSince_ != 0) {
+        PassStillTime(std::exchange(stillSince_, 0));
+    }
+    if (const double still = StillFor(); still > 0.0) {
+        SayStill(still);
+        stillSince_ = SDL_GetPerformanceCounter();
+        return still;
+    }
+    RunFrame();
+    return 0.0;
 }
 
 double Application::StillFor() {
@@ -308,6 +318,9 @@ double Application::StillFor() {
 }
 
 void Application::SayStill(double seconds) {
+    if (std::exchange(asleep_, true)) {
+        return;
+    }
     if (seconds < kLongestTimedSleep) {
         Log::Write(LogLevel::Info, "A still screen: the game sleeps for %.2f s or until input", seconds);
     } else {
@@ -334,8 +347,12 @@ void Application::SleepWhileStill(double seconds) {
         }
         wakeUpAsked_ = false;
     }
+    PassStillTime(before);
+}
+
+void Application::PassStillTime(Uint64 stillSince) {
     const Uint64 now = SDL_GetPerformanceCounter();
-    world_.PassStillTime(static_cast<double>(now - before) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    world_.PassStillTime(static_cast<double>(now - stillSince) / static_cast<double>(SDL_GetPerformanceFrequency()));
     // The next frame's delta is the time since the stillness ended.
     lastFrame_ = now;
     nextFrame_ = now;

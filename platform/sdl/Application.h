@@ -109,6 +109,13 @@ public:
     void RunFrame();
     /// One frame of `realDeltaSeconds` (tests); no waiting.
     void RunFrame(float realDeltaSeconds);
+    /// For a host whose own loop calls the frames (the browser's animation
+    /// frames), in place of Run: runs a frame unless the screen is still, by
+    /// Run's rule. Returns 0 after a frame, else how many seconds the screen
+    /// stays still (infinity: until input or posted work); the host then
+    /// calls again no later than that, or at once when input or posted work
+    /// comes. The time between the calls passes on the world's clocks.
+    double RunFrameUnlessStill();
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
     /// The game's answers to the ways out (nullptr: none); it must outlive its use.
@@ -148,12 +155,16 @@ private:
     /// Pumps the events, then: how many seconds nothing would change
     /// without input (0: a frame has work).
     double StillFor();
-    /// Says on the log that the frames stop, for how long at most.
-    static void SayStill(double seconds);
+    /// Says on the log that the frames stop, for how long at most, when
+    /// they ran until now.
+    void SayStill(double seconds);
     /// Sleeps up to `seconds` (infinity: until woken), or until an event,
     /// posted work or a wake comes, and lets the world's clocks pass the
     /// time slept.
     void SleepWhileStill(double seconds);
+    /// Lets the time since `stillSince` (a performance count) pass on the
+    /// world's clocks; the next frame's delta starts now.
+    void PassStillTime(Uint64 stillSince);
     /// Wakes a sleep of SleepWhileStill; from any thread.
     void WakeUp();
     /// Lets the gate drop the frame's keys and answer the ways out they and
@@ -188,6 +199,10 @@ private:
     Uint64 lastFrame_ = 0;
     Uint64 nextFrame_ = 0;
     bool quitRequested_ = false;
+    /// No frame has run since the log said the screen is still.
+    bool asleep_ = false;
+    /// When RunFrameUnlessStill last found the screen still (0: it ran a frame).
+    Uint64 stillSince_ = 0;
     QuitGate* gate_ = nullptr;
     /// The window was shown, uncovered or resized: the next frame must draw.
     bool redraw_ = true;

@@ -39,6 +39,40 @@ void Painter::FillRect(Rect area, Colour colour) {
     SDL_SetRenderDrawBlendMode(Renderer(), SDL_BLENDMODE_BLEND);
 }
 
+void Painter::FillRectUnder(Rect area, Rect covered, Colour colour) {
+    const Rect output = Box().GameToOutput(area);
+    const Rect hole = Box().GameToOutput(covered);
+    const auto whole = [](float value) { return std::fabs(value - std::round(value)) < 1e-3f; };
+    if (!whole(output.x) || !whole(output.y) || !whole(output.XMax()) || !whole(output.YMax())) {
+        FillRect(area, colour);
+        return;
+    }
+    // Whole pixels: those inside the hole's edges are covered by any
+    // renderer's rule; the area's own pixels are the same either way.
+    const float left = std::round(output.x);
+    const float top = std::round(output.y);
+    const float right = std::round(output.XMax());
+    const float bottom = std::round(output.YMax());
+    const float holeLeft = std::clamp(std::ceil(hole.x), left, right);
+    const float holeTop = std::clamp(std::ceil(hole.y), top, bottom);
+    const float holeRight = std::clamp(std::floor(hole.XMax()) - 1.0f, holeLeft, right);
+    const float holeBottom = std::clamp(std::floor(hole.YMax()) - 1.0f, holeTop, bottom);
+    const SDL_FRect parts[] = {
+        {left, top, right - left, holeTop - top},
+        {left, holeBottom, right - left, bottom - holeBottom},
+        {left, holeTop, holeLeft - left, holeBottom - holeTop},
+        {holeRight, holeTop, right - holeRight, holeBottom - holeTop},
+    };
+    SDL_SetRenderDrawColor(Renderer(), colour.r, colour.g, colour.b, colour.a);
+    SDL_SetRenderDrawBlendMode(Renderer(), colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    for (const SDL_FRect& part : parts) {
+        if (part.w > 0.0f && part.h > 0.0f) {
+            SDL_RenderFillRectF(Renderer(), &part);
+        }
+    }
+    SDL_SetRenderDrawBlendMode(Renderer(), SDL_BLENDMODE_BLEND);
+}
+
 void Painter::DrawPicture(const Picture& picture, Vector2 centre, Vector2 size, float degrees, Colour tint) {
     const Vector2 at = Box().GameToOutput(centre);
     const float width = std::fabs(size.x) * Box().Scale();
@@ -106,10 +140,10 @@ void Painter::ClipTo(const std::optional<Rect>& area) {
     window_.ClipTo(area ? std::optional<Rect>(Box().GameToOutput(*area)) : std::nullopt);
 }
 
-void Painter::DrawText(std::string_view text, const TextStyle& style, Rect area, VerticalAlignment vertical) {
+std::optional<TextStyle> Painter::OutputStyle(const TextStyle& style) const {
     const float scale = Box().Scale();
     if (scale <= 0.0f) {
-        return; // a minimised window
+        return std::nullopt; // a minimised window
     }
     TextStyle scaled = style;
     scaled.size = std::max(1, static_cast<int>(std::lround(static_cast<float>(style.size) * scale)));
@@ -117,7 +151,26 @@ void Painter::DrawText(std::string_view text, const TextStyle& style, Rect area,
     scaled.wrapWidth = toOutput(style.wrapWidth);
     scaled.boxWidth = toOutput(style.boxWidth);
     scaled.boxHeight = toOutput(style.boxHeight);
-    const Picture* picture = text_.Render(text, scaled);
+    return scaled;
+}
+
+void Painter::SetTextsAhead(std::vector<TextRenderer::Request>& texts) {
+    for (TextRenderer::Request& request : texts) {
+        if (std::optional<TextStyle> scaled = OutputStyle(request.style)) {
+            request.style = std::move(*scaled);
+        } else {
+            return;
+        }
+    }
+    text_.SetAhead(texts);
+}
+
+void Painter::DrawText(std::string_view text, const TextStyle& style, Rect area, VerticalAlignment vertical) {
+    const std::optional<TextStyle> scaled = OutputStyle(style);
+    if (!scaled) {
+        return;
+    }
+    const Picture* picture = text_.Render(text, *scaled);
     if (!picture) {
         return;
     }

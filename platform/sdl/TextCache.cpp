@@ -43,6 +43,11 @@ const Picture* TextCache::Find(std::string_view text, const TextStyle& style) {
     return &order_.front().picture;
 }
 
+bool TextCache::Holds(std::string_view text, const TextStyle& style) const {
+    const auto found = byHash_.find(Hash(text, style));
+    return found != byHash_.end() && found->second->text == text && found->second->style == style;
+}
+
 const Picture* TextCache::Insert(std::string_view text, const TextStyle& style, TexturePtr texture, int width,
                                  int height) {
     const std::uint64_t hash = Hash(text, style);

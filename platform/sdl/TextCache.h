@@ -41,6 +41,8 @@ public:
 
     /// The cached picture of this text in this style, or nullptr.
     const Picture* Find(std::string_view text, const TextStyle& style);
+    /// Whether this text in this style is cached; counts as no use of it.
+    bool Holds(std::string_view text, const TextStyle& style) const;
     /// Keeps `texture` as the picture of this text in this style.
     const Picture* Insert(std::string_view text, const TextStyle& style, TexturePtr texture, int width, int height);
     void Clear();

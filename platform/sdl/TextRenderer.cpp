@@ -356,6 +356,11 @@ void TextRenderer::ReportMissing(const std::u32string& missing, std::string_view
 }
 
 SurfacePtr TextRenderer::RenderSurface(std::string_view text, const TextStyle& style) {
+    FinishAhead();
+    return SetSurface(text, style);
+}
+
+SurfacePtr TextRenderer::SetSurface(std::string_view text, const TextStyle& style) {
     if (text.empty()) {
         return nullptr;
     }
@@ -400,6 +405,7 @@ ScreenSize TextRenderer::Measure(std::string_view text, const TextStyle& style) 
 }
 
 TextRenderer::Fitting TextRenderer::Fit(std::string_view text, const TextStyle& style) {
+    FinishAhead();
     if (text.empty()) {
         return {{0, 0}, style.size, true};
     }
@@ -411,6 +417,7 @@ std::u32string TextRenderer::MissingGlyphs(std::string_view text, const TextStyl
     // Every character, below any foot too.
     TextStyle unboxed = style;
     unboxed.wrapWidth = unboxed.boxWidth = unboxed.boxHeight = 0;
+    FinishAhead();
     fonts_.Trim();
     const std::string admitted = Admitted(text);
     return Lay(Read(admitted, unboxed), unboxed, std::numeric_limits<int>::max()).missing;
@@ -423,7 +430,16 @@ const Picture* TextRenderer::Render(std::string_view text, const TextStyle& styl
     if (const Picture* cached = cache_.Find(text, style)) {
         return cached;
     }
-    const SurfacePtr surface = RenderSurface(text, style);
+    FinishAhead();
+    SurfacePtr surface;
+    const auto ahead = std::find_if(setAhead_.begin(), setAhead_.end(),
+                                    [&](const SetText& set) { return set.text == text && set.style == style; });
+    if (ahead != setAhead_.end()) {
+        surface = std::move(ahead->surface);
+        setAhead_.erase(ahead);
+    } else {
+        surface = SetSurface(text, style);
+    }
     if (!surface) {
         return nullptr;
     }

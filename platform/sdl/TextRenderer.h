@@ -8,6 +8,7 @@
 #include "platform/sdl/TextRuns.h"
 #include "platform/sdl/TextStyle.h"
 
+#include <future>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -40,6 +41,11 @@ class FaceChain;
 /// the browser build compiles every library with emscripten, and ICU with
 /// its data adds several megabytes to the page; these are small C libraries,
 /// and HarfBuzz comes with SDL_ttf anyway.
+///
+/// A screen's new texts may be set ahead (SetAhead): on a worker thread,
+/// while the caller draws what lies under them, and taken from there when
+/// drawn. The fonts are only ever used by one thread at a time: every call
+/// that uses them waits for the worker first.
 class TextRenderer {
 public:
     static constexpr std::size_t kCacheEntries = 256;
@@ -63,6 +69,20 @@ public:
                  std::size_t cacheBytes = kCacheBytes);
     ~TextRenderer();
 
+    /// A text to set, in its style.
+    struct Request {
+        std::string_view text;
+        TextStyle style;
+    };
+
+    /// Sets those of `texts` that are not cached on a worker thread, when
+    /// there are at least two (the first frame of a screen), while the
+    /// caller draws other things; Render takes them from there, waiting for
+    /// the worker if it is not done. The font library must be this
+    /// renderer's alone meanwhile. Without threads (a web page), nothing:
+    /// Render sets each when asked.
+    void SetAhead(const std::vector<Request>& texts);
+
     /// The text's picture, set on first use and then taken from the cache;
     /// nullptr for empty text or when no font can be opened.
     const Picture* Render(std::string_view text, const TextStyle& style);
@@ -83,7 +103,7 @@ public:
     /// A new frame begins: what the last one drew may make room for what
     /// this one draws, and what was not drawn for a while goes
     /// (TextCache::NextFrame).
-    void NextFrame() { cache_.NextFrame(); }
+    void NextFrame();
 
 private:
     struct PlacedRun {
@@ -118,6 +138,17 @@ private:
         std::size_t last = 0;
     };
 
+    /// A text set on the worker.
+    struct SetText {
+        std::string text;
+        TextStyle style;
+        SurfacePtr surface;
+    };
+
+    /// Waits for the texts being set ahead, if any, and keeps them for Render.
+    void FinishAhead();
+    SurfacePtr SetSurface(std::string_view text, const TextStyle& style);
+
     Reading Read(std::string_view text, const TextStyle& style);
     /// Lines below `lowest` pixels (but the first) are left out.
     Layout Lay(const Reading& reading, const TextStyle& style, int lowest);
@@ -135,6 +166,9 @@ private:
     LineBreaker breaker_;
     TextCache cache_;
     std::unordered_set<char32_t> reported_;
+    std::vector<SetText> setAhead_;
+    /// Last: the worker ends before anything it uses goes.
+    std::future<std::vector<SetText>> ahead_;
 };
 
 } // namespace Engine::Sdl

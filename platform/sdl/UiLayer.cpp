@@ -3,6 +3,7 @@
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
@@ -57,15 +58,29 @@ void UiLayer::Prepare(World& world) {
     }
 }
 
-void UiLayer::Draw(Painter& painter, World&) {
-    bool clipped = false;
+void UiLayer::SetLabelsAhead(Painter& painter) {
+    labels_.clear();
     for (const UI::UiElement& element : elements_) {
+        if (element.text) {
+            if (std::optional<TextStyle> style = ShownStyle(element)) {
+                labels_.push_back({element.text->text, std::move(*style)});
+            }
+        }
+    }
+    painter.SetTextsAhead(labels_);
+}
+
+void UiLayer::Draw(Painter& painter, World&) {
+    SetLabelsAhead(painter);
+    bool clipped = false;
+    for (std::size_t i = 0; i < elements_.size(); ++i) {
+        const UI::UiElement& element = elements_[i];
         if (element.clip || clipped) {
             painter.ClipTo(element.clip);
             clipped = element.clip.has_value();
         }
         if (element.image) {
-            DrawImage(painter, element);
+            DrawImage(painter, i);
         } else if (element.text) {
             DrawLabel(painter, element);
         }
@@ -75,7 +90,28 @@ void UiLayer::Draw(Painter& painter, World&) {
     }
 }
 
-void UiLayer::DrawImage(Painter& painter, const UI::UiElement& element) {
+bool UiLayer::IsOpaqueFill(const UI::UiElement& element) const {
+    if (!element.image || element.clip || element.image->type == UI::Image::Type::Radial ||
+        IsEmpty(element.visibleRect) || ToColour(element.color).a != 255) {
+        return false;
+    }
+    const SpriteAsset& sprite = element.image->SpriteFor(element.landscape);
+    return !sprite || sprite->path.empty();
+}
+
+const UI::UiElement* UiLayer::CoveredLater(std::size_t index) const {
+    const Rect& area = elements_[index].visibleRect;
+    for (std::size_t i = index + 1; i < elements_.size(); ++i) {
+        const UI::UiElement& later = elements_[i];
+        if (IsOpaqueFill(later) && !IsEmpty(UI::Intersection(area, later.visibleRect))) {
+            return &later;
+        }
+    }
+    return nullptr;
+}
+
+void UiLayer::DrawImage(Painter& painter, std::size_t index) {
+    const UI::UiElement& element = elements_[index];
     const Colour colour = ToColour(element.color);
     if (colour.a == 0 || IsEmpty(element.visibleRect)) {
         return; // an invisible hit area, or a bar at zero
@@ -90,7 +126,13 @@ void UiLayer::DrawImage(Painter& painter, const UI::UiElement& element) {
         return;
     }
     if (!picture) {
-        painter.FillRect(element.visibleRect, colour);
+        // A shade under a panel: what the panel covers need not be blended.
+        const UI::UiElement* panel = colour.a < 255 && !element.clip ? CoveredLater(index) : nullptr;
+        if (panel) {
+            painter.FillRectUnder(element.visibleRect, panel->visibleRect, colour);
+        } else {
+            painter.FillRect(element.visibleRect, colour);
+        }
         return;
     }
     // A filled image shows the left part of its picture over the left part
@@ -123,16 +165,21 @@ TextStyle UiLayer::LabelStyle(const UI::UiElement& element, const std::string& l
     return style;
 }
 
-void UiLayer::DrawLabel(Painter& painter, const UI::UiElement& element) const {
-    const UI::Text& label = *element.text;
-    if (label.text.empty() || IsEmpty(element.rect)) {
-        return;
+std::optional<TextStyle> UiLayer::ShownStyle(const UI::UiElement& element) const {
+    if (element.text->text.empty() || IsEmpty(element.rect)) {
+        return std::nullopt;
     }
-    const TextStyle style = LabelStyle(element, language_);
+    TextStyle style = LabelStyle(element, language_);
     if (style.colour.a == 0) {
-        return;
+        return std::nullopt;
     }
-    painter.DrawText(label.text, style, element.rect, UpAndDown(label.alignment));
+    return style;
+}
+
+void UiLayer::DrawLabel(Painter& painter, const UI::UiElement& element) const {
+    if (const std::optional<TextStyle> style = ShownStyle(element)) {
+        painter.DrawText(element.text->text, *style, element.rect, UpAndDown(element.text->alignment));
+    }
 }
 
 } // namespace Engine::Sdl

@@ -2,11 +2,13 @@
 
 #include "platform/sdl/Colour.h"
 #include "platform/sdl/DrawLayer.h"
+#include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/TextStyle.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/FontAsset.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,12 +44,21 @@ public:
     static TextStyle LabelStyle(const UI::UiElement& element, const std::string& language);
 
 private:
-    void DrawImage(Painter& painter, const UI::UiElement& element);
+    void DrawImage(Painter& painter, std::size_t index);
+    /// A plain rectangle of an opaque colour, drawn over whatever is under it.
+    bool IsOpaqueFill(const UI::UiElement& element) const;
+    /// The first opaque fill after element `index` that covers part of it, if any.
+    const UI::UiElement* CoveredLater(std::size_t index) const;
     void DrawLabel(Painter& painter, const UI::UiElement& element) const;
+    /// The style of a label that shows; nothing for one that does not.
+    std::optional<TextStyle> ShownStyle(const UI::UiElement& element) const;
+    /// The frame's labels are set ahead while the pictures under them are drawn.
+    void SetLabelsAhead(Painter& painter);
 
     TextureCache& pictures_;
     std::string language_ = "en";
-    std::vector<UI::UiElement> elements_; // this frame's, from Prepare
+    std::vector<UI::UiElement> elements_;       // this frame's, from Prepare
+    std::vector<TextRenderer::Request> labels_; // kept between frames
 };
 
 } // namespace Engine::Sdl

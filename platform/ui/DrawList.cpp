@@ -22,7 +22,7 @@ using Tints = std::vector<std::pair<const Graphic*, Color>>;
 template <class Visit>
 void VisitCanvases(const GameObject& object, Visit& visit) {
     for (const auto& component : object.Components()) {
-        const auto* canvas = dynamic_cast<const Canvas*>(component.get());
+        const auto* canvas = ComponentAs<const Canvas>(component.get());
         if (canvas && canvas->IsEnabled() && !object.IsDestroying()) {
             visit(*canvas);
         }
@@ -53,8 +53,8 @@ void VisitElements(const GameObject& object, const Placement& placement, const s
     for (const auto& component : object.Components()) {
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
         if (graphic && graphic->IsEnabled()) {
-            const auto* image = dynamic_cast<const Image*>(graphic);
-            const auto* text = dynamic_cast<const Text*>(graphic);
+            const auto* image = ComponentAs<const Image>(graphic);
+            const auto* text = ComponentAs<const Text>(graphic);
             if (image || text) {
                 visit(*graphic, image, text, placement, clip);
             }

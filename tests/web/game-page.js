@@ -77,6 +77,15 @@ class GamePage {
     if (settings) {
       await context.addInitScript((text) => { window.pounceTestSettings = text; }, settings);
     }
+    // The page counts the animation frames the game asks for.
+    await context.addInitScript(() => {
+      window.pounceAnimationFramesAsked = 0;
+      window.pounceAskForAnimationFrame = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (callback) => {
+        ++window.pounceAnimationFramesAsked;
+        return window.pounceAskForAnimationFrame(callback);
+      };
+    });
     const page = await context.newPage();
     const game = new GamePage(context, page, url);
     await game.load();
@@ -114,6 +123,19 @@ class GamePage {
       Module._pounce_test_look(Module.pounceTest.tested);
       return JSON.parse(Module.pounceTest.state);
     }, names);
+  }
+
+  // While the page goes through `count` of the browser's animation frames:
+  // how many the game asked for and how many frames its world ran (a game
+  // that runs every frame: about `count` each; a still screen: none).
+  async framesDuring(count) {
+    const before = (await this.look()).frames;
+    const asked = await this.page.evaluate((left) => new Promise((done) => {
+      const askedBefore = window.pounceAnimationFramesAsked;
+      const next = () => (left-- === 0 ? done(window.pounceAnimationFramesAsked - askedBefore) : window.pounceAskForAnimationFrame(next));
+      next();
+    }), count);
+    return {asked, ran: (await this.look()).frames - before};
   }
 
   async find(name) {

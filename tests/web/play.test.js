@@ -64,6 +64,21 @@ describe("the game in Chromium, played by touch", () => {
     assert.equal(cornerOf((await game.find("History Button")).rect, shot), "top left");
   });
 
+  it("runs no frame while a screen waits for a tap, wakes for the tap, and runs every frame of a play", async () => {
+    const still = (what) => waitUntil(what, async () => (await game.framesDuring(10)).asked === 0);
+    await still("the level choice at rest");
+    assert.deepEqual(await game.framesDuring(30), {asked: 0, ran: 0}, "the level choice asks for no frame");
+    await game.tap("Level Tile");
+    await game.waitFor("Close Button");
+    await still("the settings pop-up at rest");
+    await game.tap("Close Button");
+    await game.waitGone("Close Button");
+    await still("the level choice at rest again");
+    // The splash rested only until its timed wait ended and gave way.
+    assert.ok(game.log.some((line) => /A still screen: the game sleeps for [0-9.]+ s or until input/.test(line)),
+              "a timed rest, ended by its timer");
+  });
+
   it("starts a play from a tile and the settings' Play, for 30 seconds", async () => {
     await game.tap("Level Tile");
     const slider = await game.waitFor("Duration Slider");
@@ -77,6 +92,8 @@ describe("the game in Chromium, played by touch", () => {
   });
 
   it("catches a target where a finger taps it: the points go up", async () => {
+    const {asked, ran} = await game.framesDuring(30);
+    assert.ok(asked >= 25 && ran >= 25, `a play runs every frame: ${ran} of 30`);
     await game.catchUntil(3);
     assert.ok(number(await game.text("Points Text")) >= 3, "three catches by touch");
     await game.screenshot("gameplay");

@@ -371,3 +371,58 @@ TEST_F(TextRendererTest, AFamilyThatIsNotInstalledFallsBackOnTheGamesOwnFileElse
 }
 
 } // namespace
+
+// A screen's new texts are set on a worker while what lies under them is
+// drawn: each comes out as the picture setting it when drawn makes, in
+// every script's shaping, and a text already cached or asked for twice is
+// set once.
+TEST_F(TextRendererTest, TextsSetAheadAreThePicturesOfTextsSetWhenDrawn) {
+    using Request = Engine::Sdl::TextRenderer::Request;
+    TextStyle wrapped = Style("en", 40);
+    wrapped.wrapWidth = wrapped.boxWidth = 300;
+    wrapped.boxHeight = 200;
+    wrapped.alignment = TextAlignment::Center;
+    const std::vector<Request> shown = {{"Accept", Style()},
+                                        {"May our ad partners use data from this device to choose ads?", wrapped},
+                                        {"จับหนูให้ได้", Style("th")},
+                                        {"النقاط: 123", Style("ar", 48)}};
+    ASSERT_NE(text->Render("Accept", Style()), nullptr);
+    std::vector<Request> asked = shown;
+    asked.push_back(shown[1]);
+    text->SetAhead(asked);
+
+    Engine::Sdl::TextRenderer whenDrawn(window->Renderer(), *fonts);
+    const auto pixelsOf = [this](const Engine::Sdl::Picture& picture) {
+        SDL_SetRenderDrawColor(window->Renderer(), 0, 0, 0, 255);
+        SDL_RenderClear(window->Renderer());
+        const SDL_Rect to{0, 0, picture.width, picture.height};
+        SDL_RenderCopy(window->Renderer(), picture.texture, nullptr, &to);
+        const auto frame = window->ReadPixels();
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const Colour c = PixelAt(*frame, x, y);
+                pixels.push_back(std::uint32_t{c.r} << 24 | std::uint32_t{c.g} << 16 | std::uint32_t{c.b} << 8 | c.a);
+            }
+        }
+        return pixels;
+    };
+    // Every text drawn before the other renderer, on the same fonts, sets any.
+    std::vector<const Engine::Sdl::Picture*> setAhead;
+    for (const Request& request : shown) {
+        setAhead.push_back(text->Render(request.text, request.style));
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const Request& request = shown[i];
+        const auto* ahead = setAhead[i];
+        const auto* drawn = whenDrawn.Render(request.text, request.style);
+        ASSERT_TRUE(ahead && drawn) << request.text;
+        ASSERT_EQ(ahead->width, drawn->width) << request.text;
+        ASSERT_EQ(ahead->height, drawn->height) << request.text;
+        EXPECT_EQ(pixelsOf(*ahead), pixelsOf(*drawn)) << request.text;
+    }
+    const auto stats = text->CacheStatistics();
+    EXPECT_EQ(stats.entries, shown.size());
+    EXPECT_EQ(stats.misses, shown.size()) << "the text cached before and the one asked for twice were set once";
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}

@@ -235,3 +235,44 @@ TEST_F(UiLayerTest, ALabelIsSetInItsColourAlignedInItsRectAndSizedInScreenPixels
 }
 
 } // namespace
+
+// A translucent shade under an opaque panel is not blended where the panel
+// covers it: the frame is the shade's, with the panel's pixels over it,
+// whole pixels or not, for a panel inside the shade, across its edge, or
+// beside it.
+TEST_F(UiLayerTest, AShadeUnderAPanelShowsTheSameFrameAsOneBlendedEverywhere) {
+    const Color cream = Color::FromRgb(0xFFF6E5);
+    struct Case {
+        Rect shade;
+        Rect panel;
+    };
+    const Case cases[] = {
+        {{0, 0, 200, 400}, {20, 100, 160, 200}},        {{0, 0, 200, 400}, {20.5f, 100.25f, 159.5f, 200.75f}},
+        {{10.5f, 20, 150, 300.5f}, {50, 60, 100, 100}}, {{0, 0, 120, 400}, {100, 100, 100, 100}},
+        {{0, 0, 100, 400}, {120, 100, 60, 100}},
+    };
+    for (const Case& c : cases) {
+        const auto frameOf = [&](float shadeAlpha, float panelAlpha) {
+            world.DestroyEverything();
+            Engine::GameObject& canvas = Canvas();
+            Plain(canvas, {0, 0, 200, 400}, Color(1.0f, 0.0f, 0.0f));
+            Plain(canvas, c.shade, Color(0.0f, 0.0f, 0.0f, shadeAlpha));
+            Plain(canvas, c.panel, Color(cream.r, cream.g, cream.b, panelAlpha));
+            return DrawFrame();
+        };
+        const auto shadeAlone = frameOf(0.7f, 0.0f);
+        const auto panelAlone = frameOf(0.0f, 1.0f);
+        const auto both = frameOf(0.7f, 1.0f);
+        ASSERT_TRUE(shadeAlone && panelAlone && both);
+        const Colour panel = Engine::Sdl::UiLayer::ToColour(cream);
+        int wrong = 0;
+        for (int y = 0; y < both->h; ++y) {
+            for (int x = 0; x < both->w; ++x) {
+                const Colour expected = PixelAt(*panelAlone, x, y) == panel ? panel : PixelAt(*shadeAlone, x, y);
+                wrong += PixelAt(*both, x, y) != expected;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "shade " << c.shade.x << ", " << c.shade.y << "; panel " << c.panel.x << ", "
+                            << c.panel.y;
+    }
+}

@@ -114,9 +114,9 @@ TEST_F(JsonFilePreferencesStoreTest, EveryMutatorReachesTheDiskBeforeItReturnsAn
     for (const Mutation& mutation : mutations) {
         std::vector<std::string> written;
         JsonFilePreferencesStore store(File(), JsonFilePreferencesStore::Access::ReadWrite,
-                                       [&](const std::string& text, std::string&) {
+                                       [&](const std::string& text) -> Services::Result<void> {
                                            written.push_back(text);
-                                           return true;
+                                           return {};
                                        });
         store.SetFloat("coins", 1.0f);
         store.SetString("name", "Tom");
