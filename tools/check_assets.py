@@ -23,10 +23,11 @@ Prints one line per problem and exits 1 if there was any. Standard library only.
 import json
 import os
 import re
-import struct
 import sys
 import wave
 import xml.etree.ElementTree as ElementTree
+
+from asset_files import local, parse_view_box, polygon_area, svg_view_box, wav_duration, wav_peak
 
 SVG_NS = "{http://www.w3.org/2000/svg}"
 # Elements SDL2_image's SVG rasteriser skips or gets wrong; a picture using them
@@ -49,7 +50,6 @@ CATCHABLE_SOUND_LISTS = ("calls", "rustles")
 # without a touch and a touch ends it, a catch needs a touch: the two never
 # sound together, so only the louder of them counts.
 PLAY_SOUNDS = (("squeak",), ("catch", "call"), ("rustle",))
-FULL_SCALE = 32767
 
 
 class Checker:
@@ -385,59 +385,6 @@ class Checker:
         depth = head[24]
         if depth != 8:
             self.problem(where, "has %d bits per channel; ship 8-bit PNGs" % depth)
-
-
-def local(tag):
-    return tag.rsplit("}", 1)[-1]
-
-
-def float_or_none(text):
-    try:
-        return float(text)
-    except ValueError:
-        return None
-
-
-def parse_view_box(text):
-    if not text:
-        return None
-    parts = [float_or_none(p) for p in re.split(r"[\s,]+", text.strip())]
-    if len(parts) != 4 or None in parts or parts[2] <= 0 or parts[3] <= 0:
-        return None
-    return parts
-
-
-def svg_view_box(full):
-    try:
-        return parse_view_box(ElementTree.parse(full).getroot().get("viewBox"))
-    except (ElementTree.ParseError, OSError):
-        return None  # reported by the file check
-
-
-def wav_peak(full):
-    """The loudest sample of a 16-bit WAV file, as a fraction of full scale (0 when unreadable)."""
-    try:
-        with wave.open(full, "rb") as sound:
-            frames = sound.readframes(sound.getnframes())
-    except (wave.Error, EOFError, OSError):
-        return 0.0
-    samples = struct.unpack("<%dh" % (len(frames) // 2), frames[: len(frames) // 2 * 2])
-    return max((abs(sample) for sample in samples), default=0) / FULL_SCALE
-
-
-def wav_duration(full):
-    try:
-        with wave.open(full, "rb") as sound:
-            return sound.getnframes() / float(sound.getframerate())
-    except (wave.Error, EOFError, OSError):
-        return None  # reported by the file check
-
-
-def polygon_area(points):
-    area = 0.0
-    for (x1, y1), (x2, y2) in zip(points, points[1:] + points[:1]):
-        area += x1 * y2 - x2 * y1
-    return area / 2.0
 
 
 def main():

@@ -5,7 +5,9 @@
 #include "platform/sdl/CoverageMerge.h"
 #include "platform/sdl/FaceChain.h"
 #include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/TextReading.h"
 #include "platform/sdl/TextRuns.h"
+#include "platform/sdl/Threads.h"
 #include "platform/sdl/Utf8.h"
 
 #include <algorithm>
@@ -43,64 +45,12 @@ struct TextRenderer::Faced {
     }
 };
 
+using TextReading::Admitted;
+using TextReading::EffectiveLanguage;
+using TextReading::IsSpace;
+using TextReading::Paragraphs;
+
 namespace {
-
-bool IsSpace(char32_t c) {
-    return c == ' ' || c == '\t' || c == 0x3000;
-}
-
-// Kana or Hangul in a text without a CJK language says which faces its Han
-// characters want.
-std::string EffectiveLanguage(std::string_view text, const std::string& language) {
-    const bool namesCjk = language.rfind("ja", 0) == 0 || language.rfind("ko", 0) == 0 || language.rfind("zh", 0) == 0;
-    if (namesCjk) {
-        return language;
-    }
-    bool hasKana = false;
-    bool hasHangul = false;
-    for (const CodePoint& point : DecodeUtf8(text)) {
-        const Script script = ScriptOf(point.value);
-        hasKana = hasKana || script == Script("Hira") || script == Script("Kana");
-        hasHangul = hasHangul || script == Script("Hang");
-    }
-    return hasKana ? "ja" : hasHangul ? "ko" : language;
-}
-
-std::vector<std::string_view> Paragraphs(std::string_view text) {
-    std::vector<std::string_view> paragraphs;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find('\n', start);
-        std::string_view paragraph = text.substr(start, end == std::string_view::npos ? text.npos : end - start);
-        if (!paragraph.empty() && paragraph.back() == '\r') {
-            paragraph.remove_suffix(1);
-        }
-        paragraphs.push_back(paragraph);
-        if (end == std::string_view::npos) {
-            return paragraphs;
-        }
-        start = end + 1;
-    }
-}
-
-// At most `limit` bytes, ending on a whole character.
-std::string_view Capped(std::string_view text, std::size_t limit) {
-    if (text.size() <= limit) {
-        return text;
-    }
-    std::size_t end = limit;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
-        --end;
-    }
-    return text.substr(0, end);
-}
-
-// What any text becomes before it is read: at most the bytes set, and
-// well-formed UTF-8, which FriBidi, libunibreak, libthai and HarfBuzz all
-// expect (libunibreak asserts on less).
-std::string Admitted(std::string_view text) {
-    return WellFormedUtf8(Capped(text, TextRenderer::kMostBytes));
-}
 
 void Shape(TTF_Font* font, bool rightToLeft, Script script) {
     TTF_SetFontDirection(font, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
@@ -307,7 +257,7 @@ bool TextRenderer::Fits(const Layout& layout, const TextStyle& style) {
 TextRenderer::Layout TextRenderer::LayInBox(std::string_view given, const TextStyle& style) {
     fonts_.Trim(); // no font of an earlier layout is in use now
     // The reading holds views of it: it outlives the reading.
-    const std::string text = Admitted(given);
+    const std::string text = Admitted(given, kMostBytes);
     if (!style.HasBox()) {
         return Lay(Read(text, style), style, kLargestPicture);
     }
@@ -419,7 +369,7 @@ std::u32string TextRenderer::MissingGlyphs(std::string_view text, const TextStyl
     unboxed.wrapWidth = unboxed.boxWidth = unboxed.boxHeight = 0;
     FinishAhead();
     fonts_.Trim();
-    const std::string admitted = Admitted(text);
+    const std::string admitted = Admitted(text, kMostBytes);
     return Lay(Read(admitted, unboxed), unboxed, std::numeric_limits<int>::max()).missing;
 }
 
@@ -449,6 +399,46 @@ const Picture* TextRenderer::Render(std::string_view text, const TextStyle& styl
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     return cache_.Insert(text, style, std::move(texture), surface->w, surface->h);
+}
+
+// Setting a screen's new texts on a worker while the caller draws what lies
+// under them.
+void TextRenderer::SetAhead(const std::vector<Request>& texts) {
+    if constexpr (!kHasThreads) {
+        return;
+    }
+    FinishAhead();
+    std::vector<SetText> toSet;
+    for (const Request& request : texts) {
+        const bool asked = std::any_of(toSet.begin(), toSet.end(), [&](const SetText& set) {
+            return set.text == request.text && set.style == request.style;
+        });
+        if (!request.text.empty() && !asked && !cache_.Holds(request.text, request.style)) {
+            toSet.push_back({std::string(request.text), request.style, nullptr});
+        }
+    }
+    if (toSet.size() < 2) {
+        return; // one text alone is set when drawn: a thread would cost more than it spares
+    }
+    ahead_ = std::async(std::launch::async, [this, toSet = std::move(toSet)]() mutable {
+        for (SetText& set : toSet) {
+            set.surface = SetSurface(set.text, set.style);
+        }
+        return std::move(toSet);
+    });
+}
+
+void TextRenderer::FinishAhead() {
+    if (ahead_.valid()) {
+        setAhead_ = ahead_.get();
+    }
+}
+
+void TextRenderer::NextFrame() {
+    // What was set ahead and not drawn after all is not kept.
+    FinishAhead();
+    setAhead_.clear();
+    cache_.NextFrame();
 }
 
 } // namespace Engine::Sdl
