@@ -58,10 +58,15 @@ TEST_F(ScreensFlowTest, LivelyPreyIsOnForALevelNeverPlayedAndEachLevelKeepsItsOw
         }
         return lively;
     };
-    ToLevelChoice();
-    UI::PopUps::LevelSettingsPopUp* settings = choice->levelSettingsPopUp.Get();
-    ui.TapOn(*Tiles()[1]->bannerButton);
-    Step();
+    // After a new start (the preferences stay), the pop-up of tile `tile`'s level.
+    const auto settingsOf = [this](std::size_t tile) {
+        Restart();
+        ToLevelChoice();
+        ui.TapOn(*Tiles()[tile]->bannerButton);
+        Step();
+        return choice->levelSettingsPopUp.Get();
+    };
+    UI::PopUps::LevelSettingsPopUp* settings = settingsOf(1);
     ASSERT_TRUE(settings->livelyPreySwitch);
     EXPECT_TRUE(settings->livelyPreySwitch->IsOn()) << "on unless the owner says otherwise";
     ui.TapOn(*settings->livelyPreySwitch);
@@ -70,20 +75,12 @@ TEST_F(ScreensFlowTest, LivelyPreyIsOnForALevelNeverPlayedAndEachLevelKeepsItsOw
     ASSERT_TRUE(levelManager->IsLevelRunning());
     EXPECT_FALSE(playsLively());
 
-    Restart(); // the preferences stay
-    ToLevelChoice();
-    settings = choice->levelSettingsPopUp.Get();
-    ui.TapOn(*Tiles()[0]->bannerButton);
-    Step();
+    settings = settingsOf(0);
     EXPECT_TRUE(settings->livelyPreySwitch->IsOn()) << "another level keeps its own";
     ui.TapOn(*settings->submitButton);
     EXPECT_TRUE(playsLively());
 
-    Restart();
-    ToLevelChoice();
-    settings = choice->levelSettingsPopUp.Get();
-    ui.TapOn(*Tiles()[1]->bannerButton);
-    Step();
+    settings = settingsOf(1);
     EXPECT_FALSE(settings->livelyPreySwitch->IsOn()) << "the fish's choice, kept";
     ui.TapOn(*settings->livelyPreySwitch);
     ui.TapOn(*settings->submitButton);
