@@ -30,7 +30,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         Log::Error("Routine not started: object '" + owner_->Name() + "' is inactive");
         return {};
     }
-    return GetWorld().Routines().Start(*this, std::move(routine));
+    return GetWorld().Routines().Start(routines_, std::move(routine));
 }
 
 void Component::StopRoutine(RoutineHandle& handle) {
@@ -39,7 +39,7 @@ void Component::StopRoutine(RoutineHandle& handle) {
 }
 
 void Component::StopAllRoutines() {
-    GetWorld().Routines().StopAllOwnedBy(*this);
+    GetWorld().Routines().StopAllOwnedBy(routines_);
 }
 
 } // namespace Engine

@@ -81,7 +81,6 @@ private:
     friend class ComponentSystem;
     friend class Container;
     friend class GameObject;
-    friend class RoutineScheduler;
     friend class StepList;
     friend class World;
 
@@ -91,12 +90,12 @@ private:
     static constexpr std::uint8_t kLateStep = 4;
 
     GameObject* owner_ = nullptr;
-    ComponentSystem* system_ = nullptr;       // the system that steps it, if its kind has one
-    std::uint32_t systemIndex_ = 0;           // its place in that system's arrays
-    std::uint64_t sequence_ = 0;              // creation order in the World, from 1
-    std::uint32_t firstRoutine_ = UINT32_MAX; // the scheduler's slot of the oldest running routine
-    std::uint8_t listedIn_ = 0;               // the World's step lists holding it
-    std::uint8_t lacksSteps_ = 0;             // steps found not overridden
+    ComponentSystem* system_ = nullptr; // the system that steps it, if its kind has one
+    std::uint32_t systemIndex_ = 0;     // its place in that system's arrays
+    std::uint64_t sequence_ = 0;        // creation order in the World, from 1
+    RoutineChain routines_;             // its running routines, as the scheduler keeps them
+    std::uint8_t listedIn_ = 0;         // the World's step lists holding it
+    std::uint8_t lacksSteps_ = 0;       // steps found not overridden
     bool created_ = false;
     bool enabled_ = false;
     bool started_ = false;

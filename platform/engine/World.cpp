@@ -158,7 +158,7 @@ void World::SetEnabled(Component& component, bool enabled) {
         JoinSteps(component);
         component.OnEnabled();
     } else {
-        routines_.StopAllOwnedBy(component);
+        component.StopAllRoutines();
         component.OnDisabled();
     }
 }
@@ -365,7 +365,7 @@ void World::TearDown(GameObject& object) {
     for (GameObject* member : tree) {
         for (std::size_t i = 0; i < member->components_.size(); ++i) {
             Component& component = *member->components_[i];
-            routines_.StopAllOwnedBy(component);
+            component.StopAllRoutines();
             if (component.created_) {
                 component.OnDestroyed();
             }
@@ -378,7 +378,7 @@ void World::TearDown(GameObject& object) {
     CollectTree(object, tree);
     for (GameObject* member : tree) {
         for (auto& component : member->components_) {
-            routines_.StopAllOwnedBy(*component);
+            component->StopAllRoutines();
             if (component->system_) {
                 component->system_->Leave(component->systemIndex_);
             }
