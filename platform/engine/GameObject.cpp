@@ -7,7 +7,7 @@
 namespace Engine {
 
 GameObject::GameObject(World& world, std::string name)
-    : world_(world), name_(std::move(name)), transform_(*this, world.Transforms()) {}
+    : world_(world), name_(std::move(name)), transform_(*this, *this, world.Transforms()) {}
 
 GameObject::~GameObject() {
     MarkDead();
@@ -28,6 +28,10 @@ void GameObject::SetActive(bool active) {
     }
     const bool wasActive = ActiveInHierarchy();
     activeSelf_ = active;
+    HierarchyChanged(wasActive);
+}
+
+void GameObject::HierarchyChanged(bool wasActive) {
     if (wasActive != ActiveInHierarchy()) {
         world_.PropagateActiveChange(*this);
     }

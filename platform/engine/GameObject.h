@@ -19,12 +19,12 @@ class World;
 
 /// A scene object: a name, an active flag, a transform with its place in
 /// the hierarchy, and components. Made and destroyed only through its World.
-class GameObject final : public Object {
+class GameObject final : public Object, public TransformOwner {
 public:
     GameObject(World& world, std::string name);
     ~GameObject() override;
 
-    const std::string& Name() const { return name_; }
+    const std::string& Name() const override { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
     World& GetWorld() const { return world_; }
@@ -33,7 +33,7 @@ public:
 
     bool ActiveSelf() const { return activeSelf_; }
     /// Active itself and all of its parents.
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const override;
     /// Runs the enabled or disabled steps of every component whose object
     /// this switches on or off (this one and its descendants); switching off
     /// also stops their routines.
@@ -122,6 +122,8 @@ public:
 
 private:
     friend class World;
+
+    void HierarchyChanged(bool wasActive) override;
 
     // Lets the fields' setter of AddComponentWith reach this object.
     void OwnBeforeAdding(Component& component);
