@@ -5,7 +5,7 @@
 namespace Engine {
 
 void Container::Inject(Component& component) const {
-    component.Inject(*this);
+    ComponentAccess::Inject(component, *this);
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Object.h"
+#include "platform/engine/ObjectHost.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 
@@ -21,13 +22,13 @@ class World;
 /// the hierarchy, and components. Made and destroyed only through its World.
 class GameObject final : public Object, public TransformOwner {
 public:
-    GameObject(World& world, std::string name);
+    GameObject(ObjectHost& host, std::string name);
     ~GameObject() override;
 
     const std::string& Name() const override { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
-    World& GetWorld() const { return world_; }
+    World& GetWorld() const { return host_.GetWorld(); }
     Transform& GetTransform() { return transform_; }
     const Transform& GetTransform() const { return transform_; }
 
@@ -160,7 +161,7 @@ private:
         return true;
     }
 
-    World& world_;
+    ObjectHost& host_; // its World
     std::string name_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
