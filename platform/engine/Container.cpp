@@ -1,6 +1,7 @@
 #include "platform/engine/Container.h"
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentAccess.h"
 
 namespace Engine {
 

@@ -1,6 +1,7 @@
 #include "platform/engine/GameObject.h"
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentAccess.h"
 
 namespace Engine {
 

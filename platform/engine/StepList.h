@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentAccess.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentAccess.h"
 #include "platform/engine/ComponentSystem.h"
 #include "platform/engine/Container.h"
 #include "platform/engine/GameObject.h"
