@@ -3,9 +3,9 @@
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace Engine {
@@ -176,8 +176,9 @@ private:
 
         static Turn Of(float rotation);
         bool IsOf(float rotation) const {
-            // Bit for bit: -0 and +0 have sines of opposite signs, and NaN is NaN.
-            return std::bit_cast<std::uint32_t>(rotation) == std::bit_cast<std::uint32_t>(degrees);
+            // Bit for bit: -0 and +0 have sines of opposite signs, and NaN is
+            // NaN. (The browser build's C++ library has no std::bit_cast.)
+            return std::memcmp(&rotation, &degrees, sizeof rotation) == 0;
         }
     };
     /// The parts of the world values, each computed again only when a local

@@ -230,6 +230,33 @@ TEST_F(CatchablesTest, ATurnedScreenCarriesEveryCatchableAlongToTheSamePlaceInTh
     }
 }
 
+// The movements turn by the steering kept in their system's arrays: a turn
+// of the screen must reach it there, so that each runs on as it did.
+TEST_F(CatchablesTest, ATurnedScreenStretchesTheSteeringTheMovementsTurnByWithTheView) {
+    Load();
+    Start(3);
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+    }
+    const Engine::Rect before = field->MoveZone();
+    std::vector<Engine::Vector3> steering;
+    for (const Catchable* catchable : OnField()) {
+        steering.push_back(catchable->movement->CurrentDir());
+    }
+    world.SetScreen({1920, 1080});
+    runner.Step(0.0f); // no time passes: no new targets
+    const Engine::Rect after = field->MoveZone();
+    ASSERT_NE(after, before);
+    const float across = after.width / before.width;
+    const float up = after.height / before.height;
+    const std::vector<Catchable*> running = OnField();
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        const Engine::Vector3 now = running[i]->movement->CurrentDir();
+        EXPECT_NEAR(now.x, steering[i].x * across, 1e-4f) << "catchable " << i;
+        EXPECT_NEAR(now.y, steering[i].y * up, 1e-4f) << "catchable " << i;
+    }
+}
+
 TEST_F(CatchablesTest, TheEndOfAPlaySendsEveryCatchableBackWithoutEventsOrReplacements) {
     Load();
     Start(3);
