@@ -58,20 +58,14 @@ class Rules:
     @staticmethod
     def read(path):
         rows, lines, problems = {}, {}, []
-        with open(path, encoding="utf-8") as handle:
-            for number, text in enumerate(handle, 1):
-                text = text.split("#", 1)[0].strip()
-                if not text:
-                    continue
-                folder, colon, below = text.partition(":")
-                folder = folder.strip()
-                if not colon or not folder:
-                    problems.append("%s:%d: a row is a folder, a colon and the folders it may include" % (RULES, number))
-                elif folder in rows:
-                    problems.append("%s:%d: %s has a row already" % (RULES, number, folder))
-                else:
-                    rows[folder] = below.split()
-                    lines[folder] = number
+        for number, folder, colon, below in rows_of(path):
+            if not colon or not folder:
+                problems.append("%s:%d: a row is a folder, a colon and the folders it may include" % (RULES, number))
+            elif folder in rows:
+                problems.append("%s:%d: %s has a row already" % (RULES, number, folder))
+            else:
+                rows[folder] = below.split()
+                lines[folder] = number
         return Rules(rows, lines), problems
 
     def owner(self, path):
@@ -261,6 +255,7 @@ def check(root):
     files = source_files(root)
     sources = {path: read_source(root, path) for path in files}
     reaches = {}
+    problems += inner_order_problems(root, files)
     homeless = {}  # the row a file lacks -> its files
     for path in files:
         own = rules.owner(path)
@@ -417,6 +412,95 @@ def missing_row(path):
     parts = path.split("/")
     depth = 1 + (parts[0] in ("platform", "tests")) + (parts[:2] == ["tests", "platform"])
     return "/".join(parts[:max(1, min(depth, len(parts) - 1))])
+
+
+def rows_of(path):
+    """(line number, name, colon, what follows it) of each row of a rules
+    file: its lines without their comments, blank ones left out."""
+    with open(path, encoding="utf-8") as handle:
+        for number, text in enumerate(handle, 1):
+            text = text.split("#", 1)[0].strip()
+            if text:
+                name, colon, rest = text.partition(":")
+                yield number, name.strip(), colon, rest
+
+
+# The engine's files keep an inner order of their own, written down beside the
+# rules: the engine is one folder, but its files build on each other.
+INNER_ORDER = os.path.join("scripts", "engine_layers.txt")
+INNER_FOLDER = "platform/engine/"
+
+
+class Place:
+    """Where a unit of the engine (a header and its source, Name.h and
+    Name.cpp, by their shared name) stands in the inner order."""
+
+    def __init__(self, rank, layer, line):
+        self.rank, self.layer, self.line = rank, layer, line
+
+
+def read_inner_order(path):
+    """unit -> its Place, and the problems of the file itself."""
+    places, problems, layers = {}, [], set()
+    for number, layer, colon, units in rows_of(path):
+        if not colon or not layer or not units.split():
+            problems.append("%s:%d: a row is a layer's name, a colon and its files' names" % (INNER_ORDER, number))
+            continue
+        if layer in layers:
+            problems.append("%s:%d: the layer %s has a row already" % (INNER_ORDER, number, layer))
+        layers.add(layer)
+        for unit in units.split():
+            if unit in places:
+                problems.append("%s:%d: %s has its place on line %d already"
+                                % (INNER_ORDER, number, unit, places[unit].line))
+            else:
+                places[unit] = Place(len(places), layer, number)
+    return places, problems
+
+
+def inner_order_problems(root, files):
+    """A file of the engine whose unit has no place in the inner order, a
+    place without a file, and an include of a unit placed after the file's
+    own: none when the tree has no inner order."""
+    path = os.path.join(root, INNER_ORDER)
+    if not os.path.isfile(path):
+        return []
+    places, problems = read_inner_order(path)
+    units = {}  # unit -> its files
+    for source in files:
+        if source.startswith(INNER_FOLDER):
+            units.setdefault(os.path.splitext(source[len(INNER_FOLDER):])[0], []).append(source)
+    for unit, sources in sorted(units.items()):
+        if unit not in places:
+            problems.append("%s: no place in %s for %s; name it in the row of its layer, after the files it "
+                            "includes" % (sources[0], INNER_ORDER, unit))
+            continue
+        for source in sources:
+            problems += later_includes(root, source, unit, places)
+    for unit, place in sorted(places.items()):
+        if unit not in units:
+            problems.append("%s:%d: %s is no file of %s" % (INNER_ORDER, place.line, unit, INNER_FOLDER.rstrip("/")))
+    return problems
+
+
+def later_includes(root, source, unit, places):
+    """The includes of `source`, a file of `unit`, of units placed after it."""
+    own = places[unit]
+    found = []
+    with open(os.path.join(root, source), encoding="utf-8", errors="replace") as handle:
+        for number, line in enumerate(handle, 1):
+            match = INCLUDE.match(line)
+            included = match.group(1) if match else ""
+            target = os.path.splitext(included[len(INNER_FOLDER):])[0]
+            if not included.startswith(INNER_FOLDER) or target == unit or target not in places:
+                continue
+            place = places[target]
+            if place.rank > own.rank:
+                where = ("after %s in their row, %s" % (unit, own.layer) if place.layer == own.layer
+                         else "in %s, a layer above %s's, %s" % (place.layer, unit, own.layer))
+                found.append("%s:%d: includes %s, which stands %s, in %s: an engine file includes only what "
+                             "stands before it there" % (source, number, included, where, INNER_ORDER))
+    return found
 
 
 def main():

@@ -1,18 +1,18 @@
 #include "platform/engine/Camera.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/World.h"
+#include "platform/engine/ScreenSize.h"
+#include "platform/engine/Transform.h"
 
 namespace Engine {
 
 Camera::View Camera::CurrentView() const {
-    const ScreenSize screen = GetWorld().Screen();
+    const ScreenSize screen = Screen();
     return {GetTransform().Position(), static_cast<float>(screen.width) * 0.5f,
             static_cast<float>(screen.height) * 0.5f, 2.0f * orthographicSize / static_cast<float>(screen.height)};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 worldPosition) const {
-    const ScreenSize screen = GetWorld().Screen();
+    const ScreenSize screen = Screen();
     const float pixelsPerUnit = static_cast<float>(screen.height) / (2.0f * orthographicSize);
     const Vector3 centre = GetTransform().Position();
     return {static_cast<float>(screen.width) * 0.5f + (worldPosition.x - centre.x) * pixelsPerUnit,

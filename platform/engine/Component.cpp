@@ -1,8 +1,9 @@
 #include "platform/engine/Component.h"
 
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/World.h"
+#include "platform/engine/ObjectHost.h"
+#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/Transform.h"
 
 namespace Engine {
 
@@ -11,35 +12,39 @@ Component::~Component() {
 }
 
 Transform& Component::GetTransform() const {
-    return owner_->GetTransform();
+    return *transform_;
 }
 World& Component::GetWorld() const {
-    return owner_->GetWorld();
+    return host_->GetWorld();
 }
 Clock& Component::Time() const {
-    return GetWorld().Time();
+    return host_->Time();
 }
 InputState& Component::Input() const {
-    return GetWorld().Input();
+    return host_->Input();
+}
+ScreenSize Component::Screen() const {
+    return host_->Screen();
 }
 
 void Component::Inject(const Container&) {}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (!owner_->ActiveInHierarchy()) {
-        Log::Error("Routine not started: object '" + owner_->Name() + "' is inactive");
+    const TransformOwner& object = transform_->Owner();
+    if (!object.ActiveInHierarchy()) {
+        Log::Error("Routine not started: object '" + object.Name() + "' is inactive");
         return {};
     }
-    return GetWorld().Routines().Start(*this, std::move(routine));
+    return host_->Routines().Start(routines_, std::move(routine));
 }
 
 void Component::StopRoutine(RoutineHandle& handle) {
-    GetWorld().Routines().Stop(handle);
+    host_->Routines().Stop(handle);
     handle = {};
 }
 
 void Component::StopAllRoutines() {
-    GetWorld().Routines().StopAllOwnedBy(*this);
+    host_->Routines().StopAllOwnedBy(routines_);
 }
 
 } // namespace Engine

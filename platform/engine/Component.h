@@ -14,8 +14,29 @@ class ComponentSystem;
 class Container;
 class GameObject;
 class InputState;
+class ObjectHost;
 class Transform;
 class World;
+struct ScreenSize;
+
+/// What the engine keeps of each component: how far its lifecycle has come
+/// and where it is stepped. Kept by the World, its step lists and its
+/// systems, through ComponentAccess.
+struct ComponentState {
+    // The steps of the frame, as bits.
+    static constexpr std::uint8_t kFirstFrameStep = 1;
+    static constexpr std::uint8_t kFrameStep = 2;
+    static constexpr std::uint8_t kLateStep = 4;
+
+    ComponentSystem* system = nullptr; // the system that steps it, if its kind has one
+    std::uint32_t systemIndex = 0;     // its place in that system's arrays
+    std::uint64_t sequence = 0;        // creation order in the World, from 1
+    std::uint8_t listedIn = 0;         // the World's step lists holding it
+    std::uint8_t lacksSteps = 0;       // steps found not overridden
+    bool created = false;
+    bool enabled = false;
+    bool started = false;
+};
 
 /// Base of everything that lives on a scene object. The engine calls the
 /// moments below in a fixed order (docs/ARCHITECTURE.md):
@@ -40,7 +61,7 @@ public:
     Transform& GetTransform() const;
     World& GetWorld() const;
     /// Between its enabled and disabled steps.
-    bool IsEnabled() const { return enabled_; }
+    bool IsEnabled() const { return state_.enabled; }
     /// Its per-frame or late step may change something by itself, as time
     /// passes (see SetAnimated).
     bool IsAnimated() const { return animated_; }
@@ -58,6 +79,8 @@ protected:
 
     Clock& Time() const;
     InputState& Input() const;
+    /// The screen in pixels, as the World has it for this frame.
+    ScreenSize Screen() const;
 
     /// Whether this component's per-frame and late steps change something
     /// by themselves as time passes (a countdown, a hold filling, a target
@@ -75,33 +98,18 @@ protected:
     virtual void OnFirstFrame() {}
     // Reached only by components without the step of their own, which
     // thereby leave that step's list for good.
-    virtual void OnFrame() { lacksSteps_ |= kFrameStep; }
-    virtual void OnLateFrame() { lacksSteps_ |= kLateStep; }
+    virtual void OnFrame() { state_.lacksSteps |= ComponentState::kFrameStep; }
+    virtual void OnLateFrame() { state_.lacksSteps |= ComponentState::kLateStep; }
     virtual void OnDestroyed() {}
 
 private:
-    friend class ComponentSystem;
-    friend class Container;
-    friend class GameObject;
-    friend class RoutineScheduler;
-    friend class StepList;
-    friend class World;
-
-    // The steps of the frame, as bits.
-    static constexpr std::uint8_t kFirstFrameStep = 1;
-    static constexpr std::uint8_t kFrameStep = 2;
-    static constexpr std::uint8_t kLateStep = 4;
+    friend class ComponentAccess;
 
     GameObject* owner_ = nullptr;
-    ComponentSystem* system_ = nullptr;       // the system that steps it, if its kind has one
-    std::uint32_t systemIndex_ = 0;           // its place in that system's arrays
-    std::uint64_t sequence_ = 0;              // creation order in the World, from 1
-    std::uint32_t firstRoutine_ = UINT32_MAX; // the scheduler's slot of the oldest running routine
-    std::uint8_t listedIn_ = 0;               // the World's step lists holding it
-    std::uint8_t lacksSteps_ = 0;             // steps found not overridden
-    bool created_ = false;
-    bool enabled_ = false;
-    bool started_ = false;
+    Transform* transform_ = nullptr; // owner_'s
+    ObjectHost* host_ = nullptr;     // owner_'s World
+    RoutineChain routines_;          // its running routines, as the scheduler keeps them
+    ComponentState state_;
     bool animated_ = true;
 };
 

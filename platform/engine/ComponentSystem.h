@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentAccess.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TransformStore.h"
 
@@ -32,11 +33,12 @@ public:
     ComponentSystem& operator=(const ComponentSystem&) = delete;
 
 protected:
-    explicit ComponentSystem(World& world);
+    explicit ComponentSystem(World& world) : world_(world) {}
 
     World& GetWorld() const { return world_; }
-    /// The World's transforms, where the members' slots are.
-    TransformStore& Transforms() const { return transforms_; }
+    /// The World's transforms, where the members' slots are: from the
+    /// moment the World has made the system (not in its constructor).
+    TransformStore& Transforms() const { return *transforms_; }
 
     /// The per-frame and late steps of every member.
     virtual void OnFrame() {}
@@ -44,11 +46,12 @@ protected:
 
     /// The index of a member, for the arrays (stable within a frame: the
     /// arrays close up at its end, after destructions).
-    static std::uint32_t IndexOf(const Component& member) { return member.systemIndex_; }
-    static ComponentSystem* SystemOf(const Component& member) { return member.system_; }
+    static std::uint32_t IndexOf(const Component& member) { return ComponentAccess::State(member).systemIndex; }
+    static ComponentSystem* SystemOf(const Component& member) { return ComponentAccess::State(member).system; }
     static void SetIndex(Component& member, ComponentSystem* system, std::uint32_t index) {
-        member.system_ = system;
-        member.systemIndex_ = index;
+        ComponentState& state = ComponentAccess::State(member);
+        state.system = system;
+        state.systemIndex = index;
     }
 
 private:
@@ -65,7 +68,7 @@ private:
     virtual bool AnyAnimated() const = 0;
 
     World& world_;
-    TransformStore& transforms_;
+    TransformStore* transforms_ = nullptr; // the World's, told as it makes the system
 };
 
 /// A system's arrays: its members in creation order, each with whether it

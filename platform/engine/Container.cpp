@@ -1,11 +1,12 @@
 #include "platform/engine/Container.h"
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentAccess.h"
 
 namespace Engine {
 
 void Container::Inject(Component& component) const {
-    component.Inject(*this);
+    ComponentAccess::Inject(component, *this);
 }
 
 } // namespace Engine

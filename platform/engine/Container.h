@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/ObjectHost.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
 
@@ -21,7 +22,7 @@ class World;
 /// The container never makes the bound objects itself.
 class Container final : public Object {
 public:
-    explicit Container(World& world) : world_(world) {}
+    explicit Container(ObjectHost& host) : host_(host) {}
 
     /// Binds `instance` as the single instance of T (T may be an interface
     /// the instance implements). The first binding of a type stays.
@@ -60,11 +61,14 @@ public:
     /// Clones `recipe` under `parent`, injecting every component of the clone
     /// before its created step.
     template <class T>
-    T& Instantiate(const Template<T>& recipe, Transform* parent) const;
+    T& Instantiate(const Template<T>& recipe, Transform* parent) const {
+        const ObjectHost::BuildScope build(host_, this);
+        return recipe.Build(host_.GetWorld(), parent);
+    }
 
     void Inject(Component& component) const;
 
-    World& GetWorld() const { return world_; }
+    World& GetWorld() const { return host_.GetWorld(); }
 
 private:
     struct Bound {
@@ -90,19 +94,8 @@ private:
         }
     }
 
-    World& world_;
+    ObjectHost& host_; // its World
     std::unordered_map<std::type_index, Binding> bindings_;
 };
-
-} // namespace Engine
-
-#include "platform/engine/World.h"
-
-namespace Engine {
-
-template <class T>
-T& Container::Instantiate(const Template<T>& recipe, Transform* parent) const {
-    return world_.Instantiate(recipe, parent, this);
-}
 
 } // namespace Engine

@@ -1,13 +1,12 @@
 #include "platform/engine/GameObject.h"
 
 #include "platform/engine/Component.h"
-#include "platform/engine/ComponentSystem.h"
-#include "platform/engine/World.h"
+#include "platform/engine/ComponentAccess.h"
 
 namespace Engine {
 
-GameObject::GameObject(World& world, std::string name)
-    : world_(world), name_(std::move(name)), transform_(*this, world.Transforms()) {}
+GameObject::GameObject(ObjectHost& host, std::string name)
+    : host_(host), name_(std::move(name)), transform_(*this, *this, host.Transforms()) {}
 
 GameObject::~GameObject() {
     MarkDead();
@@ -28,24 +27,28 @@ void GameObject::SetActive(bool active) {
     }
     const bool wasActive = ActiveInHierarchy();
     activeSelf_ = active;
+    HierarchyChanged(wasActive);
+}
+
+void GameObject::HierarchyChanged(bool wasActive) {
     if (wasActive != ActiveInHierarchy()) {
-        world_.PropagateActiveChange(*this);
+        host_.PropagateActiveChange(*this);
     }
 }
 
 void GameObject::OwnBeforeAdding(Component& component) {
-    component.owner_ = this;
+    ComponentAccess::Own(component, *this, transform_, host_);
 }
 
 void GameObject::Adopt(std::unique_ptr<Component> component) {
     Component& added = *component;
     OwnBeforeAdding(added);
     components_.push_back(std::move(component));
-    world_.Register(added);
+    host_.Register(added);
 }
 
 ComponentSystem& GameObject::SystemFor(std::type_index kind, std::unique_ptr<ComponentSystem> (*make)(World&)) {
-    return world_.SystemFor(kind, make);
+    return host_.SystemFor(kind, make);
 }
 
 void SetActiveUnlessDestroying(const Ref<GameObject>& object, bool active) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Object.h"
+#include "platform/engine/ObjectHost.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 
@@ -19,21 +20,21 @@ class World;
 
 /// A scene object: a name, an active flag, a transform with its place in
 /// the hierarchy, and components. Made and destroyed only through its World.
-class GameObject final : public Object {
+class GameObject final : public Object, public TransformOwner {
 public:
-    GameObject(World& world, std::string name);
+    GameObject(ObjectHost& host, std::string name);
     ~GameObject() override;
 
-    const std::string& Name() const { return name_; }
+    const std::string& Name() const override { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
-    World& GetWorld() const { return world_; }
+    World& GetWorld() const { return host_.GetWorld(); }
     Transform& GetTransform() { return transform_; }
     const Transform& GetTransform() const { return transform_; }
 
     bool ActiveSelf() const { return activeSelf_; }
     /// Active itself and all of its parents.
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const override;
     /// Runs the enabled or disabled steps of every component whose object
     /// this switches on or off (this one and its descendants); switching off
     /// also stops their routines.
@@ -123,6 +124,8 @@ public:
 private:
     friend class World;
 
+    void HierarchyChanged(bool wasActive) override;
+
     // Lets the fields' setter of AddComponentWith reach this object.
     void OwnBeforeAdding(Component& component);
     void Adopt(std::unique_ptr<Component> component);
@@ -158,7 +161,7 @@ private:
         return true;
     }
 
-    World& world_;
+    ObjectHost& host_; // its World
     std::string name_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -1,8 +1,8 @@
 #include "platform/engine/Routine.h"
 
+#include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/RoutineFramePool.h"
-#include "platform/engine/RoutineScheduler.h"
 
 #include <cassert>
 #include <exception>
@@ -35,15 +35,28 @@ Routine::~Routine() {
     }
 }
 
-bool RoutineHandle::IsRunning() const {
-    return scheduler_ && scheduler_->IsRunning(*this);
-}
-
 namespace RoutineWaits {
 
 void Begin(Routine::promise_type& promise, RoutineWait::Kind kind, double seconds) {
-    assert(promise.scheduler && "a routine awaited outside its scheduler");
-    promise.scheduler->BeginWait(promise, kind, seconds);
+    assert(promise.clock && "a routine awaited outside its scheduler");
+    const Clock& clock = *promise.clock;
+    RoutineWait& wait = promise.wait;
+    wait.kind = kind;
+    wait.frame = clock.FrameCount();
+    wait.condition = nullptr;
+    wait.isMet = nullptr;
+    switch (kind) {
+    case RoutineWait::Kind::ScaledSeconds:
+        wait.until = clock.GameTime() + seconds;
+        break;
+    case RoutineWait::Kind::UnscaledSeconds:
+        wait.until = clock.UnscaledTime() + seconds;
+        break;
+    case RoutineWait::Kind::NextFrame:
+    case RoutineWait::Kind::Condition:
+        wait.until = 0.0;
+        break;
+    }
 }
 
 void BeginCondition(Routine::promise_type& promise, const void* condition, bool (*isMet)(const void*)) {

@@ -4,10 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace Engine {
 
-class Component;
+class Clock;
 class RoutineScheduler;
 
 /// What a suspended routine waits for. A wait never ends in the frame it
@@ -28,11 +29,15 @@ struct RoutineWait {
 ///
 /// Frames come from a pooled allocator, so starting and ending routines in
 /// steady play allocates nothing.
+///
+/// A routine only says what it waits for (RoutineWaits, by the clock of its
+/// scheduler); the scheduler that resumed it files the wait once the step
+/// has returned.
 class Routine {
 public:
     struct promise_type {
-        RoutineScheduler* scheduler = nullptr;
-        std::uint32_t slot = 0; // in the scheduler
+        const Clock* clock = nullptr; // its scheduler's
+        std::uint32_t slot = 0;       // in the scheduler
         RoutineWait wait;
 
         Routine get_return_object() { return Routine{Handle::from_promise(*this)}; }
@@ -63,6 +68,11 @@ private:
     Handle handle_;
 };
 
+/// The run stamp of each slot of a scheduler: it goes up when a routine
+/// starts in the slot and again when it ends (odd while running), which is
+/// how a handle of a run that is over reads empty.
+using RoutineRuns = std::vector<std::uint32_t>;
+
 /// Refers to one run of a routine. Reads as empty whenever that run is not
 /// going on: before it starts, after it ends, and after it was stopped.
 /// A handle must not outlive the World that started its routine.
@@ -70,18 +80,32 @@ class RoutineHandle {
 public:
     RoutineHandle() = default;
 
-    bool IsRunning() const;
+    bool IsRunning() const { return runs_ && slot_ < runs_->size() && (*runs_)[slot_] == run_; }
     explicit operator bool() const { return IsRunning(); }
     void Reset() { *this = {}; }
 
 private:
     friend class RoutineScheduler;
-    RoutineHandle(const RoutineScheduler* scheduler, std::uint32_t slot, std::uint32_t run)
-        : scheduler_(scheduler), slot_(slot), run_(run) {}
+    RoutineHandle(const RoutineRuns* runs, std::uint32_t slot, std::uint32_t run)
+        : runs_(runs), slot_(slot), run_(run) {}
 
-    const RoutineScheduler* scheduler_ = nullptr;
+    const RoutineRuns* runs_ = nullptr; // its scheduler's
     std::uint32_t slot_ = 0;
     std::uint32_t run_ = 0; // the slot's run stamp while this run goes on
+};
+
+/// The running routines of one owner (a component), which its scheduler
+/// chains through its slots in start order, so that stopping them all
+/// finds them without a search. Only the scheduler reads or writes it.
+class RoutineChain {
+public:
+    RoutineChain() = default;
+    RoutineChain(const RoutineChain&) = delete;
+    RoutineChain& operator=(const RoutineChain&) = delete;
+
+private:
+    friend class RoutineScheduler;
+    std::uint32_t first_ = UINT32_MAX; // the slot of the oldest running routine
 };
 
 namespace RoutineWaits {

@@ -1,7 +1,6 @@
 #include "platform/engine/RoutineScheduler.h"
 
 #include "platform/engine/Clock.h"
-#include "platform/engine/Component.h"
 
 #include <algorithm>
 #include <cassert>
@@ -30,7 +29,7 @@ RoutineScheduler::~RoutineScheduler() {
     }
 }
 
-RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
+RoutineHandle RoutineScheduler::Start(RoutineChain& owner, Routine routine) {
     Routine::Handle coroutine = routine.Release();
     if (!coroutine) {
         return {};
@@ -49,13 +48,13 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     slot.owner = &owner;
     slot.order = nextOrder_++;
     slot.stopRequested = false;
-    coroutine.promise().scheduler = this;
+    coroutine.promise().clock = &clock_;
     coroutine.promise().slot = index;
     ++runs_[index];
     ++running_;
     Chain(index);
 
-    const RoutineHandle handle(this, index, runs_[index]);
+    const RoutineHandle handle(&runs_, index, runs_[index]);
     Step(index);
     return IsRunning(handle) ? handle : RoutineHandle{};
 }
@@ -74,18 +73,18 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
     Finish(handle.slot_);
 }
 
-void RoutineScheduler::StopAllOwnedBy(const Component& owner) {
+void RoutineScheduler::StopAllOwnedBy(RoutineChain& owner) {
     // Each stop takes the routine off the chain; one started meanwhile by a
     // routine's destructors joins it and is stopped too.
-    while (owner.firstRoutine_ != kNoSlot) {
-        const std::uint32_t index = owner.firstRoutine_;
-        Stop(RoutineHandle(this, index, runs_[index]));
+    while (owner.first_ != kNoSlot) {
+        const std::uint32_t index = owner.first_;
+        Stop(RoutineHandle(&runs_, index, runs_[index]));
     }
 }
 
 void RoutineScheduler::Chain(std::uint32_t index) {
     Slot& slot = slots_[index];
-    std::uint32_t* link = &slot.owner->firstRoutine_;
+    std::uint32_t* link = &slot.owner->first_;
     std::uint32_t previous = kNoSlot;
     while (*link != kNoSlot) {
         previous = *link;
@@ -105,7 +104,7 @@ void RoutineScheduler::Retire(std::uint32_t index) {
     unscaledWaits_.Remove(index);
     const std::uint32_t previous = slot.previousOfOwner;
     const std::uint32_t next = slot.nextOfOwner;
-    (previous == kNoSlot ? slot.owner->firstRoutine_ : slots_[previous].nextOfOwner) = next;
+    (previous == kNoSlot ? slot.owner->first_ : slots_[previous].nextOfOwner) = next;
     if (next != kNoSlot) {
         slots_[next].previousOfOwner = previous;
     }
@@ -200,37 +199,20 @@ int RoutineScheduler::RunningCount() const {
     return running_;
 }
 
-void RoutineScheduler::BeginWait(Routine::promise_type& routine, RoutineWait::Kind kind, double seconds) {
-    RoutineWait& wait = routine.wait;
-    wait.kind = kind;
-    wait.frame = clock_.FrameCount();
-    wait.condition = nullptr;
-    wait.isMet = nullptr;
-    switch (kind) {
+void RoutineScheduler::FileWait(std::uint32_t index) {
+    // The step suspended right after its wait began: nothing ran in between.
+    const RoutineWait& wait = slots_[index].coroutine.promise().wait;
+    assert(wait.frame == clock_.FrameCount() && "a routine suspended without beginning a wait");
+    switch (wait.kind) {
     case RoutineWait::Kind::ScaledSeconds:
-        wait.until = clock_.GameTime() + seconds;
+        scaledWaits_.Push(index, wait.until);
         break;
     case RoutineWait::Kind::UnscaledSeconds:
-        wait.until = clock_.UnscaledTime() + seconds;
+        unscaledWaits_.Push(index, wait.until);
         break;
     case RoutineWait::Kind::NextFrame:
     case RoutineWait::Kind::Condition:
-        wait.until = 0.0;
-        break;
-    }
-    if (!IsRunningIn(routine.slot)) {
-        return; // stopped within its own step: it ends when the step returns
-    }
-    switch (kind) {
-    case RoutineWait::Kind::ScaledSeconds:
-        scaledWaits_.Push(routine.slot, wait.until);
-        break;
-    case RoutineWait::Kind::UnscaledSeconds:
-        unscaledWaits_.Push(routine.slot, wait.until);
-        break;
-    case RoutineWait::Kind::NextFrame:
-    case RoutineWait::Kind::Condition:
-        joining_.push_back(EntryOf(routine.slot));
+        joining_.push_back(EntryOf(index));
         break;
     }
 }
@@ -259,7 +241,9 @@ void RoutineScheduler::Step(std::uint32_t index) {
     executing_.pop_back();
 
     if (slots_[index].stopRequested || coroutine.done()) {
-        Finish(index);
+        Finish(index); // stopped within its own step, or at its end: no wait to file
+    } else {
+        FileWait(index);
     }
 }
 

@@ -9,15 +9,15 @@
 namespace Engine {
 
 class Clock;
-class Component;
 
 /// Runs the routines of one World. Each running routine sits in a slot;
 /// a slot's run stamp goes up when a routine starts in it and again when
 /// it ends (odd while running), and a handle keeps the stamp of its run,
 /// which is how stale handles read empty. The stamps sit in an array of
-/// their own, so that checking a handle touches little memory. The running routines of a component are
-/// chained through their slots from the component, in start order, so
-/// that switching a component off finds its routines without a search.
+/// their own (RoutineRuns), so that checking a handle touches little memory.
+/// The running routines of an owner are chained through their slots from
+/// its RoutineChain, in start order, so that switching a component off
+/// finds its routines without a search.
 ///
 /// Timed waits sit in queues in the order they end; the routines checked
 /// every frame (next-frame and condition waits) in a list by start order.
@@ -32,18 +32,16 @@ public:
 
     /// Runs the routine's first step at once; the handle is empty if the
     /// routine ended within that step.
-    RoutineHandle Start(Component& owner, Routine routine);
+    RoutineHandle Start(RoutineChain& owner, Routine routine);
     void Stop(const RoutineHandle& handle);
-    void StopAllOwnedBy(const Component& owner);
+    void StopAllOwnedBy(RoutineChain& owner);
 
     /// The frame's routine phase: resumes every routine whose wait is over,
     /// in the order they were started. Routines started during the phase
     /// wait for the next frame.
     void ResumeReady();
 
-    bool IsRunning(const RoutineHandle& handle) const {
-        return handle.scheduler_ == this && handle.slot_ < runs_.size() && runs_[handle.slot_] == handle.run_;
-    }
+    bool IsRunning(const RoutineHandle& handle) const { return handle.runs_ == &runs_ && handle.IsRunning(); }
     int RunningCount() const;
     /// A routine waits for the next frame or for a condition: checked every frame.
     bool PollsEveryFrame() const { return !polled_.empty() || !joining_.empty(); }
@@ -51,15 +49,12 @@ public:
     /// scale (game time stands still at 0); infinity when none will.
     double SecondsUntilSoonestWait() const;
 
-    // Used by the awaitables of Routine.h.
-    void BeginWait(Routine::promise_type& routine, RoutineWait::Kind kind, double seconds);
-
 private:
     static constexpr std::uint32_t kNoSlot = UINT32_MAX;
 
     struct Slot {
         Routine::Handle coroutine;
-        Component* owner = nullptr;
+        RoutineChain* owner = nullptr;
         std::uint32_t previousOfOwner = kNoSlot; // the owner's chain of running routines
         std::uint32_t nextOfOwner = kNoSlot;
         std::uint64_t order = 0;    // start order, for a stable resume order
@@ -84,12 +79,14 @@ private:
     /// No longer running: out of the count and of its owner's chain.
     void Retire(std::uint32_t slot);
     void Step(std::uint32_t slot);
+    /// Files the wait the routine in `slot` began in the step that returned.
+    void FileWait(std::uint32_t slot);
     void Finish(std::uint32_t slot);
     bool IsExecuting(std::uint32_t slot) const;
 
     const Clock& clock_;
     std::vector<Slot> slots_;
-    std::vector<std::uint32_t> runs_; // the run stamp of each slot
+    RoutineRuns runs_;
     std::vector<std::uint32_t> freeSlots_;
     TimedWaitQueue scaledWaits_;
     TimedWaitQueue unscaledWaits_;

@@ -6,10 +6,10 @@
 namespace Engine {
 
 void StepList::Join(Component& component) {
-    if (component.listedIn_ & bit_) {
+    if (ListedIn(component) & bit_) {
         return; // still listed: a walk checks it when its turn comes
     }
-    component.listedIn_ |= bit_;
+    ListedIn(component) |= bit_;
     if (walking_) {
         joinedDuringWalk_.push_back(&component);
         std::push_heap(joinedDuringWalk_.begin(), joinedDuringWalk_.end(), Later);

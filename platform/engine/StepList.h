@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentAccess.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -20,7 +21,7 @@ namespace Engine {
 /// walk over a copy of every component that checks each when it comes to it.
 class StepList {
 public:
-    /// `bit` marks the components listed here (Component::listedIn_).
+    /// `bit` marks the components listed here (ComponentState::listedIn).
     explicit StepList(std::uint8_t bit) : bit_(bit) {}
 
     void Join(Component& component);
@@ -44,10 +45,12 @@ public:
     }
 
 private:
-    static bool Earlier(const Component* a, const Component* b) { return a->sequence_ < b->sequence_; }
+    static std::uint64_t SequenceOf(const Component& component) { return ComponentAccess::State(component).sequence; }
+    static std::uint8_t& ListedIn(Component& component) { return ComponentAccess::State(component).listedIn; }
+    static bool Earlier(const Component* a, const Component* b) { return SequenceOf(*a) < SequenceOf(*b); }
     static bool Later(const Component* a, const Component* b) { return Earlier(b, a); }
     void MergeJoiners();
-    void Leave(Component& component) { component.listedIn_ &= static_cast<std::uint8_t>(~bit_); }
+    void Leave(Component& component) { ListedIn(component) &= static_cast<std::uint8_t>(~bit_); }
 
     std::uint8_t bit_;
     bool walking_ = false;
@@ -63,7 +66,7 @@ void StepList::Walk(std::uint64_t madeBefore, TakesPart&& takesPart, Visit&& vis
     walking_ = true;
     std::uint64_t visitedUpTo = 0; // sequence numbers start at 1
     auto visitOne = [&](Component& component) {
-        visitedUpTo = component.sequence_;
+        visitedUpTo = SequenceOf(component);
         if (!takesPart(component)) {
             return false;
         }
@@ -72,11 +75,11 @@ void StepList::Walk(std::uint64_t madeBefore, TakesPart&& takesPart, Visit&& vis
     // Joiners made earlier than `next` and later than the last visited get
     // their turn before it; the others wait for the next walk.
     auto visitJoinersBefore = [&](std::uint64_t next) {
-        while (!joinedDuringWalk_.empty() && joinedDuringWalk_.front()->sequence_ < next) {
+        while (!joinedDuringWalk_.empty() && SequenceOf(*joinedDuringWalk_.front()) < next) {
             std::pop_heap(joinedDuringWalk_.begin(), joinedDuringWalk_.end(), Later);
             Component& joiner = *joinedDuringWalk_.back();
             joinedDuringWalk_.pop_back();
-            const bool inTurn = joiner.sequence_ > visitedUpTo && joiner.sequence_ < madeBefore;
+            const bool inTurn = SequenceOf(joiner) > visitedUpTo && SequenceOf(joiner) < madeBefore;
             if (!inTurn || visitOne(joiner)) {
                 joiners_.push_back(&joiner);
             } else {
@@ -87,7 +90,7 @@ void StepList::Walk(std::uint64_t madeBefore, TakesPart&& takesPart, Visit&& vis
     std::size_t kept = 0;
     for (std::size_t i = 0; i < listed_.size(); ++i) {
         Component& component = *listed_[i];
-        visitJoinersBefore(component.sequence_);
+        visitJoinersBefore(SequenceOf(component));
         if (visitOne(component)) {
             listed_[kept++] = &component;
         } else {

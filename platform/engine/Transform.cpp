@@ -1,8 +1,5 @@
 #include "platform/engine/Transform.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/World.h"
-
 #include <algorithm>
 #include <cassert>
 
@@ -28,7 +25,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     const Vector3 worldPosition = Position();
     const float worldRotation = Rotation();
     const Vector3 worldScale = LossyScale();
-    const bool wasActive = owner_.ActiveInHierarchy();
+    const bool wasActive = asOwner_.ActiveInHierarchy();
 
     Detach();
     Attach(parent);
@@ -41,16 +38,13 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                        divide(worldScale.z, parentScale.z)});
     }
-    if (wasActive != owner_.ActiveInHierarchy()) {
-        owner_.GetWorld().PropagateActiveChange(owner_);
-    }
+    asOwner_.HierarchyChanged(wasActive);
 }
 
 void Transform::Detach() {
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-        store_.SetHasChildren(parent_->slot_, !siblings.empty());
         parent_ = nullptr;
         store_.SetParent(slot_, TransformStore::kNone);
     }
@@ -60,7 +54,6 @@ void Transform::Attach(Transform* parent) {
     parent_ = parent;
     if (parent_) {
         parent_->children_.push_back(this);
-        store_.SetHasChildren(parent_->slot_, true);
         store_.SetParent(slot_, parent_->slot_);
     }
 }

@@ -5,11 +5,27 @@
 #include "platform/engine/Vector3.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Engine {
 
 class GameObject;
+
+/// What a transform asks of the object it places, which implements it: so
+/// that the transform's files need know nothing of the object's.
+class TransformOwner {
+public:
+    /// Active itself and all of its parents.
+    virtual bool ActiveInHierarchy() const = 0;
+    virtual const std::string& Name() const = 0;
+    /// The object's place or its own flag in the hierarchy changed, while
+    /// it was `wasActive` in the hierarchy: it may have switched on or off.
+    virtual void HierarchyChanged(bool wasActive) = 0;
+
+protected:
+    ~TransformOwner() = default;
+};
 
 /// Where a scene object is: position (with z for depth), rotation about the
 /// axis out of the screen (degrees, counter-clockwise) and scale, each local
@@ -22,12 +38,15 @@ class GameObject;
 /// the object or of one of its parents changes.
 class Transform {
 public:
-    Transform(GameObject& owner, TransformStore& store) : owner_(owner), store_(store), slot_(store.Add(*this)) {}
+    Transform(GameObject& owner, TransformOwner& asOwner, TransformStore& store)
+        : owner_(owner), asOwner_(asOwner), store_(store), slot_(store.Add()) {}
     ~Transform() { store_.Remove(slot_); }
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
     GameObject& GetGameObject() const { return owner_; }
+    /// The same object, as far as the files below it know it.
+    TransformOwner& Owner() const { return asOwner_; }
     /// This transform's slot in its World's TransformStore.
     std::uint32_t Slot() const { return slot_; }
 
@@ -77,6 +96,7 @@ private:
     void Attach(Transform* parent);
 
     GameObject& owner_;
+    TransformOwner& asOwner_; // owner_ itself
     TransformStore& store_;
     const std::uint32_t slot_;
     Transform* parent_ = nullptr;

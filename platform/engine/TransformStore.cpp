@@ -1,8 +1,7 @@
 #include "platform/engine/TransformStore.h"
 
-#include "platform/engine/Transform.h"
-
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <limits>
 
@@ -27,23 +26,22 @@ float ReachScaleOf(float mostStretch, float leastStretch) {
 }
 } // namespace
 
-std::uint32_t TransformStore::Add(Transform& view) {
+std::uint32_t TransformStore::Add() {
     std::uint32_t slot;
     if (freeSlots_.empty()) {
-        slot = static_cast<std::uint32_t>(views_.size());
+        slot = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
-        views_.push_back(&view);
+        families_.emplace_back();
     } else {
         slot = freeSlots_.back();
         freeSlots_.pop_back();
         slots_[slot] = {};
-        views_[slot] = &view;
+        families_[slot] = {};
     }
     return slot;
 }
 
 void TransformStore::Remove(std::uint32_t slot) {
-    views_[slot] = nullptr;
     freeSlots_.push_back(slot);
 }
 
@@ -133,8 +131,7 @@ void TransformStore::ComputeMatrix(std::uint32_t slot) const {
 }
 
 void TransformStore::MarkAllBelow(std::uint32_t slot) {
-    for (const Transform* child : views_[slot]->Children()) {
-        const std::uint32_t below = child->Slot();
+    for (std::uint32_t below = families_[slot].firstChild; below != kNone; below = families_[below].nextSibling) {
         if (slots_[below].links.outOfDate != kAll) {
             slots_[below].links.outOfDate = kAll;
             if (slots_[below].links.hasChildren) {
@@ -145,8 +142,28 @@ void TransformStore::MarkAllBelow(std::uint32_t slot) {
 }
 
 void TransformStore::SetParent(std::uint32_t slot, std::uint32_t parent) {
-    slots_[slot].links.parent = parent;
+    Links& links = slots_[slot].links;
+    if (links.parent != kNone) {
+        Unlink(slot, links.parent);
+    }
+    links.parent = parent;
+    if (parent != kNone) {
+        families_[slot].nextSibling = families_[parent].firstChild;
+        families_[parent].firstChild = slot;
+        slots_[parent].links.hasChildren = true;
+    }
     Changed(slot, kAll, 0);
+}
+
+void TransformStore::Unlink(std::uint32_t slot, std::uint32_t parent) {
+    std::uint32_t* link = &families_[parent].firstChild;
+    while (*link != slot) {
+        assert(*link != kNone && "a slot is among its parent's children");
+        link = &families_[*link].nextSibling;
+    }
+    *link = families_[slot].nextSibling;
+    families_[slot].nextSibling = kNone;
+    slots_[parent].links.hasChildren = families_[parent].firstChild != kNone;
 }
 
 void TransformStore::SetUp(std::uint32_t slot, Vector2 direction) {

@@ -10,8 +10,6 @@
 
 namespace Engine {
 
-class Transform;
-
 /// A disc of the world that holds every point of a shape, or may be larger:
 /// a point outside it is surely outside the shape. Infinite where no bound
 /// is trusted.
@@ -45,8 +43,8 @@ public:
     TransformStore(const TransformStore&) = delete;
     TransformStore& operator=(const TransformStore&) = delete;
 
-    /// A slot for `view`, at the origin, unturned and unscaled, at the root.
-    std::uint32_t Add(Transform& view);
+    /// A slot at the origin, unturned and unscaled, at the root.
+    std::uint32_t Add();
     void Remove(std::uint32_t slot);
 
     Vector3 LocalPosition(std::uint32_t slot) const { return slots_[slot].localPosition; }
@@ -141,10 +139,10 @@ public:
     /// Asks for the slot's values ahead of a loop's turn for it.
     void Prefetch(std::uint32_t slot) const { __builtin_prefetch(&slots_[slot]); }
 
-    /// The hierarchy as the views keep it: the slot's parent (kNone at the
-    /// root), and whether any slot has it as parent.
+    /// The hierarchy as the views keep it: the slot's parent (kNone: at the
+    /// root). The store keeps each slot's children too, for marking what
+    /// lies below a change.
     void SetParent(std::uint32_t slot, std::uint32_t parent);
-    void SetHasChildren(std::uint32_t slot, bool hasChildren) { slots_[slot].links.hasChildren = hasChildren; }
 
 private:
     // [a b tx]   x' = a x + b y + tx,   z' = z * zScale + tz
@@ -270,12 +268,19 @@ private:
         }
     }
     void MarkAllBelow(std::uint32_t slot);
+    void Unlink(std::uint32_t slot, std::uint32_t parent);
     bool IsUpToDate(std::uint32_t slot, std::uint8_t parts) const {
         return slot == kNone || !(slots_[slot].links.outOfDate & parts);
     }
 
+    /// A slot's children, as a list through the slots (in no order).
+    struct Family {
+        std::uint32_t firstChild = kNone;
+        std::uint32_t nextSibling = kNone;
+    };
+
     mutable std::vector<Slot> slots_; // the world values are refreshed as they are read
-    std::vector<Transform*> views_;
+    std::vector<Family> families_;    // by slot, beside the slots: read only below a change
     std::vector<std::uint32_t> freeSlots_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentAccess.h"
 #include "platform/engine/ComponentSystem.h"
 #include "platform/engine/Container.h"
 #include "platform/engine/GameObject.h"
@@ -12,8 +13,17 @@
 #include <string>
 
 namespace Engine {
+namespace {
+ComponentState& State(Component& component) {
+    return ComponentAccess::State(component);
+}
+const ComponentState& State(const Component& component) {
+    return ComponentAccess::State(component);
+}
+} // namespace
 
-World::World(ScreenSize screen) : screen_(screen), routines_(clock_), container_(std::make_unique<Container>(*this)) {
+World::World(ScreenSize screen)
+    : ObjectHost(*this), screen_(screen), routines_(clock_), container_(std::make_unique<Container>(Host())) {
     components_.reserve(512);
 }
 
@@ -33,7 +43,7 @@ void World::DestroyEverything() {
 // Objects ---------------------------------------------------------------------
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {
-    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    objects_.push_back(std::make_unique<GameObject>(Host(), std::move(name)));
     GameObject& object = *objects_.back();
     if (parent) {
         object.GetTransform().Attach(parent);
@@ -84,19 +94,19 @@ void World::CollectTree(GameObject& object, std::vector<GameObject*>& into) {
 
 // Builds and lifecycle ----------------------------------------------------------
 
-World::BuildScope::BuildScope(World& world, const Container* injector, bool runInstallers) : world_(world) {
-    world_.builds_.push_back(Build{injector, runInstallers, {}});
+void World::OpenBuild(const Container* injector, bool runInstallers) {
+    builds_.push_back(Build{injector, runInstallers, {}});
 }
 
-World::BuildScope::~BuildScope() {
+void World::CloseBuild() {
     // Taken off the stack first: the steps it runs may open builds of their own.
-    Build build = std::move(world_.builds_.back());
-    world_.builds_.pop_back();
-    world_.FinishBuild(build);
+    Build build = std::move(builds_.back());
+    builds_.pop_back();
+    FinishBuild(build);
 }
 
 void World::Register(Component& component) {
-    component.sequence_ = nextSequence_++;
+    State(component).sequence = nextSequence_++;
     components_.push_back(&component);
     if (auto* camera = dynamic_cast<Camera*>(&component)) {
         cameras_.push_back(camera);
@@ -106,13 +116,13 @@ void World::Register(Component& component) {
         return;
     }
     Create(component);
-    if (component.owner_->ActiveInHierarchy() && !component.owner_->destroying_) {
+    if (component.GetGameObject().ActiveInHierarchy() && !component.GetGameObject().destroying_) {
         SetEnabled(component, true);
     }
 }
 
 void World::FinishBuild(Build& build) {
-    auto skipped = [](const Component* component) { return component->owner_->destroying_; };
+    auto skipped = [](const Component* component) { return component->GetGameObject().destroying_; };
     if (build.runInstallers) {
         for (Component* component : build.components) {
             if (auto* installer = dynamic_cast<Installer*>(component); installer && !skipped(component)) {
@@ -133,33 +143,35 @@ void World::FinishBuild(Build& build) {
         }
     }
     for (Component* component : build.components) {
-        if (component->created_ && !component->enabled_ && !skipped(component) &&
-            component->owner_->ActiveInHierarchy()) {
+        const ComponentState& state = State(*component);
+        if (state.created && !state.enabled && !skipped(component) && component->GetGameObject().ActiveInHierarchy()) {
             SetEnabled(*component, true);
         }
     }
 }
 
 void World::Create(Component& component) {
-    if (component.created_) {
+    bool& created = State(component).created;
+    if (created) {
         return;
     }
-    component.created_ = true;
-    component.OnCreated();
+    created = true;
+    ComponentAccess::Created(component);
 }
 
 void World::SetEnabled(Component& component, bool enabled) {
-    if (component.enabled_ == enabled) {
+    bool& isEnabled = State(component).enabled;
+    if (isEnabled == enabled) {
         return;
     }
-    component.enabled_ = enabled;
+    isEnabled = enabled;
     TellSystem(component);
     if (enabled) {
         JoinSteps(component);
-        component.OnEnabled();
+        ComponentAccess::Enabled(component);
     } else {
-        routines_.StopAllOwnedBy(component);
-        component.OnDisabled();
+        component.StopAllRoutines();
+        ComponentAccess::Disabled(component);
     }
 }
 
@@ -176,7 +188,7 @@ void World::PropagateActive(GameObject& object, bool active) {
         Component& component = *object.components_[i];
         if (!active) {
             SetEnabled(component, false);
-        } else if (component.created_ && !object.destroying_) {
+        } else if (State(component).created && !object.destroying_) {
             SetEnabled(component, true);
         }
     }
@@ -190,17 +202,18 @@ void World::PropagateActive(GameObject& object, bool active) {
 }
 
 bool World::IsLive(const Component& component) {
-    return component.enabled_ && !component.owner_->destroying_;
+    return State(component).enabled && !component.GetGameObject().destroying_;
 }
 
 template <std::uint8_t Step>
 bool World::TakesPartIn(const Component& component) {
-    return IsLive(component) && !(component.lacksSteps_ & Step);
+    return IsLive(component) && !(State(component).lacksSteps & Step);
 }
 
 void World::TellSystem(const Component& component) {
-    if (component.system_) {
-        component.system_->SetTakesPart(component.systemIndex_, IsLive(component) && component.started_);
+    const ComponentState& state = State(component);
+    if (state.system) {
+        state.system->SetTakesPart(state.systemIndex, IsLive(component) && state.started);
     }
 }
 
@@ -218,18 +231,21 @@ ComponentSystem& World::SystemFor(std::type_index kind, std::unique_ptr<Componen
             return *system;
         }
     }
-    return *systems_.emplace_back(kind, make(*this)).second;
+    std::unique_ptr<ComponentSystem> made = make(*this);
+    made->transforms_ = &transforms_;
+    return *systems_.emplace_back(kind, std::move(made)).second;
 }
 
 void World::JoinSteps(Component& component) {
-    if (!component.started_) {
+    const ComponentState& state = State(component);
+    if (!state.started) {
         firstFrameSteps_.Join(component);
         return;
     }
-    if (!(component.lacksSteps_ & Component::kFrameStep)) {
+    if (!(state.lacksSteps & ComponentState::kFrameStep)) {
         frameSteps_.Join(component);
     }
-    if (!(component.lacksSteps_ & Component::kLateStep)) {
+    if (!(state.lacksSteps & ComponentState::kLateStep)) {
         lateSteps_.Join(component);
     }
 }
@@ -276,7 +292,7 @@ void World::PerformSceneLoad(int index) {
         }
     }
     DestroyPending();
-    container_ = std::make_unique<Container>(*this);
+    container_ = std::make_unique<Container>(Host());
     if (sceneBindings_) {
         sceneBindings_(*container_);
     }
@@ -294,26 +310,26 @@ void World::RunFrame(float realDeltaSeconds, const FrameInput& input) {
     clock_.Advance(realDeltaSeconds);
 
     firstFrameSteps_.Walk(
-        nextSequence_, [](const Component& component) { return IsLive(component) && !component.started_; },
+        nextSequence_, [](const Component& component) { return IsLive(component) && !State(component).started; },
         [this](Component& component) {
-            component.started_ = true;
+            State(component).started = true;
             TellSystem(component);
-            component.OnFirstFrame();
+            ComponentAccess::FirstFrame(component);
             if (IsLive(component)) {
                 JoinSteps(component);
             }
             return false; // started: off this list for good
         });
     // A component switched off in its own step leaves at the next walk.
-    frameSteps_.Walk(nextSequence_, TakesPartIn<Component::kFrameStep>, [](Component& component) {
-        component.OnFrame();
-        return !(component.lacksSteps_ & Component::kFrameStep);
+    frameSteps_.Walk(nextSequence_, TakesPartIn<ComponentState::kFrameStep>, [](Component& component) {
+        ComponentAccess::Frame(component);
+        return !(State(component).lacksSteps & ComponentState::kFrameStep);
     });
     RunSystems(&ComponentSystem::OnFrame);
     routines_.ResumeReady();
-    lateSteps_.Walk(nextSequence_, TakesPartIn<Component::kLateStep>, [](Component& component) {
-        component.OnLateFrame();
-        return !(component.lacksSteps_ & Component::kLateStep);
+    lateSteps_.Walk(nextSequence_, TakesPartIn<ComponentState::kLateStep>, [](Component& component) {
+        ComponentAccess::LateFrame(component);
+        return !(State(component).lacksSteps & ComponentState::kLateStep);
     });
     RunSystems(&ComponentSystem::OnLateFrame);
     tweens_.Advance();
@@ -329,13 +345,13 @@ void World::RunFrame(float realDeltaSeconds, const FrameInput& input) {
 }
 
 double World::StillFor() const {
-    const auto animates = [](const Component& component) { return IsLive(component) && component.animated_; };
+    const auto animates = [](const Component& component) { return IsLive(component) && component.IsAnimated(); };
     const bool stepsToRun = firstFrameSteps_.Any([](const Component& component) {
-        return IsLive(component) && !component.started_;
+        return IsLive(component) && !State(component).started;
     }) || frameSteps_.Any([&](const Component& component) {
-        return animates(component) && !(component.lacksSteps_ & Component::kFrameStep);
+        return animates(component) && !(State(component).lacksSteps & ComponentState::kFrameStep);
     }) || lateSteps_.Any([&](const Component& component) {
-        return animates(component) && !(component.lacksSteps_ & Component::kLateStep);
+        return animates(component) && !(State(component).lacksSteps & ComponentState::kLateStep);
     }) || std::any_of(systems_.begin(), systems_.end(), [](const auto& entry) { return entry.second->AnyAnimated(); });
     if (stepsToRun || !mainThread_.Empty() || tweens_.RunningCount() > 0 || routines_.PollsEveryFrame()) {
         return 0.0;
@@ -365,9 +381,9 @@ void World::TearDown(GameObject& object) {
     for (GameObject* member : tree) {
         for (std::size_t i = 0; i < member->components_.size(); ++i) {
             Component& component = *member->components_[i];
-            routines_.StopAllOwnedBy(component);
-            if (component.created_) {
-                component.OnDestroyed();
+            component.StopAllRoutines();
+            if (State(component).created) {
+                ComponentAccess::Destroyed(component);
             }
         }
     }
@@ -378,11 +394,11 @@ void World::TearDown(GameObject& object) {
     CollectTree(object, tree);
     for (GameObject* member : tree) {
         for (auto& component : member->components_) {
-            routines_.StopAllOwnedBy(*component);
-            if (component->system_) {
-                component->system_->Leave(component->systemIndex_);
+            component->StopAllRoutines();
+            if (const ComponentState& state = State(*component); state.system) {
+                state.system->Leave(state.systemIndex);
             }
-            component->MarkDead();
+            ComponentAccess::MarkDead(*component);
         }
         member->MarkDead();
     }

@@ -4,6 +4,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/ObjectHost.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/ScreenInsets.h"
 #include "platform/engine/ScreenSize.h"
@@ -74,7 +75,7 @@ using SceneRecipe = std::function<void(World& world)>;
 /// that names a system (ComponentSystem) is stepped by it, in creation
 /// order, by the same rules. Destruction is deferred, so every pointer met
 /// inside a frame stays valid to its end.
-class World {
+class World final : private ObjectHost {
 public:
     explicit World(ScreenSize screen = {});
     ~World();
@@ -98,7 +99,7 @@ public:
     /// given, every new component is injected from it before it is created.
     template <class T>
     T& Instantiate(const Template<T>& recipe, Transform* parent, const Container* injector = nullptr) {
-        const BuildScope scope(*this, injector, false);
+        const BuildScope scope(*this, injector);
         return recipe.Build(*this, parent);
     }
 
@@ -166,22 +167,22 @@ public:
     void PassStillTime(double seconds) { clock_.PassTime(seconds); }
     void SetDrawer(FrameDrawer* drawer) { drawer_ = drawer; }
 
-    Clock& Time() { return clock_; }
+    Clock& Time() override { return clock_; }
     const Clock& Time() const { return clock_; }
-    InputState& Input() { return input_; }
+    InputState& Input() override { return input_; }
     /// The screen in pixels, as the backend measured it before this frame:
     /// it may change between any two frames (a turned phone, a resized
     /// window), and whatever lays itself out by it reads it afresh.
-    ScreenSize Screen() const { return screen_; }
+    ScreenSize Screen() const override { return screen_; }
     void SetScreen(ScreenSize screen) { screen_ = screen; }
     /// The part of the screen clear of notches and the system's bars.
     ScreenInsets SafeInsets() const { return safeInsets_; }
     void SetSafeInsets(ScreenInsets insets) { safeInsets_ = insets; }
     Camera* MainCamera() const;
     /// Every object's transform values, by slot (Transform::Slot).
-    TransformStore& Transforms() { return transforms_; }
+    TransformStore& Transforms() override { return transforms_; }
     const TransformStore& Transforms() const { return transforms_; }
-    RoutineScheduler& Routines() { return routines_; }
+    RoutineScheduler& Routines() override { return routines_; }
     TweenRunner& Tweens() { return tweens_; }
     /// The sound: silent (but timed) until a backend sets its output.
     AudioMixer& Audio() { return audio_; }
@@ -189,25 +190,15 @@ public:
     void SetAudioOutput(AudioOutput* output) { audio_.SetOutput(output); }
     MainThreadQueue& MainThread() { return mainThread_; }
 
-    // Engine internals, called by GameObject and Transform.
-    void Register(Component& component);
-    void PropagateActiveChange(GameObject& object);
-    /// The system of that kind, made by `make` the first time.
-    ComponentSystem& SystemFor(std::type_index kind, std::unique_ptr<ComponentSystem> (*make)(World&));
-
 private:
-    // While alive, new components collect in a build and get their
-    // lifecycle steps when it closes. Builds nest (a created step may clone).
-    class BuildScope {
-    public:
-        BuildScope(World& world, const Container* injector, bool runInstallers);
-        ~BuildScope();
-        BuildScope(const BuildScope&) = delete;
-        BuildScope& operator=(const BuildScope&) = delete;
+    // What its objects ask of it (ObjectHost).
+    void Register(Component& component) override;
+    void PropagateActiveChange(GameObject& object) override;
+    ComponentSystem& SystemFor(std::type_index kind, std::unique_ptr<ComponentSystem> (*make)(World&)) override;
+    void OpenBuild(const Container* injector, bool runInstallers) override;
+    void CloseBuild() override;
+    ObjectHost& Host() { return *this; }
 
-    private:
-        World& world_;
-    };
     struct Build {
         const Container* injector = nullptr;
         bool runInstallers = false;
@@ -249,9 +240,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_; // creation order
     std::uint64_t nextSequence_ = 1;
-    StepList firstFrameSteps_{Component::kFirstFrameStep};
-    StepList frameSteps_{Component::kFrameStep};
-    StepList lateSteps_{Component::kLateStep};
+    StepList firstFrameSteps_{ComponentState::kFirstFrameStep};
+    StepList frameSteps_{ComponentState::kFrameStep};
+    StepList lateSteps_{ComponentState::kLateStep};
     std::vector<Camera*> cameras_;                                                      // creation order
     std::vector<std::pair<std::type_index, std::unique_ptr<ComponentSystem>>> systems_; // in the order made
     std::vector<GameObject*> pendingDestroy_;

@@ -46,6 +46,56 @@ class CheckLayersTest(unittest.TestCase):
         done = subprocess.run([sys.executable, CHECK, self.root], capture_output=True, text=True)
         return done.returncode, done.stdout
 
+    def write_inner_order(self, rows):
+        self.write("scripts/engine_layers.txt", "# The engine's inner layers, lowest first.\n" + rows)
+
+    def test_the_engines_files_include_only_what_stands_before_them_in_its_inner_order(self):
+        self.write_inner_order("values: Vector2\nobjects: Component GameObject\nworld: World\n")
+        self.write("platform/engine/Vector2.h", "")
+        self.write("platform/engine/Component.h", '#include "platform/engine/Vector2.h"\n')
+        self.write("platform/engine/GameObject.h", '#include "platform/engine/Component.h"\n')
+        self.write("platform/engine/GameObject.cpp",
+                   '#include "platform/engine/GameObject.h"\n#include "platform/engine/Vector2.h"\n')
+        self.write("platform/engine/World.cpp",
+                   '#include "platform/engine/World.h"\n#include "platform/engine/GameObject.h"\n')
+        code, out = self.check()
+        self.assertEqual(code, 0, out)
+        cases = [
+            ("a layer above", "platform/engine/Component.cpp",
+             '#include "platform/engine/Component.h"\n#include "platform/engine/World.h"\n',
+             "platform/engine/Component.cpp:2: includes platform/engine/World.h, which stands in world, "
+             "a layer above Component's, objects, in scripts/engine_layers.txt"),
+            ("later in its own row", "platform/engine/Component.cpp", '#include "platform/engine/GameObject.h"\n',
+             "platform/engine/Component.cpp:1: includes platform/engine/GameObject.h, which stands after Component "
+             "in their row, objects"),
+            ("a file without a place", "platform/engine/Camera.h", '#include "platform/engine/Component.h"\n',
+             "platform/engine/Camera.h: no place in scripts/engine_layers.txt for Camera"),
+        ]
+        for name, path, text, says in cases:
+            with self.subTest(name):
+                self.write(path, text)
+                code, out = self.check()
+                self.assertEqual(code, 1, out)
+                self.assertIn(says, out)
+                os.remove(os.path.join(self.root, path))
+
+    def test_an_inner_order_that_names_no_file_or_one_twice_fails(self):
+        self.write("platform/engine/Vector2.h", "")
+        cases = [
+            ("a name of no file", "values: Vector2 Vectr3\nworld: World\n",
+             "scripts/engine_layers.txt:2: Vectr3 is no file of platform/engine"),
+            ("a name twice", "values: Vector2\nworld: World Vector2\n",
+             "scripts/engine_layers.txt:3: Vector2 has its place on line 2 already"),
+            ("a row without files", "values: Vector2\nworld:\n",
+             "scripts/engine_layers.txt:3: a row is a layer's name, a colon and its files' names"),
+        ]
+        for name, rows, says in cases:
+            with self.subTest(name):
+                self.write_inner_order(rows)
+                code, out = self.check()
+                self.assertEqual(code, 1, out)
+                self.assertIn(says, out)
+
     def test_a_tree_that_includes_only_downwards_passes(self):
         code, out = self.check()
         self.assertEqual(code, 0, out)

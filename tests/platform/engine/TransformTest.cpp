@@ -87,6 +87,36 @@ TEST_F(TransformTest, WorldValuesFollowEveryChangeUpTheChainOnceRead) {
     EXPECT_NEAR(child.Up().x, 1, 1e-6f);
 }
 
+TEST_F(TransformTest, EveryChildFollowsItsParentAfterASiblingMovedToAnotherOrWasDestroyed) {
+    auto& parent = Make("parent").GetTransform();
+    auto& other = Make("other").GetTransform();
+    auto child = [&](const char* name) -> Engine::Transform& {
+        auto& made = Make(name, &parent.GetGameObject()).GetTransform();
+        made.Position(); // up to date, so that only a change above makes it stale
+        return made;
+    };
+    auto& first = child("first");
+    auto& middle = child("middle");
+    auto& last = child("last");
+    auto& gone = child("gone");
+    middle.SetParent(&other, false);
+    world.Destroy(gone.GetGameObject());
+    Step();
+    auto& newcomer = Make("newcomer").GetTransform(); // in the slot the destroyed child left
+
+    parent.SetLocalPosition({3, 0, 0});
+    other.SetLocalPosition({0, 7, 0});
+    ExpectNear(first.Position(), {3, 0, 0});
+    ExpectNear(last.Position(), {3, 0, 0});
+    ExpectNear(middle.Position(), {0, 7, 0});
+    ExpectNear(newcomer.Position(), {0, 0, 0});
+    parent.SetLocalRotation(90);
+    first.SetLocalPosition({1, 0, 0});
+    ExpectNear(first.Position(), {3, 1, 0});
+    EXPECT_NEAR(last.Rotation(), 90, 1e-4f);
+    EXPECT_NEAR(middle.Rotation(), 0, 1e-4f);
+}
+
 TEST_F(TransformTest, SetPositionAndRotationPutTheObjectThereInTheWorldUnderAnyParent) {
     struct Parent {
         const char* name;
