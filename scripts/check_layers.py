@@ -17,11 +17,10 @@ needs the header and completes it, so the two can only be read together
 (one class spread over several .cpp files, or a header of several classes
 implemented elsewhere).
 
-Inside platform/engine the files are to keep an inner order too: there a
-header and its own source count as one, so that two classes whose sources
-include each other's headers are a circle. Until the engine has that order,
-those findings are printed but do not fail (ENGINE_INNER_ORDER_FAILS).
-Exits 1 on any problem that fails. Standard library only.
+Inside platform/engine the files keep an inner order too
+(scripts/engine_layers.txt), and there a header and its own source count as
+one, so that two classes whose sources include each other's headers are a
+circle. Exits 1 on any problem. Standard library only.
 
 docs/ARCHITECTURE.md shows the rows between two marks (DOC_BEGIN, DOC_END);
 the check fails when they are not the rules' rows in the rules' order, and
@@ -41,8 +40,6 @@ CLASS = re.compile(r'^\s*(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?([A-Za-z_]\w*)
 # A member defined outside its class, at the start of a line: "void AuthManager::SignInWithApple() {".
 MEMBER_DEFINITION = re.compile(r'^[A-Za-z_~][^;(=]*?\b([A-Za-z_]\w*)::~?[A-Za-z_]\w*\s*\(')
 ENGINE = "platform/engine"
-# Turn on once platform/engine has its inner order: its circles then fail like any other.
-ENGINE_INNER_ORDER_FAILS = False
 TESTS = "tests/"
 TESTS_ROW = "tests/*"
 DOC = os.path.join("docs", "ARCHITECTURE.md")
@@ -267,13 +264,10 @@ def check(root):
         problems += upward_includes(rules, path, sources[path][0], own, reaches[own])
     for row, paths in sorted(homeless.items()):
         problems.append(no_row(root, row, paths))
-    notes = []
     found = [("files", *circle) for circle in file_circles(sources)]
     found += [("classes of %s (a header and its source as one)" % ENGINE, *circle) for circle in engine_circles(sources)]
-    for what, steps, group in found:
-        in_engine = all(member.startswith(ENGINE + "/") for member in group)
-        (notes if in_engine and not ENGINE_INNER_ORDER_FAILS else problems).append(describe_circle(what, steps, group))
-    return problems, notes, len(files)
+    problems += [describe_circle(what, steps, group) for what, steps, group in found]
+    return problems, len(files)
 
 
 def upward_includes(rules, path, found_includes, own, reach):
@@ -510,9 +504,7 @@ def main():
     root = os.path.abspath(arguments[0] if arguments else os.path.join(os.path.dirname(__file__), ".."))
     if writing:
         return write_doc(root)
-    problems, notes, files = check(root)
-    for note in notes:
-        print("%s (reported only: ENGINE_INNER_ORDER_FAILS is off)" % note)
+    problems, files = check(root)
     for problem in problems:
         print(problem)
     if problems:

@@ -192,22 +192,15 @@ class CheckLayersTest(unittest.TestCase):
         code, out = self.check()
         self.assertEqual(code, 0, out)
 
-    def test_engine_classes_that_use_each_other_are_reported_and_fail_only_with_the_inner_order_on(self):
+    def test_engine_classes_that_use_each_other_go_round_in_a_circle(self):
         self.write("platform/engine/World.cpp", '#include "platform/engine/World.h"\n#include "platform/engine/Camera.h"\n')
         self.write("platform/engine/Camera.h", "")
         self.write("platform/engine/Camera.cpp", '#include "platform/engine/Camera.h"\n#include "platform/engine/World.h"\n')
         code, out = self.check()
-        self.assertEqual(code, 0, out)
+        self.assertEqual(code, 1, out)
         self.assertIn("classes of platform/engine (a header and its source as one) that go round in a circle: "
                       "platform/engine/Camera -> platform/engine/World (platform/engine/Camera.cpp includes it, line 2)"
                       " -> platform/engine/Camera (platform/engine/World.cpp includes it, line 2)", out)
-        self.assertIn("reported only: ENGINE_INNER_ORDER_FAILS is off", out)
-        self.addCleanup(setattr, check_layers, "ENGINE_INNER_ORDER_FAILS", check_layers.ENGINE_INNER_ORDER_FAILS)
-        check_layers.ENGINE_INNER_ORDER_FAILS = True
-        problems, notes, _ = check_layers.check(self.root)
-        self.assertEqual(notes, [])
-        self.assertEqual(len(problems), 1, problems)
-        self.assertIn("platform/engine/Camera -> platform/engine/World", problems[0])
 
 
     def write_doc(self):
