@@ -39,7 +39,7 @@ struct ComponentState {
 };
 
 /// Base of everything that lives on a scene object. The engine calls the
-/// moments below in a fixed order (docs/ARCHITECTURE.md):
+/// moments below in this fixed order (the frame's steps around them: World::RunFrame):
 ///
 ///   Inject        once, before created, when built through a container
 ///   OnCreated     once, when the object is built (scene load or clone),
