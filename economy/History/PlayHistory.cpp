@@ -90,12 +90,4 @@ void PlayHistory::Add(const PlayRecord& play) {
     Store(plays);
 }
 
-void PlayHistory::SetLastCoins(int coins) {
-    std::vector<PlayRecord> plays = Load();
-    if (!plays.empty()) {
-        plays.back().coins = coins;
-        Store(plays);
-    }
-}
-
 } // namespace Game::Mechanics::History

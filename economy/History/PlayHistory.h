@@ -29,8 +29,6 @@ public:
     static std::vector<PlayRecord> Load();
     /// Keeps `play` as the newest, letting the oldest go beyond kMostPlays.
     static void Add(const PlayRecord& play);
-    /// The newest play brought in `coins` after all (its coins doubled).
-    static void SetLastCoins(int coins);
 };
 
 } // namespace Game::Mechanics::History

@@ -36,10 +36,6 @@ TEST_F(PlayHistoryTest, KeepsTheLastThirtyPlaysOldestFirstWithEveryField) {
     EXPECT_NE(preferences.store.GetString(PlayHistory::PLAY_HISTORY_KEY).find("\"ended\":\"2026-12-24T"),
               std::string::npos)
         << "readable in the preferences file: " << preferences.store.GetString(PlayHistory::PLAY_HISTORY_KEY);
-
-    PlayHistory::SetLastCoins(64);
-    EXPECT_EQ(PlayHistory::Load().back().coins, 64);
-    EXPECT_EQ(PlayHistory::Load()[28].coins, Play(31).coins);
     EXPECT_TRUE(log.Errors().empty());
 }
 
